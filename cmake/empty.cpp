@@ -1,0 +1,1 @@
+// Placeholder so an area library is never empty.

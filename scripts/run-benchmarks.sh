@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs every benchmark of bench/ in turn (they print their own figure lines).
+set -euo pipefail
+build_dir=${1:-build}
+cmake --build "$build_dir" --target benchmarks
+export QT_QPA_PLATFORM=offscreen
+for bench in "$build_dir"/bench/*; do
+  [ -x "$bench" ] || continue
+  echo "== $(basename "$bench")"
+  "$bench" ${BENCH_ARGS:-}
+done

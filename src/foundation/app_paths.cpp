@@ -1,0 +1,43 @@
+#include "foundation/app_paths.h"
+
+#include "foundation/bundle_info.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace glimora::AppPaths {
+
+QString applicationSupportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Glimora Pro");
+}
+
+QString thumbnailCacheFolder()
+{
+    QString bundleId = BundleInfo::bundleIdentifier();
+    if (bundleId.isEmpty())
+        bundleId = QStringLiteral("com.tessoma.GlimoraPro");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/" + bundleId + QStringLiteral("/Thumbnails");
+}
+
+QString userDefaultsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Glimora Pro/defaults.json");
+}
+
+QString homeFolder()
+{
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
+    passwd entry {};
+    passwd *result = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir
+        && result->pw_dir[0] != '\0')
+        return QDir::cleanPath(QString::fromLocal8Bit(result->pw_dir));
+    return QDir::cleanPath(QDir::homePath());
+}
+
+} // namespace glimora::AppPaths

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace glimora::AppPaths {
+
+// "$XDG_DATA_HOME/Glimora Pro": the folder of the library's JSON files.
+// Not created here; writers create it when they first save.
+QString applicationSupportFolder();
+// "$XDG_CACHE_HOME/<bundle id>/Thumbnails".
+QString thumbnailCacheFolder();
+// "$XDG_CONFIG_HOME/Glimora Pro/defaults.json".
+QString userDefaultsFile();
+// The user's real home folder from the user database, else $HOME.
+QString homeFolder();
+
+} // namespace glimora::AppPaths

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/date.h"
+
+namespace glimora {
+
+// The source of "now" for everything that reads the wall clock, so tests can
+// put time where they need it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Date now() const = 0;
+
+    // The real clock, shared.
+    static Clock &system();
+};
+
+class SystemClock final : public Clock {
+public:
+    Date now() const override { return Date::now(); }
+};
+
+// A clock that stands still until told to move; for tests and previews.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(Date start = Date::now()) : now_(start) {}
+    Date now() const override { return now_; }
+    void set(Date date) { now_ = date; }
+    void advance(double seconds) { now_ = now_.addingSeconds(seconds); }
+
+private:
+    Date now_;
+};
+
+} // namespace glimora

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <map>
+#include <optional>
+
+namespace glimora {
+
+// Typed key-value preferences kept in a JSON file, written atomically on
+// every change. Values keep their type (Bool, Int, Double, String, String
+// list, Data), unlike an INI file. Thread-safe; tests inject their own file.
+class UserDefaults : public QObject {
+    Q_OBJECT
+public:
+    // An empty path keeps the values in memory only.
+    explicit UserDefaults(QString filePath = {}, QObject *parent = nullptr);
+
+    // The application's own defaults file in the configuration folder.
+    static UserDefaults &standard();
+
+    bool contains(const QString &key) const;
+    // The stored value with its type: bool, qlonglong, double, QString,
+    // QStringList or QByteArray; invalid when absent.
+    QVariant value(const QString &key) const;
+
+    // Like the platform's accessors: bool of a Bool or number, else false.
+    bool boolValue(const QString &key) const;
+    // Integer of an Int, an integral Double, a Bool or numeric text, else 0.
+    qint64 integer(const QString &key) const;
+    double doubleValue(const QString &key) const;
+    // Text of a String (or a number written as text), else nothing.
+    std::optional<QString> string(const QString &key) const;
+    // A list whose every element is text, else nothing.
+    std::optional<QStringList> stringList(const QString &key) const;
+    std::optional<QByteArray> data(const QString &key) const;
+
+    void set(const QString &key, const QVariant &value);
+    void setBool(const QString &key, bool value) { set(key, value); }
+    void setInteger(const QString &key, qint64 value) { set(key, QVariant::fromValue<qlonglong>(value)); }
+    void setDouble(const QString &key, double value) { set(key, value); }
+    void setString(const QString &key, const QString &value) { set(key, value); }
+    void setStringList(const QString &key, const QStringList &value) { set(key, value); }
+    void setData(const QString &key, const QByteArray &value) { set(key, value); }
+    void remove(const QString &key);
+
+    QString filePath() const { return filePath_; }
+
+Q_SIGNALS:
+    // Emitted after a key was set or removed, from the calling thread.
+    void valueChanged(const QString &key);
+
+private:
+    void load();
+    void saveLocked() const;
+
+    mutable QMutex mutex_;
+    QString filePath_;
+    std::map<QString, QVariant> values_;
+};
+
+} // namespace glimora

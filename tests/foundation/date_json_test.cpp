@@ -1,0 +1,79 @@
+#include "foundation/date.h"
+#include "foundation/json.h"
+
+#include <gtest/gtest.h>
+
+using namespace glimora;
+
+TEST(DateTest, ReferenceAndUnixSecondsRoundTripExactly)
+{
+    const double values[] = {0.0, 1.0 / 3.0, 757382400.123456789, -978307200.0, 1e9 + 0.1};
+    for (double v : values) {
+        EXPECT_EQ(Date::fromReferenceSeconds(v).secondsSinceReferenceDate(), v);
+    }
+    EXPECT_EQ(Date::fromUnixSeconds(978307200.0).secondsSinceReferenceDate(), 0.0);
+    EXPECT_EQ(Date::fromUnixSeconds(1741944413.0).unixSeconds(), 1741944413.0);
+}
+
+TEST(DateTest, ParsesOnlyStrictInternetDateTimes)
+{
+    struct Case {
+        const char *text;
+        bool accepted;
+        double unix;
+    };
+    const Case cases[] = {
+        {"2025-03-14T09:26:53Z", true, 1741944413},
+        {"2025-03-14T10:26:53+01:00", true, 1741944413},
+        {"2025-03-14T04:56:53-04:30", true, 1741944413},
+        {"2025-03-14 09:26:53Z", false, 0},
+        {"2025-03-14T09:26:53", false, 0},
+        {"2025-03-14", false, 0},
+        {"2025-02-30T09:26:53Z", false, 0},
+        {"2025-03-14T09:26:53.500Z", false, 0}, // fraction needs the other parser
+        {"1741944413", false, 0},
+        {"", false, 0},
+    };
+    for (const auto &c : cases) {
+        const auto date = Date::parseISO8601(QString::fromUtf8(c.text));
+        EXPECT_EQ(date.has_value(), c.accepted) << c.text;
+        if (date && c.accepted)
+            EXPECT_EQ(date->unixSeconds(), c.unix) << c.text;
+    }
+    const auto fractional = Date::parseISO8601WithFraction(QStringLiteral("2025-03-14T09:26:53.250Z"));
+    ASSERT_TRUE(fractional);
+    EXPECT_EQ(fractional->unixSeconds(), 1741944413.25);
+    EXPECT_FALSE(Date::parseISO8601WithFraction(QStringLiteral("2025-03-14T09:26:53Z")));
+}
+
+TEST(DateTest, FormatsUtcCutToWholeSeconds)
+{
+    const Date date = Date::fromUnixSeconds(1741944413.987);
+    EXPECT_EQ(date.iso8601(), QStringLiteral("2025-03-14T09:26:53Z"));
+    EXPECT_EQ(date.iso8601WithFraction(), QStringLiteral("2025-03-14T09:26:53.987Z"));
+    EXPECT_EQ(Date::distantPast().iso8601(), QStringLiteral("0001-01-01T00:00:00Z"));
+}
+
+TEST(JsonTest, WritesSortedKeysAndEscapedSlashes)
+{
+    Json value = {{"b", "a/b"}, {"a", 1}, {"c", {{"z", true}, {"y", 0.1}}}};
+    EXPECT_EQ(json::encodeCompact(value), QByteArray(R"({"a":1,"b":"a\/b","c":{"y":0.1,"z":true}})"));
+    EXPECT_TRUE(json::encodePretty(value).contains("\n  \"a\": 1"));
+}
+
+TEST(JsonTest, TypedReadsAreStrict)
+{
+    const Json object = Json::parse(R"({"s":"x","i":18446744073709551615,"n":null,"f":1.5,"whole":2.0,"b":true})");
+    EXPECT_EQ(json::decode<QString>(object, "s"), QStringLiteral("x"));
+    EXPECT_EQ(json::decode<quint64>(object, "i"), 18446744073709551615ULL);
+    EXPECT_THROW(json::decode<qint64>(object, "i"), DecodingError);
+    EXPECT_EQ(json::decode<qint64>(object, "whole"), 2);
+    EXPECT_THROW(json::decode<qint64>(object, "f"), DecodingError);
+    EXPECT_THROW(json::decode<QString>(object, "b"), DecodingError);
+    EXPECT_THROW(json::decode<QString>(object, "missing"), DecodingError);
+    EXPECT_THROW(json::decode<QString>(object, "n"), DecodingError);
+    EXPECT_FALSE(json::decodeIfPresent<QString>(object, "n"));
+    EXPECT_FALSE(json::decodeIfPresent<QString>(object, "missing"));
+    EXPECT_THROW(json::decodeIfPresent<bool>(object, "s"), DecodingError);
+    EXPECT_THROW(json::parse("{"), DecodingError);
+}
