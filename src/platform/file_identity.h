@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/date.h"
+
+#include <QString>
+#include <optional>
+
+namespace glimora {
+
+// What the file system says of one path without following a final symlink:
+// its identity (device and inode), type, size and dates, from statx.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    Date modifiedAt;
+    // Birth time where the file system records it, else the modification time.
+    Date createdAt;
+    bool isDirectory = false;
+    bool isRegularFile = false;
+    bool isSymlink = false;
+    bool isHidden = false; // the name starts with "."
+
+    bool sameFileAs(const FileIdentity &other) const { return device == other.device && inode == other.inode; }
+
+    // nullopt when the path does not exist or cannot be examined.
+    static std::optional<FileIdentity> of(const QString &path);
+};
+
+} // namespace glimora
