@@ -1,0 +1,229 @@
+#include "foundation/app_language.h"
+
+#include "foundation/localization.h"
+#include "foundation/user_defaults.h"
+
+#include <QMutex>
+#include <array>
+
+namespace glimora {
+
+namespace {
+
+constexpr std::array<AppLanguage, 10> appLanguageCases {
+    AppLanguage::system,
+    AppLanguage::english,
+    AppLanguage::spanish,
+    AppLanguage::simplifiedChinese,
+    AppLanguage::korean,
+    AppLanguage::japanese,
+    AppLanguage::german,
+    AppLanguage::french,
+    AppLanguage::brazilianPortuguese,
+    AppLanguage::italian,
+};
+
+QMutex providerMutex;
+std::function<QStringList()> &provider()
+{
+    static std::function<QStringList()> value;
+    return value;
+}
+
+// "AppleLanguages" only takes effect at the next start, so it is read once.
+const std::optional<QStringList> &startupLanguageOverride()
+{
+    static const std::optional<QStringList> value = []() -> std::optional<QStringList> {
+        const std::optional<QStringList> stored = UserDefaults::standard().stringList(QString::fromLatin1(appleLanguagesKey));
+        if (!stored || stored->isEmpty())
+            return std::nullopt;
+        return stored;
+    }();
+    return value;
+}
+
+} // namespace
+
+QString rawValue(AppLanguage language)
+{
+    switch (language) {
+    case AppLanguage::system:
+        return QStringLiteral("system");
+    case AppLanguage::english:
+        return QStringLiteral("english");
+    case AppLanguage::spanish:
+        return QStringLiteral("spanish");
+    case AppLanguage::simplifiedChinese:
+        return QStringLiteral("simplifiedChinese");
+    case AppLanguage::korean:
+        return QStringLiteral("korean");
+    case AppLanguage::japanese:
+        return QStringLiteral("japanese");
+    case AppLanguage::german:
+        return QStringLiteral("german");
+    case AppLanguage::french:
+        return QStringLiteral("french");
+    case AppLanguage::brazilianPortuguese:
+        return QStringLiteral("brazilianPortuguese");
+    case AppLanguage::italian:
+        return QStringLiteral("italian");
+    }
+    return {};
+}
+
+template <>
+std::optional<AppLanguage> fromRaw<AppLanguage>(const QString &raw)
+{
+    for (const AppLanguage language : appLanguageCases) {
+        if (rawValue(language) == raw)
+            return language;
+    }
+    return std::nullopt;
+}
+
+template <>
+std::span<const AppLanguage> allCases<AppLanguage>()
+{
+    return appLanguageCases;
+}
+
+AppLanguage storedAppLanguage(const UserDefaults &defaults)
+{
+    const std::optional<QString> stored = defaults.string(QString::fromLatin1(appLanguageKey));
+    if (!stored)
+        return AppLanguage::system;
+    return fromRaw<AppLanguage>(*stored).value_or(AppLanguage::system);
+}
+
+QString displayName(AppLanguage language)
+{
+    switch (language) {
+    case AppLanguage::system:
+        return localize(QStringLiteral("System / Default"));
+    case AppLanguage::english:
+        return QStringLiteral("English");
+    case AppLanguage::spanish:
+        return QStringLiteral("Español");
+    case AppLanguage::simplifiedChinese:
+        return QStringLiteral("简体中文");
+    case AppLanguage::korean:
+        return QStringLiteral("한국어");
+    case AppLanguage::japanese:
+        return QStringLiteral("日本語");
+    case AppLanguage::german:
+        return QStringLiteral("Deutsch");
+    case AppLanguage::french:
+        return QStringLiteral("Français");
+    case AppLanguage::brazilianPortuguese:
+        return QStringLiteral("Português (Brasil)");
+    case AppLanguage::italian:
+        return QStringLiteral("Italiano");
+    }
+    return {};
+}
+
+std::optional<QString> supportedLanguageCode(const QString &identifier)
+{
+    const QString text = identifier.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    const auto startsWith = [&](const char *prefix) { return text.startsWith(QLatin1String(prefix)); };
+
+    for (const char *code : { "es", "ko", "ja", "de", "fr", "it" }) {
+        if (startsWith(code))
+            return QString::fromLatin1(code);
+    }
+    if (startsWith("pt")) {
+        // European Portuguese is not offered, and no later rule applies to it.
+        if (startsWith("pt-br") || text == QLatin1String("pt"))
+            return QStringLiteral("pt-BR");
+        return std::nullopt;
+    }
+    if (startsWith("zh")) {
+        for (const char *traditional : { "hant", "tw", "hk", "mo" }) {
+            if (text.contains(QLatin1String(traditional)))
+                return std::nullopt;
+        }
+        return QStringLiteral("zh-Hans");
+    }
+    if (startsWith("en"))
+        return QStringLiteral("en");
+    return std::nullopt;
+}
+
+QString localeIdentifier(AppLanguage language, const QStringList &preferredLanguages)
+{
+    switch (language) {
+    case AppLanguage::system:
+        for (const QString &preferred : preferredLanguages) {
+            if (const std::optional<QString> code = supportedLanguageCode(preferred))
+                return *code;
+        }
+        return QStringLiteral("en");
+    case AppLanguage::english:
+        return QStringLiteral("en");
+    case AppLanguage::spanish:
+        return QStringLiteral("es");
+    case AppLanguage::simplifiedChinese:
+        return QStringLiteral("zh-Hans");
+    case AppLanguage::korean:
+        return QStringLiteral("ko");
+    case AppLanguage::japanese:
+        return QStringLiteral("ja");
+    case AppLanguage::german:
+        return QStringLiteral("de");
+    case AppLanguage::french:
+        return QStringLiteral("fr");
+    case AppLanguage::brazilianPortuguese:
+        return QStringLiteral("pt-BR");
+    case AppLanguage::italian:
+        return QStringLiteral("it");
+    }
+    return QStringLiteral("en");
+}
+
+QString localeIdentifier(AppLanguage language)
+{
+    if (language != AppLanguage::system)
+        return localeIdentifier(language, {});
+    return localeIdentifier(language, preferredLanguages());
+}
+
+QLocale locale(AppLanguage language, const QStringList &preferredLanguages)
+{
+    return QLocale(localeIdentifier(language, preferredLanguages));
+}
+
+QLocale locale(AppLanguage language)
+{
+    return QLocale(localeIdentifier(language));
+}
+
+void applyOverride(AppLanguage language, UserDefaults &defaults)
+{
+    const QString key = QString::fromLatin1(appleLanguagesKey);
+    if (language == AppLanguage::system)
+        defaults.remove(key);
+    else
+        defaults.setStringList(key, { localeIdentifier(language, {}) });
+}
+
+QStringList preferredLanguages()
+{
+    std::function<QStringList()> injected;
+    {
+        QMutexLocker lock(&providerMutex);
+        injected = provider();
+    }
+    if (injected)
+        return injected();
+    if (const std::optional<QStringList> &override = startupLanguageOverride())
+        return *override;
+    return QLocale::system().uiLanguages();
+}
+
+void setPreferredLanguagesProvider(std::function<QStringList()> newProvider)
+{
+    QMutexLocker lock(&providerMutex);
+    provider() = std::move(newProvider);
+}
+
+} // namespace glimora

@@ -1,0 +1,280 @@
+#include "foundation/formatters.h"
+
+#include "foundation/app_paths.h"
+#include "foundation/localization.h"
+
+#include <QDir>
+#include <cmath>
+#include <map>
+#include <unicode/datefmt.h>
+#include <unicode/measunit.h>
+#include <unicode/numberformatter.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/timezone.h>
+
+namespace glimora {
+
+namespace {
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocale(const QLocale &locale)
+{
+    if (locale.language() == QLocale::C)
+        return icu::Locale("en_US_POSIX");
+    return icu::Locale(locale.name().toLatin1().constData());
+}
+
+// ---- byte counts -------------------------------------------------------
+
+struct ByteUnit {
+    icu::MeasureUnit unit;
+    int fractionDigits;
+    UNumberUnitWidth width;
+};
+
+QString formatMeasure(const icu::Locale &locale, const ByteUnit &unit, double value)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(locale)
+                                        .unit(unit.unit)
+                                        .unitWidth(unit.width)
+                                        .roundingMode(UNUM_ROUND_HALFUP)
+                                        .precision(icu::number::Precision::maxFraction(unit.fractionDigits))
+                                        .formatDouble(value, status)
+                                        .toString(status);
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', unit.fractionDigits);
+    return fromIcu(text);
+}
+
+double roundedTo(double value, int fractionDigits)
+{
+    const double scale = std::pow(10.0, fractionDigits);
+    return std::round(value * scale) / scale;
+}
+
+// ---- relative times ----------------------------------------------------
+
+struct RelativeOffset {
+    double value;
+    URelativeDateTimeUnit unit;
+};
+
+// The largest calendar unit in which two local times differ (from <= to).
+RelativeOffset largestDifference(const QDateTime &from, const QDateTime &to)
+{
+    int years = to.date().year() - from.date().year();
+    while (years > 0 && from.addYears(years) > to)
+        --years;
+    if (years > 0)
+        return { double(years), UDAT_REL_UNIT_YEAR };
+
+    int months = (to.date().year() - from.date().year()) * 12 + to.date().month() - from.date().month();
+    while (months > 0 && from.addMonths(months) > to)
+        --months;
+    if (months > 0)
+        return { double(months), UDAT_REL_UNIT_MONTH };
+
+    qint64 days = from.date().daysTo(to.date());
+    while (days > 0 && from.addDays(days) > to)
+        --days;
+    if (days >= 7)
+        return { double(days / 7), UDAT_REL_UNIT_WEEK };
+    if (days > 0)
+        return { double(days), UDAT_REL_UNIT_DAY };
+
+    const qint64 seconds = from.secsTo(to);
+    if (seconds >= 3600)
+        return { double(seconds / 3600), UDAT_REL_UNIT_HOUR };
+    if (seconds >= 60)
+        return { double(seconds / 60), UDAT_REL_UNIT_MINUTE };
+    return { double(seconds), UDAT_REL_UNIT_SECOND };
+}
+
+// ICU formatters are costly to build: one per locale, kept for the process.
+struct RelativeFormatters {
+    QMutex mutex;
+    std::map<QString, std::unique_ptr<icu::RelativeDateTimeFormatter>> byLocale;
+};
+
+RelativeFormatters &relativeFormatters()
+{
+    static RelativeFormatters formatters;
+    return formatters;
+}
+
+} // namespace
+
+QString formatByteCount(qint64 byteCount)
+{
+    return formatByteCount(byteCount, Localization::shared().locale());
+}
+
+QString formatByteCount(qint64 byteCount, const QLocale &locale)
+{
+    const icu::Locale icu = icuLocale(locale);
+    const ByteUnit units[] = {
+        { icu::MeasureUnit::getByte(), 0, UNUM_UNIT_WIDTH_FULL_NAME },
+        { icu::MeasureUnit::getKilobyte(), 0, UNUM_UNIT_WIDTH_SHORT },
+        { icu::MeasureUnit::getMegabyte(), 1, UNUM_UNIT_WIDTH_SHORT },
+        { icu::MeasureUnit::getGigabyte(), 2, UNUM_UNIT_WIDTH_SHORT },
+        { icu::MeasureUnit::getTerabyte(), 2, UNUM_UNIT_WIDTH_SHORT },
+        { icu::MeasureUnit::getPetabyte(), 2, UNUM_UNIT_WIDTH_SHORT },
+    };
+    constexpr int lastUnit = 5;
+
+    if (byteCount == 0) {
+        // "0 kB" in the locale's own layout, with the digit spelled out.
+        QString text = formatMeasure(icu, units[1], 0);
+        const qsizetype digit = text.indexOf(QLatin1Char('0'));
+        if (digit >= 0)
+            text.replace(digit, 1, localize(QStringLiteral("Zero"), {}, locale));
+        return text;
+    }
+
+    // The magnitude as unsigned, so the most negative count has one too.
+    const quint64 magnitude = byteCount < 0 ? quint64(0) - quint64(byteCount) : quint64(byteCount);
+    int index = 0;
+    double value = double(magnitude);
+    while (index < lastUnit && value >= 1000.0) {
+        value /= 1000.0;
+        ++index;
+    }
+    // 999,999 bytes reads "1 MB", not "1,000 kB".
+    if (index < lastUnit && roundedTo(value, units[index].fractionDigits) >= 1000.0) {
+        value /= 1000.0;
+        ++index;
+    }
+    return formatMeasure(icu, units[index], byteCount < 0 ? -value : value);
+}
+
+QString relativeTimeText(Date date, Date now)
+{
+    return relativeTimeText(date, now, Localization::shared().locale());
+}
+
+QString relativeTimeText(Date date, Date now, const QLocale &locale)
+{
+    const double interval = date.secondsSince(now);
+    if (std::abs(interval) < 60.0)
+        return glimora::localize(QStringLiteral("Just now"), {}, locale);
+
+    const bool future = interval > 0;
+    const QDateTime earlier = (future ? now : date).toQDateTime().toLocalTime();
+    const QDateTime later = (future ? date : now).toQDateTime().toLocalTime();
+    const RelativeOffset offset = largestDifference(earlier, later);
+
+    RelativeFormatters &formatters = relativeFormatters();
+    QMutexLocker lock(&formatters.mutex);
+    auto &formatter = formatters.byLocale[locale.name()];
+    if (!formatter) {
+        UErrorCode status = U_ZERO_ERROR;
+        formatter = std::make_unique<icu::RelativeDateTimeFormatter>(
+            icuLocale(locale), nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+        if (U_FAILURE(status))
+            formatter.reset();
+    }
+    if (formatter) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeString text;
+        formatter->formatNumeric(future ? offset.value : -offset.value, offset.unit, text, status);
+        if (U_SUCCESS(status))
+            return fromIcu(text);
+    }
+    return QLocale(locale).toString(date.toQDateTime().toLocalTime(), QLocale::ShortFormat);
+}
+
+// ---- medium date and time ----------------------------------------------
+
+struct MediumDateTimeFormatter::Icu {
+    std::unique_ptr<icu::DateFormat> format;
+};
+
+MediumDateTimeFormatter::MediumDateTimeFormatter()
+    : locale_(QLocale::system())
+    , timeZone_(QTimeZone::systemTimeZone())
+    , icu_(std::make_unique<Icu>())
+{
+    rebuildLocked();
+}
+
+MediumDateTimeFormatter::~MediumDateTimeFormatter() = default;
+
+QLocale MediumDateTimeFormatter::locale() const
+{
+    QMutexLocker lock(&mutex_);
+    return locale_;
+}
+
+void MediumDateTimeFormatter::setLocale(const QLocale &locale)
+{
+    QMutexLocker lock(&mutex_);
+    if (locale == locale_ && icu_->format)
+        return;
+    locale_ = locale;
+    rebuildLocked();
+}
+
+void MediumDateTimeFormatter::setTimeZone(const QTimeZone &timeZone)
+{
+    QMutexLocker lock(&mutex_);
+    timeZone_ = timeZone;
+    rebuildLocked();
+}
+
+void MediumDateTimeFormatter::rebuildLocked()
+{
+    icu_->format.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort,
+                                                                icuLocale(locale_)));
+    if (icu_->format && timeZone_.isValid()) {
+        const QByteArray id = timeZone_.id();
+        icu_->format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.constData())));
+    }
+}
+
+QString MediumDateTimeFormatter::string(Date date) const
+{
+    QMutexLocker lock(&mutex_);
+    if (!icu_->format)
+        return locale_.toString(date.toQDateTime().toTimeZone(timeZone_), QLocale::ShortFormat);
+    icu::UnicodeString text;
+    icu_->format->format(date.unixSeconds() * 1000.0, text);
+    return fromIcu(text);
+}
+
+MediumDateTimeFormatter &mediumDateTimeFormatter()
+{
+    static MediumDateTimeFormatter formatter;
+    return formatter;
+}
+
+QString formatMediumDateTime(Date date)
+{
+    MediumDateTimeFormatter &formatter = mediumDateTimeFormatter();
+    formatter.setLocale(Localization::shared().locale());
+    return formatter.string(date);
+}
+
+// ---- paths ---------------------------------------------------------------
+
+QString displayPath(const QString &path)
+{
+    return displayPath(path, AppPaths::homeFolder());
+}
+
+QString displayPath(const QString &path, const QString &homeFolder)
+{
+    const QString home = QDir::cleanPath(homeFolder);
+    const QString standardized = QDir::cleanPath(path);
+    // A home of "/" gives the prefix "//", which no clean path has.
+    const QString prefix = home + QLatin1Char('/');
+    if (home.isEmpty() || !standardized.startsWith(prefix))
+        return standardized;
+    return standardized.mid(prefix.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QStringLiteral(" / "));
+}
+
+} // namespace glimora

@@ -1,0 +1,52 @@
+#include "library/desktop_integration.h"
+
+#include "foundation/log.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+
+namespace glimora {
+
+bool SystemDesktopIntegration::openFile(const QUrl &fileURL)
+{
+    // Only local files go through here; a path is never handed to a shell.
+    if (!fileURL.isLocalFile())
+        return false;
+    return QDesktopServices::openUrl(fileURL);
+}
+
+void SystemDesktopIntegration::revealFile(const QUrl &fileURL)
+{
+    if (!fileURL.isLocalFile())
+        return;
+    const QString path = QDir::cleanPath(fileURL.toLocalFile());
+    const QUrl parentFolder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QDesktopServices::openUrl(parentFolder);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       QStringLiteral("org.freedesktop.FileManager1"),
+                                                       QStringLiteral("ShowItems"));
+    call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+    // Asynchronous, so a slow or absent file manager never blocks the window.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [parentFolder](QDBusPendingCallWatcher *finished) {
+        QDBusPendingReply<> reply = *finished;
+        if (reply.isError()) {
+            qCDebug(Log::library) << "File manager did not answer, opening the folder instead:" << reply.error().message();
+            QDesktopServices::openUrl(parentFolder);
+        }
+        finished->deleteLater();
+    });
+}
+
+} // namespace glimora

@@ -1,0 +1,264 @@
+// Library scans: starting a scan so that only the latest one applies,
+// debouncing folder changes into rescans, installing a result with its
+// follow-ups, and handling a failed scan.
+
+#include "library/library_view_model.h"
+
+#include "foundation/log.h"
+#include "services/collection_store.h"
+#include "services/library_scanner.h"
+#include "services/scan_error.h"
+#include "statistics/analytics.h"
+#include "statistics/analytics_buckets.h"
+
+#include <QException>
+#include <QFileInfo>
+#include <QFuture>
+
+namespace glimora {
+
+namespace {
+
+// What went wrong, as the user and the log read it, and whether it was a
+// scan error (the folder is missing, not a folder or unreadable).
+struct ScanFailure {
+    QString description;
+    bool isScanError = false;
+};
+
+ScanFailure describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ScanError &scanError) {
+        return {scanError.description(), true};
+    } catch (const QUnhandledException &unhandled) {
+        // An exception that crossed the worker boundary unwrapped.
+        if (unhandled.exception())
+            return describe(unhandled.exception());
+        return {QStringLiteral("Unknown error"), false};
+    } catch (const std::exception &other) {
+        return {QString::fromLocal8Bit(other.what()), false};
+    } catch (...) {
+        return {QStringLiteral("Unknown error"), false};
+    }
+}
+
+} // namespace
+
+void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
+{
+    if (!rootURL_)
+        return;
+
+    scanTask_.cancel();
+    scanGeneration_ += 1;
+    setIsScanning(true);
+    // The very first scan of this model counts as the initial one, whoever
+    // started it; a later folder keeps its trigger because the date survives.
+    if (!lastScanDate_)
+        trigger = ScanTrigger::initial;
+
+    ScanRun run;
+    run.rootURL = *rootURL_;
+    run.generation = scanGeneration_;
+    run.trigger = trigger;
+    run.startedAt = clock_->now();
+    run.task = TaskHandle::make();
+
+    QFuture<ScanResult> future = scanFolder_ ? scanFolder_(run.rootURL) : scanner_->scan(run.rootURL);
+    run.task.cancelsFuture(future);
+    scanTask_ = run.task;
+
+    // A future cancelled before it ended calls nothing; one that ended just
+    // before the cancellation still arrives and is dropped by the check. The
+    // ending always runs as a later event, never inside this call, even when
+    // the scan was over before the continuation was attached.
+    future.then(this, [this, run](QFuture<ScanResult> finished) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, finished] {
+                if (run.task.isCancelled())
+                    return;
+                std::optional<ScanResult> result;
+                std::exception_ptr error;
+                try {
+                    result = finished.result();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                if (result)
+                    finishScan(run, *result);
+                else
+                    failScan(run, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
+{
+    if (run.generation != scanGeneration_)
+        return;
+
+    const double seconds = clock_->now().secondsSince(run.startedAt);
+    track(AnalyticsEvent::libraryScan(run.trigger, durationBucket(seconds), sizeBucket(result.captures.size())));
+
+    applyScanResult(result);
+
+    // Applying may have started a newer scan (a rule moved files); that one
+    // clears the flag and runs the follow-ups when it ends.
+    if (run.generation == scanGeneration_) {
+        setIsScanning(false);
+        continuePendingRule();
+        deliverPendingRuleReport();
+    }
+}
+
+void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &error)
+{
+    const ScanFailure failure = describe(error);
+    if (run.task.isCancelled())
+        return;
+    if (run.generation != scanGeneration_)
+        return;
+
+    track(AnalyticsEvent::errorShown(AnalyticsError::library(AnalyticsError::LibraryCode::scanFailed)));
+    qCCritical(Log::library).noquote() << QStringLiteral("Scan failed: %1").arg(failure.description);
+
+    if (!lastScanDate_)
+        setDidFailInitialScan(true);
+
+    const QString rootPath = run.rootURL.toLocalFile();
+    const QFileInfo root(rootPath);
+    if (root.exists() && root.isDir() && !failure.isScanError)
+        setErrorMessage(failure.description);
+    else
+        showFolderUnavailable(rootPath, failure.description);
+
+    if (run.generation == scanGeneration_) {
+        setIsScanning(false);
+        continuePendingRule();
+        deliverPendingRuleReport();
+    }
+}
+
+void LibraryViewModel::applyScanResult(const ScanResult &result)
+{
+    QSet<QString> knownIDs;
+    knownIDs.reserve(captures_.size());
+    for (const Capture &capture : std::as_const(captures_))
+        knownIDs.insert(capture.id);
+    int newCaptures = 0;
+    for (const Capture &capture : result.captures) {
+        if (!knownIDs.contains(capture.id))
+            ++newCaptures;
+    }
+    if (newCaptures > 0 && lastScanDate_)
+        track(AnalyticsEvent::capturesIndexed(CaptureSourceKind::library), newCaptures);
+
+    const bool isFirstScan = !lastScanDate_;
+
+    setCaptures(result.captures);
+    setProjects(result.projects);
+    setFolderSizeBytes(result.folderSizeBytes);
+
+    const DiskSpace space = DiskSpace::current(result.rootURL.toLocalFile());
+    if (space.availableBytes && space.totalBytes)
+        setDiskSpace(space);
+    else
+        setDiskSpace(std::nullopt);
+
+    setLastScanDate(result.scannedAt);
+    setDidFailInitialScan(false);
+
+    collectionStore_->reconcileMembers(captures_ + desktopCaptures_);
+    pruneSelection();
+    applyRules();
+    refreshDuplicatesIfNeeded();
+
+    if (isFirstScan && folderSetupCompleted())
+        analytics_->reachMilestone(Milestone::firstIndexCompleted);
+
+    // A destination that the scan took away falls back to its overview.
+    if (!sidebarSelection_)
+        return;
+    const SidebarItem selection = *sidebarSelection_;
+    switch (selection.kind()) {
+    case SidebarItem::Case::project: {
+        const QString name = selection.projectName().value_or(QString());
+        const bool exists = std::any_of(projects_.cbegin(), projects_.cend(),
+                                        [&](const Project &project) { return project.name == name; });
+        if (!exists)
+            setSidebarSelection(SidebarItem::allCaptures());
+        break;
+    }
+    case SidebarItem::Case::collection:
+        if (!collectionStore_->collectionWithID(selection.collectionID().value_or(QUuid())))
+            setSidebarSelection(SidebarItem::collections());
+        break;
+    case SidebarItem::Case::source: {
+        const SourceKey key = selection.sourceKey().value_or(SourceKey::unknown());
+        const QList<SourceGroup> groups = sourceGroups();
+        const bool exists = std::any_of(groups.cbegin(), groups.cend(),
+                                        [&](const SourceGroup &group) { return group.key == key; });
+        if (!exists)
+            setSidebarSelection(SidebarItem::smart(SmartSection::sources));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LibraryViewModel::pruneSelection()
+{
+    QSet<QString> present;
+    present.reserve(captures_.size() + desktopCaptures_.size());
+    for (const Capture &capture : std::as_const(captures_))
+        present.insert(capture.id);
+    for (const Capture &capture : std::as_const(desktopCaptures_))
+        present.insert(capture.id);
+
+    const bool allPresent = std::all_of(selectedCaptureIDs_.cbegin(), selectedCaptureIDs_.cend(),
+                                        [&](const QString &id) { return present.contains(id); });
+    if (allPresent)
+        return;
+
+    modifySelectedCaptureIDs([&](QSet<QString> &selection) {
+        for (auto it = selection.begin(); it != selection.end();) {
+            if (present.contains(*it))
+                ++it;
+            else
+                it = selection.erase(it);
+        }
+    });
+
+    if (primarySelectionID_ && !present.contains(*primarySelectionID_)) {
+        // Any survivor will do; the first in list order keeps it predictable.
+        std::optional<QString> successor;
+        for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
+            for (const Capture &capture : *list) {
+                if (selectedCaptureIDs_.contains(capture.id)) {
+                    successor = capture.id;
+                    break;
+                }
+            }
+            if (successor)
+                break;
+        }
+        setPrimarySelectionID(successor);
+    }
+}
+
+void LibraryViewModel::scheduleDebouncedRescan()
+{
+    debouncedRescan_.cancel();
+    debouncedRescan_ = TaskHandle::delayed(this, timings_.rescanDebounce, [this] {
+        // Changes while no library is shown start nothing.
+        if (phase_ == Phase::library)
+            rescanLibrary(ScanTrigger::change);
+    });
+}
+
+} // namespace glimora

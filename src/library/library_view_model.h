@@ -1,0 +1,592 @@
+#pragma once
+
+#include "foundation/clock.h"
+#include "foundation/date.h"
+#include "library/desktop_integration.h"
+#include "library/folder_picker.h"
+#include "library/task_handle.h"
+#include "library/timings.h"
+#include "model/capture.h"
+#include "model/capture_rule.h"
+#include "model/collection.h"
+#include "model/project.h"
+#include "model/sidebar_item.h"
+#include "model/smart_section.h"
+#include "model/source_key.h"
+#include "services/disk_space.h"
+#include "services/duplicate_group.h"
+#include "services/first_run_state.h"
+#include "services/folder_access_service.h"
+#include "services/scan_result.h"
+#include "statistics/analytics_event.h"
+#include "statistics/analytics_values.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace glimora {
+
+class Analytics;
+class CollectionStore;
+class DesktopScreenshotScanner;
+class DuplicateFinder;
+class FileHashStore;
+class FolderWatcher;
+class LibraryScanner;
+class MetadataStore;
+class RuleStore;
+class SoftwareUpdateController;
+class UserDefaults;
+
+// The one object through which every screen reads the state of the open
+// library and through which every operation on it runs. It lives on the GUI
+// thread, owns every store and service it works with, and needs no window:
+// the folder chooser, the desktop, the clock and the timings are injected.
+//
+// Observation: each observed field has one `…Changed` signal. Assigning a
+// value equal to the current one stores it silently; a different value
+// notifies once. Changing a field in place (the selection, the focus counter,
+// one rule's activity) notifies every time. Assigning `sidebarSelection`
+// always runs its follow-up step, equal value or not.
+//
+// The operations are spread over one source file per concern: launch and
+// routing, the library session, scans, navigation, rules, the Desktop
+// source, lists and selection, sources, duplicates, organising, projects and
+// collections.
+class LibraryViewModel final : public QObject {
+    Q_OBJECT
+
+public:
+    // ---- Nested types ------------------------------------------------------
+
+    // Which root screen is shown.
+    enum class Phase {
+        launching,         // not routed yet: a progress indicator
+        onboarding,        // the welcome story or the folder setup
+        library,           // a library folder is open
+        folderUnavailable, // the remembered folder cannot be opened
+    };
+
+    // A page of the welcome story (0…2) or the library-folder setup.
+    class OnboardingStage {
+    public:
+        enum class Case { story, setup };
+
+        static OnboardingStage story(int page) { return OnboardingStage(Case::story, page); }
+        static OnboardingStage setup() { return OnboardingStage(Case::setup, 0); }
+
+        Case kind() const { return case_; }
+        bool isStory() const { return case_ == Case::story; }
+        // The page index of a story stage; absent at setup.
+        std::optional<int> page() const { return case_ == Case::story ? std::optional<int>(page_) : std::nullopt; }
+
+        friend bool operator==(const OnboardingStage &, const OnboardingStage &) = default;
+
+    private:
+        OnboardingStage(Case kind, int page) : case_(kind), page_(page) {}
+        Case case_;
+        int page_;
+    };
+
+    // The one sheet to present.
+    class Modal {
+    public:
+        enum class Case { newProject, editProject, newCollection, renameCollection, deleteProject, editRule, ruleScope, settings };
+
+        // The project editor creating a project; `moving` is moved into it once it exists.
+        static Modal newProject(std::optional<Capture> moving = std::nullopt);
+        // The project editor changing a project.
+        static Modal editProject(const Project &project);
+        // The collection editor creating a collection whose first members are `adding`.
+        static Modal newCollection(const QStringList &adding = {});
+        // The collection editor changing a collection.
+        static Modal renameCollection(const CaptureCollection &collection);
+        // What happens to a project's captures when it is deleted.
+        static Modal deleteProject(const Project &project);
+        // The rule editor; no rule means a new one.
+        static Modal editRule(std::optional<CaptureRule> rule = std::nullopt);
+        // Whether a rule also applies to the `matches` existing captures it matches.
+        static Modal ruleScope(const CaptureRule &rule, int matches);
+        static Modal settings();
+
+        Case kind() const { return case_; }
+        const std::optional<Capture> &moving() const { return capture_; }
+        const std::optional<Project> &project() const { return project_; }
+        const QStringList &adding() const { return captureIDs_; }
+        const std::optional<CaptureCollection> &collection() const { return collection_; }
+        const std::optional<CaptureRule> &rule() const { return rule_; }
+        int matches() const { return matches_; }
+
+        friend bool operator==(const Modal &, const Modal &) = default;
+
+    private:
+        explicit Modal(Case kind) : case_(kind) {}
+        Case case_;
+        std::optional<Capture> capture_;
+        std::optional<Project> project_;
+        QStringList captureIDs_;
+        std::optional<CaptureCollection> collection_;
+        std::optional<CaptureRule> rule_;
+        int matches_ = 0;
+    };
+
+    // The state of the Desktop screenshot source.
+    class DesktopConnection {
+    public:
+        enum class Case { connected, needsReconnect, disconnected };
+
+        static DesktopConnection connected(const QUrl &folder) { return DesktopConnection(Case::connected, folder, {}, {}); }
+        // Remembered but unusable: the path (when known) and why, with a way to choose again.
+        static DesktopConnection needsReconnect(std::optional<QString> path, const QString &reason)
+        {
+            return DesktopConnection(Case::needsReconnect, {}, std::move(path), reason);
+        }
+        static DesktopConnection disconnected() { return DesktopConnection(Case::disconnected, {}, {}, {}); }
+
+        Case kind() const { return case_; }
+        bool isConnected() const { return case_ == Case::connected; }
+        // The connected folder; empty for the other cases.
+        const QUrl &url() const { return url_; }
+        const std::optional<QString> &path() const { return path_; }
+        const QString &reason() const { return reason_; }
+
+        friend bool operator==(const DesktopConnection &, const DesktopConnection &) = default;
+
+    private:
+        DesktopConnection(Case kind, QUrl url, std::optional<QString> path, QString reason)
+            : case_(kind), url_(std::move(url)), path_(std::move(path)), reason_(std::move(reason)) {}
+        Case case_;
+        QUrl url_;
+        std::optional<QString> path_;
+        QString reason_;
+    };
+
+    // The status line of one rule's row.
+    class RuleActivity {
+    public:
+        enum class Case { checking, applying, finished };
+
+        static RuleActivity checking() { return RuleActivity(Case::checking, {}); }
+        static RuleActivity applying() { return RuleActivity(Case::applying, {}); }
+        static RuleActivity finished(const QString &report) { return RuleActivity(Case::finished, report); }
+
+        Case kind() const { return case_; }
+        // The report text of `finished`; empty otherwise.
+        const QString &text() const { return text_; }
+
+        friend bool operator==(const RuleActivity &, const RuleActivity &) = default;
+
+    private:
+        RuleActivity(Case kind, QString text) : case_(kind), text_(std::move(text)) {}
+        Case case_;
+        QString text_;
+    };
+
+    // What happens to a deleted project's captures.
+    enum class ProjectDeletionChoice {
+        keepCaptures,   // they move to the library folder
+        deleteCaptures, // they move to the Trash
+    };
+
+    // One group of the Sources section.
+    struct SourceGroup {
+        SourceKey key;
+        QList<Capture> captures;
+
+        // "host:<host>", "desktop" or "unknown".
+        QString id() const;
+        friend bool operator==(const SourceGroup &, const SourceGroup &) = default;
+    };
+
+    // The capture sources a rule depends on.
+    enum class RuleSource { library, desktop };
+
+    // Figures of one project for its card and row.
+    struct ProjectSummary {
+        int captureCount = 0;
+        qint64 totalBytes = 0;
+        std::optional<Date> lastUpdated;
+        friend bool operator==(const ProjectSummary &, const ProjectSummary &) = default;
+    };
+
+    // A rule report held back while a scan or synchronisation runs.
+    struct PendingRuleReport {
+        QUuid id;
+        CaptureRule::Action action;
+        int count = 0;
+        friend bool operator==(const PendingRuleReport &, const PendingRuleReport &) = default;
+    };
+
+    // Everything the model needs from outside itself. Absent pieces take the
+    // real ones: the standard user defaults, the system clock, no folder
+    // chooser (nothing is ever chosen) and the real desktop.
+    struct Dependencies {
+        UserDefaults *defaults = nullptr;
+        const Clock *clock = nullptr;
+        FolderPicker *folderPicker = nullptr;
+        DesktopIntegration *desktop = nullptr;
+        Timings timings;
+        // Replaces the library scanner's listing (tests that must decide
+        // when a scan ends); empty: the model's own scanner.
+        std::function<QFuture<ScanResult>(const QUrl &root)> scanFolder;
+    };
+
+    // ---- Construction ------------------------------------------------------
+
+    explicit LibraryViewModel(QObject *parent = nullptr);
+    explicit LibraryViewModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~LibraryViewModel() override;
+
+    LibraryViewModel(const LibraryViewModel &) = delete;
+    LibraryViewModel &operator=(const LibraryViewModel &) = delete;
+
+    // ---- Observed fields ---------------------------------------------------
+
+    Phase phase() const { return phase_; }
+    void setPhase(Phase value);
+    const std::optional<QUrl> &rootURL() const { return rootURL_; }
+    void setRootURL(const std::optional<QUrl> &value);
+    const std::optional<QString> &unavailablePath() const { return unavailablePath_; }
+    void setUnavailablePath(const std::optional<QString> &value);
+    const std::optional<QString> &unavailableReason() const { return unavailableReason_; }
+    void setUnavailableReason(const std::optional<QString> &value);
+    const OnboardingStage &onboardingStage() const { return onboardingStage_; }
+    void setOnboardingStage(const OnboardingStage &value);
+    const QList<Capture> &captures() const { return captures_; }
+    void setCaptures(const QList<Capture> &value);
+    const QList<Project> &projects() const { return projects_; }
+    void setProjects(const QList<Project> &value);
+    const std::optional<qint64> &folderSizeBytes() const { return folderSizeBytes_; }
+    void setFolderSizeBytes(const std::optional<qint64> &value);
+    const std::optional<DiskSpace> &diskSpace() const { return diskSpace_; }
+    void setDiskSpace(const std::optional<DiskSpace> &value);
+    const std::optional<Date> &lastScanDate() const { return lastScanDate_; }
+    void setLastScanDate(const std::optional<Date> &value);
+    bool isScanning() const { return isScanning_; }
+    void setIsScanning(bool value);
+    const DesktopConnection &desktopConnection() const { return desktopConnection_; }
+    void setDesktopConnection(const DesktopConnection &value);
+    const QList<Capture> &desktopCaptures() const { return desktopCaptures_; }
+    void setDesktopCaptures(const QList<Capture> &value);
+    const std::optional<Date> &desktopLastScanDate() const { return desktopLastScanDate_; }
+    void setDesktopLastScanDate(const std::optional<Date> &value);
+    bool isSyncingDesktop() const { return isSyncingDesktop_; }
+    void setIsSyncingDesktop(bool value);
+    const std::optional<QString> &desktopSyncResult() const { return desktopSyncResult_; }
+    void setDesktopSyncResult(const std::optional<QString> &value);
+    const QHash<QUuid, RuleActivity> &ruleActivity() const { return ruleActivity_; }
+    void setRuleActivity(const QHash<QUuid, RuleActivity> &value);
+    // Changes the dictionary in place (one entry, say); notifies every time.
+    void modifyRuleActivity(const std::function<void(QHash<QUuid, RuleActivity> &)> &change);
+    const std::optional<CaptureRule> &pendingRule() const { return pendingRule_; }
+    void setPendingRule(const std::optional<CaptureRule> &value);
+    bool didFailInitialScan() const { return didFailInitialScan_; }
+    void setDidFailInitialScan(bool value);
+    const QList<DuplicateGroup> &duplicateGroups() const { return duplicateGroups_; }
+    void setDuplicateGroups(const QList<DuplicateGroup> &value);
+    bool isFindingDuplicates() const { return isFindingDuplicates_; }
+    void setIsFindingDuplicates(bool value);
+    const std::optional<Date> &duplicatesScannedAt() const { return duplicatesScannedAt_; }
+    void setDuplicatesScannedAt(const std::optional<Date> &value);
+    const std::optional<SidebarItem> &sidebarSelection() const { return sidebarSelection_; }
+    // Always runs sidebarSelectionDidChange with the previous value.
+    void setSidebarSelection(const std::optional<SidebarItem> &value);
+    bool shouldAskAboutUsageStatistics() const { return shouldAskAboutUsageStatistics_; }
+    void setShouldAskAboutUsageStatistics(bool value);
+    bool showsStatisticsNotice() const { return showsStatisticsNotice_; }
+    void setShowsStatisticsNotice(bool value);
+    SmartSection smartTab() const { return smartTab_; }
+    void setSmartTab(SmartSection value);
+    const QSet<QString> &selectedCaptureIDs() const { return selectedCaptureIDs_; }
+    void setSelectedCaptureIDs(const QSet<QString> &value);
+    // Changes the selection in place (removing members, say); notifies every time.
+    void modifySelectedCaptureIDs(const std::function<void(QSet<QString> &)> &change);
+    const std::optional<QString> &primarySelectionID() const { return primarySelectionID_; }
+    void setPrimarySelectionID(const std::optional<QString> &value);
+    const QString &searchText() const { return searchText_; }
+    void setSearchText(const QString &value);
+    int searchFocusRequest() const { return searchFocusRequest_; }
+    void setSearchFocusRequest(int value);
+    // Adds 1 in place, which asks the search field to take focus; notifies every time.
+    void requestSearchFocus();
+    const std::optional<QString> &errorMessage() const { return errorMessage_; }
+    void setErrorMessage(const std::optional<QString> &value);
+    const QList<Capture> &trashTargets() const { return trashTargets_; }
+    void setTrashTargets(const QList<Capture> &value);
+    const std::optional<Capture> &captureToRename() const { return captureToRename_; }
+    void setCaptureToRename(const std::optional<Capture> &value);
+    const QString &renameText() const { return renameText_; }
+    void setRenameText(const QString &value);
+    const QStringList &tagTargets() const { return tagTargets_; }
+    void setTagTargets(const QStringList &value);
+    const QString &tagText() const { return tagText_; }
+    void setTagText(const QString &value);
+    const std::optional<Modal> &activeModal() const { return activeModal_; }
+    void setActiveModal(const std::optional<Modal> &value);
+    const std::optional<CaptureCollection> &collectionToDelete() const { return collectionToDelete_; }
+    void setCollectionToDelete(const std::optional<CaptureCollection> &value);
+    const std::optional<Project> &projectToDelete() const { return projectToDelete_; }
+    void setProjectToDelete(const std::optional<Project> &value);
+
+    // ---- Constant fields: the stores and services the model owns ----------
+
+    const FirstRunState &firstRun() const { return *firstRun_; }
+    MetadataStore &metadata() const { return *metadata_; }
+    CollectionStore &collectionStore() const { return *collectionStore_; }
+    RuleStore &ruleStore() const { return *ruleStore_; }
+    SoftwareUpdateController &updates() const { return *updates_; }
+    Analytics &analytics() const { return *analytics_; }
+    const FolderAccessService &access() const { return *access_; }
+    LibraryScanner &scanner() const { return *scanner_; }
+    const FolderAccessService &desktopAccess() const { return *desktopAccess_; }
+    DesktopScreenshotScanner &desktopScanner() const { return *desktopScanner_; }
+    const std::shared_ptr<FileHashStore> &hashStore() const { return hashStore_; }
+    DuplicateFinder &duplicateFinder() const { return *duplicateFinder_; }
+
+    // The injected pieces.
+    UserDefaults &defaults() const { return *defaults_; }
+    const Clock &clock() const { return *clock_; }
+    const Timings &timings() const { return timings_; }
+
+    // ---- Plain storage, readable for diagnostics and tests -----------------
+
+    const FolderWatcher *watcher() const { return watcher_.get(); }
+    const std::optional<QUrl> &securityScopedURL() const { return securityScopedURL_; }
+    const TaskHandle &scanTask() const { return scanTask_; }
+    quint64 scanGeneration() const { return scanGeneration_; }
+    const TaskHandle &debouncedRescan() const { return debouncedRescan_; }
+    const std::optional<QUrl> &desktopScopedURL() const { return desktopScopedURL_; }
+    const TaskHandle &desktopScanTask() const { return desktopScanTask_; }
+    quint64 desktopScanGeneration() const { return desktopScanGeneration_; }
+    bool didAttemptDesktopRestore() const { return didAttemptDesktopRestore_; }
+    const TaskHandle &desktopSyncResultTask() const { return desktopSyncResultTask_; }
+    const TaskHandle &desktopAutoSyncTask() const { return desktopAutoSyncTask_; }
+    const QHash<QUuid, TaskHandle> &ruleActivityTasks() const { return ruleActivityTasks_; }
+    const TaskHandle &duplicateTask() const { return duplicateTask_; }
+    bool duplicatesNeedAnotherPass() const { return duplicatesNeedAnotherPass_; }
+    OrganiseVia trashContext() const { return trashContext_; }
+    const std::optional<PendingRuleReport> &pendingRuleReport() const { return pendingRuleReport_; }
+
+    // ---- Launch, routing and the library session --------------------------
+
+    // The root view's first task; runs once per process.
+    void launch();
+    // Shows the welcome story, the folder setup or the remembered folder, by
+    // the onboarding flags.
+    void routeAfterLaunch();
+    // The settings the usage statistics report.
+    AnalyticsEvent::StateSnapshot makeStateSnapshot() const;
+    void restoreLibraryFolder();
+    // Opens `url` as the library folder and starts its session.
+    void openLibrary(const QUrl &url);
+    void startLibrarySession();
+    // Restores the remembered Desktop folder, once per run.
+    void restoreDesktopIfNeeded();
+    // Ends the session: watcher, running scan and debounce, folder access.
+    void closeLibraryAccess();
+    void showFolderUnavailable(const std::optional<QString> &path, const QString &reason);
+    void advanceStory();
+    void goBackInStory();
+    void finishStory();
+    // "Choose Glimora Folder…": asks for a folder, remembers it and opens it.
+    void chooseLibraryFolder();
+    // Shows the onboarding again, forgetting the library folder.
+    void resetOnboarding();
+    // "Reveal Glimora Folder in Finder".
+    void revealLibraryFolder();
+    // Saves what must survive the process; the application calls it at quit.
+    void prepareForTermination();
+
+    // ---- Library scans -----------------------------------------------------
+
+    // Starts a scan of the open folder, superseding any running one.
+    void rescanLibrary(ScanTrigger trigger);
+    // Called for every batch of folder changes: one rescan after a quiet spell.
+    void scheduleDebouncedRescan();
+    // Installs a result; only a scan that is still current calls it.
+    void applyScanResult(const ScanResult &result);
+    // Drops selected identifiers that no longer name a capture.
+    void pruneSelection();
+
+    // ---- Operations of the other concerns that the above call --------------
+
+    // Navigation: the smart tab follows, the screen change is recorded.
+    void sidebarSelectionDidChange(const std::optional<SidebarItem> &previous);
+    // The rule engine: runs the active rules over captures they have not acted
+    // on; returns how many captures each rule matched.
+    QHash<QUuid, int> applyRules();
+    // Rule activity: a rule check or report that waited for a scan.
+    void continuePendingRule();
+    void deliverPendingRuleReport();
+    // The Desktop source.
+    void connectDesktop(const QUrl &url);
+    void stopDesktopAccess();
+    void syncDesktop(bool manual, bool announce);
+    // Sources: every capture grouped by where it came from, and the host
+    // name a capture came from.
+    QList<SourceGroup> sourceGroups() const;
+    std::optional<QString> sourceHost(const Capture &capture) const;
+    QString sourceDisplayName(const SourceKey &key) const;
+    // Duplicates: refreshed after a scan when their section is on screen.
+    void refreshDuplicatesIfNeeded();
+
+Q_SIGNALS:
+    void phaseChanged();
+    void rootURLChanged();
+    void unavailablePathChanged();
+    void unavailableReasonChanged();
+    void onboardingStageChanged();
+    void capturesChanged();
+    void projectsChanged();
+    void folderSizeBytesChanged();
+    void diskSpaceChanged();
+    void lastScanDateChanged();
+    void isScanningChanged();
+    void desktopConnectionChanged();
+    void desktopCapturesChanged();
+    void desktopLastScanDateChanged();
+    void isSyncingDesktopChanged();
+    void desktopSyncResultChanged();
+    void ruleActivityChanged();
+    void pendingRuleChanged();
+    void didFailInitialScanChanged();
+    void duplicateGroupsChanged();
+    void isFindingDuplicatesChanged();
+    void duplicatesScannedAtChanged();
+    void sidebarSelectionChanged();
+    void shouldAskAboutUsageStatisticsChanged();
+    void showsStatisticsNoticeChanged();
+    void smartTabChanged();
+    void selectedCaptureIDsChanged();
+    void primarySelectionIDChanged();
+    void searchTextChanged();
+    void searchFocusRequestChanged();
+    void errorMessageChanged();
+    void trashTargetsChanged();
+    void captureToRenameChanged();
+    void renameTextChanged();
+    void tagTargetsChanged();
+    void tagTextChanged();
+    void activeModalChanged();
+    void collectionToDeleteChanged();
+    void projectToDeleteChanged();
+
+private:
+    // What one running library scan carries from its start.
+    struct ScanRun {
+        QUrl rootURL;
+        quint64 generation = 0;
+        ScanTrigger trigger = ScanTrigger::manual;
+        Date startedAt;
+        TaskHandle task;
+    };
+
+    // Stores `value`; notifies through `signal` only when it differs.
+    template <typename T>
+    void assign(T &field, const T &value, void (LibraryViewModel::*signal)())
+    {
+        if (field == value)
+            return;
+        field = value;
+        Q_EMIT(this->*signal)();
+    }
+
+    // The scan task's two endings (library_scans.cpp).
+    void finishScan(const ScanRun &run, const ScanResult &result);
+    void failScan(const ScanRun &run, const std::exception_ptr &error);
+    // The milestone and event helpers shared by the concerns.
+    void track(const AnalyticsEvent &event, int count = 1);
+    bool folderSetupCompleted() const;
+    bool productOnboardingSeen() const;
+
+    // Injected pieces; the fallbacks own what was not injected.
+    std::unique_ptr<FolderPicker> ownedFolderPicker_;
+    std::unique_ptr<DesktopIntegration> ownedDesktop_;
+    UserDefaults *defaults_ = nullptr;
+    const Clock *clock_ = nullptr;
+    FolderPicker *folderPicker_ = nullptr;
+    DesktopIntegration *desktop_ = nullptr;
+    Timings timings_;
+    std::function<QFuture<ScanResult>(const QUrl &)> scanFolder_;
+
+    // The fields, in declaration order.
+    Phase phase_ = Phase::launching;
+    std::optional<QUrl> rootURL_;
+    std::optional<QString> unavailablePath_;
+    std::optional<QString> unavailableReason_;
+    OnboardingStage onboardingStage_ = OnboardingStage::story(0);
+    std::unique_ptr<FirstRunState> firstRun_;
+    QList<Capture> captures_;
+    QList<Project> projects_;
+    std::optional<qint64> folderSizeBytes_;
+    std::optional<DiskSpace> diskSpace_;
+    std::optional<Date> lastScanDate_;
+    bool isScanning_ = false;
+    DesktopConnection desktopConnection_ = DesktopConnection::disconnected();
+    QList<Capture> desktopCaptures_;
+    std::optional<Date> desktopLastScanDate_;
+    bool isSyncingDesktop_ = false;
+    std::optional<QString> desktopSyncResult_;
+    QHash<QUuid, RuleActivity> ruleActivity_;
+    std::optional<CaptureRule> pendingRule_;
+    bool didFailInitialScan_ = false;
+    QList<DuplicateGroup> duplicateGroups_;
+    bool isFindingDuplicates_ = false;
+    std::optional<Date> duplicatesScannedAt_;
+    std::optional<SidebarItem> sidebarSelection_ = SidebarItem::allCaptures();
+    bool shouldAskAboutUsageStatistics_ = false;
+    bool showsStatisticsNotice_ = false;
+    SmartSection smartTab_ = SmartSection::unorganised;
+    QSet<QString> selectedCaptureIDs_;
+    std::optional<QString> primarySelectionID_;
+    QString searchText_;
+    int searchFocusRequest_ = 0;
+    std::optional<QString> errorMessage_;
+    QList<Capture> trashTargets_;
+    std::optional<Capture> captureToRename_;
+    QString renameText_;
+    QStringList tagTargets_;
+    QString tagText_;
+    std::optional<Modal> activeModal_;
+    std::optional<CaptureCollection> collectionToDelete_;
+    std::unique_ptr<MetadataStore> metadata_;
+    std::unique_ptr<CollectionStore> collectionStore_;
+    std::unique_ptr<RuleStore> ruleStore_;
+    std::unique_ptr<SoftwareUpdateController> updates_;
+    std::unique_ptr<Analytics> analytics_;
+    std::optional<FolderAccessService> access_;
+    std::unique_ptr<LibraryScanner> scanner_;
+    std::unique_ptr<FolderWatcher> watcher_;
+    std::optional<QUrl> securityScopedURL_;
+    TaskHandle scanTask_;
+    quint64 scanGeneration_ = 0;
+    TaskHandle debouncedRescan_;
+    std::optional<FolderAccessService> desktopAccess_;
+    std::unique_ptr<DesktopScreenshotScanner> desktopScanner_;
+    std::optional<QUrl> desktopScopedURL_;
+    TaskHandle desktopScanTask_;
+    quint64 desktopScanGeneration_ = 0;
+    bool didAttemptDesktopRestore_ = false;
+    TaskHandle desktopSyncResultTask_;
+    TaskHandle desktopAutoSyncTask_;
+    QHash<QUuid, TaskHandle> ruleActivityTasks_;
+    std::shared_ptr<FileHashStore> hashStore_;
+    std::unique_ptr<DuplicateFinder> duplicateFinder_;
+    TaskHandle duplicateTask_;
+    bool duplicatesNeedAnotherPass_ = false;
+    OrganiseVia trashContext_ = OrganiseVia::menu;
+    std::optional<Project> projectToDelete_;
+    std::optional<PendingRuleReport> pendingRuleReport_;
+};
+
+} // namespace glimora

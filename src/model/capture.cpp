@@ -1,0 +1,63 @@
+#include "model/capture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHashFunctions>
+
+namespace glimora {
+
+using ::qHash;
+
+namespace {
+
+size_t hashDate(Date date, size_t seed)
+{
+    return qHash(date.secondsSinceReferenceDate(), seed);
+}
+
+template <typename T>
+size_t hashOptional(const std::optional<T> &value, size_t seed)
+{
+    if (!value)
+        return qHash(false, seed);
+    return qHashMulti(seed, true, *value);
+}
+
+} // namespace
+
+QString Capture::standardizedPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QUrl Capture::standardizedURL(const QString &path)
+{
+    return QUrl::fromLocalFile(standardizedPath(path));
+}
+
+std::optional<QString> Capture::dimensionsText() const
+{
+    if (!pixelWidth || !pixelHeight)
+        return std::nullopt;
+    const QString unit = format == CaptureFormat::pdf ? QStringLiteral("pt") : QStringLiteral("px");
+    return QString::number(*pixelWidth) + QStringLiteral(" \u00D7 ") + QString::number(*pixelHeight)
+        + QLatin1Char(' ') + unit;
+}
+
+size_t qHash(const Capture &capture, size_t seed)
+{
+    seed = qHashMulti(seed, capture.id, capture.url, capture.filename, capture.format, capture.fileSize);
+    seed = hashDate(capture.createdAt, seed);
+    seed = hashDate(capture.modifiedAt, seed);
+    seed = hashOptional(capture.projectName, seed);
+    seed = hashOptional(capture.pixelWidth, seed);
+    seed = hashOptional(capture.pixelHeight, seed);
+    seed = hashOptional(capture.pageCount, seed);
+    seed = hashOptional(capture.downloadedFrom, seed);
+    seed = hashOptional(capture.inferredKind, seed);
+    seed = hashOptional(capture.fileID, seed);
+    seed = qHash(capture.source, seed);
+    return hashOptional(capture.embedded, seed);
+}
+
+} // namespace glimora

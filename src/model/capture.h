@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/date.h"
+#include "model/capture_format.h"
+#include "model/capture_kind.h"
+#include "model/capture_source.h"
+#include "model/embedded_capture_metadata.h"
+
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+namespace glimora {
+
+// One capture file as the scanners found it. Lives only in memory and is
+// rebuilt on every scan; `id`, the cleaned absolute path, is what everything
+// else (metadata, collections, selection, drags) refers to it by.
+struct Capture {
+    QString id;
+    QUrl url;
+    QString filename;
+    CaptureFormat format = CaptureFormat::png;
+    qint64 fileSize = 0;
+    Date createdAt;
+    Date modifiedAt;
+    std::optional<QString> projectName;
+    std::optional<int> pixelWidth;
+    std::optional<int> pixelHeight;
+    std::optional<int> pageCount;
+    std::optional<QUrl> downloadedFrom;
+    std::optional<CaptureKind> inferredKind;
+    std::optional<quint64> fileID;
+    CaptureSource source = CaptureSource::glimoraFolder;
+    std::optional<EmbeddedCaptureMetadata> embedded;
+
+    // The identity of the file at `path`: the absolute path with "." and ".."
+    // segments and doubled separators removed. Symbolic links are not
+    // resolved, so a link and its target are different captures.
+    static QString standardizedPath(const QString &path);
+    // The file URL of standardizedPath(path).
+    static QUrl standardizedURL(const QString &path);
+
+    // "1440 × 900 px" (or "… pt" for PDFs) when both sizes are known.
+    std::optional<QString> dimensionsText() const;
+
+    // All sixteen fields: a changed file keeps its id but compares unequal.
+    friend bool operator==(const Capture &, const Capture &) = default;
+};
+
+size_t qHash(const Capture &capture, size_t seed = 0);
+
+} // namespace glimora
+
+template <> struct std::hash<glimora::Capture> {
+    size_t operator()(const glimora::Capture &capture) const noexcept { return glimora::qHash(capture); }
+};

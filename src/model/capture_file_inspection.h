@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/capture_format.h"
+#include "model/embedded_capture_metadata.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <optional>
+
+namespace glimora {
+
+// What a header reader learned of a file: pixels for images (no page count),
+// points of the first page for PDFs (all three present or all absent).
+struct HeaderTriple {
+    std::optional<int> width;
+    std::optional<int> height;
+    std::optional<int> pageCount;
+
+    friend bool operator==(const HeaderTriple &, const HeaderTriple &) = default;
+};
+
+// The capture-file readers both scanners use on a new or changed file. Every
+// operation is a plain, synchronous function of a file path: no state, no
+// exceptions, no logging. Every failure (a missing or unreadable file, a
+// short read, a damaged chunk, an attribute that does not parse, a rejected
+// JSON document) is an absent result; the capture simply lacks that detail.
+namespace CaptureFileInspection {
+
+// Extended attributes are read under "com.apple.metadata:" + key, with
+// values of 1 to 63,999 bytes.
+inline constexpr const char *metadataAttributePrefix = "com.apple.metadata:";
+inline constexpr qsizetype maximumAttributeSize = 63999;
+// The download-source attribute that browsers on Linux set, plain text.
+inline constexpr const char *originURLAttribute = "xdg.origin.url";
+
+// The embedded metadata of a PNG or JPEG; PDFs are never opened.
+std::optional<EmbeddedCaptureMetadata> embeddedMetadataIfSupported(const QString &path, CaptureFormat format);
+// Sniffs the first bytes (not the name) and walks the PNG or JPEG carrier.
+std::optional<EmbeddedCaptureMetadata> readEmbeddedMetadata(const QString &path);
+// The two carrier walks over an open, seekable file.
+std::optional<EmbeddedCaptureMetadata> readPNGMetadata(QIODevice &file);
+std::optional<EmbeddedCaptureMetadata> readJPEGMetadata(QIODevice &file);
+
+// The first http(s) address of "kMDItemWhereFroms" (a list of texts), else
+// the freedesktop origin URL attribute.
+std::optional<QUrl> readWhereFrom(const QString &path);
+// The property-list value of "com.apple.metadata:" + name.
+std::optional<QVariant> readMetadataAttribute(const QString &name, const QString &path);
+// True when the text parses as a URL whose scheme is written exactly "http"
+// or "https" (QUrl lower-cases schemes, so the raw text is examined).
+bool isWebURL(const QString &urlText);
+
+// Page count and first-page size in points (rotated quarter turns swap the
+// sides), rounded half away from zero.
+HeaderTriple pdfHeader(const QString &path);
+// Pixel size from the image header, after orientation: the EXIF
+// orientations 5 to 8 swap width and height. The image is never decoded.
+HeaderTriple imageHeader(const QString &path);
+
+} // namespace CaptureFileInspection
+} // namespace glimora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/text_enum.h"
+
+namespace glimora {
+
+// The file formats that become captures.
+enum class CaptureFormat { png, jpeg, pdf };
+
+template <> struct TextEnum<CaptureFormat> {
+    static constexpr const char *typeName = "CaptureFormat";
+    static constexpr std::array allCases{CaptureFormat::png, CaptureFormat::jpeg, CaptureFormat::pdf};
+    static constexpr std::array<const char *, 3> rawValues{"png", "jpeg", "pdf"};
+};
+
+// The format for a file-name extension, compared after lower-casing: "png",
+// "jpg"/"jpeg" and "pdf" are the complete list; anything else (the empty
+// extension included) is no capture at all.
+std::optional<CaptureFormat> captureFormatFromFileExtension(const QString &fileExtension);
+
+} // namespace glimora

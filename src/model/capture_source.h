@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/text_enum.h"
+
+namespace glimora {
+
+// Where a capture was found: the library folder or the connected Desktop.
+enum class CaptureSource { glimoraFolder, desktop };
+
+template <> struct TextEnum<CaptureSource> {
+    static constexpr const char *typeName = "CaptureSource";
+    static constexpr std::array allCases{CaptureSource::glimoraFolder, CaptureSource::desktop};
+    static constexpr std::array<const char *, 2> rawValues{"glimoraFolder", "desktop"};
+};
+
+} // namespace glimora

@@ -1,0 +1,57 @@
+#include "model/png_text_chunks.h"
+
+#include "model/big_endian.h"
+
+namespace glimora::PngTextChunks {
+
+std::optional<QByteArray> pngTextPayload(const QByteArray &data, QByteArrayView type)
+{
+    const qsizetype keywordEnd = data.indexOf('\0');
+    if (keywordEnd < 0 || QByteArrayView(data.constData(), keywordEnd) != metadataKeyword)
+        return std::nullopt;
+    if (type == "tEXt")
+        return data.mid(keywordEnd + 1);
+
+    // iTXt: keyword NUL, compression flag, compression method, language tag
+    // NUL, translated keyword NUL, text. The flag and method bytes are skipped
+    // unexamined, so their zero values are never taken for the tag's end.
+    const qsizetype length = data.size();
+    if (keywordEnd + 3 >= length)
+        return std::nullopt;
+    const qsizetype languageEnd = data.indexOf('\0', keywordEnd + 3);
+    if (languageEnd < 0 || languageEnd == length - 1)
+        return std::nullopt;
+    const qsizetype translatedEnd = data.indexOf('\0', languageEnd + 1);
+    if (translatedEnd < 0)
+        return std::nullopt;
+    return data.mid(translatedEnd + 1);
+}
+
+std::optional<QByteArray> firstMetadataPayload(QIODevice &file)
+{
+    qint64 chunkStart = 8;
+    for (;;) {
+        if (!file.seek(chunkStart))
+            return std::nullopt;
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            return std::nullopt;
+        const quint64 length = bigEndianInteger(QByteArrayView(header).first(4));
+        const QByteArrayView type = QByteArrayView(header).sliced(4, 4);
+        if (length > maximumChunkLength)
+            return std::nullopt;
+        // The metadata must stand before the image data.
+        if (type == "IDAT" || type == "IEND")
+            return std::nullopt;
+        if (type == "tEXt" || type == "iTXt") {
+            const QByteArray data = file.read(qint64(length));
+            if (!data.isEmpty() && quint64(data.size()) == length) {
+                if (auto payload = pngTextPayload(data, type))
+                    return payload;
+            }
+        }
+        chunkStart += qint64(length) + 12;
+    }
+}
+
+} // namespace glimora::PngTextChunks

@@ -1,0 +1,353 @@
+#include "services/collection_store.h"
+
+#include "foundation/app_paths.h"
+#include "foundation/localization.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace glimora {
+
+namespace {
+
+constexpr const char *unreadableMessage = "Collections file unreadable: %s";
+constexpr const char *saveFailedMessage = "Could not save collections: %s";
+
+// The file manager's order for names: letter case ignored, digit runs by
+// value. Built from the interface language: under the C locale QCollator
+// drops numeric ordering, so that falls back to English.
+QCollator nameCollator()
+{
+    QLocale locale = Localization::shared().locale();
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
+}
+
+} // namespace
+
+CollectionStore::StoreError::StoreError(Case errorCase, QString name)
+    : case_(errorCase)
+    , name_(std::move(name))
+    , what_(description().toUtf8())
+{
+}
+
+QString CollectionStore::StoreError::description() const
+{
+    switch (case_) {
+    case Case::duplicateName:
+        return QStringLiteral("A Collection named \u201C%1\u201D already exists.").arg(name_);
+    case Case::emptyName:
+        return QStringLiteral("Please enter a name for the Collection.");
+    }
+    return {};
+}
+
+CollectionStore::CollectionStore(const QString &fileURL, const Clock &clock, QObject *parent)
+    : QObject(parent)
+    , file_(fileURL, clock)
+    , clock_(clock)
+{
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setTimerType(Qt::PreciseTimer);
+    saveTimer_.setInterval(defaultSaveDelayMs);
+    connect(&saveTimer_, &QTimer::timeout, this, &CollectionStore::save);
+}
+
+QString CollectionStore::defaultFileURL()
+{
+    const QString folder = AppPaths::applicationSupportFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/collections.json");
+}
+
+void CollectionStore::load()
+{
+    QList<CaptureCollection> loaded;
+    const Date now = clock_.now();
+    const bool ok = file_.load(
+        [&](const Json &root) {
+            json::requireObject(root, {});
+            json::decodeIfPresent<qint64>(root, "version");
+            if (const auto it = root.find("collections"); it != root.end() && !it->is_null()) {
+                json::requireArray(*it, QStringLiteral("collections"));
+                loaded.reserve(qsizetype(it->size()));
+                qsizetype index = 0;
+                for (const auto &item : *it)
+                    loaded.append(CaptureCollection::fromJson(item, now, QStringLiteral("collections[%1]").arg(index++)));
+            }
+        },
+        unreadableMessage);
+    if (!ok)
+        return;
+    std::swap(loaded, collections_);
+    sortCollections();
+    // Only loading compares: every other write notifies.
+    if (collections_ != loaded)
+        notify();
+}
+
+void CollectionStore::save()
+{
+    if (!file_.hasPath())
+        return;
+    Json array = Json::array();
+    for (const CaptureCollection &collection : std::as_const(collections_))
+        array.push_back(collection.toJson());
+    const Json root = {{"version", fileVersion}, {"collections", std::move(array)}};
+    file_.write(json::encodePretty(root), saveFailedMessage);
+}
+
+void CollectionStore::scheduleSave()
+{
+    saveTimer_.start();
+}
+
+qsizetype CollectionStore::indexOf(const QUuid &id) const
+{
+    for (qsizetype i = 0; i < collections_.size(); ++i) {
+        if (collections_.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<CaptureCollection> CollectionStore::collectionWithID(const QUuid &id) const
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return std::nullopt;
+    return collections_.at(index);
+}
+
+void CollectionStore::sortCollections()
+{
+    const QCollator collator = nameCollator();
+    std::stable_sort(collections_.begin(), collections_.end(), [&](const auto &a, const auto &b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+}
+
+void CollectionStore::sortAndSave()
+{
+    sortCollections();
+    scheduleSave();
+}
+
+QString CollectionStore::validatedCollectionName(const QString &name, const std::optional<QUuid> &excluding) const
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        throw StoreError::emptyName();
+    for (const CaptureCollection &collection : collections_) {
+        if (excluding && collection.id == *excluding)
+            continue;
+        if (trimmed.compare(collection.name, Qt::CaseInsensitive) == 0)
+            throw StoreError::duplicateName(trimmed);
+    }
+    return trimmed;
+}
+
+CaptureCollection CollectionStore::createCollection(const QString &name, const ContainerAppearance &appearance)
+{
+    CaptureCollection collection;
+    collection.name = validatedCollectionName(name, std::nullopt);
+    collection.id = QUuid::createUuid();
+    collection.createdAt = clock_.now();
+    collection.appearance = appearance;
+    collections_.append(collection);
+    sortAndSave();
+    notify();
+    return collection;
+}
+
+void CollectionStore::renameCollection(const QUuid &id, const QString &name)
+{
+    const QString trimmed = validatedCollectionName(name, id);
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    collections_[index].name = trimmed;
+    sortAndSave();
+    notify();
+}
+
+void CollectionStore::setCollectionAppearance(const QUuid &id, const ContainerAppearance &appearance)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0 || collections_.at(index).appearance == appearance)
+        return;
+    collections_[index].appearance = appearance;
+    scheduleSave();
+    notify();
+}
+
+void CollectionStore::deleteCollection(const QUuid &id)
+{
+    collections_.removeIf([&](const CaptureCollection &collection) { return collection.id == id; });
+    scheduleSave();
+    notify();
+}
+
+void CollectionStore::addCaptures(const QList<Capture> &captures, const QUuid &id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    QSet<QString> paths;
+    for (const auto &member : collections_.at(index).members)
+        paths.insert(member.path);
+    const Date addedAt = clock_.now();
+
+    QList<CaptureCollection::Member> added;
+    for (const Capture &capture : captures) {
+        // A capture passed twice in one call is added once.
+        if (paths.contains(capture.id))
+            continue;
+        paths.insert(capture.id);
+        added.append({capture.id, capture.fileID, capture.fileSize, addedAt});
+    }
+    if (added.isEmpty())
+        return;
+    auto &members = collections_[index].members;
+    added.append(members);
+    members = std::move(added);
+    scheduleSave();
+    notify();
+}
+
+void CollectionStore::removeMembers(const QStringList &captureIDs, const QUuid &id)
+{
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    const QSet<QString> removed(captureIDs.cbegin(), captureIDs.cend());
+    const qsizetype count =
+        collections_[index].members.removeIf([&](const auto &member) { return removed.contains(member.path); });
+    if (count > 0)
+        scheduleSave();
+    notify();
+}
+
+CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
+{
+    if (captureIDs.isEmpty())
+        return CollectionMembership::none;
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return CollectionMembership::none;
+    QSet<QString> paths;
+    for (const auto &member : collections_.at(index).members)
+        paths.insert(member.path);
+    const auto count = std::count_if(captureIDs.cbegin(), captureIDs.cend(),
+                                     [&](const QString &captureID) { return paths.contains(captureID); });
+    if (count == 0)
+        return CollectionMembership::none;
+    return count == captureIDs.size() ? CollectionMembership::all : CollectionMembership::some;
+}
+
+void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID)
+{
+    if (oldID == newID)
+        return;
+    bool changed = false;
+    for (CaptureCollection &collection : collections_) {
+        auto &members = collection.members;
+        const auto found =
+            std::find_if(members.begin(), members.end(), [&](const auto &member) { return member.path == oldID; });
+        if (found == members.end())
+            continue;
+        const bool targetTaken =
+            std::any_of(members.cbegin(), members.cend(), [&](const auto &member) { return member.path == newID; });
+        if (targetTaken)
+            members.erase(found);
+        else
+            found->path = newID;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    scheduleSave();
+    notify();
+}
+
+void CollectionStore::forgetMemberPath(const QString &captureID)
+{
+    if (collections_.isEmpty())
+        return;
+    qsizetype removed = 0;
+    for (CaptureCollection &collection : collections_)
+        removed += collection.members.removeIf([&](const auto &member) { return member.path == captureID; });
+    if (removed > 0)
+        scheduleSave();
+    notify();
+}
+
+void CollectionStore::reconcileMembers(const QList<Capture> &captures)
+{
+    if (collections_.isEmpty())
+        return;
+    QHash<QString, const Capture *> byID;
+    QHash<quint64, QList<const Capture *>> byFileID;
+    byID.reserve(captures.size());
+    for (const Capture &capture : captures) {
+        if (!byID.contains(capture.id))
+            byID.insert(capture.id, &capture);
+        if (capture.fileID)
+            byFileID[*capture.fileID].append(&capture);
+    }
+
+    bool changed = false;
+    for (CaptureCollection &collection : collections_) {
+        QSet<QString> present;
+        for (const auto &member : std::as_const(collection.members)) {
+            if (byID.contains(member.path))
+                present.insert(member.path);
+        }
+
+        for (auto &member : collection.members) {
+            if (const Capture *capture = byID.value(member.path)) {
+                if (member.fileID != capture->fileID || member.fileSize != capture->fileSize) {
+                    member.fileID = capture->fileID;
+                    member.fileSize = capture->fileSize;
+                    changed = true;
+                }
+                continue;
+            }
+            // The file is not at the member's path: follow it when exactly
+            // one capture carries its file identifier with the same size.
+            if (!member.fileID || !member.fileSize)
+                continue;
+            const auto group = byFileID.constFind(*member.fileID);
+            if (group == byFileID.constEnd() || group->size() != 1)
+                continue;
+            const Capture *moved = group->first();
+            if (moved->fileSize != *member.fileSize || present.contains(moved->id))
+                continue;
+            member.path = moved->id;
+            present.insert(moved->id);
+            changed = true;
+        }
+
+        QSet<QString> seen;
+        const qsizetype repeats =
+            collection.members.removeIf([&](const auto &member) {
+                if (seen.contains(member.path))
+                    return true;
+                seen.insert(member.path);
+                return false;
+            });
+        if (repeats > 0)
+            changed = true;
+    }
+    if (changed)
+        scheduleSave();
+    notify();
+}
+
+} // namespace glimora

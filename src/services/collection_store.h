@@ -1,0 +1,124 @@
+#pragma once
+
+#include "foundation/clock.h"
+#include "model/capture.h"
+#include "model/collection.h"
+#include "model/container_appearance.h"
+#include "services/json_store_file.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUuid>
+#include <exception>
+#include <optional>
+
+namespace glimora {
+
+// The user's collections for the life of the process, kept in
+// "collections.json". GUI thread only. Every change is visible at once; the
+// file follows 0.4 s after the last change of a burst, and synchronously when
+// `save` is called at termination. An id that names no collection is never
+// an error: the operation does nothing.
+class CollectionStore : public QObject {
+    Q_OBJECT
+
+public:
+    // Thrown by createCollection and renameCollection; the description is
+    // the user text (plain English).
+    class StoreError : public std::exception {
+    public:
+        enum class Case { duplicateName, emptyName };
+
+        static StoreError duplicateName(const QString &name) { return StoreError(Case::duplicateName, name); }
+        static StoreError emptyName() { return StoreError(Case::emptyName, {}); }
+
+        Case errorCase() const { return case_; }
+        // The trimmed name that is taken, for duplicateName.
+        QString name() const { return name_; }
+        QString description() const;
+        const char *what() const noexcept override { return what_.constData(); }
+
+    private:
+        StoreError(Case errorCase, QString name);
+        Case case_;
+        QString name_;
+        QByteArray what_;
+    };
+
+    static constexpr int defaultSaveDelayMs = 400;
+    static constexpr int fileVersion = 1;
+
+    // An empty path keeps the store in memory only. Nothing is read until
+    // `load`.
+    explicit CollectionStore(const QString &fileURL = defaultFileURL(), const Clock &clock = Clock::system(),
+                             QObject *parent = nullptr);
+
+    // "collections.json" in the application's data folder.
+    static QString defaultFileURL();
+    QString fileURL() const { return file_.path(); }
+
+    // Sorted by name: letter case ignored, digit runs by value, in the
+    // interface language's order; equal names keep their relative order.
+    const QList<CaptureCollection> &collections() const { return collections_; }
+
+    // Reads the file once; an unreadable one is logged, set aside and the
+    // store starts empty. Notifies only when the list differs.
+    void load();
+    // Writes the file now and returns once it is on disk.
+    void save();
+    // (Re)starts the delayed save.
+    void scheduleSave();
+    bool hasPendingSave() const { return saveTimer_.isActive(); }
+    void cancelPendingSave() { saveTimer_.stop(); }
+    int saveDelay() const { return saveTimer_.interval(); }
+    void setSaveDelay(int milliseconds) { saveTimer_.setInterval(milliseconds); }
+
+    std::optional<CaptureCollection> collectionWithID(const QUuid &id) const;
+
+    // Throws StoreError for an empty name or one that another collection has
+    // (letter case ignored).
+    CaptureCollection createCollection(const QString &name, const ContainerAppearance &appearance);
+    // The name check runs first, even for an id that names no collection.
+    void renameCollection(const QUuid &id, const QString &name);
+    void setCollectionAppearance(const QUuid &id, const ContainerAppearance &appearance);
+    void deleteCollection(const QUuid &id);
+
+    // Puts the captures that are not yet members in front of the older
+    // members, in input order, sharing one `addedAt`.
+    void addCaptures(const QList<Capture> &captures, const QUuid &id);
+    void removeMembers(const QStringList &captureIDs, const QUuid &id);
+    CollectionMembership membership(const QStringList &captureIDs, const QUuid &id) const;
+
+    // A capture's id changed through the application (rename or move).
+    void memberPathMoved(const QString &oldID, const QString &newID);
+    // The capture is gone for good (deleted or moved to the Trash).
+    void forgetMemberPath(const QString &captureID);
+    // Brings members up to date with a fresh scan: refreshes file identifier
+    // and size of members whose capture is at their path, re-links a member
+    // whose file was moved outside the application (same file identifier held
+    // by exactly one capture, same size, target not already a member), and
+    // drops repeated paths. Members whose file is missing stay.
+    void reconcileMembers(const QList<Capture> &captures);
+
+    // The trimmed name, or throws StoreError.
+    QString validatedCollectionName(const QString &name, const std::optional<QUuid> &excluding) const;
+
+Q_SIGNALS:
+    void collectionsChanged();
+
+private:
+    qsizetype indexOf(const QUuid &id) const;
+    void sortCollections();
+    void sortAndSave();
+    void notify() { Q_EMIT collectionsChanged(); }
+
+    QList<CaptureCollection> collections_;
+    JsonStoreFile file_;
+    const Clock &clock_;
+    QTimer saveTimer_;
+};
+
+} // namespace glimora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/file_identity.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace glimora {
+
+// One visible entry of a folder with what the file system says of it.
+struct DirectoryEntry {
+    QString name;
+    // Absent when the entry vanished or could not be examined.
+    std::optional<FileIdentity> identity;
+    // Bytes allocated on disk (absent where the file system does not say).
+    std::optional<qint64> allocatedSize;
+};
+
+// Lists a folder the way both scanners need it: readdir, leaving out "." and
+// ".." and every hidden name (a leading "."), entries sorted by their bytes
+// so that scans report files in a stable order, and each entry's properties
+// fetched together with the listing. The properties come from statx relative
+// to the open folder without following links (the same fields as
+// FileIdentity::of, plus the allocated size), which costs one path component
+// per file instead of a walk of the whole path. The folder itself is opened
+// without following a final link when `followLink` is false.
+//
+// nullopt, with `error` set to the system's text, when the folder cannot be
+// opened or read.
+std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPath, bool followLink,
+                                                         QString *error = nullptr);
+
+// Folders that behave as single documents on the platform the captures come
+// from ("Photos Library.photoslibrary", "Tool.app"): their names end in one of
+// .app, .bundle, .framework, .plugin or .photoslibrary (any letter case).
+// Only directories are packages; the caller checks that.
+bool isPackageName(QStringView name);
+
+// `folder` + "/" + `name`, without doubling the separator of the root folder.
+QString childPath(const QString &folder, const QString &name);
+
+} // namespace glimora

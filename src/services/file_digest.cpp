@@ -1,0 +1,126 @@
+#include "services/file_digest.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+namespace glimora {
+
+namespace {
+
+constexpr qsizetype chunkSize = 1'048'576;
+
+struct DigestContextDeleter {
+    void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
+
+// Closes the descriptor on every path; an error while closing is ignored
+// because the bytes were already read.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString joinedHex(const unsigned char *bytes, unsigned int length)
+{
+    return hexDigest(QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(length))).join(QString());
+}
+
+} // namespace
+
+FileDigestResult hashFile(const QString &path)
+{
+    FileDigestResult result;
+    const QByteArray nativePath = QFile::encodeName(path);
+    FileDescriptor file(::open(nativePath.constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        result.error = QStringLiteral("Could not open %1: %2").arg(path, errnoText(errno));
+        return result;
+    }
+    // The whole file is read front to back once.
+    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    DigestContext context(EVP_MD_CTX_new());
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
+        result.error = QStringLiteral("Could not start a SHA-256 digest");
+        return result;
+    }
+
+    // One buffer per thread: the finder digests one file after another, so
+    // this avoids a 1 MiB allocation per file.
+    thread_local std::unique_ptr<char[]> buffer(new char[chunkSize]);
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer.get(), size_t(chunkSize));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = QStringLiteral("Could not read %1: %2").arg(path, errnoText(errno));
+            return result;
+        }
+        if (count == 0)
+            break;
+        if (EVP_DigestUpdate(context.get(), buffer.get(), size_t(count)) != 1) {
+            result.error = QStringLiteral("Could not digest %1").arg(path);
+            return result;
+        }
+    }
+
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
+        result.error = QStringLiteral("Could not finish the digest of %1").arg(path);
+        return result;
+    }
+    result.digest = joinedHex(digest, length);
+    return result;
+}
+
+QStringList hexDigest(const QByteArray &digest)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    QStringList parts;
+    parts.reserve(digest.size());
+    for (const char c : digest) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char pair[2] = {digits[byte >> 4], digits[byte & 0x0f]};
+        parts.append(QString::fromLatin1(pair, 2));
+    }
+    return parts;
+}
+
+QByteArray sha256(const QByteArray &data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_sha256(), nullptr) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(digest), qsizetype(length));
+}
+
+QString sha256Hex(const QByteArray &data)
+{
+    return hexDigest(sha256(data)).join(QString());
+}
+
+} // namespace glimora

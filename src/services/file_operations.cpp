@@ -1,0 +1,213 @@
+#include "services/file_operations.h"
+
+#include "foundation/localization.h"
+#include "platform/file_identity.h"
+#include "platform/no_replace_move.h"
+#include "platform/trash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace glimora {
+
+FileOperationError::FileOperationError(Case kind, QString name)
+    : kind_(kind)
+    , name_(std::move(name))
+{
+    setMessage(description());
+}
+
+QString FileOperationError::description() const
+{
+    switch (kind_) {
+    case Case::alreadyExists:
+        return QStringLiteral("An item named “") + name_ + QStringLiteral("” already exists in that location.");
+    case Case::fileMissing:
+        return QStringLiteral("“") + name_
+            + QStringLiteral("” can no longer be found. It may have been moved or deleted outside Glimora Pro.");
+    case Case::invalidName:
+        break;
+    }
+    return QStringLiteral("Please enter a name without “/” or “:” characters.");
+}
+
+FileSystemError::FileSystemError(Operation operation, QString name, int code, QString reason)
+    : operation_(operation)
+    , name_(std::move(name))
+    , code_(code)
+    , reason_(reason.isEmpty() && code != 0 ? NoReplaceMove::describe(code) : std::move(reason))
+{
+    setMessage(description());
+}
+
+QString FileSystemError::description() const
+{
+    QString sentence;
+    switch (operation_) {
+    case Operation::rename:
+        sentence = localize(QStringLiteral("“%@” couldn’t be renamed."), {name_});
+        break;
+    case Operation::move:
+        sentence = localize(QStringLiteral("“%@” couldn’t be moved."), {name_});
+        break;
+    case Operation::createFolder:
+        sentence = localize(QStringLiteral("The folder “%@” couldn’t be created."), {name_});
+        break;
+    case Operation::trash:
+        sentence = localize(QStringLiteral("“%@” couldn’t be moved to the Trash."), {name_});
+        break;
+    }
+    return reason_.isEmpty() ? sentence : sentence + QLatin1Char(' ') + reason_;
+}
+
+namespace FileOperations {
+
+namespace {
+
+QString cleaned(const QString &path)
+{
+    return QDir::cleanPath(path);
+}
+
+QString fileNameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString parentOf(const QString &path)
+{
+    return QFileInfo(path).path();
+}
+
+// Whether anything, even a dangling symlink, is at the path.
+bool exists(const QString &path)
+{
+    return FileIdentity::of(path).has_value();
+}
+
+// The extension is what follows the last "." of the name; a name without
+// one (or whose only "." leads or ends it) has none.
+struct SplitName {
+    QString base;
+    std::optional<QString> extension;
+};
+
+SplitName split(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1)
+        return {name, std::nullopt};
+    return {name.left(dot), name.mid(dot + 1)};
+}
+
+} // namespace
+
+std::optional<QString> validatedName(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('.')) || trimmed.contains(QLatin1Char('/'))
+        || trimmed.contains(QLatin1Char(':')) || trimmed.contains(QChar(0)))
+        return std::nullopt;
+    return trimmed;
+}
+
+QString rename(const QString &url, const QString &newName)
+{
+    const auto name = validatedName(newName);
+    if (!name)
+        throw FileOperationError::invalidName();
+    const QString source = cleaned(url);
+    const auto sourceIdentity = FileIdentity::of(source);
+    if (!sourceIdentity)
+        throw FileOperationError::fileMissing(fileNameOf(source));
+
+    const auto extension = split(fileNameOf(source)).extension;
+    const QString newFileName = extension ? *name + QLatin1Char('.') + *extension : *name;
+    const QString destination = QDir(parentOf(source)).filePath(newFileName);
+    if (destination == source)
+        return source;
+
+    if (const auto existing = FileIdentity::of(destination)) {
+        // A name that differs only in letter case is another file on a
+        // case-sensitive file system; only the source itself (reached under
+        // another case on a case-insensitive one) may stand there.
+        if (destination.toLower() != source.toLower() || !existing->sameFileAs(*sourceIdentity))
+            throw FileOperationError::alreadyExists(newFileName);
+        // The destination is the source: a plain rename changes the case of
+        // its name and cannot replace anything else.
+        if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0)
+            throw FileSystemError(FileSystemError::Operation::rename, fileNameOf(source), errno);
+        return destination;
+    }
+
+    if (const int error = NoReplaceMove::move(source, destination))
+        throw FileSystemError(FileSystemError::Operation::rename, fileNameOf(source), error);
+    return destination;
+}
+
+QString move(const QString &url, const QString &folderURL)
+{
+    const QString source = cleaned(url);
+    if (!exists(source))
+        throw FileOperationError::fileMissing(fileNameOf(source));
+    const QString folder = cleaned(folderURL);
+    if (parentOf(source) == folder)
+        return source;
+
+    // The free name found by uniqueURL can be taken before the move; the move
+    // never replaces it, and the next free name is tried instead.
+    constexpr int attempts = 100;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < attempts && error == EEXIST; ++attempt) {
+        const QString destination = uniqueURL(fileNameOf(source), folder);
+        error = NoReplaceMove::move(source, destination);
+        if (error == 0)
+            return destination;
+    }
+    throw FileSystemError(FileSystemError::Operation::move, fileNameOf(source), error);
+}
+
+QString uniqueURL(const QString &name, const QString &folderURL)
+{
+    const QDir folder(cleaned(folderURL));
+    QString candidate = folder.filePath(name);
+    const SplitName parts = split(name);
+    for (qint64 n = 2; exists(candidate); ++n) {
+        QString numbered = parts.base + QLatin1Char(' ') + QString::number(n);
+        if (parts.extension)
+            numbered += QLatin1Char('.') + *parts.extension;
+        candidate = folder.filePath(numbered);
+    }
+    return candidate;
+}
+
+QString createFolder(const QString &name, const QString &parentURL)
+{
+    const auto trimmed = validatedName(name);
+    if (!trimmed)
+        throw FileOperationError::invalidName();
+    const QString destination = QDir(cleaned(parentURL)).filePath(*trimmed);
+    if (exists(destination))
+        throw FileOperationError::alreadyExists(*trimmed);
+    if (::mkdir(QFile::encodeName(destination).constData(), 0777) != 0)
+        throw FileSystemError(FileSystemError::Operation::createFolder, *trimmed, errno);
+    return destination;
+}
+
+void trash(const QString &url)
+{
+    const QString source = cleaned(url);
+    if (!exists(source))
+        throw FileOperationError::fileMissing(fileNameOf(source));
+    const Trash::Result result = Trash::moveToTrash(source);
+    if (!result.succeeded)
+        throw FileSystemError(FileSystemError::Operation::trash, fileNameOf(source), 0, result.error);
+}
+
+} // namespace FileOperations
+
+} // namespace glimora

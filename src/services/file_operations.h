@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace glimora {
+
+// Anything the file operations throw; `description()` is the text to show.
+class FileOperationFailure : public std::exception {
+public:
+    virtual QString description() const = 0;
+    const char *what() const noexcept override { return message_.c_str(); }
+
+protected:
+    void setMessage(const QString &text) { message_ = text.toStdString(); }
+
+private:
+    std::string message_;
+};
+
+// The failures the operations detect themselves, before touching anything.
+// Plain English, never localised.
+class FileOperationError : public FileOperationFailure {
+public:
+    enum class Case { alreadyExists, fileMissing, invalidName };
+
+    static FileOperationError alreadyExists(const QString &name) { return FileOperationError(Case::alreadyExists, name); }
+    static FileOperationError fileMissing(const QString &name) { return FileOperationError(Case::fileMissing, name); }
+    static FileOperationError invalidName() { return FileOperationError(Case::invalidName, {}); }
+
+    Case kind() const { return kind_; }
+    const QString &name() const { return name_; }
+    QString description() const override;
+
+    friend bool operator==(const FileOperationError &a, const FileOperationError &b)
+    {
+        return a.kind_ == b.kind_ && a.name_ == b.name_;
+    }
+
+private:
+    FileOperationError(Case kind, QString name);
+
+    Case kind_;
+    QString name_;
+};
+
+// A failure the file system reported (permission, a full or read-only
+// volume, a name taken by someone else at the last moment): what could not
+// be done, then the system's own reason.
+class FileSystemError : public FileOperationFailure {
+public:
+    enum class Operation { rename, move, createFolder, trash };
+
+    // `code` is the errno value, 0 when the system gave none; `reason`
+    // defaults to the system's text for `code`.
+    FileSystemError(Operation operation, QString name, int code, QString reason = {});
+
+    Operation operation() const { return operation_; }
+    const QString &name() const { return name_; }
+    int code() const { return code_; }
+    QString description() const override;
+
+private:
+    Operation operation_;
+    QString name_;
+    int code_;
+    QString reason_;
+};
+
+// The only operations that change the user's files. Each is synchronous,
+// works on cleaned absolute paths and returns where the item is afterwards;
+// each throws FileOperationError (nothing was touched) or FileSystemError.
+// No operation ever replaces an existing item.
+namespace FileOperations {
+
+// The name trimmed of white space at both ends; nothing when it is empty,
+// starts with "." or holds "/", ":" or a NUL character.
+std::optional<QString> validatedName(const QString &name);
+
+// Gives the file at `url` the name `newName` plus the file's own extension,
+// in the same folder.
+QString rename(const QString &url, const QString &newName);
+// Moves the item at `url` into `folderURL`, under a free name there.
+QString move(const QString &url, const QString &folderURL);
+// `name` in `folderURL`, or "base 2.ext", "base 3.ext"… when taken. Only a
+// test: the name can be taken before it is used.
+QString uniqueURL(const QString &name, const QString &folderURL);
+// Creates the folder `name` (trimmed) in `parentURL`; no missing parents.
+QString createFolder(const QString &name, const QString &parentURL);
+// Moves the file or folder at `url` to the desktop Trash.
+void trash(const QString &url);
+
+} // namespace FileOperations
+
+} // namespace glimora

@@ -1,0 +1,317 @@
+#include "services/folder_watcher.h"
+
+#include "foundation/log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <poll.h>
+#include <string>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+namespace glimora {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint32_t treeMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_MODIFY
+    | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+// On the parent only the entries that can be the watched folder itself.
+constexpr uint32_t parentMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+std::string joined(const std::string &folder, const char *name)
+{
+    return folder == "/" ? "/" + std::string(name) : folder + "/" + name;
+}
+
+} // namespace
+
+// Owns the inotify instance and the thread that reads it. Set up on the
+// caller's thread (so the whole tree is watched when `start` returns), then
+// read on its own thread until stopped.
+class FolderWatcher::Worker {
+public:
+    using Deliver = std::function<void()>;
+
+    static std::unique_ptr<Worker> create(const QString &root, std::chrono::milliseconds latency, Deliver deliver)
+    {
+        auto worker = std::unique_ptr<Worker>(new Worker(root, latency, std::move(deliver)));
+        if (!worker->setUp()) {
+            qCCritical(Log::library).noquote() << QStringLiteral("Could not start watching %1").arg(root);
+            return nullptr;
+        }
+        worker->thread_ = std::thread([raw = worker.get()] { raw->run(); });
+        return worker;
+    }
+
+    ~Worker()
+    {
+        if (thread_.joinable()) {
+            const uint64_t one = 1;
+            [[maybe_unused]] const auto written = ::write(stopSignal_, &one, sizeof one);
+            thread_.join();
+        }
+        if (inotify_ >= 0)
+            ::close(inotify_);
+        if (stopSignal_ >= 0)
+            ::close(stopSignal_);
+    }
+
+private:
+    Worker(const QString &root, std::chrono::milliseconds latency, Deliver deliver)
+        : displayRoot_(root)
+        , latency_(latency)
+        , deliver_(std::move(deliver))
+    {
+        rootPath_ = QFile::encodeName(QDir::cleanPath(root)).toStdString();
+        const auto slash = rootPath_.find_last_of('/');
+        if (slash != std::string::npos && rootPath_ != "/") {
+            parentPath_ = slash == 0 ? "/" : rootPath_.substr(0, slash);
+            rootName_ = rootPath_.substr(slash + 1);
+        }
+    }
+
+    bool setUp()
+    {
+        inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        stopSignal_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (inotify_ < 0 || stopSignal_ < 0)
+            return false;
+        if (!parentPath_.empty()) {
+            parentWatch_ = inotify_add_watch(inotify_, parentPath_.c_str(), parentMask);
+            if (parentWatch_ < 0)
+                noteFailure(errno);
+        }
+        const bool rootWatched = addTree(rootPath_);
+        return rootWatched || parentWatch_ >= 0;
+    }
+
+    // Watches `top` and every folder below it (symlinks are not followed).
+    // Watching a folder again only refreshes its path, which keeps the table
+    // right after a folder was moved within the tree. Returns whether `top`
+    // itself is watched.
+    bool addTree(const std::string &top)
+    {
+        bool topWatched = false;
+        std::vector<std::string> pending{top};
+        while (!pending.empty() && !limitReached_) {
+            const std::string folder = std::move(pending.back());
+            pending.pop_back();
+            const int watch = inotify_add_watch(inotify_, folder.c_str(), treeMask);
+            if (watch < 0) {
+                noteFailure(errno);
+                continue;
+            }
+            watches_[watch] = folder;
+            if (folder == top)
+                topWatched = true;
+            // Listed after the watch exists, so a sub-folder made meanwhile is
+            // either listed here or announced by an event.
+            DIR *directory = ::opendir(folder.c_str());
+            if (!directory)
+                continue;
+            while (dirent *entry = ::readdir(directory)) {
+                if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                    continue;
+                const std::string child = joined(folder, entry->d_name);
+                bool isFolder = entry->d_type == DT_DIR;
+                if (entry->d_type == DT_UNKNOWN) {
+                    struct stat info {};
+                    isFolder = ::lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+                }
+                if (isFolder)
+                    pending.push_back(child);
+            }
+            ::closedir(directory);
+        }
+        return topWatched;
+    }
+
+    // The system's table of watches is full: keep what was made and say so
+    // once. Other failures (a folder gone meanwhile, no permission) only
+    // leave that folder unwatched.
+    void noteFailure(int error)
+    {
+        if (error != ENOSPC || limitReached_)
+            return;
+        limitReached_ = true;
+        qCCritical(Log::library).noquote()
+            << QStringLiteral("Could not watch every folder in %1: the system limit on watched folders was reached")
+                   .arg(displayRoot_);
+    }
+
+    void run()
+    {
+        bool pending = false;
+        Clock::time_point lastDelivery = Clock::now() - latency_;
+        for (;;) {
+            int timeout = -1;
+            if (pending) {
+                const auto due = lastDelivery + latency_;
+                const auto now = Clock::now();
+                timeout = due <= now ? 0
+                                     : int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
+            }
+            pollfd descriptors[2] = {{inotify_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
+            const int ready = ::poll(descriptors, 2, timeout);
+            if (ready < 0 && errno != EINTR)
+                return;
+            if (descriptors[1].revents & POLLIN)
+                return;
+            if (descriptors[0].revents & POLLIN)
+                pending = readEvents() || pending;
+            if (pending && Clock::now() >= lastDelivery + latency_) {
+                pending = false;
+                lastDelivery = Clock::now();
+                deliver_();
+            }
+        }
+    }
+
+    // Reads what is queued; returns whether any of it is a change.
+    bool readEvents()
+    {
+        bool changed = false;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t length = ::read(inotify_, buffer, sizeof buffer);
+            if (length <= 0)
+                break;
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                changed = handle(*event) || changed;
+            }
+        }
+        return changed;
+    }
+
+    bool handle(const inotify_event &event)
+    {
+        if (event.mask & IN_Q_OVERFLOW) {
+            // Events were lost, new folders among them perhaps.
+            addTree(rootPath_);
+            return true;
+        }
+        const char *name = event.len > 0 ? event.name : "";
+        if (event.wd == parentWatch_)
+            return handleParent(event, name);
+
+        const auto found = watches_.find(event.wd);
+        if (event.mask & IN_IGNORED) {
+            if (found != watches_.end())
+                watches_.erase(found);
+            return false;
+        }
+        if (found == watches_.end())
+            return false;
+        if ((event.mask & IN_ISDIR) && (event.mask & (IN_CREATE | IN_MOVED_TO)))
+            addTree(joined(found->second, name));
+        return true;
+    }
+
+    // Only the watched folder's own entry in its parent matters: its rename,
+    // deletion or return under the same name.
+    bool handleParent(const inotify_event &event, const char *name)
+    {
+        if (event.mask & IN_IGNORED) {
+            parentWatch_ = -1;
+            return false;
+        }
+        if (event.mask & IN_MOVED_FROM) {
+            if (rootName_ != name)
+                return false;
+            rootMoveCookie_ = event.cookie;
+            return true;
+        }
+        if ((event.mask & IN_MOVED_TO) && rootMoveCookie_ != 0 && event.cookie == rootMoveCookie_) {
+            // Renamed within the parent: follow it under its new name, so
+            // sub-folders made from now on are watched too.
+            rootMoveCookie_ = 0;
+            rootName_ = name;
+            rootPath_ = joined(parentPath_, name);
+            addTree(rootPath_);
+            return true;
+        }
+        if (rootName_ != name)
+            return false;
+        if ((event.mask & IN_ISDIR) && (event.mask & (IN_CREATE | IN_MOVED_TO)))
+            addTree(rootPath_); // a folder appeared under the watched name
+        return true;
+    }
+
+    QString displayRoot_;
+    std::chrono::milliseconds latency_;
+    Deliver deliver_;
+    std::string rootPath_;
+    std::string parentPath_;
+    std::string rootName_;
+    int inotify_ = -1;
+    int stopSignal_ = -1;
+    int parentWatch_ = -1;
+    uint32_t rootMoveCookie_ = 0;
+    bool limitReached_ = false;
+    std::unordered_map<int, std::string> watches_;
+    std::thread thread_;
+};
+
+FolderWatcher::FolderWatcher(std::function<void()> onChange, QObject *parent)
+    : FolderWatcher(std::move(onChange), Timings{}, parent)
+{
+}
+
+FolderWatcher::FolderWatcher(std::function<void()> onChange, Timings timings, QObject *parent)
+    : QObject(parent)
+    , onChange_(std::move(onChange))
+    , timings_(timings)
+{
+}
+
+FolderWatcher::~FolderWatcher()
+{
+    stop();
+}
+
+void FolderWatcher::start(const QString &folderURL)
+{
+    stop();
+    const quint64 generation = ++generation_;
+    worker_ = Worker::create(folderURL, timings_.latency, [this, generation] {
+        // From the worker thread: queued to this object's thread, and
+        // dropped there if a later start or a stop came in between.
+        QMetaObject::invokeMethod(this, [this, generation] { deliver(generation); }, Qt::QueuedConnection);
+    });
+}
+
+void FolderWatcher::stop()
+{
+    ++generation_;
+    worker_.reset();
+}
+
+bool FolderWatcher::isWatching() const
+{
+    return worker_ != nullptr;
+}
+
+void FolderWatcher::deliver(quint64 generation)
+{
+    if (generation != generation_)
+        return;
+    Q_EMIT changed();
+    if (onChange_)
+        onChange_();
+}
+
+} // namespace glimora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace glimora {
+
+// Tells its owner that something changed somewhere inside one folder tree,
+// so it can rescan; it never says what. Watches every folder of the tree
+// with inotify on a worker thread (new sub-folders are added as they
+// appear) and the folder's own name through its parent, so renaming or
+// deleting the watched folder counts too. A lost-event overflow counts as
+// a change.
+//
+// Bursts are coalesced: the first change after a quiet period is reported
+// at once, later ones at most once per latency. Reports arrive on the thread
+// the watcher lives on (the GUI thread), as `changed()` and through the
+// optional callback; nothing that happened before `start` is reported.
+class FolderWatcher : public QObject {
+    Q_OBJECT
+public:
+    struct Timings {
+        std::chrono::milliseconds latency{1000};
+    };
+
+    explicit FolderWatcher(std::function<void()> onChange = {}, QObject *parent = nullptr);
+    FolderWatcher(std::function<void()> onChange, Timings timings, QObject *parent = nullptr);
+    ~FolderWatcher() override;
+
+    // Watches the tree at `folderURL`, replacing any earlier watch. Never
+    // fails to the caller: a watch that cannot be set up is logged.
+    void start(const QString &folderURL);
+    // Stops watching; nothing more is reported until the next `start`.
+    void stop();
+    bool isWatching() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    class Worker;
+
+    void deliver(quint64 generation);
+
+    std::function<void()> onChange_;
+    Timings timings_;
+    std::unique_ptr<Worker> worker_;
+    quint64 generation_ = 0;
+};
+
+} // namespace glimora

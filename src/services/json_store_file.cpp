@@ -1,0 +1,108 @@
+#include "services/json_store_file.h"
+
+#include "foundation/atomic_file.h"
+#include "foundation/log.h"
+
+#include "platform/no_replace_move.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cmath>
+
+namespace glimora {
+
+namespace {
+
+// How many "-<n>" suffixes to try before giving up on setting a file aside.
+constexpr int maxSetAsideAttempts = 1000;
+
+} // namespace
+
+JsonStoreFile::JsonStoreFile(QString path, const Clock &clock)
+    : path_(std::move(path))
+    , clock_(clock)
+{
+}
+
+QString JsonStoreFile::setAsideName(const QString &path, qint64 unixSeconds, int attempt)
+{
+    const QFileInfo info(path);
+    QString base = info.fileName();
+    if (base.endsWith(QLatin1String(".json")))
+        base.chop(5);
+    QString name = base + QStringLiteral(".corrupt-") + QString::number(unixSeconds);
+    if (attempt > 0)
+        name += QLatin1Char('-') + QString::number(attempt);
+    return info.path() + QLatin1Char('/') + name + QStringLiteral(".json");
+}
+
+bool JsonStoreFile::load(const std::function<void(const Json &)> &decode, const char *unreadableFormat)
+{
+    if (path_.isEmpty() || !QFileInfo::exists(path_))
+        return false;
+
+    QString failure;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = file.errorString();
+    } else {
+        const QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            failure = file.errorString();
+        } else {
+            try {
+                decode(json::parse(data));
+                return true;
+            } catch (const std::exception &error) {
+                failure = QString::fromUtf8(error.what());
+            }
+        }
+    }
+
+    qCCritical(Log::metadata, unreadableFormat, qUtf8Printable(failure));
+    QString moveError;
+    if (!setAside(&moveError)) {
+        writeBlocked_ = true;
+        qCCritical(Log::metadata, "The unreadable file could not be set aside and will not be overwritten: %s",
+                   qUtf8Printable(moveError));
+    }
+    return false;
+}
+
+bool JsonStoreFile::setAside(QString *error)
+{
+    const auto seconds = qint64(std::floor(clock_.now().unixSeconds()));
+    for (int attempt = 0; attempt < maxSetAsideAttempts; ++attempt) {
+        const int result = NoReplaceMove::move(path_, setAsideName(path_, seconds, attempt));
+        if (result == 0)
+            return true;
+        if (result != EEXIST) {
+            *error = NoReplaceMove::describe(result);
+            return false;
+        }
+    }
+    *error = QStringLiteral("every set-aside name for this second is taken");
+    return false;
+}
+
+bool JsonStoreFile::write(const QByteArray &bytes, const char *failureFormat) const
+{
+    if (path_.isEmpty())
+        return false;
+    if (writeBlocked_) {
+        qCCritical(Log::metadata, failureFormat,
+                   qUtf8Printable(QStringLiteral("%1 could not be set aside when it was found unreadable, "
+                                                 "so it is kept unchanged; changes stay in memory")
+                                      .arg(path_)));
+        return false;
+    }
+    QString error;
+    if (!AtomicFile::write(path_, bytes, &error)) {
+        qCCritical(Log::metadata, failureFormat, qUtf8Printable(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace glimora

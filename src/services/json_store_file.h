@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/clock.h"
+#include "foundation/json.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace glimora {
+
+// The file behind one of the library's JSON stores (metadata, collections,
+// rules). It reads the file once, sets an unreadable file aside under
+// "<name>.corrupt-<unix seconds>.json" and writes atomically.
+//
+// A file that could not be set aside is the user's only copy of that data:
+// from then on this object refuses every write for the rest of the run, so
+// the store keeps working in memory and the file stays as it was.
+class JsonStoreFile {
+public:
+    // An empty path means no file: loading and saving do nothing.
+    explicit JsonStoreFile(QString path, const Clock &clock = Clock::system());
+
+    QString path() const { return path_; }
+    bool hasPath() const { return !path_.isEmpty(); }
+    // True after an unreadable file could not be set aside.
+    bool isWriteBlocked() const { return writeBlocked_; }
+
+    // Reads the file and hands the parsed document to `decode`, which throws
+    // DecodingError (or any std::exception) when the content is unusable.
+    // Without a path or a file this returns false and logs nothing. On any
+    // failure it logs `unreadableFormat` (one "%s" for the error) at error
+    // level on Log::metadata, sets the file aside and returns false.
+    bool load(const std::function<void(const Json &)> &decode, const char *unreadableFormat);
+
+    // Writes already encoded bytes atomically. Logs `failureFormat` (one "%s")
+    // at error level and returns false when the write fails or is blocked.
+    // Safe to call from a worker thread as long as calls do not overlap.
+    bool write(const QByteArray &bytes, const char *failureFormat) const;
+
+    // "<base>.corrupt-<seconds>.json" in the file's folder, with "-<n>" after
+    // the seconds for the n-th name taken in the same second.
+    static QString setAsideName(const QString &path, qint64 unixSeconds, int attempt);
+
+private:
+    bool setAside(QString *error);
+
+    QString path_;
+    const Clock &clock_;
+    bool writeBlocked_ = false;
+};
+
+} // namespace glimora

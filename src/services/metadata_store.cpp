@@ -1,0 +1,320 @@
+#include "services/metadata_store.h"
+
+#include "foundation/app_paths.h"
+#include "model/capture.h"
+
+namespace glimora {
+
+namespace {
+
+constexpr const char *unreadableMessage = "Metadata file unreadable: %s";
+constexpr const char *saveFailedMessage = "Could not save metadata: %s";
+
+bool equalIgnoringCase(const QString &a, const QString &b)
+{
+    if (a.compare(b, Qt::CaseInsensitive) == 0)
+        return true;
+    return a.normalized(QString::NormalizationForm_C)
+               .compare(b.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive)
+        == 0;
+}
+
+QString folderKey(const QUrl &folder)
+{
+    return Capture::standardizedPath(folder.toLocalFile());
+}
+
+} // namespace
+
+MetadataStore::MetadataStore(const QString &fileURL, const Clock &clock, QObject *parent)
+    : QObject(parent)
+    , file_(fileURL, clock)
+    , clock_(clock)
+{
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setTimerType(Qt::PreciseTimer);
+    saveTimer_.setInterval(defaultSaveDelayMs);
+    connect(&saveTimer_, &QTimer::timeout, this, &MetadataStore::saveInBackground);
+    savePool_.setMaxThreadCount(1);
+}
+
+MetadataStore::~MetadataStore()
+{
+    // A pending delayed save dies with the store; a write already under way
+    // is finished so that the file is never left to a half-gone object.
+    saveTimer_.stop();
+    waitForBackgroundSave();
+}
+
+QString MetadataStore::defaultFileURL()
+{
+    const QString folder = AppPaths::applicationSupportFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/library-metadata.json");
+}
+
+void MetadataStore::setEntries(const Entries &entries)
+{
+    const bool changed = entries != entries_;
+    entries_ = entries;
+    if (changed)
+        Q_EMIT entriesChanged();
+}
+
+void MetadataStore::setProjectAppearances(const ProjectAppearances &appearances)
+{
+    const bool changed = appearances != projectAppearances_;
+    projectAppearances_ = appearances;
+    if (changed)
+        Q_EMIT projectAppearancesChanged();
+}
+
+void MetadataStore::load()
+{
+    Entries entries;
+    ProjectAppearances appearances;
+    const bool loaded = file_.load(
+        [&](const Json &root) {
+            json::requireObject(root, {});
+            // Nothing depends on the version, but it must be an integer.
+            json::decodeIfPresent<qint64>(root, "version");
+            if (const auto it = root.find("captures"); it != root.end() && !it->is_null()) {
+                json::requireObject(*it, QStringLiteral("captures"));
+                entries.reserve(qsizetype(it->size()));
+                for (const auto &[key, value] : it->items()) {
+                    const QString id = QString::fromStdString(key);
+                    entries.insert(id, CaptureMetadata::fromJson(value, json::joinPath(QStringLiteral("captures"), id)));
+                }
+            }
+            // A bad "projects" value costs only the project appearances.
+            if (const auto it = root.find("projects"); it != root.end() && !it->is_null()) {
+                try {
+                    json::requireObject(*it, QStringLiteral("projects"));
+                    for (const auto &[key, value] : it->items())
+                        appearances.insert(QString::fromStdString(key), ContainerAppearance::fromJson(value));
+                } catch (const DecodingError &) {
+                    appearances.clear();
+                }
+            }
+        },
+        unreadableMessage);
+    if (!loaded)
+        return;
+    setEntries(entries);
+    setProjectAppearances(appearances);
+}
+
+CaptureMetadata MetadataStore::metadataFor(const QString &id) const
+{
+    return entries_.value(id);
+}
+
+void MetadataStore::update(const QString &id, const std::function<void(CaptureMetadata &)> &change)
+{
+    const CaptureMetadata current = metadataFor(id);
+    CaptureMetadata changed = current;
+    change(changed);
+    if (changed == current)
+        return;
+    if (changed.isDefault())
+        entries_.remove(id);
+    else
+        entries_.insert(id, changed);
+    Q_EMIT entriesChanged();
+    scheduleSave();
+}
+
+void MetadataStore::markViewed(const QString &id)
+{
+    const Date now = clock_.now();
+    update(id, [&](CaptureMetadata &record) { record.lastViewedAt = now; });
+}
+
+void MetadataStore::toggleFavorite(const QString &id)
+{
+    update(id, [](CaptureMetadata &record) { record.isFavorite = !record.isFavorite; });
+}
+
+void MetadataStore::setFavorite(bool value, const QString &id)
+{
+    update(id, [&](CaptureMetadata &record) { record.isFavorite = value; });
+}
+
+void MetadataStore::markFavorite(const QString &id)
+{
+    setFavorite(true, id);
+}
+
+bool MetadataStore::addTag(const QString &tag, const QString &id)
+{
+    bool added = false;
+    update(id, [&](CaptureMetadata &record) {
+        for (const QString &existing : std::as_const(record.tags)) {
+            if (equalIgnoringCase(existing, tag))
+                return;
+        }
+        record.tags.append(tag);
+        added = true;
+    });
+    return added;
+}
+
+void MetadataStore::removeTag(const QString &tag, const QString &id)
+{
+    update(id, [&](CaptureMetadata &record) {
+        record.tags.removeIf([&](const QString &existing) { return canonicallyEqual(existing, tag); });
+    });
+}
+
+void MetadataStore::appendAppliedRuleIDs(const QStringList &ruleIDs, const QString &id)
+{
+    if (ruleIDs.isEmpty())
+        return;
+    update(id, [&](CaptureMetadata &record) { record.appliedRuleIDs.append(ruleIDs); });
+}
+
+void MetadataStore::setViewport(const QString &text, const QString &id)
+{
+    setText(TextField::viewport, text, id);
+}
+
+void MetadataStore::setText(TextField field, const QString &text, const QString &id)
+{
+    update(id, [&](CaptureMetadata &record) {
+        switch (field) {
+        case TextField::notes:
+            record.notes = text;
+            break;
+        case TextField::sourceURL:
+            record.sourceURL = text;
+            break;
+        case TextField::viewport:
+            record.viewport = text;
+            break;
+        }
+    });
+}
+
+void MetadataStore::setKind(std::optional<CaptureKind> kind, const QString &id)
+{
+    update(id, [&](CaptureMetadata &record) { record.kind = kind; });
+}
+
+void MetadataStore::moveMetadata(const QString &oldID, const QString &newID)
+{
+    if (oldID == newID)
+        return;
+    const auto found = entries_.constFind(oldID);
+    const std::optional<CaptureMetadata> record =
+        found != entries_.constEnd() ? std::optional<CaptureMetadata>(*found) : std::nullopt;
+    entries_.remove(oldID);
+    Q_EMIT entriesChanged();
+    if (!record)
+        return;
+    entries_.insert(newID, *record);
+    Q_EMIT entriesChanged();
+    scheduleSave();
+}
+
+void MetadataStore::forget(const QString &id)
+{
+    const bool removed = entries_.remove(id);
+    Q_EMIT entriesChanged();
+    if (removed)
+        scheduleSave();
+}
+
+void MetadataStore::removeAppliedRule(const QString &ruleID)
+{
+    const Entries snapshot = entries_;
+    bool anyChanged = false;
+    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
+        if (!it->appliedRuleIDs.contains(ruleID))
+            continue;
+        CaptureMetadata record = *it;
+        record.appliedRuleIDs.removeAll(ruleID);
+        if (record.isDefault())
+            entries_.remove(it.key());
+        else
+            entries_.insert(it.key(), record);
+        anyChanged = true;
+        Q_EMIT entriesChanged();
+    }
+    if (anyChanged)
+        scheduleSave();
+}
+
+std::optional<ContainerAppearance> MetadataStore::appearanceForProject(const QString &folderPath) const
+{
+    const auto it = projectAppearances_.constFind(Capture::standardizedPath(folderPath));
+    if (it == projectAppearances_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<ContainerAppearance> MetadataStore::appearanceForProject(const QUrl &folder) const
+{
+    return appearanceForProject(folderKey(folder));
+}
+
+void MetadataStore::setAppearanceForProject(const ContainerAppearance &appearance, const QString &folderPath)
+{
+    const QString key = Capture::standardizedPath(folderPath);
+    const auto it = projectAppearances_.constFind(key);
+    if (it != projectAppearances_.constEnd() && *it == appearance)
+        return;
+    projectAppearances_.insert(key, appearance);
+    Q_EMIT projectAppearancesChanged();
+    scheduleSave();
+}
+
+void MetadataStore::setAppearanceForProject(const ContainerAppearance &appearance, const QUrl &folder)
+{
+    setAppearanceForProject(appearance, folderKey(folder));
+}
+
+void MetadataStore::scheduleSave()
+{
+    saveTimer_.start();
+}
+
+Json MetadataStore::fileContents(const Entries &entries, const ProjectAppearances &appearances)
+{
+    Json captures = Json::object();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        captures.emplace(it.key().toStdString(), it->toJson());
+    Json projects = Json::object();
+    for (auto it = appearances.constBegin(); it != appearances.constEnd(); ++it)
+        projects.emplace(it.key().toStdString(), it->toJson());
+    Json root = Json::object();
+    root["version"] = fileVersion;
+    root["captures"] = std::move(captures);
+    root["projects"] = std::move(projects);
+    return root;
+}
+
+void MetadataStore::save()
+{
+    if (!file_.hasPath())
+        return;
+    // A delayed save still under way holds an older state: let it land first.
+    waitForBackgroundSave();
+    file_.write(json::encodePretty(fileContents(entries_, projectAppearances_)), saveFailedMessage);
+}
+
+void MetadataStore::saveInBackground()
+{
+    if (!file_.hasPath())
+        return;
+    // The copies share their data with the maps until the next change, so the
+    // snapshot costs the GUI thread next to nothing.
+    savePool_.start([file = file_, entries = entries_, appearances = projectAppearances_] {
+        file.write(json::encodePretty(fileContents(entries, appearances)), saveFailedMessage);
+    });
+}
+
+void MetadataStore::waitForBackgroundSave()
+{
+    savePool_.waitForDone();
+}
+
+} // namespace glimora

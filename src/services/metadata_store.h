@@ -1,0 +1,126 @@
+#pragma once
+
+#include "foundation/clock.h"
+#include "model/capture_kind.h"
+#include "model/capture_metadata.h"
+#include "model/container_appearance.h"
+#include "services/json_store_file.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace glimora {
+
+// The user's data about captures and projects for the life of the process:
+// one CaptureMetadata per capture id and one ContainerAppearance per project
+// folder, kept in "library-metadata.json". GUI thread only. Every change is
+// visible at once; the file follows 0.6 s after the last change of a burst,
+// and synchronously when `save` is called at termination.
+//
+// The delayed save encodes and writes a snapshot of the maps (implicitly
+// shared, so taking it costs nothing) on a worker thread: with tens of
+// thousands of records, encoding the whole file takes longer than a frame.
+class MetadataStore : public QObject {
+    Q_OBJECT
+
+public:
+    using Entries = QHash<QString, CaptureMetadata>;
+    using ProjectAppearances = QHash<QString, ContainerAppearance>;
+    enum class TextField { notes, sourceURL, viewport };
+
+    static constexpr int defaultSaveDelayMs = 600;
+    static constexpr int fileVersion = 2;
+
+    // An empty path keeps the store in memory only. Nothing is read until
+    // `load`.
+    explicit MetadataStore(const QString &fileURL = defaultFileURL(), const Clock &clock = Clock::system(),
+                           QObject *parent = nullptr);
+    ~MetadataStore() override;
+
+    // "library-metadata.json" in the application's data folder.
+    static QString defaultFileURL();
+    QString fileURL() const { return file_.path(); }
+
+    // Capture id to record. A record equal to the default is never present
+    // after an operation (a loaded file is taken as it is).
+    const Entries &entries() const { return entries_; }
+    // An equal map is stored silently; any other assignment notifies.
+    void setEntries(const Entries &entries);
+    // Standardized project folder path to appearance.
+    const ProjectAppearances &projectAppearances() const { return projectAppearances_; }
+    void setProjectAppearances(const ProjectAppearances &appearances);
+
+    // Reads the file once; an unreadable one is logged, set aside and the
+    // store starts empty.
+    void load();
+
+    // The stored record, else the default record.
+    CaptureMetadata metadataFor(const QString &id) const;
+
+    void markViewed(const QString &id);
+    void toggleFavorite(const QString &id);
+    void setFavorite(bool value, const QString &id);
+    void markFavorite(const QString &id);
+    // Appends the tag exactly as given unless a present tag equals it
+    // ignoring letter case; true when it was added.
+    bool addTag(const QString &tag, const QString &id);
+    // Removes every tag equal to `tag` (letter case counts).
+    void removeTag(const QString &tag, const QString &id);
+    // Appends in order, without a duplicate check; an empty list changes nothing.
+    void appendAppliedRuleIDs(const QStringList &ruleIDs, const QString &id);
+    void setViewport(const QString &text, const QString &id);
+    void setText(TextField field, const QString &text, const QString &id);
+    void setKind(std::optional<CaptureKind> kind, const QString &id);
+
+    // Moves a record to a new id, replacing any record stored there.
+    void moveMetadata(const QString &oldID, const QString &newID);
+    void forget(const QString &id);
+    // Removes every occurrence of the rule id from every record.
+    void removeAppliedRule(const QString &ruleID);
+
+    // Looked up by the folder's standardized path ("." and ".." resolved).
+    std::optional<ContainerAppearance> appearanceForProject(const QString &folderPath) const;
+    std::optional<ContainerAppearance> appearanceForProject(const QUrl &folder) const;
+    void setAppearanceForProject(const ContainerAppearance &appearance, const QString &folderPath);
+    void setAppearanceForProject(const ContainerAppearance &appearance, const QUrl &folder);
+
+    // (Re)starts the delayed save.
+    void scheduleSave();
+    // Writes the file now, changed or not, and returns once it is on disk.
+    void save();
+    // The pending delayed save, for the quit-time flush.
+    bool hasPendingSave() const { return saveTimer_.isActive(); }
+    void cancelPendingSave() { saveTimer_.stop(); }
+    // Blocks until a delayed save already handed to the worker is on disk.
+    void waitForBackgroundSave();
+    int saveDelay() const { return saveTimer_.interval(); }
+    void setSaveDelay(int milliseconds) { saveTimer_.setInterval(milliseconds); }
+
+    // The JSON document of the whole file for the given state.
+    static Json fileContents(const Entries &entries, const ProjectAppearances &appearances);
+
+Q_SIGNALS:
+    void entriesChanged();
+    void projectAppearancesChanged();
+
+private:
+    void update(const QString &id, const std::function<void(CaptureMetadata &)> &change);
+    void saveInBackground();
+
+    Entries entries_;
+    ProjectAppearances projectAppearances_;
+    JsonStoreFile file_;
+    const Clock &clock_;
+    QTimer saveTimer_;
+    // One thread, so background writes land in the order they were started.
+    QThreadPool savePool_;
+};
+
+} // namespace glimora

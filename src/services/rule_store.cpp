@@ -1,0 +1,147 @@
+#include "services/rule_store.h"
+
+#include "foundation/app_paths.h"
+
+namespace glimora {
+
+namespace {
+
+constexpr const char *unreadableMessage = "Rules file unreadable: %s";
+constexpr const char *saveFailedMessage = "Could not save rules: %s";
+
+} // namespace
+
+QString RuleStore::StoreError::description() const
+{
+    switch (case_) {
+    case Case::emptyName:
+        return QStringLiteral("Please give the rule a name.");
+    }
+    return {};
+}
+
+const char *RuleStore::StoreError::what() const noexcept
+{
+    return "Please give the rule a name.";
+}
+
+RuleStore::RuleStore(const QString &fileURL, const Clock &clock, QObject *parent)
+    : QObject(parent)
+    , file_(fileURL, clock)
+    , clock_(clock)
+{
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setTimerType(Qt::PreciseTimer);
+    saveTimer_.setInterval(defaultSaveDelayMs);
+    connect(&saveTimer_, &QTimer::timeout, this, &RuleStore::save);
+    load();
+}
+
+QString RuleStore::defaultFileURL()
+{
+    const QString folder = AppPaths::applicationSupportFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/rules.json");
+}
+
+void RuleStore::setRules(const QList<CaptureRule> &rules)
+{
+    const bool changed = rules != rules_;
+    rules_ = rules;
+    if (changed)
+        Q_EMIT rulesChanged();
+}
+
+void RuleStore::load()
+{
+    QList<CaptureRule> loaded;
+    const Date now = clock_.now();
+    const bool ok = file_.load(
+        [&](const Json &root) {
+            json::requireObject(root, {});
+            // The version is never looked at, but it is an integer.
+            json::decodeIfPresent<qint64>(root, "version");
+            if (const auto it = root.find("rules"); it != root.end() && !it->is_null()) {
+                json::requireArray(*it, QStringLiteral("rules"));
+                qsizetype index = 0;
+                for (const auto &item : *it)
+                    loaded.append(CaptureRule::fromJson(item, now, QStringLiteral("rules[%1]").arg(index++)));
+            }
+        },
+        unreadableMessage);
+    if (ok)
+        setRules(loaded);
+}
+
+void RuleStore::save()
+{
+    if (!file_.hasPath())
+        return;
+    Json array = Json::array();
+    for (const CaptureRule &rule : std::as_const(rules_))
+        array.push_back(rule.toJson());
+    const Json root = {{"version", fileVersion}, {"rules", std::move(array)}};
+    file_.write(json::encodePretty(root), saveFailedMessage);
+}
+
+void RuleStore::scheduleSave()
+{
+    saveTimer_.start();
+}
+
+QList<CaptureRule> RuleStore::activeRules() const
+{
+    QList<CaptureRule> active;
+    for (const CaptureRule &rule : rules_) {
+        if (rule.isEnabled && !rule.name.trimmed().isEmpty() && rule.condition.isUsable() && rule.action.isUsable())
+            active.append(rule);
+    }
+    return active;
+}
+
+std::optional<CaptureRule> RuleStore::ruleWithID(const QUuid &id) const
+{
+    for (const CaptureRule &rule : rules_) {
+        if (rule.id == id)
+            return rule;
+    }
+    return std::nullopt;
+}
+
+CaptureRule RuleStore::upsert(const CaptureRule &rule)
+{
+    const QString name = rule.name.trimmed();
+    if (name.isEmpty())
+        throw StoreError::emptyName();
+    CaptureRule stored = rule;
+    stored.name = name;
+    const auto existing =
+        std::find_if(rules_.begin(), rules_.end(), [&](const CaptureRule &candidate) { return candidate.id == rule.id; });
+    if (existing != rules_.end())
+        *existing = stored;
+    else
+        rules_.append(stored);
+    Q_EMIT rulesChanged();
+    scheduleSave();
+    return stored;
+}
+
+void RuleStore::setEnabled(bool value, const QUuid &id)
+{
+    const auto rule =
+        std::find_if(rules_.begin(), rules_.end(), [&](const CaptureRule &candidate) { return candidate.id == id; });
+    if (rule == rules_.end() || rule->isEnabled == value)
+        return;
+    rule->isEnabled = value;
+    Q_EMIT rulesChanged();
+    scheduleSave();
+}
+
+void RuleStore::deleteRule(const QUuid &id)
+{
+    const qsizetype removed = rules_.removeIf([&](const CaptureRule &rule) { return rule.id == id; });
+    Q_EMIT rulesChanged();
+    if (removed > 0)
+        scheduleSave();
+}
+
+} // namespace glimora

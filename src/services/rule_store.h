@@ -1,0 +1,90 @@
+#pragma once
+
+#include "foundation/clock.h"
+#include "model/capture_rule.h"
+#include "services/json_store_file.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+#include <exception>
+#include <optional>
+
+namespace glimora {
+
+// The user's capture rules as one ordered list (new rules at the end), kept
+// in "rules.json". GUI thread only. Every change is visible at once; the file
+// follows 0.4 s after the last change of a burst, and synchronously when
+// `save` is called at termination.
+class RuleStore : public QObject {
+    Q_OBJECT
+
+public:
+    // Thrown by upsert; the description is the user text (plain English).
+    class StoreError : public std::exception {
+    public:
+        enum class Case { emptyName };
+
+        static StoreError emptyName() { return StoreError(Case::emptyName); }
+        Case errorCase() const { return case_; }
+        QString description() const;
+        const char *what() const noexcept override;
+
+    private:
+        explicit StoreError(Case errorCase) : case_(errorCase) {}
+        Case case_;
+    };
+
+    static constexpr int defaultSaveDelayMs = 400;
+    static constexpr int fileVersion = 1;
+
+    // Loads the file at once. An empty path keeps the store in memory only.
+    explicit RuleStore(const QString &fileURL = defaultFileURL(), const Clock &clock = Clock::system(),
+                       QObject *parent = nullptr);
+
+    // "rules.json" in the application's data folder.
+    static QString defaultFileURL();
+    QString fileURL() const { return file_.path(); }
+
+    const QList<CaptureRule> &rules() const { return rules_; }
+    // An equal list is stored silently; any other assignment notifies. The
+    // caller schedules the save (as the rule engine does after counting).
+    void setRules(const QList<CaptureRule> &rules);
+
+    // Reads the file; an unreadable one is logged, set aside and the store
+    // starts empty. Called once, by construction.
+    void load();
+    // Writes the file now and returns once it is on disk.
+    void save();
+    // (Re)starts the delayed save.
+    void scheduleSave();
+    bool hasPendingSave() const { return saveTimer_.isActive(); }
+    void cancelPendingSave() { saveTimer_.stop(); }
+    int saveDelay() const { return saveTimer_.interval(); }
+    void setSaveDelay(int milliseconds) { saveTimer_.setInterval(milliseconds); }
+
+    // The rules that may run now, in stored order: enabled, with a non-blank
+    // name and a usable condition and action. Scope is the engine's business.
+    QList<CaptureRule> activeRules() const;
+    std::optional<CaptureRule> ruleWithID(const QUuid &id) const;
+
+    // Stores the rule with its name trimmed, replacing the first rule with
+    // its id in place or appending it; returns it as stored. Throws
+    // StoreError for a blank name, changing nothing.
+    CaptureRule upsert(const CaptureRule &rule);
+    void setEnabled(bool value, const QUuid &id);
+    void deleteRule(const QUuid &id);
+
+Q_SIGNALS:
+    void rulesChanged();
+
+private:
+    QList<CaptureRule> rules_;
+    JsonStoreFile file_;
+    const Clock &clock_;
+    QTimer saveTimer_;
+};
+
+} // namespace glimora

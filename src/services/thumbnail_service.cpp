@@ -1,0 +1,114 @@
+#include "services/thumbnail_service.h"
+
+#include "foundation/app_paths.h"
+#include "model/capture.h"
+#include "services/thumbnail_cache_key.h"
+#include "services/thumbnail_renderer.h"
+
+#include <QPromise>
+#include <QThread>
+#include <algorithm>
+#include <memory>
+
+namespace glimora {
+
+ThumbnailService::Options ThumbnailService::Options::defaults()
+{
+    Options options;
+    options.diskCacheFolder = AppPaths::thumbnailCacheFolder();
+    options.processorCount = QThread::idealThreadCount();
+    options.render = &ThumbnailRenderer::render;
+    return options;
+}
+
+ThumbnailService &ThumbnailService::shared()
+{
+    static ThumbnailService instance;
+    return instance;
+}
+
+int ThumbnailService::queueWidth(int processorCount)
+{
+    // Two cores stay with the rest of the application.
+    return std::min(std::max(processorCount - 2, 2), 6);
+}
+
+ThumbnailService::ThumbnailService(Options options)
+    : render_(options.render ? std::move(options.render) : Renderer(&ThumbnailRenderer::render))
+    , diskCache_(std::move(options.diskCacheFolder))
+{
+    ThumbnailRenderer::raiseAllocationLimit();
+    renderQueue_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails"));
+    renderQueue_.setMaxThreadCount(queueWidth(options.processorCount));
+    pdfQueue_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails.pdf"));
+    pdfQueue_.setMaxThreadCount(1);
+}
+
+ThumbnailService::~ThumbnailService()
+{
+    renderQueue_.clear();
+    pdfQueue_.clear();
+    renderQueue_.waitForDone();
+    pdfQueue_.waitForDone();
+}
+
+QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize size)
+{
+    const QString key = thumbnailCacheKey(capture, size);
+    if (const QImage cached = memoryCache_.image(key); !cached.isNull())
+        return QtFuture::makeReadyFuture(cached);
+
+    const std::optional<QString> diskFile = diskURL(key);
+    const QString path = capture.url.isLocalFile() ? capture.url.toLocalFile() : capture.id;
+    const CaptureFormat format = capture.format;
+
+    auto promise = std::make_shared<QPromise<QImage>>();
+    // Started at once: a future that is not yet running counts as done for
+    // anyone waiting on it.
+    promise->start();
+    QFuture<QImage> future = promise->future();
+    QThreadPool &queue = format == CaptureFormat::pdf ? pdfQueue_ : renderQueue_;
+    queue.start([this, promise, key, diskFile, path, format, size] {
+        // A caller that gave up before the render started gets nothing, and
+        // nothing is rendered or written.
+        if (!promise->isCanceled()) {
+            const QImage result = renderOperation(diskFile, path, format, size);
+            // Cached even when the caller gave up meanwhile: the work is done.
+            memoryCache_.insert(key, result);
+            promise->addResult(result);
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile, const QString &path,
+                                         CaptureFormat format, ThumbnailSize size)
+{
+    if (diskFile) {
+        // A missing or damaged copy reads as null and is rendered again.
+        const QImage stored = ThumbnailDiskCache::load(*diskFile);
+        if (!stored.isNull())
+            return stored;
+    }
+    const QImage rendered = render_(path, format, size);
+    if (rendered.isNull())
+        return rendered;
+    if (diskFile)
+        ThumbnailDiskCache::write(*diskFile, rendered); // failures only cost a render next launch
+    return rendered;
+}
+
+void ThumbnailService::clearCache()
+{
+    memoryCache_.removeAll();
+    diskCache_.clear();
+}
+
+void ThumbnailService::waitForIdle()
+{
+    renderQueue_.waitForDone();
+    pdfQueue_.waitForDone();
+}
+
+} // namespace glimora

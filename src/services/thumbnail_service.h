@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/capture_format.h"
+#include "services/thumbnail_disk_cache.h"
+#include "services/thumbnail_memory_cache.h"
+#include "services/thumbnail_size.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QThreadPool>
+#include <functional>
+#include <optional>
+
+namespace glimora {
+
+struct Capture;
+
+// Turns capture files into thumbnails for the grid (and lists, cards) and the
+// inspector. Finished images are kept in a byte-bounded memory cache and in a
+// disk cache; renders run on a bounded pool that lets a waiting caller give
+// up. Core code: it produces QImage and never touches widgets.
+//
+// Results arrive on a worker thread; GUI code hands them over with
+// `future.then(contextObject, …)` and gives up with `future.cancel()`.
+class ThumbnailService {
+public:
+    using Renderer = std::function<QImage(const QString &path, CaptureFormat format, ThumbnailSize size)>;
+
+    struct Options {
+        // Where the disk copies go; nothing keeps thumbnails in memory only.
+        std::optional<QString> diskCacheFolder;
+        // Processor cores the render pool's width is derived from.
+        int processorCount = 1;
+        // Renders one capture file; a null image means no thumbnail.
+        Renderer render;
+
+        // The caches folder of this user, this machine's cores and the real
+        // renderer.
+        static Options defaults();
+    };
+
+    // The process-wide instance, created on first use.
+    static ThumbnailService &shared();
+
+    explicit ThumbnailService(Options options = Options::defaults());
+    // Drops renders that have not started and waits for the running ones.
+    ~ThumbnailService();
+
+    ThumbnailService(const ThumbnailService &) = delete;
+    ThumbnailService &operator=(const ThumbnailService &) = delete;
+
+    // The thumbnail of a capture at a size, or a null image when none can be
+    // made. A memory hit gives a finished future at once. Otherwise the disk
+    // copy is read or the file rendered (and the copy written) on the pool.
+    // Cancelling the future before its render starts means the render never
+    // runs and nothing is written; a render already running completes and
+    // still fills both caches. Requests for one key are not merged.
+    QFuture<QImage> image(const Capture &capture, ThumbnailSize size);
+
+    // Views look keys up here synchronously to show an image at once.
+    ThumbnailMemoryCache &memoryCache() { return memoryCache_; }
+
+    // Empties the memory cache and the disk folder. Renders already running
+    // finish into the fresh caches.
+    void clearCache();
+
+    // The disk copy of a key, or nothing without a disk cache.
+    std::optional<QString> diskURL(const QString &key) const { return diskCache_.fileFor(key); }
+    const std::optional<QString> &diskCacheURL() const { return diskCache_.folder(); }
+
+    // How many renders run at once: processor cores − 2, at least 2, at most 6.
+    static int queueWidth(int processorCount);
+    int queueWidth() const { return renderQueue_.maxThreadCount(); }
+
+    // Blocks until every queued render finished (benchmarks, tests).
+    void waitForIdle();
+
+private:
+    // The work of one request: the disk copy when it decodes, else a render
+    // whose result is written to disk.
+    QImage renderOperation(const std::optional<QString> &diskFile, const QString &path, CaptureFormat format,
+                           ThumbnailSize size);
+
+    Renderer render_;
+    ThumbnailMemoryCache memoryCache_;
+    ThumbnailDiskCache diskCache_;
+    // Declared last so they are destroyed, and their jobs finished, before
+    // the caches the jobs write to.
+    QThreadPool renderQueue_;
+    // QtPdf serialises all documents on one lock, so PDF renders get one
+    // dedicated worker instead of occupying several image workers.
+    QThreadPool pdfQueue_;
+};
+
+} // namespace glimora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "statistics/http_transport.h"
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace glimora {
+
+// The transport over Qt's network access: the request is sent as prepared,
+// with the transfer timeout it names and without any credentials: no cookies
+// are sent or kept, no authentication is reused and no authentication or
+// proxy-authentication request is ever answered.
+//
+// The network manager is created on the thread of the first request and
+// belongs to it; the transport must be used and destroyed there.
+class QtHttpTransport final : public HTTPTransport {
+public:
+    QtHttpTransport();
+    ~QtHttpTransport() override;
+
+    QFuture<HTTPResponse> send(const HTTPRequest &request) override;
+
+private:
+    QNetworkAccessManager &manager();
+
+    std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+} // namespace glimora

@@ -1,0 +1,146 @@
+#include "foundation/app_paths.h"
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
+
+#include <QTimeZone>
+#include <climits>
+#include <gtest/gtest.h>
+
+// Readable failure output for Qt text.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace glimora;
+
+namespace {
+
+struct ByteCase {
+    const char *locale;
+    qint64 count;
+    const char *expected;
+};
+
+void PrintTo(const ByteCase &c, std::ostream *out)
+{
+    *out << c.locale << ' ' << c.count;
+}
+
+class FormatByteCount : public testing::TestWithParam<ByteCase> {};
+
+TEST_P(FormatByteCount, UsesTheFileStyle)
+{
+    const ByteCase &c = GetParam();
+    EXPECT_EQ(formatByteCount(c.count, QLocale(c.locale)), QString::fromUtf8(c.expected)) << c.locale << " " << c.count;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatByteCount,
+    testing::Values(
+        // Zero is spelled out, in the locale's language.
+        ByteCase { "en", 0, "Zero kB" }, ByteCase { "de", 0, "Null kB" }, ByteCase { "fr", 0, "Zéro\u202Fko" },
+        ByteCase { "ja", 0, "ゼロ KB" },
+        // Decimal multiples, one decimal for megabytes, in the locale's notation.
+        ByteCase { "en", 1'500'000, "1.5 MB" }, ByteCase { "de", 1'500'000, "1,5 MB" },
+        ByteCase { "fr", 1'500'000, "1,5\u202FMo" }, ByteCase { "en", 1, "1 byte" }, ByteCase { "en", 999, "999 bytes" },
+        ByteCase { "de", 999, "999 Byte" }, ByteCase { "en", 1000, "1 kB" }, ByteCase { "en", 1'499, "1 kB" },
+        ByteCase { "en", 1'500, "2 kB" },
+        // Rounding up into the next unit moves to it.
+        ByteCase { "en", 999'999, "1 MB" }, ByteCase { "en", 1'234'567'890, "1.23 GB" },
+        ByteCase { "en", 2'000'000'000'000, "2 TB" }, ByteCase { "en", -1'500'000, "-1.5 MB" },
+        ByteCase { "en", LLONG_MAX, "9,223.37 PB" }, ByteCase { "en", LLONG_MIN, "-9,223.37 PB" }));
+
+// Starts every test in English with a fixed system language list.
+class FormattersTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setPreferredLanguagesProvider([] { return QStringList { "en-US" }; });
+        Localization::shared().applyLanguage(AppLanguage::english);
+    }
+    void TearDown() override
+    {
+        Localization::shared().applyLanguage(AppLanguage::english);
+        setPreferredLanguagesProvider({});
+    }
+};
+
+TEST_F(FormattersTest, ByteCountsFollowTheCurrentLanguage)
+{
+    EXPECT_EQ(formatByteCount(0), "Zero kB");
+    EXPECT_EQ(formatByteCount(1'500'000), "1.5 MB");
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(formatByteCount(0), "Null kB");
+    EXPECT_EQ(formatByteCount(1'500'000), "1,5 MB");
+}
+
+TEST_F(FormattersTest, RelativeTimesSayJustNowWithinAMinuteEitherWay)
+{
+    const Date now = Date::fromUnixSeconds(1'700'000'000);
+    EXPECT_EQ(relativeTimeText(now.addingSeconds(-59), now), "Just now");
+    EXPECT_EQ(relativeTimeText(now.addingSeconds(59), now), "Just now");
+    EXPECT_EQ(relativeTimeText(now.addingSeconds(-59.999), now), "Just now");
+    EXPECT_EQ(relativeTimeText(now.addingSeconds(-60), now), "1 minute ago");
+    EXPECT_EQ(relativeTimeText(now.addingSeconds(60), now), "in 1 minute");
+
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(relativeTimeText(now.addingSeconds(-59), now), "Gerade eben");
+    EXPECT_EQ(relativeTimeText(now.addingSeconds(-60), now), "vor 1 Minute");
+}
+
+TEST_F(FormattersTest, RelativeTimesUseTheLargestUnitThatDiffers)
+{
+    const Date now = Date::fromUnixSeconds(1'700'000'000); // mid-November 2023
+    const struct {
+        double offset;
+        const char *english;
+        const char *german;
+    } cases[] = {
+        { -3 * 3600 - 59 * 60, "3 hours ago", "vor 3 Stunden" },
+        { 3 * 86400 + 7200, "in 3 days", "in 3 Tagen" },
+        { -10 * 86400, "1 week ago", "vor 1 Woche" },
+        { -400 * 86400, "1 year ago", "vor 1 Jahr" },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(relativeTimeText(now.addingSeconds(c.offset), now, QLocale("en")), c.english);
+        EXPECT_EQ(relativeTimeText(now.addingSeconds(c.offset), now, QLocale("de")), c.german);
+    }
+}
+
+TEST_F(FormattersTest, MediumDateWithShortTime)
+{
+    MediumDateTimeFormatter &formatter = mediumDateTimeFormatter();
+    formatter.setTimeZone(QTimeZone("UTC"));
+    const Date date = Date::fromUnixSeconds(1'700'000'000); // 2023-11-14 22:13:20 UTC
+    formatter.setLocale(QLocale("de"));
+    EXPECT_EQ(formatter.string(date), "14.11.2023, 22:13");
+    formatter.setLocale(QLocale("en"));
+    EXPECT_EQ(formatter.string(date), QString::fromUtf8("Nov 14, 2023, 10:13\u202FPM"));
+
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(formatMediumDateTime(date), "14.11.2023, 22:13");
+    formatter.setTimeZone(QTimeZone::systemTimeZone());
+}
+
+TEST(DisplayPath, ShowsFoldersBelowHomeRelativeToIt)
+{
+    // The home folder of the user database, not $HOME (which the tests move).
+    const QString home = AppPaths::homeFolder();
+    EXPECT_EQ(displayPath(home), home);
+    EXPECT_EQ(displayPath(home + "/"), home);
+    EXPECT_EQ(displayPath(home + "/Downloads/Glimora"), "Downloads / Glimora");
+    EXPECT_EQ(displayPath(home + "/Downloads/Glimora/"), "Downloads / Glimora");
+    EXPECT_EQ(displayPath(home + "//Downloads/./Old/../Glimora"), "Downloads / Glimora");
+    EXPECT_EQ(displayPath("/media/usb/Screenshots"), "/media/usb/Screenshots");
+}
+
+TEST(DisplayPath, OnlyWholeFolderNamesCountAsBelowHome)
+{
+    EXPECT_EQ(displayPath("/home/anakin/Pictures", "/home/ana"), "/home/anakin/Pictures");
+    EXPECT_EQ(displayPath("/home/ana/Pictures", "/home/ana/"), "Pictures");
+    // A home of "/" leaves every path whole.
+    EXPECT_EQ(displayPath("/srv/shots", "/"), "/srv/shots");
+}
+
+} // namespace

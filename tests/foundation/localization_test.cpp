@@ -1,0 +1,185 @@
+#include "foundation/localization.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+// Readable failure output for Qt text.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace glimora;
+
+namespace {
+
+// Starts every test in English with a fixed system language list.
+class LocalizationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setPreferredLanguagesProvider([] { return QStringList { "en-US" }; });
+        Localization::shared().applyLanguage(AppLanguage::english);
+    }
+    void TearDown() override
+    {
+        Localization::shared().applyLanguage(AppLanguage::english);
+        setPreferredLanguagesProvider({});
+    }
+};
+
+class LanguageChangeCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(LocalizationTest, EveryTableIsCompiledIntoTheBinary)
+{
+    for (const char *code : { "en", "es", "zh_Hans", "ko", "ja", "de", "fr", "pt_BR", "it" })
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/glimora_%1.qm").arg(code))) << code;
+
+    const Localization::Bundle english = Localization::applicationBundle();
+    ASSERT_TRUE(english);
+    EXPECT_FALSE(english->isEmpty());
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        if (language == AppLanguage::system || language == AppLanguage::english)
+            continue;
+        const Localization::Bundle bundle = Localization::bundleFor(locale(language));
+        ASSERT_TRUE(bundle) << rawValue(language).toStdString();
+        EXPECT_NE(bundle, english) << rawValue(language).toStdString();
+        // Loaded once, then shared.
+        EXPECT_EQ(bundle, Localization::bundleFor(locale(language)));
+    }
+    // Unsupported locales read the application's own table.
+    EXPECT_EQ(Localization::bundleFor(QLocale("pt-PT")), english);
+    EXPECT_EQ(Localization::bundleFor(QLocale("ru")), english);
+}
+
+TEST_F(LocalizationTest, SwitchingToGermanAtRunTimeRetranslatesAndNotifies)
+{
+    Localization &localization = Localization::shared();
+    QSignalSpy localeSpy(&localization, &Localization::localeChanged);
+    QSignalSpy bundleSpy(&localization, &Localization::bundleChanged);
+    LanguageChangeCounter languageChanges;
+    QCoreApplication::instance()->installEventFilter(&languageChanges);
+
+    EXPECT_EQ(localize("Dark"), "Dark");
+    localization.applyLanguage(AppLanguage::german);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(localization.locale(), QLocale("de"));
+    EXPECT_EQ(localeSpy.count(), 1);
+    EXPECT_EQ(bundleSpy.count(), 1);
+    EXPECT_GE(languageChanges.count, 1);
+    EXPECT_EQ(localize("Dark"), "Dunkel");
+    EXPECT_EQ(localize("Just now"), "Gerade eben");
+    // Qt's own lookup sees the installed table too.
+    EXPECT_EQ(QCoreApplication::translate("Glimora", "Light"), "Hell");
+
+    localization.applyLanguage(AppLanguage::english);
+    EXPECT_EQ(localize("Dark"), "Dark");
+    EXPECT_EQ(QCoreApplication::translate("Glimora", "Light"), "Light");
+    EXPECT_EQ(localeSpy.count(), 2);
+    QCoreApplication::instance()->removeEventFilter(&languageChanges);
+}
+
+TEST_F(LocalizationTest, ChoosingTheLanguageAlreadyReachedThroughSystemNotifiesNobody)
+{
+    setPreferredLanguagesProvider([] { return QStringList { "de-DE", "en-US" }; });
+    Localization &localization = Localization::shared();
+    localization.applyLanguage(AppLanguage::system);
+    ASSERT_EQ(localization.locale(), QLocale("de"));
+    const Localization::Bundle bundle = localization.bundle();
+
+    QSignalSpy localeSpy(&localization, &Localization::localeChanged);
+    QSignalSpy bundleSpy(&localization, &Localization::bundleChanged);
+    localization.applyLanguage(AppLanguage::german);
+    localization.setLocale(QLocale("de"));
+    localization.setBundle(bundle);
+    EXPECT_EQ(localeSpy.count(), 0);
+    EXPECT_EQ(bundleSpy.count(), 0);
+    EXPECT_EQ(localization.bundle(), bundle);
+}
+
+TEST_F(LocalizationTest, CountedKeysTakeThePluralFormOfEachLanguage)
+{
+    struct Case {
+        AppLanguage language;
+        qlonglong count;
+        const char *expected;
+    };
+    const Case cases[] = {
+        { AppLanguage::english, 1, "1 capture" },
+        { AppLanguage::english, 0, "0 captures" },
+        { AppLanguage::english, 2, "2 captures" },
+        // A negative count picks its form by magnitude (Qt reads -1 as "no count").
+        { AppLanguage::english, -1, "-1 capture" },
+        { AppLanguage::german, 1, "1 Aufnahme" },
+        { AppLanguage::german, 3, "3 Aufnahmen" },
+        { AppLanguage::french, 0, "0 capture" },
+        { AppLanguage::french, 2, "2 captures" },
+        { AppLanguage::brazilianPortuguese, 1, "1 captura" },
+        { AppLanguage::brazilianPortuguese, 5, "5 capturas" },
+        { AppLanguage::japanese, 5, "5 件のキャプチャ" },
+        { AppLanguage::korean, 1, "캡처 1개" },
+    };
+    for (const Case &c : cases) {
+        Localization::shared().applyLanguage(c.language);
+        EXPECT_EQ(localize("%lld captures", { c.count }), QString::fromUtf8(c.expected))
+            << rawValue(c.language).toStdString() << " " << c.count;
+    }
+    // The explicit-locale lookup reads that locale's table whatever is current.
+    EXPECT_EQ(localize("%lld captures", { 1 }, QLocale("de")), "1 Aufnahme");
+}
+
+TEST_F(LocalizationTest, UnknownKeysShowTheirEnglishTextFilledIn)
+{
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(localize("Nothing like %@ in %lld tables", { "this", 9 }), "Nothing like this in 9 tables");
+    EXPECT_EQ(localize("Not translated"), "Not translated");
+}
+
+TEST_F(LocalizationTest, KeysWithADefaultText)
+{
+    EXPECT_EQ(localizeWithDefault("DesktopViewport", "Desktop"), "Desktop");
+    EXPECT_EQ(localizeWithDefault("DesktopFolder", "Desktop"), "Desktop");
+    EXPECT_EQ(localizeWithDefault("NoSuchKey", "Fallback"), "Fallback");
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(localizeWithDefault("DesktopFolder", "Desktop"), "Schreibtisch");
+    Localization::shared().applyLanguage(AppLanguage::french);
+    EXPECT_EQ(localizeWithDefault("DesktopFolder", "Desktop"), "Bureau");
+}
+
+TEST(FillPlaceholders, FillsInOrderOrByPosition)
+{
+    struct Case {
+        const char *format;
+        QVariantList arguments;
+        const char *expected;
+    };
+    const Case cases[] = {
+        { "%@ has %lld captures", { "Work", 3 }, "Work has 3 captures" },
+        { "%2$@ before %1$@", { "a", "b" }, "b before a" },
+        { "%1$lld of %2$lld", { 2, 7 }, "2 of 7" },
+        { "%lld", { qlonglong(9007199254740993) }, "9007199254740993" },
+        { "%@ and %@", { "one" }, "one and %@" },
+        { "100%% of %@", { "it" }, "100% of it" },
+        { "100% sure", {}, "100% sure" },
+        { "%d stays, %@ fills", { "x" }, "%d stays, x fills" },
+        { "%0$@ is no position", { "x" }, "%0$@ is no position" },
+        { "trailing %", { "x" }, "trailing %" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fillPlaceholders(QString::fromUtf8(c.format), c.arguments), QString::fromUtf8(c.expected)) << c.format;
+}
+
+} // namespace

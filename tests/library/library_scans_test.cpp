@@ -1,0 +1,406 @@
+#include "library/library_view_model.h"
+#include "services/collection_store.h"
+#include "services/folder_access_service.h"
+#include "services/scan_error.h"
+#include "support/library_fixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPromise>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace glimora {
+namespace {
+
+using test::LibraryFixture;
+using test::waitUntil;
+using Model = LibraryViewModel;
+using namespace std::chrono_literals;
+
+bool scanSettled(const Model &model)
+{
+    return !model.isScanning() && model.lastScanDate().has_value();
+}
+
+// Scans whose end the test decides. Each start hands out a future; the test
+// later ends it with a result or an error from another thread, as the real
+// scanner's worker does, so the model hears of it through its event loop.
+class ControlledScans {
+public:
+    std::function<QFuture<ScanResult>(const QUrl &)> function()
+    {
+        return [this](const QUrl &root) {
+            auto promise = std::make_shared<QPromise<ScanResult>>();
+            promise->start();
+            promises_.append(promise);
+            roots_.append(root);
+            return promise->future();
+        };
+    }
+
+    qsizetype started() const { return promises_.size(); }
+
+    void succeed(qsizetype index, const ScanResult &result)
+    {
+        auto promise = promises_.at(index);
+        std::thread([promise, result] {
+            promise->addResult(result);
+            promise->finish();
+        }).join();
+    }
+
+    template <typename Error>
+    void fail(qsizetype index, const Error &error)
+    {
+        auto promise = promises_.at(index);
+        std::thread([promise, error] {
+            promise->setException(std::make_exception_ptr(error));
+            promise->finish();
+        }).join();
+    }
+
+    ScanResult resultWith(const QStringList &names, Date scannedAt) const
+    {
+        ScanResult result;
+        result.rootURL = roots_.last();
+        for (const QString &name : names) {
+            Capture capture;
+            capture.id = Capture::standardizedPath(QDir(roots_.last().toLocalFile()).filePath(name));
+            capture.url = QUrl::fromLocalFile(capture.id);
+            capture.filename = name;
+            result.captures.append(capture);
+        }
+        result.scannedAt = scannedAt;
+        return result;
+    }
+
+private:
+    QList<std::shared_ptr<QPromise<ScanResult>>> promises_;
+    QList<QUrl> roots_;
+};
+
+// A model whose remembered library folder is open, with its first scan
+// started (and, with real scans, finished).
+struct OpenLibrary {
+    explicit OpenLibrary(LibraryFixture &fixture, ControlledScans *scans = nullptr)
+    {
+        fixture.storeCompletedSetup();
+        auto dependencies = fixture.dependencies();
+        if (scans)
+            dependencies.scanFolder = scans->function();
+        model = std::make_unique<Model>(dependencies);
+        model->launch();
+    }
+    std::unique_ptr<Model> model;
+};
+
+QStringList captureNames(const Model &model)
+{
+    QStringList names;
+    for (const Capture &capture : model.captures())
+        names.append(capture.filename);
+    names.sort();
+    return names;
+}
+
+// ---- Starting scans and keeping only the latest --------------------------------
+
+TEST(LibraryScans, RescanWithoutAnOpenFolderChangesNothing)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    model->rescanLibrary(ScanTrigger::manual);
+    EXPECT_EQ(model->scanGeneration(), 0u);
+    EXPECT_FALSE(model->isScanning());
+    EXPECT_FALSE(model->scanTask().isValid());
+}
+
+TEST(LibraryScans, OfTwoQuickRescansOnlyTheLatestApplies)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+    ASSERT_EQ(scans.started(), 1);
+
+    model.rescanLibrary(ScanTrigger::manual);
+    ASSERT_EQ(scans.started(), 2);
+    EXPECT_TRUE(model.scanTask().isValid());
+    QSignalSpy capturesSpy(&model, &Model::capturesChanged);
+
+    scans.succeed(0, scans.resultWith({QStringLiteral("stale.png")}, fixture.clock().now()));
+    QTest::qWait(50);
+    EXPECT_EQ(capturesSpy.count(), 0) << "the superseded scan's result is dropped";
+    EXPECT_TRUE(model.isScanning()) << "the flag waits for the latest scan";
+
+    scans.succeed(1, scans.resultWith({QStringLiteral("fresh.png")}, fixture.clock().now()));
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    EXPECT_EQ(captureNames(model), QStringList{QStringLiteral("fresh.png")});
+    EXPECT_EQ(capturesSpy.count(), 1);
+    EXPECT_EQ(model.lastScanDate(), fixture.clock().now());
+}
+
+TEST(LibraryScans, RealScansInQuickSuccessionEndWithTheLatestFolderState)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("one.png"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    fixture.addCapture(QStringLiteral("two.png"));
+    for (int i = 0; i < 5; ++i)
+        model.rescanLibrary(ScanTrigger::manual);
+
+    EXPECT_EQ(model.scanGeneration(), 6u);
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+    EXPECT_EQ(captureNames(model), (QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")}));
+}
+
+// A scan cancelled by closing the folder must never apply, even when it ends
+// in the very moment it is cancelled.
+TEST(LibraryScans, ScanCancelledAsItEndsAppliesNothing)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+    QSignalSpy capturesSpy(&model, &Model::capturesChanged);
+
+    // The result is on its way to the model when the session closes.
+    scans.succeed(0, scans.resultWith({QStringLiteral("late.png")}, fixture.clock().now()));
+    model.closeLibraryAccess();
+    QTest::qWait(50);
+
+    EXPECT_EQ(capturesSpy.count(), 0);
+    EXPECT_FALSE(model.lastScanDate().has_value());
+}
+
+TEST(LibraryScans, FailureCancelledAsItEndsShowsNothing)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+    const quint64 generation = model.scanGeneration();
+
+    scans.fail(0, ScanError::folderMissing(fixture.libraryURL()));
+    model.closeLibraryAccess();
+    QTest::qWait(50);
+
+    EXPECT_EQ(model.scanGeneration(), generation) << "closing leaves the generation alone";
+    EXPECT_EQ(model.phase(), Model::Phase::library);
+    EXPECT_FALSE(model.didFailInitialScan());
+    EXPECT_FALSE(model.errorMessage().has_value());
+}
+
+// ---- Failures ----------------------------------------------------------------
+
+TEST(LibraryScans, DeletedLibraryFolderMakesTheFolderUnavailable)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("one.png"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+
+    // The watcher notices the folder going away; the debounced rescan fails.
+    ASSERT_TRUE(fixture.removeLibraryFolder());
+    ASSERT_TRUE(waitUntil([&] { return model.phase() == Model::Phase::folderUnavailable; }));
+
+    EXPECT_EQ(model.unavailablePath(), fixture.libraryPath());
+    EXPECT_EQ(model.unavailableReason(), ScanError::folderMissing(fixture.libraryURL()).description());
+    EXPECT_TRUE(model.unavailableReason()->contains(QStringLiteral("can’t be found")));
+    EXPECT_FALSE(model.isScanning());
+    EXPECT_FALSE(model.didFailInitialScan()) << "an earlier scan was applied";
+    EXPECT_EQ(model.watcher(), nullptr);
+    EXPECT_EQ(captureNames(model), QStringList{QStringLiteral("one.png")}) << "a failed scan keeps the captures";
+}
+
+TEST(LibraryScans, FailingFirstScanIsRememberedAsAnInitialFailure)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+
+    scans.fail(0, ScanError::folderMissing(fixture.libraryURL()));
+    ASSERT_TRUE(waitUntil([&] { return model.phase() == Model::Phase::folderUnavailable; }));
+    EXPECT_TRUE(model.didFailInitialScan());
+    EXPECT_FALSE(model.isScanning());
+
+    // The next applied scan clears it.
+    QDir().mkpath(fixture.libraryPath());
+    model.setPhase(Model::Phase::launching);
+    model.routeAfterLaunch();
+    ASSERT_EQ(scans.started(), 2);
+    scans.succeed(1, scans.resultWith({}, fixture.clock().now()));
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    EXPECT_FALSE(model.didFailInitialScan());
+}
+
+TEST(LibraryScans, OtherErrorsWhileTheFolderExistsAreShownAndTheLibraryStaysOpen)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+
+    scans.fail(0, std::runtime_error("The disk went away"));
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    EXPECT_EQ(model.phase(), Model::Phase::library);
+    EXPECT_EQ(model.errorMessage(), QStringLiteral("The disk went away"));
+    EXPECT_TRUE(model.didFailInitialScan());
+    EXPECT_NE(model.watcher(), nullptr);
+}
+
+// ---- Debouncing folder changes -----------------------------------------------------
+
+TEST(LibraryScans, BurstOfChangeReportsGivesOneRescanAfterTheQuietSpell)
+{
+    LibraryFixture fixture;
+    fixture.timings().rescanDebounce = 200ms;
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+    const quint64 before = model.scanGeneration();
+
+    QElapsedTimer sinceLast;
+    for (int i = 0; i < 10; ++i) {
+        model.scheduleDebouncedRescan();
+        sinceLast.start();
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(waitUntil([&] { return model.scanGeneration() != before; }));
+    EXPECT_GE(sinceLast.elapsed(), 180) << "the rescan waits for the quiet spell after the last report";
+
+    QTest::qWait(400);
+    EXPECT_EQ(model.scanGeneration(), before + 1);
+}
+
+TEST(LibraryScans, ChangesWhileNoLibraryIsShownStartNoScan)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+    model.scheduleDebouncedRescan();
+    model.setPhase(Model::Phase::folderUnavailable);
+    QTest::qWait(200);
+    EXPECT_EQ(scans.started(), 1);
+}
+
+TEST(LibraryScans, FilesWrittenInABurstAreScannedOnce)
+{
+    LibraryFixture fixture;
+    fixture.timings().rescanDebounce = 300ms;
+    fixture.addCapture(QStringLiteral("first.png"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+    const quint64 before = model.scanGeneration();
+
+    for (int i = 0; i < 5; ++i)
+        fixture.addCapture(QStringLiteral("burst-%1.png").arg(i));
+
+    ASSERT_TRUE(waitUntil([&] { return model.captures().size() == 6 && !model.isScanning(); }));
+    QTest::qWait(500);
+    EXPECT_EQ(model.scanGeneration(), before + 1);
+}
+
+// ---- Installing a result -------------------------------------------------------------
+
+TEST(LibraryScans, PruningKeepsAnIntactSelectionAndMovesALostPrimary)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+
+    model.setSelectedCaptureIDs({a, b});
+    model.setPrimarySelectionID(a);
+    QSignalSpy selection(&model, &Model::selectedCaptureIDsChanged);
+    model.pruneSelection();
+    EXPECT_EQ(selection.count(), 0);
+    EXPECT_EQ(model.primarySelectionID(), a);
+
+    ASSERT_TRUE(QFile::remove(a));
+    model.rescanLibrary(ScanTrigger::manual);
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    EXPECT_EQ(model.selectedCaptureIDs(), QSet<QString>{b});
+    EXPECT_EQ(model.primarySelectionID(), b);
+
+    ASSERT_TRUE(QFile::remove(b));
+    model.rescanLibrary(ScanTrigger::manual);
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    EXPECT_TRUE(model.selectedCaptureIDs().isEmpty());
+    EXPECT_FALSE(model.primarySelectionID().has_value());
+}
+
+TEST(LibraryScans, DestinationsThatDisappearFallBackToTheirOverview)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+
+    struct Case {
+        const char *name;
+        SidebarItem shown;
+        SidebarItem after;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"renamed project", SidebarItem::project(QStringLiteral("Work")), SidebarItem::allCaptures(),
+         [&] { QDir().rename(fixture.libraryPath() + "/Work", fixture.libraryPath() + "/Jobs"); }},
+        {"existing project", SidebarItem::project(QStringLiteral("Jobs")), SidebarItem::project(QStringLiteral("Jobs")), [] {}},
+        {"deleted collection", SidebarItem::collection(QUuid::createUuid()), SidebarItem::collections(), [] {}},
+        {"website without captures", SidebarItem::source(SourceKey::host(QStringLiteral("example.com"))),
+         SidebarItem::smart(SmartSection::sources), [] {}},
+        {"other destinations stay", SidebarItem::favorites(), SidebarItem::favorites(), [] {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setSidebarSelection(c.shown);
+        c.change();
+        model.rescanLibrary(ScanTrigger::manual);
+        ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+        EXPECT_EQ(model.sidebarSelection(), c.after);
+    }
+    EXPECT_EQ(model.smartTab(), SmartSection::sources);
+}
+
+TEST(LibraryScans, AppliedResultFillsTheLibraryFigures)
+{
+    LibraryFixture fixture;
+    const QString kept = fixture.addCapture(QStringLiteral("a.png"));
+    fixture.addProject(QStringLiteral("Empty"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    // A member whose file is present is refreshed against the scan.
+    const CaptureCollection collection =
+        model.collectionStore().createCollection(QStringLiteral("Keep"), CaptureCollection::fallbackAppearance());
+    Capture stub;
+    stub.id = kept;
+    stub.fileSize = 1;
+    model.collectionStore().addCaptures({stub}, collection.id);
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+
+    EXPECT_EQ(model.projects().size(), 1);
+    EXPECT_GT(model.folderSizeBytes().value_or(0), 0);
+    ASSERT_TRUE(model.diskSpace().has_value());
+    EXPECT_GT(model.diskSpace()->totalBytes.value_or(0), 0);
+    EXPECT_EQ(model.lastScanDate(), fixture.clock().now());
+    const auto members = model.collectionStore().collectionWithID(collection.id)->members;
+    ASSERT_EQ(members.size(), 1);
+    EXPECT_EQ(members.first().fileSize, model.captures().first().fileSize);
+}
+
+} // namespace
+} // namespace glimora

@@ -1,0 +1,335 @@
+#include "services/collection_store.h"
+
+#include "platform/file_identity.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+
+namespace {
+
+Capture capture(const QString &id, std::optional<quint64> fileID = std::nullopt, qint64 fileSize = 100)
+{
+    Capture c;
+    c.id = id;
+    c.fileID = fileID;
+    c.fileSize = fileSize;
+    return c;
+}
+
+QStringList memberPaths(const CaptureCollection &collection)
+{
+    QStringList paths;
+    for (const auto &member : collection.members)
+        paths.append(member.path);
+    return paths;
+}
+
+class CollectionStoreTest : public ::testing::Test {
+protected:
+    QString path() const { return dir.filePath("collections.json"); }
+
+    std::unique_ptr<CollectionStore> makeStore(int saveDelay = 60)
+    {
+        auto store = std::make_unique<CollectionStore>(path(), clock);
+        store->setSaveDelay(saveDelay);
+        store->load();
+        return store;
+    }
+
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A collection holding the given members, straight from a file.
+    std::unique_ptr<CollectionStore> storeWithMembers(const QList<CaptureCollection::Member> &members)
+    {
+        CaptureCollection collection;
+        collection.id = QUuid::createUuid();
+        collection.name = "Trips";
+        collection.members = members;
+        const Json root = {{"collections", Json::array({collection.toJson()})}};
+        writeFile(json::encodePretty(root));
+        return makeStore();
+    }
+
+    QTemporaryDir dir;
+    ManualClock clock{Date::fromUnixSeconds(1734160000)};
+};
+
+} // namespace
+
+TEST_F(CollectionStoreTest, NamesAreTrimmedAndUniqueIgnoringCase)
+{
+    auto store = makeStore();
+    const CaptureCollection trips = store->createCollection(" \tTrips \n", {});
+    EXPECT_EQ(trips.name, "Trips");
+    EXPECT_EQ(trips.createdAt, clock.now());
+
+    const auto failure = [&](auto operation) -> QString {
+        try {
+            operation();
+        } catch (const CollectionStore::StoreError &error) {
+            return error.description();
+        }
+        return {};
+    };
+    EXPECT_EQ(failure([&] { store->createCollection("trips", {}); }),
+              QStringLiteral("A Collection named \u201Ctrips\u201D already exists."));
+    EXPECT_EQ(failure([&] { store->createCollection("   ", {}); }), "Please enter a name for the Collection.");
+    EXPECT_EQ(failure([&] { store->renameCollection(QUuid::createUuid(), ""); }),
+              "Please enter a name for the Collection.");
+    EXPECT_EQ(store->collections().size(), 1);
+
+    // Accents count in the duplicate check.
+    store->createCollection(QStringLiteral("Tr\u00EFps"), {});
+    const CaptureCollection other = store->createCollection("Other", {});
+    EXPECT_TRUE(failure([&] { store->renameCollection(trips.id, "TRIPS"); }).isEmpty());
+    EXPECT_EQ(failure([&] { store->renameCollection(other.id, "trips"); }),
+              QStringLiteral("A Collection named \u201Ctrips\u201D already exists."));
+    EXPECT_EQ(store->collectionWithID(trips.id)->name, "TRIPS");
+}
+
+TEST_F(CollectionStoreTest, CollectionsAreSortedLikeTheFileManager)
+{
+    auto store = makeStore();
+    for (const char *name : {"Item 10", "item 2", "Alpha"})
+        store->createCollection(name, {});
+    QStringList names;
+    for (const auto &collection : store->collections())
+        names.append(collection.name);
+    EXPECT_EQ(names, (QStringList{"Alpha", "item 2", "Item 10"}));
+}
+
+TEST_F(CollectionStoreTest, NewMembersGoInFrontSharingOneTimestamp)
+{
+    auto store = makeStore();
+    const QUuid id = store->createCollection("Trips", {}).id;
+    store->addCaptures({capture("a", 1), capture("b")}, id);
+    clock.advance(5);
+    store->addCaptures({capture("c"), capture("c")}, id);
+    const CaptureCollection collection = *store->collectionWithID(id);
+    EXPECT_EQ(memberPaths(collection), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(collection.members[1].addedAt, collection.members[2].addedAt);
+    EXPECT_EQ(collection.members[1].fileID, 1u);
+    EXPECT_EQ(collection.members[1].fileSize, 100);
+
+    store->cancelPendingSave();
+    QSignalSpy changed(store.get(), &CollectionStore::collectionsChanged);
+    store->addCaptures({capture("a")}, id);
+    store->addCaptures({capture("z")}, QUuid::createUuid());
+    store->setCollectionAppearance(id, collection.appearance);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(store->hasPendingSave());
+}
+
+TEST_F(CollectionStoreTest, MembershipCountsRepeats)
+{
+    auto store = makeStore();
+    const QUuid id = store->createCollection("Trips", {}).id;
+    store->addCaptures({capture("a"), capture("c")}, id);
+    struct Case {
+        QStringList ids;
+        CollectionMembership expected;
+    };
+    const Case cases[] = {
+        {{"a", "x"}, CollectionMembership::some}, {{"a", "b"}, CollectionMembership::some},
+        {{"a", "a"}, CollectionMembership::all},  {{"x"}, CollectionMembership::none},
+        {{}, CollectionMembership::none},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(store->membership(c.ids, id), c.expected) << c.ids.join(',').toStdString();
+    EXPECT_EQ(store->membership({"a"}, QUuid::createUuid()), CollectionMembership::none);
+}
+
+TEST_F(CollectionStoreTest, OperationsNotifyOnEveryWriteButSaveOnlyOnChange)
+{
+    auto store = makeStore();
+    const QUuid id = store->createCollection("Trips", {}).id;
+    store->addCaptures({capture("a"), capture("b")}, id);
+    store->cancelPendingSave();
+    QSignalSpy changed(store.get(), &CollectionStore::collectionsChanged);
+
+    store->removeMembers({"x"}, id);
+    store->forgetMemberPath("x");
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(store->hasPendingSave());
+
+    store->deleteCollection(QUuid::createUuid());
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_TRUE(store->hasPendingSave());
+
+    store->cancelPendingSave();
+    store->removeMembers({"a"}, id);
+    EXPECT_TRUE(store->hasPendingSave());
+    EXPECT_EQ(memberPaths(*store->collectionWithID(id)), QStringList{"b"});
+}
+
+TEST_F(CollectionStoreTest, MovedMembersAreRekeyedOrCollapsed)
+{
+    auto store = makeStore();
+    const QUuid first = store->createCollection("A", {}).id;
+    const QUuid second = store->createCollection("B", {}).id;
+    store->addCaptures({capture("q")}, second);
+    store->addCaptures({capture("p", 7), capture("r")}, first);
+    store->addCaptures({capture("p")}, second);
+
+    store->memberPathMoved("p", "q");
+    EXPECT_EQ(memberPaths(*store->collectionWithID(first)), (QStringList{"q", "r"}));
+    EXPECT_EQ(store->collectionWithID(first)->members[0].fileID, 7u);
+    EXPECT_EQ(memberPaths(*store->collectionWithID(second)), QStringList{"q"});
+
+    store->cancelPendingSave();
+    store->memberPathMoved("nowhere", "q");
+    EXPECT_FALSE(store->hasPendingSave());
+}
+
+TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous)
+{
+    const Date added = Date::fromUnixSeconds(1700000000);
+    struct Case {
+        const char *name;
+        QList<CaptureCollection::Member> members;
+        QList<Capture> captures;
+        QStringList expectedPaths;
+    };
+    const Case cases[] = {
+        {"moved", {{"p", 9, 100, added}}, {capture("q", 9, 100)}, {"q"}},
+        {"two captures share the id", {{"p", 9, 100, added}}, {capture("q", 9, 100), capture("r", 9, 100)}, {"p"}},
+        {"other size", {{"p", 9, 100, added}}, {capture("q", 9, 101)}, {"p"}},
+        {"target already a member", {{"p", 9, 100, added}, {"q", 3, 5, added}}, {capture("q", 9, 100)}, {"p", "q"}},
+        {"no file id", {{"p", std::nullopt, 100, added}}, {capture("q", std::nullopt, 100)}, {"p"}},
+        {"no size", {{"p", 9, std::nullopt, added}}, {capture("q", 9, 100)}, {"p"}},
+        {"repeated paths", {{"a", 1, 1, added}, {"b", 2, 2, added}, {"a", 3, 3, added}}, {}, {"a", "b"}},
+        {"missing file stays", {{"gone", 4, 4, added}}, {capture("q", 5, 4)}, {"gone"}},
+    };
+    for (const auto &c : cases) {
+        auto store = storeWithMembers(c.members);
+        store->reconcileMembers(c.captures);
+        EXPECT_EQ(memberPaths(store->collections().first()), c.expectedPaths) << c.name;
+    }
+
+    // A member whose capture is at its path takes the capture's id and size,
+    // a member without a size gets one.
+    auto store = storeWithMembers({{"p", 1, 50, added}, {"s", 2, std::nullopt, added}});
+    store->reconcileMembers({capture("p", 8, 60), capture("s", 2, 70)});
+    const auto &members = store->collections().first().members;
+    EXPECT_EQ(members[0], (CaptureCollection::Member{"p", 8, 60, added}));
+    EXPECT_EQ(members[1], (CaptureCollection::Member{"s", 2, 70, added}));
+    EXPECT_TRUE(store->hasPendingSave());
+
+    store->cancelPendingSave();
+    QSignalSpy changed(store.get(), &CollectionStore::collectionsChanged);
+    store->reconcileMembers({capture("p", 8, 60), capture("s", 2, 70)});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(store->hasPendingSave());
+}
+
+TEST_F(CollectionStoreTest, ReconcileRelinksAFileRenamedOutsideTheApplication)
+{
+    const QString before = dir.filePath("shot.png");
+    const QString after = dir.filePath("renamed in the file manager.png");
+    {
+        QFile file(before);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1234, 'x'));
+    }
+    const auto scanned = [](const QString &path) {
+        const auto identity = FileIdentity::of(path);
+        return capture(path, identity->inode, identity->size);
+    };
+
+    auto store = makeStore();
+    const QUuid id = store->createCollection("Trips", {}).id;
+    store->addCaptures({scanned(before)}, id);
+    ASSERT_TRUE(QFile::rename(before, after));
+    store->reconcileMembers({scanned(after)});
+    EXPECT_EQ(memberPaths(*store->collectionWithID(id)), QStringList{after});
+}
+
+TEST_F(CollectionStoreTest, ABurstIsWrittenOnceAndReadsBackEqual)
+{
+    constexpr int delay = 300;
+    auto store = makeStore(delay);
+    const QUuid id = store->createCollection("Trips", {ContainerIcon::rocket, ContainerColor::blue}).id;
+    QElapsedTimer sinceChange;
+    bool stalled = false; // a loaded machine may sleep longer than the delay
+    for (int i = 0; i < 10; ++i) {
+        store->addCaptures({capture(QStringLiteral("/lib/%1.png").arg(i), quint64(i))}, id);
+        sinceChange.start();
+        QTest::qWait(10);
+        if (sinceChange.elapsed() >= delay)
+            stalled = true;
+        else
+            ASSERT_FALSE(QFile::exists(path())) << "written during the burst, after change " << i;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path()); }, 5000));
+    EXPECT_GE(sinceChange.elapsed(), delay - 20);
+
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.close();
+    EXPECT_TRUE(text.contains("\"version\": 1"));
+    EXPECT_TRUE(text.contains("\"addedAt\": \"2024-12-14T07:06:40Z\""));
+    EXPECT_TRUE(text.contains("\\/lib\\/9.png"));
+    // Dates are stored in whole seconds; the clock stands on one.
+    auto reread = makeStore();
+    EXPECT_EQ(reread->collections(), store->collections());
+
+    if (!stalled) {
+        QFile::remove(path());
+        QTest::qWait(2 * delay);
+        EXPECT_FALSE(QFile::exists(path())) << "written more than once";
+    }
+}
+
+TEST_F(CollectionStoreTest, LoadingAcceptsAnyVersionAndSetsUnreadableFilesAside)
+{
+    writeFile(R"({"version":7,"collections":[{"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"b"},
+                 {"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE8","name":"A"}]})");
+    auto versioned = makeStore();
+    ASSERT_EQ(versioned->collections().size(), 2);
+    EXPECT_EQ(versioned->collections().first().name, "A");
+
+    writeFile("{}");
+    EXPECT_TRUE(makeStore()->collections().isEmpty());
+    EXPECT_TRUE(QFile::exists(path()));
+
+    writeFile(R"({"collections":[{"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"ok"},{"name":"no id"}]})");
+    auto store = makeStore();
+    EXPECT_TRUE(store->collections().isEmpty());
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_TRUE(QFile::exists(dir.filePath("collections.corrupt-1734160000.json")));
+
+    store->createCollection("Fresh", {});
+    store->save();
+    EXPECT_TRUE(QFile::exists(path()));
+}
+
+TEST(CollectionStoreFaultTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(240, QLatin1Char('c')) + ".json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"collections\": [");
+    }
+    CollectionStore store(path);
+    store.load();
+    store.createCollection("Trips", {});
+    store.save();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "{\"collections\": [");
+}

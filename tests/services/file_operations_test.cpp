@@ -1,0 +1,272 @@
+#include "platform/file_identity.h"
+#include "services/file_operations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QSet>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &contents = "data")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(contents);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs `operation` and returns the FileOperationError it throws.
+std::optional<FileOperationError> errorOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const FileOperationError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+class FileOperationsTest : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return temp_.filePath(name); }
+    QTemporaryDir temp_;
+};
+
+} // namespace
+
+TEST_F(FileOperationsTest, RenameTrimsAndAppendsTheExtension)
+{
+    struct Case {
+        const char *source;
+        const char *name;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"a.png", "  b \n", "b.png"},
+        {"shot.png", "shot.png", "shot.png.png"},
+        {"README", "notes", "notes"},
+        {"archive.tar.gz", "backup", "backup.gz"},
+        {"c.jpg", "Ünïcode 名前", "Ünïcode 名前.jpg"},
+    };
+    for (const Case &c : cases) {
+        const QString source = path(c.source);
+        writeFile(source, c.source);
+        const QString result = FileOperations::rename(source, QString::fromUtf8(c.name));
+        EXPECT_EQ(result, path(QString::fromUtf8(c.expected)));
+        EXPECT_EQ(readFile(result), QByteArray(c.source));
+        EXPECT_FALSE(QFileInfo::exists(source));
+    }
+
+    // The same name: nothing is moved.
+    writeFile(path("a.png"), "a");
+    EXPECT_EQ(FileOperations::rename(path("a.png"), "a"), path("a.png"));
+    EXPECT_EQ(readFile(path("a.png")), "a");
+}
+
+TEST_F(FileOperationsTest, RenameRefusesBadNamesTakenNamesAndMissingFiles)
+{
+    writeFile(path("a.png"), "a");
+    writeFile(path("b.png"), "b");
+    for (const char *name : {"", "   ", "\n", ".b", "x/y", "x:y", " .hidden "})
+        EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), QString::fromUtf8(name)); }),
+                  FileOperationError::invalidName())
+            << name;
+    // An invalid name is reported before a missing file.
+    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("gone.png"), ".x"); }), FileOperationError::invalidName());
+
+    const auto taken = errorOf([&] { FileOperations::rename(path("a.png"), "b"); });
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(*taken, FileOperationError::alreadyExists("b.png"));
+    EXPECT_EQ(taken->description(), QStringLiteral("An item named “b.png” already exists in that location."));
+
+    const auto missing = errorOf([&] { FileOperations::rename(path("gone.png"), "c"); });
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->description(),
+              QStringLiteral("“gone.png” can no longer be found. It may have been moved or deleted outside Glimora Pro."));
+    EXPECT_EQ(FileOperationError::invalidName().description(),
+              QStringLiteral("Please enter a name without “/” or “:” characters."));
+
+    EXPECT_EQ(readFile(path("a.png")), "a");
+    EXPECT_EQ(readFile(path("b.png")), "b");
+}
+
+TEST_F(FileOperationsTest, ACaseOnlyRenameNeverReplacesAnotherFile)
+{
+    // Two different files on a case-sensitive file system.
+    writeFile(path("a.png"), "lower");
+    writeFile(path("A.png"), "upper");
+    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), "A"); }), FileOperationError::alreadyExists("A.png"));
+    EXPECT_EQ(readFile(path("a.png")), "lower");
+    EXPECT_EQ(readFile(path("A.png")), "upper");
+
+    // Without the other file, the change of case simply happens.
+    ASSERT_TRUE(QFile::remove(path("A.png")));
+    EXPECT_EQ(FileOperations::rename(path("a.png"), "A"), path("A.png"));
+    EXPECT_EQ(entries(temp_.path()), QStringList{"A.png"});
+    EXPECT_EQ(readFile(path("A.png")), "lower");
+}
+
+TEST_F(FileOperationsTest, MoveFindsAFreeNameAndNeverReplaces)
+{
+    writeFile(path("inbox/shot.png"), "new");
+    writeFile(path("Project/shot.png"), "first");
+    writeFile(path("Project/shot 2.png"), "second");
+    const QString moved = FileOperations::move(path("inbox/shot.png"), path("Project"));
+    EXPECT_EQ(moved, path("Project/shot 3.png"));
+    EXPECT_EQ(readFile(moved), "new");
+    EXPECT_EQ(readFile(path("Project/shot.png")), "first");
+    EXPECT_EQ(readFile(path("Project/shot 2.png")), "second");
+
+    // Already in that folder (even written another way): unchanged.
+    EXPECT_EQ(FileOperations::move(moved, path("Project/../Project/")), moved);
+    EXPECT_EQ(readFile(moved), "new");
+
+    writeFile(path("inbox/archive.tar.gz"), "gz");
+    writeFile(path("Project/archive.tar.gz"), "old gz");
+    EXPECT_EQ(FileOperations::move(path("inbox/archive.tar.gz"), path("Project")), path("Project/archive.tar 2.gz"));
+
+    EXPECT_EQ(errorOf([&] { FileOperations::move(path("inbox/gone.png"), path("Project")); }),
+              FileOperationError::fileMissing("gone.png"));
+}
+
+TEST_F(FileOperationsTest, ConcurrentMovesOfTheSameNameNeverReplaceEachOther)
+{
+    // Two movers race for the same free names: each taken name must send the
+    // loser on to the next one, never over the winner's file.
+    constexpr int perMover = 150;
+    for (int i = 0; i < 2 * perMover; ++i)
+        writeFile(path(QStringLiteral("inbox%1/shot.png").arg(i)), QByteArray::number(i));
+    ASSERT_TRUE(QDir().mkpath(path("Project")));
+
+    std::atomic<int> failures{0};
+    const auto mover = [&](int first) {
+        for (int i = first; i < first + perMover; ++i) {
+            try {
+                FileOperations::move(path(QStringLiteral("inbox%1/shot.png").arg(i)), path("Project"));
+            } catch (const FileOperationFailure &) {
+                ++failures;
+            }
+        }
+    };
+    std::thread a(mover, 0);
+    std::thread b(mover, perMover);
+    a.join();
+    b.join();
+
+    EXPECT_EQ(failures.load(), 0);
+    const QStringList names = entries(path("Project"));
+    ASSERT_EQ(names.size(), 2 * perMover);
+    QSet<QByteArray> contents;
+    for (const QString &name : names)
+        contents.insert(readFile(path("Project/" + name)));
+    EXPECT_EQ(contents.size(), 2 * perMover) << "every moved file is still there";
+}
+
+TEST_F(FileOperationsTest, UniqueNamesCountUpAfterTheBase)
+{
+    struct Case {
+        const char *name;
+        QStringList existing;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"shot.png", {}, "shot.png"},
+        {"shot.png", {"shot.png"}, "shot 2.png"},
+        {"shot.png", {"shot.png", "shot 2.png", "shot 3.png"}, "shot 4.png"},
+        {"notes", {"notes"}, "notes 2"},
+        {"archive.tar.gz", {"archive.tar.gz"}, "archive.tar 2.gz"},
+        {".hidden", {".hidden"}, ".hidden 2"},
+    };
+    int round = 0;
+    for (const Case &c : cases) {
+        const QString folder = path(QStringLiteral("round%1").arg(round++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const QString &name : c.existing)
+            writeFile(folder + "/" + name);
+        EXPECT_EQ(FileOperations::uniqueURL(QString::fromUtf8(c.name), folder), folder + "/" + QString::fromUtf8(c.expected));
+    }
+
+    // A dangling symlink occupies its name too.
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("link.png")));
+    EXPECT_EQ(FileOperations::uniqueURL("link.png", temp_.path()), path("link 2.png"));
+}
+
+TEST_F(FileOperationsTest, CreatesProjectFoldersWithTrimmedNames)
+{
+    EXPECT_EQ(FileOperations::createFolder("Client Work ", temp_.path()), path("Client Work"));
+    EXPECT_TRUE(QFileInfo(path("Client Work")).isDir());
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder(" Client Work", temp_.path()); }),
+              FileOperationError::alreadyExists("Client Work"));
+    writeFile(path("notes"));
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder("notes", temp_.path()); }),
+              FileOperationError::alreadyExists("notes"));
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder("a:b", temp_.path()); }), FileOperationError::invalidName());
+
+    // No missing parents are made: the file system's own error.
+    try {
+        FileOperations::createFolder("New", path("no/such/parent"));
+        ADD_FAILURE() << "created a folder under a missing parent";
+    } catch (const FileSystemError &error) {
+        EXPECT_EQ(error.code(), ENOENT);
+        EXPECT_TRUE(error.description().startsWith(QStringLiteral("The folder “New” couldn’t be created.")))
+            << error.description().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("no")));
+}
+
+TEST_F(FileOperationsTest, TrashTakesFilesAndFoldersAndReportsMissingOnes)
+{
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    writeFile(path("shot.png"), "png");
+    writeFile(path("Project/a.png"), "a");
+    FileOperations::trash(path("shot.png"));
+    FileOperations::trash(path("Project"));
+    EXPECT_FALSE(QFileInfo::exists(path("shot.png")));
+    EXPECT_FALSE(QFileInfo::exists(path("Project")));
+    EXPECT_EQ(readFile(dataHome + "/Trash/files/shot.png"), "png");
+    EXPECT_EQ(readFile(dataHome + "/Trash/files/Project/a.png"), "a");
+    EXPECT_TRUE(QFileInfo::exists(dataHome + "/Trash/info/shot.png.trashinfo"));
+
+    EXPECT_EQ(errorOf([&] { FileOperations::trash(path("shot.png")); }), FileOperationError::fileMissing("shot.png"));
+}
+
+TEST_F(FileOperationsTest, MovesAcrossFileSystemsKeepTheData)
+{
+    QTemporaryDir other(QStringLiteral("/dev/shm/glimora-test-XXXXXX"));
+    const auto here = FileIdentity::of(temp_.path());
+    const auto there = other.isValid() ? FileIdentity::of(other.path()) : std::nullopt;
+    if (!here || !there || here->device == there->device)
+        GTEST_SKIP() << "no second file system (tmpfs at /dev/shm) beside the temporary folder";
+
+    writeFile(other.filePath("shot.png"), "from tmpfs");
+    writeFile(path("Library/shot.png"), "already here");
+    const QString moved = FileOperations::move(other.filePath("shot.png"), path("Library"));
+    EXPECT_EQ(moved, path("Library/shot 2.png"));
+    EXPECT_EQ(readFile(moved), "from tmpfs");
+    EXPECT_EQ(readFile(path("Library/shot.png")), "already here");
+    EXPECT_FALSE(QFileInfo::exists(other.filePath("shot.png")));
+    EXPECT_EQ(entries(path("Library")), (QStringList{"shot 2.png", "shot.png"}));
+
+    // And back the other way.
+    EXPECT_EQ(FileOperations::move(moved, other.path()), other.filePath("shot 2.png"));
+    EXPECT_EQ(readFile(other.filePath("shot 2.png")), "from tmpfs");
+}

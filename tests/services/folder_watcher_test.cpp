@@ -1,0 +1,178 @@
+#include "services/folder_watcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+using namespace std::chrono_literals;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &contents = "data", QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(mode)) << path.toStdString();
+    file.write(contents);
+}
+
+class FolderWatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = temp_.filePath("Library");
+        ASSERT_TRUE(QDir().mkpath(root_ + "/A/B/C"));
+    }
+
+    // Waits until no report has come for `quiet` ms (a single change can
+    // span two batches: its creation at once, its writes a latency later);
+    // returns how many reports arrived meanwhile.
+    static qsizetype reportsUntilQuiet(QSignalSpy &spy, int quiet = 400)
+    {
+        const auto before = spy.count();
+        for (int rounds = 0; rounds < 50 && spy.wait(quiet); ++rounds) {
+        }
+        return spy.count() - before;
+    }
+
+    static constexpr auto latency = 500ms;
+    QTemporaryDir temp_;
+    QString root_;
+};
+
+} // namespace
+
+TEST_F(FolderWatcherTest, ReportsADeepBurstAtOnceAndThenAtMostOncePerLatency)
+{
+    writeFile(root_ + "/A/before.png"); // before start: never reported
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> reports;
+    bool onGuiThread = true;
+    FolderWatcher watcher([&] { onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread(); },
+                          FolderWatcher::Timings{latency});
+    QObject::connect(&watcher, &FolderWatcher::changed, [&] { reports.push_back(clock.elapsed()); });
+    QSignalSpy spy(&watcher, &FolderWatcher::changed);
+    watcher.start(root_);
+    ASSERT_TRUE(watcher.isWatching());
+    EXPECT_EQ(reportsUntilQuiet(spy, int(latency.count()) + 200), 0);
+
+    // A new file three folders down is reported at once (leading edge).
+    const qint64 firstChange = clock.elapsed();
+    writeFile(root_ + "/A/B/C/new.png");
+    ASSERT_TRUE(spy.wait(3000));
+    EXPECT_LT(reports.front() - firstChange, latency.count()) << "the first change of a quiet period is not held back";
+
+    // A burst: content writes, a new deep folder with a file, and finally the
+    // watched folder's own rename.
+    int step = 0;
+    QEventLoop loop;
+    QTimer ticker;
+    qint64 renameAt = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++step;
+        if (step < 30) {
+            writeFile(root_ + "/A/B/C/new.png", "more", QIODevice::Append);
+            if (step == 10) {
+                QDir().mkpath(root_ + "/A/B/C/D");
+                writeFile(root_ + "/A/B/C/D/deeper.png");
+            }
+        } else {
+            renameAt = clock.elapsed();
+            QDir().rename(root_, temp_.filePath("Library renamed"));
+            ticker.stop();
+            loop.quit();
+        }
+    });
+    ticker.start(50);
+    loop.exec();
+    // The last change, the rename, comes through too.
+    reportsUntilQuiet(spy, int(latency.count()) + 300);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_GE(reports.back(), renameAt);
+
+    ASSERT_GE(reports.size(), 3u);
+    for (size_t i = 1; i < reports.size(); ++i)
+        EXPECT_GE(reports[i] - reports[i - 1], latency.count() - 100) << "report " << i;
+    const qint64 burst = reports.back() - firstChange;
+    EXPECT_LE(qint64(reports.size()), burst / latency.count() + 2);
+    EXPECT_TRUE(onGuiThread);
+}
+
+TEST_F(FolderWatcherTest, WatchesFoldersMadeAfterStartAndTheRootItself)
+{
+    FolderWatcher watcher({}, FolderWatcher::Timings{100ms});
+    QSignalSpy spy(&watcher, &FolderWatcher::changed);
+    watcher.start(root_);
+
+    // A folder made after start gets its own watch.
+    ASSERT_TRUE(QDir().mkpath(root_ + "/A/B/C/New/Sub"));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    writeFile(root_ + "/A/B/C/New/Sub/x.png");
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+
+    // Changes beside the watched folder are not its changes.
+    writeFile(temp_.filePath("sibling.txt"));
+    ASSERT_TRUE(QDir().mkpath(temp_.filePath("Other")));
+    EXPECT_EQ(reportsUntilQuiet(spy), 0);
+
+    // Renamed: reported, and followed under its new name.
+    const QString renamed = temp_.filePath("Library 2");
+    ASSERT_TRUE(QDir().rename(root_, renamed));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    ASSERT_TRUE(QDir().mkpath(renamed + "/Later"));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    writeFile(renamed + "/Later/y.png");
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+
+    // Deleted: reported as well; and a new folder under the old name is
+    // watched again.
+    ASSERT_TRUE(QDir(renamed).removeRecursively());
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    ASSERT_TRUE(QDir().mkpath(temp_.filePath("Library 2")));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    writeFile(temp_.filePath("Library 2/z.png"));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+}
+
+TEST_F(FolderWatcherTest, ASecondStartWatchesOnlyTheNewFolderAndStopEndsReports)
+{
+    const QString other = temp_.filePath("Other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    int calls = 0;
+    FolderWatcher watcher([&] { ++calls; }, FolderWatcher::Timings{100ms});
+    QSignalSpy spy(&watcher, &FolderWatcher::changed);
+    watcher.start(root_);
+    watcher.start(other);
+
+    writeFile(root_ + "/A/old.png");
+    EXPECT_EQ(reportsUntilQuiet(spy), 0);
+    writeFile(other + "/new.png");
+    const auto reports = reportsUntilQuiet(spy);
+    EXPECT_GT(reports, 0);
+    EXPECT_EQ(calls, reports);
+
+    watcher.stop();
+    EXPECT_FALSE(watcher.isWatching());
+    writeFile(other + "/after-stop.png");
+    EXPECT_EQ(reportsUntilQuiet(spy), 0);
+    EXPECT_EQ(calls, reports);
+}
+
+TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedReportsNothing)
+{
+    FolderWatcher watcher({}, FolderWatcher::Timings{100ms});
+    QSignalSpy spy(&watcher, &FolderWatcher::changed);
+    watcher.start(temp_.filePath("missing/deeper"));
+    EXPECT_FALSE(watcher.isWatching());
+    EXPECT_EQ(reportsUntilQuiet(spy, 300), 0);
+}

@@ -1,0 +1,368 @@
+#include "services/library_scanner.h"
+
+#include "support/counting_capture_file_reader.h"
+#include "support/embedded_metadata_fixture.h"
+#include "support/jpeg_fixture.h"
+#include "support/pdf_fixture.h"
+#include "support/png_fixture.h"
+#include "support/xattr_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace glimora;
+using namespace glimora::test;
+
+namespace {
+
+const QByteArray metadataKeyword = "glimora.metadata";
+
+// The future's result once it has finished; rethrows its error.
+std::string joined(QStringList list)
+{
+    list.sort();
+    return list.join(QLatin1Char('\n')).toStdString();
+}
+
+template <typename T>
+T finished(QFuture<T> future)
+{
+    future.waitForFinished();
+    return future.result();
+}
+
+
+class LibraryScannerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        root_ = QDir(dir_.path()).filePath(QStringLiteral("Glimora"));
+        QDir().mkpath(root_);
+        reader_ = std::make_shared<CountingCaptureFileReader>();
+        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_);
+    }
+
+    QString at(const QString &relative) const { return QDir(root_).filePath(relative); }
+    QString png(const QString &relative, int width = 4, int height = 3) const
+    {
+        const QString file = at(relative);
+        EXPECT_TRUE(PngFixture(width, height).write(file));
+        return file;
+    }
+    ScanResult scan(const QString &folder) { return finished(scanner_->scan(QUrl::fromLocalFile(folder))); }
+    ScanResult scan() { return scan(root_); }
+    // Sorted and joined, so that failures print readably.
+    static std::string ids(const ScanResult &result)
+    {
+        QStringList list;
+        for (const Capture &capture : result.captures)
+            list.append(capture.id);
+        return joined(list);
+    }
+    static qint64 sizeOf(const QString &file) { return QFileInfo(file).size(); }
+
+    QTemporaryDir dir_;
+    QString root_;
+    ManualClock clock_{Date::fromUnixSeconds(1714558953)};
+    std::shared_ptr<CountingCaptureFileReader> reader_;
+    std::unique_ptr<LibraryScanner> scanner_;
+};
+
+ScanError scanErrorOf(QFuture<ScanResult> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const ScanError &error) {
+        return error;
+    }
+    ADD_FAILURE() << "the scan did not fail";
+    return ScanError::folderMissing({});
+}
+
+// Sets a file's modification time to an exact earlier value (nanoseconds kept).
+void setModificationTime(const QString &file, const struct timespec &time)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+struct timespec modificationTime(const QString &file)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(file).constData(), &status);
+    return status.st_mtim;
+}
+
+} // namespace
+
+TEST_F(LibraryScannerTest, FixtureLibraryScansToItsCapturesProjectsSizesKindsAndDimensions)
+{
+    // Loose captures: PNG and JPEG with embedded metadata, a rotated PDF, a
+    // plain PNG, and a download.
+    PngFixture loose(1440, 900);
+    loose.beforeImage = {PngChunk::tEXt(metadataKeyword, embeddedMetadataJson(390, 844))};
+    ASSERT_TRUE(loose.write(at("loose.png")));
+    JpegFixture photo(4032, 3024);
+    photo.segments = {JpegSegment::app1Exif(embeddedMetadataJson(1440, 900), 6)};
+    ASSERT_TRUE(photo.write(at("photo.JPG")));
+    ASSERT_TRUE(PdfFixture::singlePage("612", "792", 90).write(at("doc.pdf")));
+    png("wide.png", 1920, 1080);
+    const QString download = png("download.png", 800, 600);
+    const bool attributes = userAttributesSupported(root_);
+    if (attributes) {
+        ASSERT_TRUE(setMetadataAttribute(download, QStringLiteral("kMDItemWhereFroms"),
+                                         QVariantList{QStringLiteral("https://example.com/shot.png")}));
+    }
+
+    // What is not a capture: text, hidden, links, a package.
+    ASSERT_TRUE(writeFile(at("notes.txt"), "some notes"));
+    ASSERT_TRUE(writeFile(at(".hidden.png"), PngFixture(2, 2).bytes()));
+    ASSERT_TRUE(QFile::link(at("loose.png"), at("link.png")));
+    QDir().mkpath(QDir(dir_.path()).filePath("Elsewhere"));
+    PngFixture(2, 2).write(QDir(dir_.path()).filePath("Elsewhere/outside.png"));
+    ASSERT_TRUE(QFile::link(QDir(dir_.path()).filePath("Elsewhere"), at("Linked Folder")));
+    png("Tool.app/Contents/icon.png");
+
+    // Projects: nested captures, hidden and package contents, an empty one.
+    png("Client/2024/May/shot.png", 390, 844);
+    png("Client/.cache/hidden.png");
+    png("Client/Viewer.bundle/inner.png");
+    ASSERT_TRUE(writeFile(at("Client/readme.txt"), "readme"));
+    ASSERT_TRUE(QFile::link(at("Client/2024/May/shot.png"), at("Client/shortcut.png")));
+    QDir().mkpath(at("Empty"));
+    png("Alpha/a.png");
+
+    const ScanResult result = scan();
+
+    EXPECT_EQ(result.rootURL, QUrl::fromLocalFile(root_));
+    EXPECT_EQ(result.scannedAt, clock_.now());
+    EXPECT_EQ(ids(result),
+              joined({at("Alpha/a.png"), at("Client/2024/May/shot.png"), at("doc.pdf"), at("download.png"),
+                      at("loose.png"), at("photo.JPG"), at("wide.png")}));
+    const qint64 expectedSize = sizeOf(at("loose.png")) + sizeOf(at("photo.JPG")) + sizeOf(at("doc.pdf"))
+        + sizeOf(at("wide.png")) + sizeOf(download) + sizeOf(at("notes.txt")) + sizeOf(at("Client/2024/May/shot.png"))
+        + sizeOf(at("Client/readme.txt")) + sizeOf(at("Alpha/a.png"));
+    EXPECT_EQ(result.folderSizeBytes, expectedSize);
+
+    ASSERT_EQ(result.projects.size(), 3);
+    EXPECT_EQ(result.projects[0].name, "Alpha");
+    EXPECT_EQ(result.projects[0].captureCount, 1);
+    EXPECT_EQ(result.projects[1].name, "Client");
+    EXPECT_EQ(result.projects[1].captureCount, 1);
+    EXPECT_EQ(result.projects[1].url, QUrl::fromLocalFile(at("Client")));
+    EXPECT_EQ(result.projects[2].name, "Empty");
+    EXPECT_EQ(result.projects[2].captureCount, 0);
+
+    struct Expected {
+        const char *file;
+        CaptureFormat format;
+        std::optional<QString> project;
+        std::optional<QString> dimensions;
+        std::optional<int> pageCount;
+        std::optional<CaptureKind> kind;
+        bool embedded;
+    };
+    const Expected expected[] = {
+        // The embedded viewport decides the kind, not the image size.
+        {"loose.png", CaptureFormat::png, std::nullopt, "1440 \u00D7 900 px", std::nullopt, CaptureKind::mobile, true},
+        {"photo.JPG", CaptureFormat::jpeg, std::nullopt, "3024 \u00D7 4032 px", std::nullopt, CaptureKind::desktop, true},
+        {"doc.pdf", CaptureFormat::pdf, std::nullopt, "792 \u00D7 612 pt", 1, CaptureKind::selectedArea, false},
+        {"wide.png", CaptureFormat::png, std::nullopt, "1920 \u00D7 1080 px", std::nullopt, CaptureKind::desktop, false},
+        {"Client/2024/May/shot.png", CaptureFormat::png, QStringLiteral("Client"), "390 \u00D7 844 px", std::nullopt,
+         CaptureKind::mobile, false},
+    };
+    for (const Expected &e : expected) {
+        const QString id = at(QString::fromUtf8(e.file));
+        const auto it = std::find_if(result.captures.begin(), result.captures.end(),
+                                     [&](const Capture &c) { return c.id == id; });
+        ASSERT_NE(it, result.captures.end()) << e.file;
+        const Capture &capture = *it;
+        const auto identity = FileIdentity::of(id);
+        ASSERT_TRUE(identity);
+        EXPECT_EQ(capture.url, QUrl::fromLocalFile(id)) << e.file;
+        EXPECT_EQ(capture.filename, QFileInfo(id).fileName()) << e.file;
+        EXPECT_EQ(capture.format, e.format) << e.file;
+        EXPECT_EQ(capture.fileSize, sizeOf(id)) << e.file;
+        EXPECT_EQ(capture.modifiedAt, identity->modifiedAt) << e.file;
+        EXPECT_EQ(capture.createdAt, identity->createdAt) << e.file;
+        EXPECT_EQ(capture.fileID, identity->inode) << e.file;
+        EXPECT_EQ(capture.projectName, e.project) << e.file;
+        EXPECT_EQ(capture.dimensionsText(), e.dimensions) << e.file;
+        EXPECT_EQ(capture.pageCount, e.pageCount) << e.file;
+        EXPECT_EQ(capture.inferredKind, e.kind) << e.file;
+        EXPECT_EQ(capture.embedded.has_value(), e.embedded) << e.file;
+        EXPECT_EQ(capture.source, CaptureSource::glimoraFolder) << e.file;
+    }
+    const auto downloaded = std::find_if(result.captures.begin(), result.captures.end(),
+                                         [&](const Capture &c) { return c.id == download; });
+    if (attributes) {
+        EXPECT_EQ(downloaded->downloadedFrom, QUrl(QStringLiteral("https://example.com/shot.png")));
+    }
+    EXPECT_EQ(downloaded->inferredKind, CaptureKind::selectedArea);
+
+    // A project's captures follow each other where its folder was listed.
+    const auto position = [&](const QString &id) {
+        return std::find_if(result.captures.begin(), result.captures.end(), [&](const Capture &c) { return c.id == id; })
+            - result.captures.begin();
+    };
+    EXPECT_LT(position(at("Alpha/a.png")), position(at("Client/2024/May/shot.png")));
+}
+
+TEST_F(LibraryScannerTest, EmptyFolderYieldsNothing)
+{
+    const ScanResult result = scan();
+    EXPECT_TRUE(result.captures.isEmpty());
+    EXPECT_TRUE(result.projects.isEmpty());
+    EXPECT_EQ(result.folderSizeBytes, 0);
+}
+
+TEST_F(LibraryScannerTest, ProjectsSortLikeAFileManagerEvenUnderTheCLocale)
+{
+    for (const char *name : {"Project 10", "project 2", "Alpha", "item 1"})
+        QDir().mkpath(at(QString::fromUtf8(name)));
+    const QLocale saved;
+    for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        const ScanResult result = scan();
+        QStringList names;
+        for (const Project &project : result.projects)
+            names.append(project.name);
+        EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), "Alpha|item 1|project 2|Project 10")
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
+}
+
+TEST_F(LibraryScannerTest, FolderErrorsNameOnlyTheFolder)
+{
+    const QString missing = QDir(dir_.path()).filePath(QStringLiteral("Gone/Library"));
+    const ScanError gone = scanErrorOf(scanner_->scan(QUrl::fromLocalFile(missing)));
+    EXPECT_EQ(gone.kind(), ScanError::Kind::folderMissing);
+    EXPECT_EQ(gone.url(), QUrl::fromLocalFile(missing));
+    EXPECT_EQ(gone.description(),
+              QStringLiteral("The folder \u201CLibrary\u201D can\u2019t be found. It may have been moved, renamed or "
+                             "deleted."));
+
+    const QString file = png("file.png");
+    const ScanError notFolder = scanErrorOf(scanner_->scan(QUrl::fromLocalFile(file)));
+    EXPECT_EQ(notFolder.kind(), ScanError::Kind::notAFolder);
+    EXPECT_EQ(notFolder.description(), QStringLiteral("\u201Cfile.png\u201D is not a folder."));
+}
+
+TEST_F(LibraryScannerTest, UnreadableFolderIsReported)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    const QString locked = QDir(dir_.path()).filePath(QStringLiteral("Locked"));
+    QDir().mkpath(locked);
+    ::chmod(QFile::encodeName(locked).constData(), 0);
+    const ScanError unreadable = scanErrorOf(scanner_->scan(QUrl::fromLocalFile(locked)));
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+    EXPECT_EQ(unreadable.kind(), ScanError::Kind::unreadable);
+    EXPECT_FALSE(unreadable.underlying().isEmpty());
+    EXPECT_EQ(unreadable.description(), QStringLiteral("Glimora Pro doesn\u2019t have permission to read \u201CLocked\u201D."));
+}
+
+TEST_F(LibraryScannerTest, UnreadableFolderInsideAProjectIsSkipped)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    png("Client/a.png");
+    png("Client/Locked/b.png");
+    png("Client/z.png");
+    ::chmod(QFile::encodeName(at("Client/Locked")).constData(), 0);
+    const ScanResult result = scan();
+    ::chmod(QFile::encodeName(at("Client/Locked")).constData(), 0700);
+    EXPECT_EQ(ids(result), joined({at("Client/a.png"), at("Client/z.png")}));
+    ASSERT_EQ(result.projects.size(), 1);
+    EXPECT_EQ(result.projects[0].captureCount, 2);
+}
+
+TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
+{
+    const QString a = png("a.png");
+    const QString b = png("Client/b.png");
+    const QString c = png("c.png", 10, 10);
+    scan();
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 3);
+
+    // Nothing changed: no file is opened.
+    const int otherReads = reader_->otherReads;
+    const ScanResult unchanged = scan();
+    EXPECT_TRUE(reader_->takeHeaderReads().isEmpty());
+    EXPECT_EQ(reader_->otherReads, otherReads);
+    EXPECT_EQ(unchanged.captures.size(), 3);
+
+    // A new modification date, or a new size, reads that file again.
+    setModificationTime(a, {1700000000, 5});
+    ASSERT_TRUE(writeFile(b, PngFixture(6, 6).bytes() + "more"));
+    scan();
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({a, b}));
+
+    // Same size and modification date: the earlier header stays, even for
+    // different contents.
+    const auto stamp = modificationTime(c);
+    ASSERT_TRUE(writeFile(c, PngFixture(10, 10).bytes().replace("IHDR\0\0\0\x0A\0\0\0\x0A", "IHDR\0\0\0\x0B\0\0\0\x0A")));
+    setModificationTime(c, stamp);
+    const ScanResult rewritten = scan();
+    EXPECT_TRUE(reader_->takeHeaderReads().isEmpty());
+    const auto kept = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
+                                   [&](const Capture &capture) { return capture.id == c; });
+    EXPECT_EQ(kept->pixelWidth, 10);
+
+    // A renamed file is a new capture; the old entry goes with the scan.
+    const QString renamed = at("renamed.png");
+    ASSERT_TRUE(QFile::rename(c, renamed));
+    scan();
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({renamed}));
+    EXPECT_EQ(joined(finished(scanner_->cachedPaths())), joined({a, b, renamed}));
+}
+
+TEST_F(LibraryScannerTest, AnotherFolderEmptiesTheCacheEvenWhenItsScanFails)
+{
+    png("a.png");
+    scan();
+    EXPECT_EQ(finished(scanner_->cachedPaths()).size(), 1);
+    scanErrorOf(scanner_->scan(QUrl::fromLocalFile(QDir(dir_.path()).filePath("missing"))));
+    EXPECT_TRUE(finished(scanner_->cachedPaths()).isEmpty());
+    reader_->takeHeaderReads();
+    scan();
+    EXPECT_EQ(reader_->headerReadCount(), 1);
+}
+
+TEST_F(LibraryScannerTest, CancelledScanYieldsNoResultAndKeepsWhatItCached)
+{
+    for (int i = 0; i < 6; ++i)
+        png(QStringLiteral("Client/shot-%1.png").arg(i));
+    QSemaphore reachedThird;
+    QSemaphore release;
+    std::atomic<int> reads{0};
+    reader_->beforeRead = [&](const QString &) {
+        if (++reads == 3) {
+            reachedThird.release();
+            release.acquire();
+        }
+    };
+    QFuture<ScanResult> future = scanner_->scan(QUrl::fromLocalFile(root_));
+    reachedThird.acquire();
+    future.cancel();
+    release.release();
+    future.waitForFinished();
+    EXPECT_TRUE(future.isCanceled());
+    EXPECT_EQ(future.resultCount(), 0);
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 3);
+
+    // The next scan reuses the three headers read before the cancellation.
+    reader_->beforeRead = nullptr;
+    const ScanResult result = scan();
+    EXPECT_EQ(result.captures.size(), 6);
+    EXPECT_EQ(reader_->headerReadCount(), 3);
+}

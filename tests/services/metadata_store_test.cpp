@@ -1,0 +1,305 @@
+#include "services/metadata_store.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+
+namespace {
+
+const QString a = QStringLiteral("/lib/a.png");
+const QString b = QStringLiteral("/lib/b.png");
+
+class MetadataStoreTest : public ::testing::Test {
+protected:
+    QString path() const { return dir.filePath("library-metadata.json"); }
+
+    std::unique_ptr<MetadataStore> makeStore(int saveDelay = 60)
+    {
+        auto store = std::make_unique<MetadataStore>(path(), clock);
+        store->setSaveDelay(saveDelay);
+        store->load();
+        return store;
+    }
+
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    ManualClock clock{Date::fromUnixSeconds(1734160000)};
+};
+
+} // namespace
+
+TEST_F(MetadataStoreTest, NoOpChangesNeitherNotifyNorSave)
+{
+    auto store = makeStore();
+    QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
+
+    store->setFavorite(false, a);
+    store->setKind(std::nullopt, a);
+    store->appendAppliedRuleIDs({}, a);
+    store->removeTag("x", a);
+    store->forget(a); // forgetting notifies even when nothing was there
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(store->hasPendingSave());
+    EXPECT_TRUE(store->entries().isEmpty());
+
+    store->setEntries({});
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(MetadataStoreTest, ReturningToTheDefaultRecordRemovesIt)
+{
+    auto store = makeStore();
+    QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
+
+    store->toggleFavorite(a);
+    EXPECT_TRUE(store->metadataFor(a).isFavorite);
+    store->cancelPendingSave();
+    store->toggleFavorite(a);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(store->hasPendingSave());
+    EXPECT_FALSE(store->entries().contains(a));
+
+    store->addTag("only", a);
+    store->removeTag("only", a);
+    EXPECT_FALSE(store->entries().contains(a));
+
+    store->markViewed(a);
+    EXPECT_EQ(store->metadataFor(a).lastViewedAt, clock.now());
+    EXPECT_TRUE(store->entries().contains(a));
+}
+
+TEST_F(MetadataStoreTest, TagsAreUniqueIgnoringCaseButStoredAndRemovedExactly)
+{
+    auto store = makeStore();
+    EXPECT_TRUE(store->addTag("Work", a));
+    EXPECT_FALSE(store->addTag("wORK", a));
+    EXPECT_TRUE(store->addTag("Work ", a)); // the store does not trim
+    EXPECT_TRUE(store->addTag(QStringLiteral("caf\u00e9"), a));
+    EXPECT_FALSE(store->addTag(QStringLiteral("CAFE\u0301"), a)); // canonically equal, other case
+    EXPECT_EQ(store->metadataFor(a).tags, (QStringList{"Work", "Work ", QStringLiteral("caf\u00e9")}));
+
+    store->removeTag("work", a);
+    EXPECT_EQ(store->metadataFor(a).tags.size(), 3);
+
+    store->setEntries({{b, [] {
+                            CaptureMetadata record;
+                            record.tags = QStringList{"a", "b", "a"};
+                            return record;
+                        }()}});
+    store->removeTag("a", b);
+    EXPECT_EQ(store->metadataFor(b).tags, QStringList{"b"});
+}
+
+TEST_F(MetadataStoreTest, MovingAndForgettingRecords)
+{
+    auto store = makeStore();
+    QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
+
+    store->moveMetadata(a, b);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(store->hasPendingSave());
+    EXPECT_TRUE(store->entries().isEmpty());
+
+    store->setFavorite(true, a);
+    store->setText(MetadataStore::TextField::notes, "kept", b);
+    store->cancelPendingSave();
+    changed.clear();
+    store->moveMetadata(a, b);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(store->hasPendingSave());
+    EXPECT_FALSE(store->entries().contains(a));
+    EXPECT_TRUE(store->metadataFor(b).isFavorite);
+    EXPECT_TRUE(store->metadataFor(b).notes.isEmpty()); // replaced, not merged
+
+    store->cancelPendingSave();
+    store->forget(b);
+    EXPECT_TRUE(store->hasPendingSave());
+    EXPECT_TRUE(store->entries().isEmpty());
+}
+
+TEST_F(MetadataStoreTest, RemoveAppliedRuleClearsEveryOccurrence)
+{
+    auto store = makeStore();
+    store->appendAppliedRuleIDs({"R1", "R2", "R1"}, a);
+    store->appendAppliedRuleIDs({"R1"}, b);
+    store->setFavorite(true, b);
+    store->cancelPendingSave();
+    QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
+
+    store->removeAppliedRule("R1");
+    EXPECT_EQ(changed.count(), 2); // one per record changed
+    EXPECT_EQ(store->metadataFor(a).appliedRuleIDs, QStringList{"R2"});
+    EXPECT_TRUE(store->metadataFor(b).appliedRuleIDs.isEmpty());
+    EXPECT_TRUE(store->hasPendingSave());
+
+    store->removeAppliedRule("R2");
+    EXPECT_FALSE(store->entries().contains(a));
+
+    store->cancelPendingSave();
+    store->removeAppliedRule("unknown");
+    EXPECT_FALSE(store->hasPendingSave());
+}
+
+TEST_F(MetadataStoreTest, ProjectAppearancesKeyOnTheStandardizedFolderPath)
+{
+    auto store = makeStore();
+    QSignalSpy changed(store.get(), &MetadataStore::projectAppearancesChanged);
+    const ContainerAppearance rocket{ContainerIcon::rocket, ContainerColor::blue};
+
+    store->setAppearanceForProject(rocket, QUrl::fromLocalFile("/lib/Clients/"));
+    EXPECT_EQ(store->appearanceForProject(QUrl::fromLocalFile("/lib/x/../Clients")), rocket);
+    EXPECT_EQ(store->appearanceForProject(QStringLiteral("/lib/./Clients")), rocket);
+    EXPECT_FALSE(store->appearanceForProject(QStringLiteral("/lib/clients")));
+
+    store->cancelPendingSave();
+    store->setAppearanceForProject(rocket, QStringLiteral("/lib/Clients"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(store->hasPendingSave());
+    // The views' default look is still stored when chosen.
+    store->setAppearanceForProject(ContainerAppearance(), QStringLiteral("/lib/Other"));
+    EXPECT_EQ(store->projectAppearances().size(), 2);
+}
+
+TEST_F(MetadataStoreTest, ABurstOfChangesIsWrittenOnceAfterTheDelayAndReadsBackEqual)
+{
+    constexpr int delay = 300;
+    auto store = makeStore(delay);
+    QElapsedTimer sinceChange;
+    bool stalled = false; // a loaded machine may sleep longer than the delay
+    for (int i = 0; i < 10; ++i) {
+        store->addTag(QStringLiteral("tag %1").arg(i), a);
+        sinceChange.start();
+        QTest::qWait(10);
+        if (sinceChange.elapsed() >= delay)
+            stalled = true;
+        else
+            ASSERT_FALSE(QFile::exists(path())) << "written during the burst, after change " << i;
+    }
+    store->setAppearanceForProject({ContainerIcon::book, ContainerColor::pink}, QStringLiteral("/lib/P"));
+    store->toggleFavorite(b);
+    store->toggleFavorite(b); // back to default: must not appear in the file
+    sinceChange.start();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path()); }, 5000));
+    EXPECT_GE(sinceChange.elapsed(), delay - 20);
+    const QByteArray text = readFile("library-metadata.json");
+    EXPECT_FALSE(text.contains("b.png"));
+    EXPECT_TRUE(text.contains("\"version\": 2"));
+    EXPECT_TRUE(text.contains("\\/lib\\/a.png"));
+    MetadataStore reread(path());
+    reread.load();
+    EXPECT_EQ(reread.entries(), store->entries());
+    EXPECT_EQ(reread.projectAppearances(), store->projectAppearances());
+
+    if (!stalled) {
+        QFile::remove(path());
+        QTest::qWait(2 * delay);
+        EXPECT_FALSE(QFile::exists(path())) << "written more than once";
+    }
+}
+
+TEST_F(MetadataStoreTest, QuitTimeSaveWritesAChangeMadeJustBefore)
+{
+    auto store = makeStore(60'000);
+    store->setViewport(QStringLiteral("Phone · 390 × 844"), a);
+    EXPECT_TRUE(store->hasPendingSave());
+    store->cancelPendingSave();
+    store->save();
+    MetadataStore reread(path());
+    reread.load();
+    EXPECT_EQ(reread.metadataFor(a).viewport, QStringLiteral("Phone · 390 × 844"));
+}
+
+TEST_F(MetadataStoreTest, LoadingToleratesVersionsAndBadProjectsButNotBadRecords)
+{
+    writeFile(R"({"version":5,"captures":{"/lib/a.png":{"isFavorite":true,"kind":"tablet"}},"projects":[1]})");
+    auto store = makeStore();
+    EXPECT_TRUE(store->metadataFor(a).isFavorite);
+    EXPECT_TRUE(store->projectAppearances().isEmpty());
+    EXPECT_TRUE(QFile::exists(path()));
+
+    writeFile(R"({"captures":null,"projects":{"/lib/P":{"icon":"rocket"},"/lib/Q":"blue"}})");
+    EXPECT_TRUE(makeStore()->projectAppearances().isEmpty());
+    writeFile(R"({"projects":{"/lib/P":{"icon":"rocket"}}})");
+    EXPECT_EQ(makeStore()->appearanceForProject(QStringLiteral("/lib/P")),
+              (ContainerAppearance{ContainerIcon::rocket, ContainerColor::teal}));
+}
+
+TEST_F(MetadataStoreTest, UnreadableFilesAreSetAsideAndTheStoreStartsEmpty)
+{
+    const QByteArray unreadable[] = {
+        "",
+        R"({"version":"2"})",
+        R"({"captures":{"/lib/a.png":{"tags":"solo"}}})",
+        R"({"captures":[]})",
+        "[1]",
+    };
+    for (const QByteArray &bytes : unreadable) {
+        writeFile(bytes);
+        auto store = makeStore();
+        EXPECT_TRUE(store->entries().isEmpty()) << bytes.constData();
+        EXPECT_FALSE(QFile::exists(path())) << bytes.constData();
+        const QStringList aside = QDir(dir.path()).entryList({"library-metadata.corrupt-1734160000*.json"});
+        ASSERT_EQ(aside.size(), 1) << bytes.constData();
+        EXPECT_EQ(readFile(aside.first()), bytes);
+        QFile::remove(dir.filePath(aside.first()));
+
+        // The first save then writes a fresh file in place of the moved one.
+        store->markFavorite(a);
+        store->save();
+        EXPECT_TRUE(QFile::exists(path()));
+        QFile::remove(path());
+    }
+}
+
+TEST(MetadataStoreFaultTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(240, QLatin1Char('m')) + ".json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"captures\": {\"/lib/a.png\": {\"tags\": \"truncat");
+    }
+    MetadataStore store(path);
+    store.setSaveDelay(20);
+    store.load();
+    store.addTag("new", a);
+    EXPECT_EQ(store.metadataFor(a).tags, QStringList{"new"}); // keeps working in memory
+    QTest::qWait(150);
+    store.save();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "{\"captures\": {\"/lib/a.png\": {\"tags\": \"truncat");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(MetadataStoreMemoryTest, WithoutAFileTheStoreWorksInMemory)
+{
+    MetadataStore store{QString()};
+    store.load();
+    store.markFavorite(a);
+    store.save();
+    EXPECT_TRUE(store.metadataFor(a).isFavorite);
+    EXPECT_FALSE(MetadataStore::defaultFileURL().isEmpty());
+    EXPECT_TRUE(MetadataStore::defaultFileURL().endsWith("/Glimora Pro/library-metadata.json"));
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+#include <deque>
+#include <utility>
+
+class QTcpSocket;
+
+namespace glimora::test {
+
+// A tiny HTTP/1.1 server for transport tests, bound to 127.0.0.1 only. It
+// records every request and answers each with the next scripted response
+// (or the default one), then closes the connection.
+class LoopbackHttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        bool hasHeader(const QByteArray &name) const;
+        QByteArray header(const QByteArray &name) const;
+    };
+
+    struct Response {
+        int status = 202;
+        QByteArray body;
+        // Extra header lines ("Set-Cookie", …).
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        // Never answer: the client's timeout has to end the exchange.
+        bool hang = false;
+        // Close the connection without any answer.
+        bool closeWithoutReply = false;
+
+        static Response reply(int status, QByteArray body = {}, QList<std::pair<QByteArray, QByteArray>> headers = {})
+        {
+            Response response;
+            response.status = status;
+            response.body = std::move(body);
+            response.headers = std::move(headers);
+            return response;
+        }
+        static Response silence()
+        {
+            Response response;
+            response.hang = true;
+            return response;
+        }
+        static Response hangUp()
+        {
+            Response response;
+            response.closeWithoutReply = true;
+            return response;
+        }
+    };
+
+    explicit LoopbackHttpServer(QObject *parent = nullptr);
+    ~LoopbackHttpServer() override;
+
+    bool listen();
+    quint16 port() const { return server_.serverPort(); }
+    QUrl url(const QString &path = QStringLiteral("/functions/v1/analytics")) const;
+
+    void enqueue(Response response) { script_.push_back(std::move(response)); }
+    void setDefaultResponse(Response response) { defaultResponse_ = std::move(response); }
+    const QList<Request> &requests() const { return requests_; }
+
+Q_SIGNALS:
+    void requestReceived();
+
+private:
+    void accept();
+    void readFrom(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Response &response);
+
+    QTcpServer server_;
+    std::deque<Response> script_;
+    Response defaultResponse_;
+    QList<Request> requests_;
+};
+
+} // namespace glimora::test

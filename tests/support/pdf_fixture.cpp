@@ -1,0 +1,56 @@
+#include "support/pdf_fixture.h"
+
+#include "support/png_fixture.h"
+
+namespace glimora::test {
+
+QByteArray PdfFixture::bytes() const
+{
+    // Objects: 1 catalog, 2 page tree, then a page and its content per page.
+    QList<QByteArray> objects;
+    QByteArray kids;
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        kids += QByteArray::number(3 + 2 * i) + " 0 R ";
+    objects << "<< /Type /Catalog /Pages 2 0 R >>";
+    objects << "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " + QByteArray::number(pages.size()) + " >>";
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const PdfPage &page = pages[i];
+        QByteArray object = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + page.width + " " + page.height + "]";
+        if (page.cropBox)
+            object += " /CropBox [" + *page.cropBox + "]";
+        if (page.rotate != 0)
+            object += " /Rotate " + QByteArray::number(page.rotate);
+        object += " /Resources << >> /Contents " + QByteArray::number(4 + 2 * i) + " 0 R >>";
+        objects << object;
+        objects << "<< /Length 0 >>\nstream\n\nendstream";
+    }
+
+    QByteArray pdf("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n";
+    pdf += "0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\n";
+    pdf += "startxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+bool PdfFixture::write(const QString &path) const
+{
+    return writeFile(path, bytes());
+}
+
+PdfFixture PdfFixture::singlePage(const QByteArray &width, const QByteArray &height, int rotate)
+{
+    PdfFixture fixture;
+    fixture.pages = {PdfPage{width, height, rotate, std::nullopt}};
+    return fixture;
+}
+
+} // namespace glimora::test

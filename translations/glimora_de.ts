@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>System / Standard</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Gerade eben</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>Ausgewählte Bereiche</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>Ausgewählter Bereich</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>Sehr breit</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Neueste</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Älteste</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>Zuletzt angesehen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>Älter als 30 Tage</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>Älter als 90 Tage</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Große Dateien</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Kürzlich hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>Einkaufstasche</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>Gamecontroller</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>Als großes Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>Als Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Als Liste anzeigen</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>Mit Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>Kürzlich aktiv</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>Meiste Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>Wenigste Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>Unsortiert</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Älter</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>„%@“ konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>„%@“ konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>Der Ordner „%@“ konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>„%@“ konnte nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>Der Ordner „%@“ wurde nicht gefunden. Er wurde möglicherweise verschoben, umbenannt oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>„%@“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro hat keine Berechtigung, „%@“ zu lesen.</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>In Projekt verschieben</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>Zur Sammlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>Tag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>Quelldomain ist %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>Quelldomain enthält %@</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>Quelle ist Schreibtisch-Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>Dateiformat ist %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>Ausrichtung ist %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>Dateigröße ist größer als %lld MB</numerusform>
+            <numerusform>Dateigröße ist größer als %lld MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>Quelldomain ist</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>Quelldomain enthält</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>Quelle ist Schreibtisch-Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>Dateiformat ist</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>Ausrichtung ist</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>Dateigröße ist größer als</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld Aufnahme</numerusform>
+            <numerusform>%lld Aufnahmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Glimora-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Wähle den Ordner, in dem die Glimora-Erweiterung deine Bildschirmfotos speichert.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Diesen Ordner verwenden</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>Schreibtisch-Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Unbekannte Quelle</translation>
+    </message>
+</context>
+</TS>

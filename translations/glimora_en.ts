@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>System / Default</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Just now</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>Selected Areas</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>Selected Area</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>Very tall</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>Very wide</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Oldest</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>File Size</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>Last Viewed</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>Older than 30 days</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>Older than 90 days</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Large files</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Recently added</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>Shopping Bag</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>Game Controller</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>Show as Large Grid</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>Show as Grid</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Show as List</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>With Captures</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>Recently Active</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>Most Captures</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>Least Captures</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>Unorganised</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicates</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Cleanup</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>This Week</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>This Month</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Older</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>“%@” couldn’t be renamed.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>“%@” couldn’t be moved.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>The folder “%@” couldn’t be created.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>“%@” couldn’t be moved to the Trash.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>“%@” is not a folder.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro doesn’t have permission to read “%@”.</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>Move to Project</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>Add to Collection</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>Add Tag</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>source domain is %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>source domain contains %@</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>source is Desktop Screenshots</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>file format is %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>orientation is %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>file size is greater than %lld MB</numerusform>
+            <numerusform>file size is greater than %lld MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>Source domain is</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>Source domain contains</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>Source is Desktop Screenshots</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>File format is</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>Orientation is</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>File size is greater than</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>Desktop</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld capture</numerusform>
+            <numerusform>%lld captures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Choose your Glimora folder</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Select the folder where the Glimora extension saves your screenshots.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Use This Folder</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>Desktop Screenshots</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Unknown source</translation>
+    </message>
+</context>
+</TS>

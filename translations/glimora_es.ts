@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>Sistema / Predeterminado</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Justo ahora</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>Áreas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>Área seleccionada</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrada</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>Muy alta</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>Muy ancha</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Más recientes</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Más antiguas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Tamaño de archivo</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>Última visualización</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tableta</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>Más de 30 días</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>Más de 90 días</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Archivos grandes</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Añadidas recientemente</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>Bolsa de compras</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>Mando de juego</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>Ver como cuadrícula grande</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>Ver como cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Ver como lista</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>Con capturas</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacíos</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>Activos recientemente</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>Más capturas</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>Menos capturas</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>Sin organizar</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicados</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Anteriores</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>No se ha podido cambiar el nombre de “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>No se ha podido mover “%@”.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>No se ha podido crear la carpeta “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>No se ha podido trasladar “%@” a la papelera.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>No se encuentra la carpeta “%@”. Puede que se haya movido, renombrado o eliminado.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>“%@” no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro no tiene permiso para leer “%@”.</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>Mover al proyecto</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>Añadir a la colección</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>Añadir etiqueta</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>el dominio de origen es %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>el dominio de origen contiene %@</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>el origen es Capturas del escritorio</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>el formato de archivo es %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>la orientación es %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>el tamaño de archivo es mayor que %lld MB</numerusform>
+            <numerusform>el tamaño de archivo es mayor que %lld MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>El dominio de origen es</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>El dominio de origen contiene</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>El origen es Capturas del escritorio</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>El formato de archivo es</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>La orientación es</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>El tamaño de archivo es mayor que</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld captura</numerusform>
+            <numerusform>%lld capturas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Elige tu carpeta de Glimora</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Selecciona la carpeta donde la extensión de Glimora guarda tus capturas de pantalla.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta carpeta</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>Capturas del escritorio</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Origen desconocido</translation>
+    </message>
+</context>
+</TS>

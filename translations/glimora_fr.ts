@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>Système / Par défaut</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>À l’instant</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>Zones sélectionnées</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>Zone sélectionnée</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carrée</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>Très haute</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>Très large</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Plus récentes</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Plus anciennes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>Dernière consultation</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablette</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>Plus de 30 jours</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>Plus de 90 jours</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Fichiers volumineux</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Ajoutées récemment</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>Sac de courses</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>Manette de jeu</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>Afficher en grande grille</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>Afficher en grille</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Afficher en liste</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>Avec captures</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vides</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>Actifs récemment</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>Le plus de captures</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>Le moins de captures</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>Non classées</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Doublons</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Plus anciennes</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>Impossible de renommer « %@ ».</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>Impossible de déplacer « %@ ».</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>Impossible de créer le dossier « %@ ».</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>Impossible de placer « %@ » dans la corbeille.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>Le dossier « %@ » est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>« %@ » n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro n’est pas autorisé à lire « %@ ».</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>Déplacer vers le projet</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>Ajouter à la collection</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>Ajouter un tag</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>le domaine source est %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>le domaine source contient %@</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>la source est Captures du bureau</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>le format de fichier est %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>l’orientation est %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>la taille du fichier est supérieure à %lld Mo</numerusform>
+            <numerusform>la taille du fichier est supérieure à %lld Mo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>Le domaine source est</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>Le domaine source contient</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>La source est Captures du bureau</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>Le format de fichier est</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>L’orientation est</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>La taille du fichier est supérieure à</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>Bureau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld capture</numerusform>
+            <numerusform>%lld captures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Choisissez votre dossier Glimora</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Sélectionnez le dossier dans lequel l’extension Glimora enregistre vos captures d’écran.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Utiliser ce dossier</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>Captures du bureau</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Source inconnue</translation>
+    </message>
+</context>
+</TS>

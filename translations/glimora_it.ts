@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>Sistema / Predefinito</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Proprio ora</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>Aree selezionate</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>Area selezionata</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrata</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>Molto alta</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>Molto larga</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Più recenti</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Meno recenti</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dimensioni file</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>Ultima visualizzazione</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>Più di 30 giorni</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>Più di 90 giorni</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>File di grandi dimensioni</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Aggiunte di recente</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>Borsa della spesa</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>Controller di gioco</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>Mostra come griglia grande</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>Mostra come griglia</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Mostra come elenco</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>Con catture</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoti</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>Attivi di recente</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>Più catture</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>Meno catture</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>Non organizzate</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicati</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fonti</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Precedenti</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>Impossibile rinominare “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>Impossibile spostare “%@”.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>Impossibile creare la cartella “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>Impossibile spostare “%@” nel cestino.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>Impossibile trovare la cartella “%@”. Potrebbe essere stata spostata, rinominata o eliminata.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>“%@” non è una cartella.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro non ha il permesso di leggere “%@”.</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>Sposta nel progetto</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>Aggiungi alla raccolta</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>Aggiungi tag</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Preferito</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>il dominio di origine è %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>il dominio di origine contiene %@</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>l’origine è Screenshot della Scrivania</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>il formato file è %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>l’orientamento è %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>la dimensione del file è maggiore di %lld MB</numerusform>
+            <numerusform>la dimensione del file è maggiore di %lld MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>Il dominio di origine è</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>Il dominio di origine contiene</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>L’origine è Screenshot della Scrivania</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>Il formato file è</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>L’orientamento è</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>La dimensione del file è maggiore di</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>Scrivania</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld cattura</numerusform>
+            <numerusform>%lld catture</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Scegli la cartella di Glimora</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Seleziona la cartella in cui l’estensione Glimora salva i tuoi screenshot.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usa questa cartella</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>Screenshot della Scrivania</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Origine sconosciuta</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>システム / デフォルト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>ゼロ</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>たった今</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>モバイル</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>選択範囲</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>選択範囲</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>縦長</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>横長</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>ファイルサイズ</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>最後に表示した日</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>スマートフォン</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>タブレット</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>30日以上前</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>90日以上前</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大きいファイル</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>最近追加した項目</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>ショッピングバッグ</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>ゲームコントローラ</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>大きいグリッドで表示</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>グリッドで表示</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>リストで表示</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>キャプチャあり</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>最近アクティブ</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>キャプチャの多い順</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>キャプチャの少ない順</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>未整理</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>クリーンアップ</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>それ以前</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>“%@”の名前を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>“%@”を移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>フォルダ“%@”を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>“%@”をゴミ箱に移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>フォルダ“%@”が見つかりません。移動、名前の変更、または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>“%@”はフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro には“%@”を読み取る権限がありません。</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>プロジェクトに移動</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>コレクションに追加</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>タグを追加</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>ソースドメインが %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>ソースドメインに %@ を含む</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>ソースがデスクトップのスクリーンショット</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>ファイル形式が %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>向きが %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>ファイルサイズが %lld MB より大きい</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>ソースドメインが次と一致</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>ソースドメインが次を含む</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>ソースがデスクトップのスクリーンショット</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>ファイル形式が次と一致</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>向きが次と一致</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>ファイルサイズが次より大きい</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Glimora フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Glimora 拡張機能がスクリーンショットを保存するフォルダを選択してください。</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>このフォルダを使用</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>デスクトップのスクリーンショット</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>不明なソース</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>시스템 / 기본값</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>영</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>방금</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>데스크톱</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>모바일</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>선택 영역</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>선택 영역</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>가로</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>세로</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>정사각형</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>아주 긴 세로</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>아주 긴 가로</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>최신순</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>오래된 순</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>파일 크기</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>최근 열람</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>휴대폰</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>태블릿</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>30일 이상 지남</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>90일 이상 지남</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>대용량 파일</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>최근 추가됨</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>쇼핑백</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>게임 컨트롤러</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>큰 격자로 보기</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>격자로 보기</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>목록으로 보기</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>캡처 있음</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>최근 활동</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>캡처 많은 순</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>캡처 적은 순</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>정리 안 됨</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>중복 항목</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>출처</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>규칙</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>어제</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>이번 주</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>이번 달</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>“%@”의 이름을 변경할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>“%@”을(를) 이동할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>“%@” 폴더를 생성할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>“%@”을(를) 휴지통으로 이동할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>“%@” 폴더를 찾을 수 없습니다. 이동되었거나 이름이 변경되었거나 삭제되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>“%@”은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro에 “%@”을(를) 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>프로젝트로 이동</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>컬렉션에 추가</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>태그 추가</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>출처 도메인이 %@임</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>출처 도메인에 %@ 포함</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>출처가 바탕 화면 스크린샷임</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>파일 형식이 %@임</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>방향이 %@임</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>파일 크기가 %lld MB보다 큼</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>출처 도메인이 다음과 같음</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>출처 도메인에 다음 포함</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>출처가 바탕 화면 스크린샷임</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>파일 형식이 다음과 같음</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>방향이 다음과 같음</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>파일 크기가 다음보다 큼</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>캡처 %lld개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Glimora 폴더 선택</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Glimora 확장 프로그램이 스크린샷을 저장하는 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>이 폴더 사용</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>바탕 화면 스크린샷</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>알 수 없는 출처</translation>
+    </message>
+</context>
+</TS>

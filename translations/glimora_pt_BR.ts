@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>Sistema / Padrão</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Agora mesmo</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Celular</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>Áreas selecionadas</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>Área selecionada</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrada</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>Muito alta</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>Muito larga</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>Mais recentes</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>Mais antigas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Tamanho do arquivo</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>Última visualização</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>Mais de 30 dias</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>Mais de 90 dias</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>Arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>Adicionadas recentemente</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>Sacola de compras</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>Controle de jogo</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>Mostrar como grade grande</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>Mostrar como grade</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Mostrar como lista</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>Com capturas</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vazios</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>Ativos recentemente</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>Mais capturas</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>Menos capturas</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>Não organizadas</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicatas</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Fontes</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Mais antigas</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>Não foi possível renomear “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>Não foi possível mover “%@”.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>Não foi possível criar a pasta “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>Não foi possível mover “%@” para a Lixeira.</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>Não foi possível encontrar a pasta “%@”. Ela pode ter sido movida, renomeada ou apagada.</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>“%@” não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>O Glimora Pro não tem permissão para ler “%@”.</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>Mover para o projeto</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>Adicionar à coleção</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>Adicionar etiqueta</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>o domínio de origem é %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>o domínio de origem contém %@</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>a origem é Capturas da Área de Trabalho</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>o formato do arquivo é %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>a orientação é %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>o tamanho do arquivo é maior que %lld MB</numerusform>
+            <numerusform>o tamanho do arquivo é maior que %lld MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>O domínio de origem é</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>O domínio de origem contém</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>A origem é Capturas da Área de Trabalho</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>O formato do arquivo é</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>A orientação é</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>O tamanho do arquivo é maior que</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>Área de Trabalho</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld captura</numerusform>
+            <numerusform>%lld capturas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>Escolha sua pasta do Glimora</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>Selecione a pasta onde a extensão do Glimora salva suas capturas de tela.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta pasta</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>Capturas da Área de Trabalho</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>Origem desconhecida</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,323 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans" sourcelanguage="en">
+<context>
+    <name>Glimora</name>
+    <message>
+        <source>System / Default</source>
+        <translation>系统 / 默认</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>零</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>DesktopViewport</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>移动设备</translation>
+    </message>
+    <message>
+        <source>Selected Areas</source>
+        <translation>选定区域</translation>
+    </message>
+    <message>
+        <source>Selected Area</source>
+        <translation>选定区域</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>方形</translation>
+    </message>
+    <message>
+        <source>Very tall</source>
+        <translation>超高</translation>
+    </message>
+    <message>
+        <source>Very wide</source>
+        <translation>超宽</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <translation>最早</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>Last Viewed</source>
+        <translation>上次查看</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>平板电脑</translation>
+    </message>
+    <message>
+        <source>Older than 30 days</source>
+        <translation>30 天以前</translation>
+    </message>
+    <message>
+        <source>Older than 90 days</source>
+        <translation>90 天以前</translation>
+    </message>
+    <message>
+        <source>Large files</source>
+        <translation>大文件</translation>
+    </message>
+    <message>
+        <source>Recently added</source>
+        <translation>最近添加</translation>
+    </message>
+    <message>
+        <source>Shopping Bag</source>
+        <translation>购物袋</translation>
+    </message>
+    <message>
+        <source>Game Controller</source>
+        <translation>游戏手柄</translation>
+    </message>
+    <message>
+        <source>Show as Large Grid</source>
+        <translation>以大网格显示</translation>
+    </message>
+    <message>
+        <source>Show as Grid</source>
+        <translation>以网格显示</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>以列表显示</translation>
+    </message>
+    <message>
+        <source>With Captures</source>
+        <translation>有截图</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Recently Active</source>
+        <translation>最近活跃</translation>
+    </message>
+    <message>
+        <source>Most Captures</source>
+        <translation>截图最多</translation>
+    </message>
+    <message>
+        <source>Least Captures</source>
+        <translation>截图最少</translation>
+    </message>
+    <message>
+        <source>Unorganised</source>
+        <translation>未整理</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>重复项</translation>
+    </message>
+    <message>
+        <source>Cleanup</source>
+        <translation>清理</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>更早</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be renamed.</source>
+        <translation>无法重命名“%@”。</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved.</source>
+        <translation>无法移动“%@”。</translation>
+    </message>
+    <message>
+        <source>The folder “%@” couldn’t be created.</source>
+        <translation>无法创建文件夹“%@”。</translation>
+    </message>
+    <message>
+        <source>“%@” couldn’t be moved to the Trash.</source>
+        <translation>无法将“%@”移到回收站。</translation>
+    </message>
+    <message>
+        <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
+        <translation>找不到文件夹“%@”。它可能已被移动、重命名或删除。</translation>
+    </message>
+    <message>
+        <source>“%@” is not a folder.</source>
+        <translation>“%@”不是文件夹。</translation>
+    </message>
+    <message>
+        <source>Glimora Pro doesn’t have permission to read “%@”.</source>
+        <translation>Glimora Pro 没有读取“%@”的权限。</translation>
+    </message>
+    <message>
+        <source>Move to Project</source>
+        <translation>移到项目</translation>
+    </message>
+    <message>
+        <source>Add to Collection</source>
+        <translation>添加到合集</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>添加标签</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>source domain is %@</source>
+        <translation>来源域名为 %@</translation>
+    </message>
+    <message>
+        <source>source domain contains %@</source>
+        <translation>来源域名包含 %@</translation>
+    </message>
+    <message>
+        <source>source is Desktop Screenshots</source>
+        <translation>来源为桌面截图</translation>
+    </message>
+    <message>
+        <source>file format is %@</source>
+        <translation>文件格式为 %@</translation>
+    </message>
+    <message>
+        <source>orientation is %@</source>
+        <translation>方向为 %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>file size is greater than %lld MB</source>
+        <translation>
+            <numerusform>文件大小超过 %lld MB</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Source domain is</source>
+        <translation>来源域名为</translation>
+    </message>
+    <message>
+        <source>Source domain contains</source>
+        <translation>来源域名包含</translation>
+    </message>
+    <message>
+        <source>Source is Desktop Screenshots</source>
+        <translation>来源为桌面截图</translation>
+    </message>
+    <message>
+        <source>File format is</source>
+        <translation>文件格式为</translation>
+    </message>
+    <message>
+        <source>Orientation is</source>
+        <translation>方向为</translation>
+    </message>
+    <message>
+        <source>File size is greater than</source>
+        <translation>文件大小超过</translation>
+    </message>
+    <message>
+        <source>DesktopFolder</source>
+        <translation>桌面</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld captures</source>
+        <translation>
+            <numerusform>%lld 张截图</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose your Glimora folder</source>
+        <translation>选择你的 Glimora 文件夹</translation>
+    </message>
+    <message>
+        <source>Select the folder where the Glimora extension saves your screenshots.</source>
+        <translation>选择 Glimora 扩展保存截图的文件夹。</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>使用此文件夹</translation>
+    </message>
+    <message>
+        <source>Desktop Screenshots</source>
+        <translation>桌面截图</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <translation>未知来源</translation>
+    </message>
+</context>
+</TS>
