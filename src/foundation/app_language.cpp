@@ -10,18 +10,6 @@ namespace glimora {
 
 namespace {
 
-constexpr std::array<AppLanguage, 10> appLanguageCases {
-    AppLanguage::system,
-    AppLanguage::english,
-    AppLanguage::spanish,
-    AppLanguage::simplifiedChinese,
-    AppLanguage::korean,
-    AppLanguage::japanese,
-    AppLanguage::german,
-    AppLanguage::french,
-    AppLanguage::brazilianPortuguese,
-    AppLanguage::italian,
-};
 
 QMutex providerMutex;
 std::function<QStringList()> &provider()
@@ -43,49 +31,6 @@ const std::optional<QStringList> &startupLanguageOverride()
 }
 
 } // namespace
-
-QString rawValue(AppLanguage language)
-{
-    switch (language) {
-    case AppLanguage::system:
-        return QStringLiteral("system");
-    case AppLanguage::english:
-        return QStringLiteral("english");
-    case AppLanguage::spanish:
-        return QStringLiteral("spanish");
-    case AppLanguage::simplifiedChinese:
-        return QStringLiteral("simplifiedChinese");
-    case AppLanguage::korean:
-        return QStringLiteral("korean");
-    case AppLanguage::japanese:
-        return QStringLiteral("japanese");
-    case AppLanguage::german:
-        return QStringLiteral("german");
-    case AppLanguage::french:
-        return QStringLiteral("french");
-    case AppLanguage::brazilianPortuguese:
-        return QStringLiteral("brazilianPortuguese");
-    case AppLanguage::italian:
-        return QStringLiteral("italian");
-    }
-    return {};
-}
-
-template <>
-std::optional<AppLanguage> fromRaw<AppLanguage>(const QString &raw)
-{
-    for (const AppLanguage language : appLanguageCases) {
-        if (rawValue(language) == raw)
-            return language;
-    }
-    return std::nullopt;
-}
-
-template <>
-std::span<const AppLanguage> allCases<AppLanguage>()
-{
-    return appLanguageCases;
-}
 
 AppLanguage storedAppLanguage(const UserDefaults &defaults)
 {

@@ -31,11 +31,16 @@ inline constexpr const char *appLanguageKey = "appLanguage";
 // The per-application preferred-languages list, read at the next start.
 inline constexpr const char *appleLanguagesKey = "AppleLanguages";
 
-QString rawValue(AppLanguage language);
-template <>
-std::optional<AppLanguage> fromRaw<AppLanguage>(const QString &raw);
-template <>
-std::span<const AppLanguage> allCases<AppLanguage>();
+template <> struct TextEnum<AppLanguage> {
+    static constexpr const char *typeName = "AppLanguage";
+    static constexpr std::array allCases{
+        AppLanguage::system, AppLanguage::english, AppLanguage::spanish, AppLanguage::simplifiedChinese,
+        AppLanguage::korean, AppLanguage::japanese, AppLanguage::german, AppLanguage::french,
+        AppLanguage::brazilianPortuguese, AppLanguage::italian};
+    static constexpr std::array<const char *, 10> rawValues{
+        "system", "english", "spanish", "simplifiedChinese", "korean",
+        "japanese", "german", "french", "brazilianPortuguese", "italian"};
+};
 
 // The language stored in the given defaults; an absent key or a text that is
 // no raw value gives system.

@@ -7,44 +7,6 @@
 
 namespace glimora {
 
-namespace {
-
-constexpr std::array<AppearancePreference, 3> appearancePreferenceCases {
-    AppearancePreference::dark,
-    AppearancePreference::light,
-    AppearancePreference::system,
-};
-
-} // namespace
-
-QString rawValue(AppearancePreference preference)
-{
-    switch (preference) {
-    case AppearancePreference::dark:
-        return QStringLiteral("dark");
-    case AppearancePreference::light:
-        return QStringLiteral("light");
-    case AppearancePreference::system:
-        return QStringLiteral("system");
-    }
-    return {};
-}
-
-template <>
-std::optional<AppearancePreference> fromRaw<AppearancePreference>(const QString &raw)
-{
-    for (const AppearancePreference preference : appearancePreferenceCases) {
-        if (rawValue(preference) == raw)
-            return preference;
-    }
-    return std::nullopt;
-}
-
-template <>
-std::span<const AppearancePreference> allCases<AppearancePreference>()
-{
-    return appearancePreferenceCases;
-}
 
 AppearancePreference storedAppearancePreference(const UserDefaults &defaults)
 {

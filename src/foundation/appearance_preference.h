@@ -17,11 +17,11 @@ enum class AppearancePreference { dark, light, system };
 
 inline constexpr const char *appearancePreferenceKey = "appearancePreference";
 
-QString rawValue(AppearancePreference preference);
-template <>
-std::optional<AppearancePreference> fromRaw<AppearancePreference>(const QString &raw);
-template <>
-std::span<const AppearancePreference> allCases<AppearancePreference>();
+template <> struct TextEnum<AppearancePreference> {
+    static constexpr const char *typeName = "AppearancePreference";
+    static constexpr std::array allCases{AppearancePreference::dark, AppearancePreference::light, AppearancePreference::system};
+    static constexpr std::array<const char *, 3> rawValues{"dark", "light", "system"};
+};
 
 // The preference stored in the given defaults; an absent key or a text that
 // is no raw value gives dark.

@@ -4,7 +4,7 @@
 #include "foundation/json.h"
 #include "model/capture_rule_action.h"
 #include "model/capture_rule_condition.h"
-#include "model/text_enum.h"
+#include "foundation/text_enum.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/json.h"
-#include "model/text_enum.h"
+#include "foundation/text_enum.h"
 
 #include <QString>
 #include <QUuid>

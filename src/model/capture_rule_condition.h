@@ -4,7 +4,7 @@
 #include "model/capture.h"
 #include "model/capture_format.h"
 #include "model/capture_shape.h"
-#include "model/text_enum.h"
+#include "foundation/text_enum.h"
 
 #include <QString>
 #include <optional>

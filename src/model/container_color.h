@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/palette.h"
-#include "model/text_enum.h"
+#include "foundation/text_enum.h"
 
 namespace glimora {
 

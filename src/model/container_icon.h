@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/phosphor_icon.h"
-#include "model/text_enum.h"
+#include "foundation/text_enum.h"
 
 namespace glimora {
 
