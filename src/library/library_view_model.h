@@ -2,7 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/date.h"
-#include "library/desktop_integration.h"
+#include "platform/desktop_integration.h"
 #include "library/folder_picker.h"
 #include "library/task_handle.h"
 #include "library/timings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/desktop_integration.h"
+#include "platform/desktop_integration.h"
 
 #include <QList>
 

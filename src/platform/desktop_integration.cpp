@@ -1,4 +1,4 @@
-#include "library/desktop_integration.h"
+#include "platform/desktop_integration.h"
 
 #include "foundation/log.h"
 
