@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <dirent.h>
@@ -132,97 +133,41 @@ void BM_UnchangedRescan(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * captureCount);
 }
 
-void BM_PathsOnly(benchmark::State &state)
+// The fastest of several repetitions is the figure: other work on the machine
+// only ever adds time, to the walk and the scans alike.
+double fastest(const std::vector<double> &values)
 {
-    for (auto _ : state) {
-        qint64 n = 0;
-        for (int p = 0; p < projectCount; ++p) {
-            const QString project = QDir(library().root).filePath(QStringLiteral("Project %1").arg(p));
-            for (int c = 0; c < capturesPerProject; ++c) {
-                const QString path = project + QStringLiteral("/capture-%1.png").arg(c);
-                n += path.size();
-            }
-        }
-        benchmark::DoNotOptimize(n);
-    }
+    return *std::min_element(values.begin(), values.end());
 }
-void BM_FileIdentity(benchmark::State &state)
-{
-    for (auto _ : state) {
-        qint64 n = 0;
-        for (int p = 0; p < projectCount; ++p) {
-            const QString project = QDir(library().root).filePath(QStringLiteral("Project %1").arg(p));
-            for (int c = 0; c < capturesPerProject; ++c) {
-                const QString path = project + QStringLiteral("/capture-%1.png").arg(c);
-                n += FileIdentity::of(path)->size;
-            }
-        }
-        benchmark::DoNotOptimize(n);
-    }
-}
-void BM_StatFullPath(benchmark::State &state)
-{
-    for (auto _ : state) {
-        qint64 n = 0;
-        for (int p = 0; p < projectCount; ++p) {
-            const QString project = QDir(library().root).filePath(QStringLiteral("Project %1").arg(p));
-            for (int c = 0; c < capturesPerProject; ++c) {
-                const QString path = project + QStringLiteral("/capture-%1.png").arg(c);
-                struct stat st{};
-                ::lstat(QFile::encodeName(path).constData(), &st);
-                n += st.st_size;
-            }
-        }
-        benchmark::DoNotOptimize(n);
-    }
-}
-void BM_Urls(benchmark::State &state)
-{
-    for (auto _ : state) {
-        qint64 n = 0;
-        for (int p = 0; p < projectCount; ++p) {
-            const QString project = QDir(library().root).filePath(QStringLiteral("Project %1").arg(p));
-            for (int c = 0; c < capturesPerProject; ++c) {
-                const QString path = project + QStringLiteral("/capture-%1.png").arg(c);
-                n += QUrl::fromLocalFile(path).isValid();
-            }
-        }
-        benchmark::DoNotOptimize(n);
-    }
-}
-void BM_Formats(benchmark::State &state)
-{
-    for (auto _ : state) {
-        qint64 n = 0;
-        for (int p = 0; p < projectCount; ++p) {
-            const QString project = QDir(library().root).filePath(QStringLiteral("Project %1").arg(p));
-            for (int c = 0; c < capturesPerProject; ++c) {
-                const QString path = project + QStringLiteral("/capture-%1.png").arg(c);
-                n += captureFormatFromFileExtension(path.mid(path.lastIndexOf('.') + 1)).has_value();
-            }
-        }
-        benchmark::DoNotOptimize(n);
-    }
-}
-BENCHMARK(BM_Urls)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Formats)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PathsOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FileIdentity)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StatFullPath)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ColdScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_UnchangedRescan)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainWalk)->Name("BM_PlainWalk/again")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's mean wall time per iteration for the figure lines.
+void repeated(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(5)
+        ->DisplayAggregatesOnly(true)
+        ->ComputeStatistics("min", fastest);
+}
+
+BENCHMARK(BM_PlainWalk)->Apply(repeated);
+BENCHMARK(BM_ColdScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_UnchangedRescan)->Apply(repeated);
+BENCHMARK(BM_PlainWalk)->Name("BM_PlainWalk/again")->Apply(repeated);
+
+// Keeps each benchmark's wall time per iteration for the figure lines: the
+// fastest repetition where there are repetitions, else the single run.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+            if (run.error_occurred || run.iterations <= 0)
+                continue;
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (single || fastest)
+                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
         }
     }
     std::map<std::string, double> seconds;

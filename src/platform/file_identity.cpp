@@ -1,7 +1,6 @@
 #include "platform/file_identity.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -21,10 +20,14 @@ std::optional<FileIdentity> FileIdentity::of(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const QByteArray encoded = QFile::encodeName(path);
+    return at(AT_FDCWD, QFile::encodeName(path));
+}
+
+std::optional<FileIdentity> FileIdentity::at(int folderFd, const QByteArray &name)
+{
     struct statx info {};
-    const unsigned mask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME;
-    if (statx(AT_FDCWD, encoded.constData(), AT_SYMLINK_NOFOLLOW, mask, &info) != 0)
+    const unsigned mask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_BLOCKS;
+    if (statx(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &info) != 0)
         return std::nullopt;
 
     FileIdentity identity;
@@ -36,7 +39,10 @@ std::optional<FileIdentity> FileIdentity::of(const QString &path)
     identity.isDirectory = S_ISDIR(info.stx_mode);
     identity.isRegularFile = S_ISREG(info.stx_mode);
     identity.isSymlink = S_ISLNK(info.stx_mode);
-    identity.isHidden = QFileInfo(path).fileName().startsWith(QLatin1Char('.'));
+    const qsizetype slash = name.lastIndexOf('/');
+    identity.isHidden = name.mid(slash + 1).startsWith('.');
+    if (info.stx_mask & STATX_BLOCKS)
+        identity.allocatedSize = qint64(info.stx_blocks) * 512;
     return identity;
 }
 

@@ -20,11 +20,16 @@ struct FileIdentity {
     bool isRegularFile = false;
     bool isSymlink = false;
     bool isHidden = false; // the name starts with "."
+    // Bytes the file occupies on disk, where the file system reports blocks.
+    std::optional<qint64> allocatedSize;
 
     bool sameFileAs(const FileIdentity &other) const { return device == other.device && inode == other.inode; }
 
     // nullopt when the path does not exist or cannot be examined.
     static std::optional<FileIdentity> of(const QString &path);
+    // The same for an entry of an open folder; cheaper inside a walk, since
+    // the kernel resolves only the one name.
+    static std::optional<FileIdentity> at(int folderFd, const QByteArray &name);
 };
 
 } // namespace glimora

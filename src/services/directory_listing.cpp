@@ -8,43 +8,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace glimora {
 
 namespace {
 
-Date dateOf(const struct statx_timestamp &stamp)
-{
-    return Date::fromUnixSeconds(double(stamp.tv_sec) + double(stamp.tv_nsec) / 1e9);
-}
-
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// Fills an entry the way FileIdentity::of does for a path.
-void examine(int folderFd, const QByteArray &name, DirectoryEntry &entry)
-{
-    struct statx info {};
-    const unsigned mask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_BLOCKS;
-    if (::statx(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &info) != 0)
-        return;
-    FileIdentity identity;
-    identity.device = quint64(makedev(info.stx_dev_major, info.stx_dev_minor));
-    identity.inode = info.stx_ino;
-    identity.size = qint64(info.stx_size);
-    identity.modifiedAt = dateOf(info.stx_mtime);
-    identity.createdAt = (info.stx_mask & STATX_BTIME) ? dateOf(info.stx_btime) : identity.modifiedAt;
-    identity.isDirectory = S_ISDIR(info.stx_mode);
-    identity.isRegularFile = S_ISREG(info.stx_mode);
-    identity.isSymlink = S_ISLNK(info.stx_mode);
-    identity.isHidden = name.startsWith('.');
-    entry.identity = identity;
-    if (info.stx_mask & STATX_BLOCKS)
-        entry.allocatedSize = qint64(info.stx_blocks) * 512;
 }
 
 } // namespace
@@ -83,7 +55,7 @@ std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPa
     std::vector<DirectoryEntry> entries(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         entries[i].name = QFile::decodeName(names[i]);
-        examine(::dirfd(directory), names[i], entries[i]);
+        entries[i].identity = FileIdentity::at(::dirfd(directory), names[i]);
     }
     ::closedir(directory);
     return entries;

@@ -14,8 +14,6 @@ struct DirectoryEntry {
     QString name;
     // Absent when the entry vanished or could not be examined.
     std::optional<FileIdentity> identity;
-    // Bytes allocated on disk (absent where the file system does not say).
-    std::optional<qint64> allocatedSize;
 };
 
 // Lists a folder the way both scanners need it: readdir, leaving out "." and
@@ -23,7 +21,7 @@ struct DirectoryEntry {
 // so that scans report files in a stable order, and each entry's properties
 // fetched together with the listing. The properties come from statx relative
 // to the open folder without following links (the same fields as
-// FileIdentity::of, plus the allocated size), which costs one path component
+// FileIdentity::of, through FileIdentity::at), which costs one path component
 // per file instead of a walk of the whole path. The folder itself is opened
 // without following a final link when `followLink` is false.
 //

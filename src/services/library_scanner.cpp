@@ -5,11 +5,8 @@
 
 #include <QCollator>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <vector>
 
@@ -71,14 +68,14 @@ QFuture<QStringList> LibraryScanner::cachedPaths()
 
 ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const QUrl &root)
 {
-    // 1. The cache belongs to one folder; a new folder empties it before
-    //    anything else, even if its scan then fails.
+    // The cache belongs to one folder; a new folder empties it before
+    // anything else, even if its scan then fails.
     if (!cachedRoot || *cachedRoot != root) {
         headerCache.clear();
         cachedRoot = root;
     }
 
-    // 2. Folder checks. The chosen root itself may be a link to a folder.
+    // Folder checks. The chosen root itself may be a link to a folder.
     const QString rootPath = Capture::standardizedPath(root.toLocalFile());
     struct stat rootStatus {};
     if (root.toLocalFile().isEmpty() || ::stat(QFile::encodeName(rootPath).constData(), &rootStatus) != 0)
@@ -100,9 +97,9 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     result.captures.reserve(headerCache.size());
     ++scanNumber_;
 
-    // 4. Every regular file counts, capture or not: its allocated size where
-    //    the file system reports one, else its length.
-    const auto sizeOf = [](const DirectoryEntry &entry) { return entry.allocatedSize.value_or(entry.identity->size); };
+    // Every regular file counts, capture or not: its allocated size where
+    // the file system reports one, else its length.
+    const auto sizeOf = [](const DirectoryEntry &entry) { return entry.identity->allocatedSize.value_or(entry.identity->size); };
     const auto addCapture = [&](std::optional<Capture> &&capture) {
         if (!capture)
             return false;
@@ -110,8 +107,8 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         return true;
     };
 
-    // 3. Top level, in listing order. Properties came with the listing; an
-    //    entry without them vanished or cannot be examined and is left out.
+    // Top level, in listing order. Properties came with the listing; an
+    // entry without them vanished or cannot be examined and is left out.
     for (const DirectoryEntry &child : *children) {
         checkCancelled();
         if (!child.identity)
@@ -126,8 +123,8 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
             continue;
         }
 
-        // 5. A project folder, walked depth first; links are neither followed
-        //    nor listed, hidden entries are skipped and packages not entered.
+        // A project folder, walked depth first; links are neither followed
+        // nor listed, hidden entries are skipped and packages not entered.
         Project project;
         project.name = child.name;
         project.url = QUrl::fromLocalFile(path);
@@ -174,7 +171,7 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         result.projects.append(std::move(project));
     }
 
-    // 6. Keep only what produced a capture in this scan, sort the projects.
+    // Keep only what produced a capture in this scan, sort the projects.
     headerCache.removeIf([this](const auto &entry) { return entry.value().lastScan != scanNumber_; });
     const QCollator collator = projectCollator();
     std::stable_sort(result.projects.begin(), result.projects.end(), [&collator](const Project &a, const Project &b) {

@@ -29,8 +29,9 @@ namespace glimora {
 // file's size and modification date stay exactly the same, so a rescan of an
 // unchanged library opens no capture file. The cache belongs to one folder,
 // is emptied when another folder is scanned, and is pruned to the captures of
-// the last complete scan. Symbolic links are never followed and hidden files
-// never listed. The scanner only reads.
+// the last complete scan. Symbolic links inside the folder are neither
+// followed nor listed (the chosen folder itself may be one), hidden files are
+// never listed, and the scanner only reads.
 class LibraryScanner {
 public:
     struct HeaderInfo {

@@ -2,7 +2,6 @@
 
 #include "foundation/localization.h"
 
-#include <QFileInfo>
 
 namespace glimora {
 
@@ -30,10 +29,7 @@ ScanError ScanError::unreadable(const QUrl &folder, const QString &underlying)
 QString ScanError::description() const
 {
     // The URL's last path component, also for a folder URL with a trailing "/".
-    QString path = url_.path();
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    const QVariantList name{QFileInfo(path).fileName()};
+    const QVariantList name{url_.adjusted(QUrl::StripTrailingSlash).fileName(QUrl::FullyDecoded)};
     switch (kind_) {
     case Kind::folderMissing:
         return localize(QStringLiteral("The folder \u201C%@\u201D can\u2019t be found. It may have been moved, "

@@ -255,6 +255,7 @@ TEST_F(CaptureFileInspectionTest, PdfHeaderGivesTheFirstPageInPointsAndThePageCo
         {"rotated 90", PdfFixture::singlePage("612", "792", 90), {792, 612, 1}},
         {"rotated 180", PdfFixture::singlePage("612", "792", 180), {612, 792, 1}},
         {"rotated 270", PdfFixture::singlePage("612", "792", 270), {792, 612, 1}},
+        {"rotated -90", PdfFixture::singlePage("612", "792", -90), {792, 612, 1}},
         {"fractional box rounds half away from zero", PdfFixture::singlePage("595.3", "841.9"), {595, 842, 1}},
         {"exact half", PdfFixture::singlePage("100.5", "200.5"), {101, 201, 1}},
         {"two pages", twoPages, {612, 792, 2}},

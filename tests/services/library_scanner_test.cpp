@@ -68,6 +68,13 @@ protected:
         return joined(list);
     }
     static qint64 sizeOf(const QString &file) { return QFileInfo(file).size(); }
+    // What the folder size counts: the bytes allocated on disk.
+    static qint64 allocatedSizeOf(const QString &file)
+    {
+        struct stat status {};
+        ::lstat(QFile::encodeName(file).constData(), &status);
+        return qint64(status.st_blocks) * 512;
+    }
 
     QTemporaryDir dir_;
     QString root_;
@@ -147,9 +154,11 @@ TEST_F(LibraryScannerTest, FixtureLibraryScansToItsCapturesProjectsSizesKindsAnd
     EXPECT_EQ(ids(result),
               joined({at("Alpha/a.png"), at("Client/2024/May/shot.png"), at("doc.pdf"), at("download.png"),
                       at("loose.png"), at("photo.JPG"), at("wide.png")}));
-    const qint64 expectedSize = sizeOf(at("loose.png")) + sizeOf(at("photo.JPG")) + sizeOf(at("doc.pdf"))
-        + sizeOf(at("wide.png")) + sizeOf(download) + sizeOf(at("notes.txt")) + sizeOf(at("Client/2024/May/shot.png"))
-        + sizeOf(at("Client/readme.txt")) + sizeOf(at("Alpha/a.png"));
+    qint64 expectedSize = 0;
+    for (const QString &counted : {at("loose.png"), at("photo.JPG"), at("doc.pdf"), at("wide.png"), download,
+                                   at("notes.txt"), at("Client/2024/May/shot.png"), at("Client/readme.txt"),
+                                   at("Alpha/a.png")})
+        expectedSize += allocatedSizeOf(counted);
     EXPECT_EQ(result.folderSizeBytes, expectedSize);
 
     ASSERT_EQ(result.projects.size(), 3);
@@ -250,6 +259,12 @@ TEST_F(LibraryScannerTest, FolderErrorsNameOnlyTheFolder)
     EXPECT_EQ(gone.description(),
               QStringLiteral("The folder \u201CLibrary\u201D can\u2019t be found. It may have been moved, renamed or "
                              "deleted."));
+
+    // A trailing separator and characters that URLs escape.
+    const QString odd = QDir(dir_.path()).filePath(QStringLiteral("Gone/My 100% Shots")) + QLatin1Char('/');
+    EXPECT_EQ(scanErrorOf(scanner_->scan(QUrl::fromLocalFile(odd))).description(),
+              QStringLiteral("The folder \u201CMy 100% Shots\u201D can\u2019t be found. It may have been moved, "
+                             "renamed or deleted."));
 
     const QString file = png("file.png");
     const ScanError notFolder = scanErrorOf(scanner_->scan(QUrl::fromLocalFile(file)));
