@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/text_enum.h"
+#include "foundation/text_enum.h"
 
 namespace glimora {
 
