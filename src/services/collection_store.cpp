@@ -2,6 +2,7 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/localization.h"
+#include "foundation/name_collator.h"
 
 #include <QCollator>
 #include <QHash>
@@ -15,18 +16,9 @@ namespace {
 constexpr const char *unreadableMessage = "Collections file unreadable: %s";
 constexpr const char *saveFailedMessage = "Could not save collections: %s";
 
-// The file manager's order for names: letter case ignored, digit runs by
-// value. Built from the interface language: under the C locale QCollator
-// drops numeric ordering, so that falls back to English.
 QCollator nameCollator()
 {
-    QLocale locale = Localization::shared().locale();
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    return collator;
+    return fileManagerNameCollator(Localization::shared().locale());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "services/library_scanner.h"
 
 #include "foundation/log.h"
+#include "foundation/name_collator.h"
 #include "services/directory_listing.h"
 
 #include <QCollator>
@@ -17,19 +18,6 @@ namespace {
 // Stops the scan where it stands; caught at the top of the task.
 struct ScanCancelled {};
 
-// Folder names in the order a file manager shows them: case-insensitive,
-// digit runs by value, in the user's locale. QCollator ignores numeric mode
-// under the C locale, so that locale is replaced by English.
-QCollator projectCollator()
-{
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
 
 QString fileExtension(const QString &filename)
 {
@@ -173,7 +161,7 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
 
     // Keep only what produced a capture in this scan, sort the projects.
     headerCache.removeIf([this](const auto &entry) { return entry.value().lastScan != scanNumber_; });
-    const QCollator collator = projectCollator();
+    const QCollator collator = fileManagerNameCollator(QLocale());
     std::stable_sort(result.projects.begin(), result.projects.end(), [&collator](const Project &a, const Project &b) {
         return collator.compare(a.name, b.name) < 0;
     });
