@@ -5,7 +5,7 @@ build_dir=${1:-build}
 cmake --build "$build_dir" --target benchmarks
 export QT_QPA_PLATFORM=offscreen
 for bench in "$build_dir"/bench/*; do
-  [ -x "$bench" ] || continue
+  [ -f "$bench" ] && [ -x "$bench" ] || continue
   echo "== $(basename "$bench")"
   "$bench" ${BENCH_ARGS:-}
 done
