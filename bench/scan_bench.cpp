@@ -158,6 +158,9 @@ BENCHMARK(BM_PlainWalk)->Name("BM_PlainWalk/again")->Apply(repeated);
 // fastest repetition where there are repetitions, else the single run.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    // No colours: the figure lines printed after the table must start clean.
+    FigureReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -7,5 +7,6 @@ export QT_QPA_PLATFORM=offscreen
 for bench in "$build_dir"/bench/*; do
   [ -f "$bench" ] && [ -x "$bench" ] || continue
   echo "== $(basename "$bench")"
-  "$bench" ${BENCH_ARGS:-}
+  # Plain output, so the figure lines start at the beginning of their line.
+  "$bench" --benchmark_color=false ${BENCH_ARGS:-}
 done
