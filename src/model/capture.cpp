@@ -1,5 +1,7 @@
 #include "model/capture.h"
 
+#include "model/optional_hash.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHashFunctions>
@@ -15,13 +17,6 @@ size_t hashDate(Date date, size_t seed)
     return qHash(date.secondsSinceReferenceDate(), seed);
 }
 
-template <typename T>
-size_t hashOptional(const std::optional<T> &value, size_t seed)
-{
-    if (!value)
-        return qHash(false, seed);
-    return qHashMulti(seed, true, *value);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "model/embedded_capture_metadata.h"
 
 #include "model/capture_viewport.h"
+#include "model/optional_hash.h"
 
 #include <QHashFunctions>
 
@@ -226,18 +227,6 @@ QString EmbeddedCaptureMetadata::Selection::label() const
     return QString::number(width) + QStringLiteral(" \u00D7 ") + QString::number(height) + QStringLiteral(" at ")
         + QString::number(x) + QStringLiteral(", ") + QString::number(y);
 }
-
-namespace {
-
-template <typename T>
-size_t hashOptional(const std::optional<T> &value, size_t seed)
-{
-    if (!value)
-        return qHash(false, seed);
-    return qHashMulti(seed, true, *value);
-}
-
-} // namespace
 
 size_t qHash(const EmbeddedCaptureMetadata::Viewport &value, size_t seed)
 {
