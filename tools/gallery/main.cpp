@@ -1,0 +1,92 @@
+// glimora-gallery: renders the interface kit's views offscreen to PNG files,
+// in the light and the dark appearance at scale 1 and 2, so that a person
+// can look at every view and state without running the app.
+//
+//   glimora-gallery <output folder> [name filter]
+
+#include "gallery_sheet.h"
+
+#include "foundation/palette.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <cstdio>
+
+namespace glimora::gallery {
+
+std::vector<GallerySheet> &gallerySheets()
+{
+    static std::vector<GallerySheet> sheets;
+    return sheets;
+}
+
+namespace {
+
+void applyAppearance(EffectiveAppearance appearance)
+{
+    Palette::setCurrentAppearance(appearance);
+    QApplication::setPalette(Palette::interfacePalette(appearance));
+}
+
+bool renderSheet(const GallerySheet &sheet, EffectiveAppearance appearance, int scale, const QDir &folder)
+{
+    applyAppearance(appearance);
+    std::unique_ptr<QWidget> widget(sheet.make());
+    widget->setAttribute(Qt::WA_DontShowOnScreen);
+    widget->setAutoFillBackground(true);
+    widget->setPalette(QApplication::palette());
+    const QSize size = sheet.size.isEmpty() ? widget->sizeHint().expandedTo(QSize(1, 1)) : sheet.size;
+    widget->resize(size);
+    widget->show();
+    QApplication::processEvents();
+
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        widget->render(&painter);
+    }
+    const QString fileName = QStringLiteral("%1-%2@%3x.png")
+                                 .arg(sheet.name, appearance == EffectiveAppearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                 .arg(scale);
+    const bool saved = image.save(folder.filePath(fileName));
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(folder.filePath(fileName)));
+    return saved;
+}
+
+} // namespace
+} // namespace glimora::gallery
+
+int main(int argc, char **argv)
+{
+    using namespace glimora;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: glimora-gallery <output folder> [name filter]\n");
+        return 2;
+    }
+    QDir folder(arguments.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(arguments.at(1)));
+        return 1;
+    }
+    const QString filter = arguments.size() > 2 ? arguments.at(2) : QString();
+
+    bool ok = true;
+    for (const gallery::GallerySheet &sheet : gallery::gallerySheets()) {
+        if (!filter.isEmpty() && !sheet.name.contains(filter))
+            continue;
+        for (EffectiveAppearance appearance : {EffectiveAppearance::light, EffectiveAppearance::dark})
+            for (int scale : {1, 2})
+                ok = gallery::renderSheet(sheet, appearance, scale, folder) && ok;
+    }
+    return ok ? 0 : 1;
+}
