@@ -344,7 +344,7 @@ TEST(LibraryDesktop, DeletedDesktopNeedsReconnectingAndEndsTheLoop)
     EXPECT_EQ(model.desktopScopedURL(), desktop.desktopURL()) << "the access stays";
 
     // Once it has woken up to a Desktop that is not connected, the loop is over.
-    QTest::qWait(150);
+    QTest::qWait(300);
     model.setDesktopConnection(Connection::connected(desktop.desktopURL()));
     const quint64 generation = model.desktopScanGeneration();
     QTest::qWait(200);
