@@ -321,5 +321,28 @@
         <source>Unknown source</source>
         <translation>Unknown source</translation>
     </message>
+    <message>
+        <source>Choose your Desktop folder</source>
+        <translation>Choose your Desktop folder</translation>
+    </message>
+    <message>
+        <source>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</source>
+        <translation>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</translation>
+    </message>
+    <message>
+        <source>Connect Desktop</source>
+        <translation>Connect Desktop</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld new screenshots</source>
+        <translation>
+            <numerusform>%lld new screenshot</numerusform>
+            <numerusform>%lld new screenshots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything is up to date</source>
+        <translation>Everything is up to date</translation>
+    </message>
 </context>
 </TS>

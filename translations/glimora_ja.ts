@@ -319,5 +319,27 @@
         <source>Unknown source</source>
         <translation>不明なソース</translation>
     </message>
+    <message>
+        <source>Choose your Desktop folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld new screenshots</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Everything is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

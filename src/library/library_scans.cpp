@@ -5,46 +5,16 @@
 #include "library/library_view_model.h"
 
 #include "foundation/log.h"
+#include "library/failure_description.h"
 #include "services/collection_store.h"
 #include "services/library_scanner.h"
-#include "services/scan_error.h"
 #include "statistics/analytics.h"
 #include "statistics/analytics_buckets.h"
 
-#include <QException>
 #include <QFileInfo>
 #include <QFuture>
 
 namespace glimora {
-
-namespace {
-
-// What went wrong, as the user and the log read it, and whether it was a
-// scan error (the folder is missing, not a folder or unreadable).
-struct ScanFailure {
-    QString description;
-    bool isScanError = false;
-};
-
-ScanFailure describe(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const ScanError &scanError) {
-        return {scanError.description(), true};
-    } catch (const QUnhandledException &unhandled) {
-        // An exception that crossed the worker boundary unwrapped.
-        if (unhandled.exception())
-            return describe(unhandled.exception());
-        return {QStringLiteral("Unknown error"), false};
-    } catch (const std::exception &other) {
-        return {QString::fromLocal8Bit(other.what()), false};
-    } catch (...) {
-        return {QStringLiteral("Unknown error"), false};
-    }
-}
-
-} // namespace
 
 void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
 {
@@ -117,14 +87,14 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
 
 void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &error)
 {
-    const ScanFailure failure = describe(error);
+    const FailureDescription failure = describeFailure(error);
     if (run.task.isCancelled())
         return;
     if (run.generation != scanGeneration_)
         return;
 
     track(AnalyticsEvent::errorShown(AnalyticsError::library(AnalyticsError::LibraryCode::scanFailed)));
-    qCCritical(Log::library).noquote() << QStringLiteral("Scan failed: %1").arg(failure.description);
+    qCCritical(Log::library).noquote() << QStringLiteral("Scan failed: %1").arg(failure.text);
 
     if (!lastScanDate_)
         setDidFailInitialScan(true);
@@ -132,9 +102,9 @@ void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &er
     const QString rootPath = run.rootURL.toLocalFile();
     const QFileInfo root(rootPath);
     if (root.exists() && root.isDir() && !failure.isScanError)
-        setErrorMessage(failure.description);
+        setErrorMessage(failure.text);
     else
-        showFolderUnavailable(rootPath, failure.description);
+        showFolderUnavailable(rootPath, failure.text);
 
     if (run.generation == scanGeneration_) {
         setIsScanning(false);

@@ -110,6 +110,8 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     }
     timings_ = dependencies.timings;
     scanFolder_ = std::move(dependencies.scanFolder);
+    scanDesktop_ = std::move(dependencies.scanDesktop);
+    findDuplicates_ = std::move(dependencies.findDuplicates);
 
     // The plain fields took their starting values above; the two scanners
     // come first, at their places among them, before any store exists.

@@ -13,6 +13,7 @@
 #include "model/sidebar_item.h"
 #include "model/smart_section.h"
 #include "model/source_key.h"
+#include "services/desktop_scan_result.h"
 #include "services/disk_space.h"
 #include "services/duplicate_group.h"
 #include "services/first_run_state.h"
@@ -239,6 +240,10 @@ public:
         // Replaces the library scanner's listing (tests that must decide
         // when a scan ends); empty: the model's own scanner.
         std::function<QFuture<ScanResult>(const QUrl &root)> scanFolder;
+        // Replaces the Desktop scanner's listing; empty: the model's own scanner.
+        std::function<QFuture<DesktopScanResult>(const QUrl &folder)> scanDesktop;
+        // Replaces the duplicate finder's check; empty: the model's own finder.
+        std::function<QFuture<QList<DuplicateGroup>>(const QList<Capture> &captures)> findDuplicates;
     };
 
     // ---- Construction ------------------------------------------------------
@@ -440,6 +445,36 @@ public:
     // Duplicates: refreshed after a scan when their section is on screen.
     void refreshDuplicatesIfNeeded();
 
+    // ---- Desktop screenshots ----
+
+    // "Connect Desktop" and "Reconnect": asks for the Desktop folder,
+    // remembers it and connects it.
+    void chooseDesktopFolder();
+    // Forgets the Desktop source: its bookmark, its screenshots and their
+    // place in the selection.
+    void disconnectDesktop();
+    // The automatic synchronisation while the Desktop section is shown: the
+    // capture browser starts it (with syncDesktopIfStale) when the section
+    // appears and stops it when another section is shown. It also ends by
+    // itself once the Desktop is no longer connected.
+    void startDesktopAutoSync();
+    void stopDesktopAutoSync();
+    // Synchronises a connected Desktop unless one runs or the last one is
+    // younger than the freshness limit (also when the application becomes
+    // active).
+    void syncDesktopIfStale();
+    // Shows the connected folder in the file manager.
+    void revealDesktopFolder();
+
+    // ---- Duplicate checking ----
+
+    // Starts a check when one is due: always when `manual` (unless one runs,
+    // which then asks for one more pass), else only when the groups are stale.
+    void refreshDuplicates(bool manual);
+    // Whether a scan or synchronisation landed after the last completed
+    // check started (or no check completed yet).
+    bool needsDuplicateCheck() const;
+
 Q_SIGNALS:
     void phaseChanged();
     void rootURLChanged();
@@ -587,6 +622,31 @@ private:
     OrganiseVia trashContext_ = OrganiseVia::menu;
     std::optional<Project> projectToDelete_;
     std::optional<PendingRuleReport> pendingRuleReport_;
+
+    // ---- Desktop screenshots (library_desktop.cpp) ----
+
+    // What one Desktop synchronisation carries from its start.
+    struct DesktopSyncRun {
+        QUrl folder;
+        quint64 generation = 0;
+        bool announce = false;
+        QSet<QString> previousIDs;
+        TaskHandle task;
+    };
+    void finishDesktopSync(const DesktopSyncRun &run, const DesktopScanResult &result);
+    void failDesktopSync(const DesktopSyncRun &run, const std::exception_ptr &error);
+    // The transient result text of an announced synchronisation.
+    void showDesktopSyncResult(const QList<Capture> &screenshots, const QSet<QString> &previousIDs);
+    bool isDesktopSyncStale() const;
+    std::function<QFuture<DesktopScanResult>(const QUrl &)> scanDesktop_;
+
+    // ---- Duplicate checking (library_duplicates.cpp) ----
+
+    void finishDuplicateCheck(const QList<Capture> &examined, bool manual, Date startedAt,
+                              const QList<DuplicateGroup> &groups);
+    // Clears the busy flag and runs the pass that was asked for meanwhile.
+    void endDuplicateCheck();
+    std::function<QFuture<QList<DuplicateGroup>>(const QList<Capture> &)> findDuplicates_;
 };
 
 } // namespace glimora

@@ -12,22 +12,23 @@ TaskHandle TaskHandle::make()
     return handle;
 }
 
-TaskHandle TaskHandle::delayed(QObject *context, std::chrono::milliseconds delay, std::function<void()> work)
+namespace {
+
+// A timer on `context` that calls `fire` on every timeout while the task
+// lives, and stops (and goes) when the task is cancelled.
+QTimer *taskTimer(QObject *context, std::chrono::milliseconds interval, bool singleShot, TaskHandle &handle,
+                  std::function<void(QTimer *)> fire)
 {
-    TaskHandle handle = make();
     auto *timer = new QTimer(context);
-    timer->setSingleShot(true);
+    timer->setSingleShot(singleShot);
     timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(delay);
-    std::weak_ptr<State> weakState = handle.state_;
-    QObject::connect(timer, &QTimer::timeout, context, [timer, weakState, work = std::move(work)] {
-        timer->deleteLater();
-        const auto state = weakState.lock();
+    timer->setInterval(interval);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, handle, fire = std::move(fire)]() mutable {
         // The handle may be gone from every field; the work still runs unless
         // someone cancelled it.
-        if (state && state->cancelled)
+        if (handle.isCancelled())
             return;
-        work();
+        fire(timer);
     });
     QPointer<QTimer> guardedTimer = timer;
     handle.onCancel([guardedTimer] {
@@ -37,6 +38,30 @@ TaskHandle TaskHandle::delayed(QObject *context, std::chrono::milliseconds delay
         }
     });
     timer->start();
+    return timer;
+}
+
+} // namespace
+
+TaskHandle TaskHandle::delayed(QObject *context, std::chrono::milliseconds delay, std::function<void()> work)
+{
+    TaskHandle handle = make();
+    taskTimer(context, delay, true, handle, [work = std::move(work)](QTimer *timer) {
+        timer->deleteLater();
+        work();
+    });
+    return handle;
+}
+
+TaskHandle TaskHandle::repeating(QObject *context, std::chrono::milliseconds interval, std::function<bool()> tick)
+{
+    TaskHandle handle = make();
+    taskTimer(context, interval, false, handle, [tick = std::move(tick)](QTimer *timer) {
+        if (!tick()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
     return handle;
 }
 

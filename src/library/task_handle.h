@@ -25,6 +25,11 @@ public:
     // the task without effect).
     static TaskHandle delayed(QObject *context, std::chrono::milliseconds delay, std::function<void()> work);
 
+    // A task that runs `tick` on `context`'s thread every `interval`, the
+    // first time one interval from now, until it is cancelled, `context` is
+    // destroyed or `tick` returns false.
+    static TaskHandle repeating(QObject *context, std::chrono::milliseconds interval, std::function<bool()> tick);
+
     bool isValid() const { return state_ != nullptr; }
     bool isCancelled() const { return state_ && state_->cancelled; }
     // Marks the task cancelled and runs its cancel hooks once. Harmless on an

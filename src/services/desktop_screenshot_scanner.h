@@ -43,6 +43,10 @@ public:
     DesktopScreenshotScanner &operator=(const DesktopScreenshotScanner &) = delete;
 
     QFuture<DesktopScanResult> scanDesktop(const QUrl &folder);
+    // Forgets every remembered screenshot and the folder they came from, so
+    // that the next scan reads every file again. Runs after the scans queued
+    // before it.
+    QFuture<void> clearCache();
 
 private:
     DesktopScanResult scanOnExecutor(QPromise<DesktopScanResult> &promise, const QUrl &folder);

@@ -2,17 +2,16 @@
 #include "services/collection_store.h"
 #include "services/folder_access_service.h"
 #include "services/scan_error.h"
+#include "support/controlled_futures.h"
 #include "support/library_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 namespace glimora {
 namespace {
@@ -27,50 +26,18 @@ bool scanSettled(const Model &model)
     return !model.isScanning() && model.lastScanDate().has_value();
 }
 
-// Scans whose end the test decides. Each start hands out a future; the test
-// later ends it with a result or an error from another thread, as the real
-// scanner's worker does, so the model hears of it through its event loop.
-class ControlledScans {
+// Scans whose end the test decides, and results for the folder the latest
+// one was asked to list.
+class ControlledScans : public test::ControlledFutures<ScanResult, QUrl> {
 public:
-    std::function<QFuture<ScanResult>(const QUrl &)> function()
-    {
-        return [this](const QUrl &root) {
-            auto promise = std::make_shared<QPromise<ScanResult>>();
-            promise->start();
-            promises_.append(promise);
-            roots_.append(root);
-            return promise->future();
-        };
-    }
-
-    qsizetype started() const { return promises_.size(); }
-
-    void succeed(qsizetype index, const ScanResult &result)
-    {
-        auto promise = promises_.at(index);
-        std::thread([promise, result] {
-            promise->addResult(result);
-            promise->finish();
-        }).join();
-    }
-
-    template <typename Error>
-    void fail(qsizetype index, const Error &error)
-    {
-        auto promise = promises_.at(index);
-        std::thread([promise, error] {
-            promise->setException(std::make_exception_ptr(error));
-            promise->finish();
-        }).join();
-    }
-
     ScanResult resultWith(const QStringList &names, Date scannedAt) const
     {
+        const QUrl root = argument(started() - 1);
         ScanResult result;
-        result.rootURL = roots_.last();
+        result.rootURL = root;
         for (const QString &name : names) {
             Capture capture;
-            capture.id = Capture::standardizedPath(QDir(roots_.last().toLocalFile()).filePath(name));
+            capture.id = Capture::standardizedPath(QDir(root.toLocalFile()).filePath(name));
             capture.url = QUrl::fromLocalFile(capture.id);
             capture.filename = name;
             result.captures.append(capture);
@@ -78,10 +45,6 @@ public:
         result.scannedAt = scannedAt;
         return result;
     }
-
-private:
-    QList<std::shared_ptr<QPromise<ScanResult>>> promises_;
-    QList<QUrl> roots_;
 };
 
 // A model whose remembered library folder is open, with its first scan
