@@ -475,6 +475,39 @@ public:
     // check started (or no check completed yet).
     bool needsDuplicateCheck() const;
 
+    // ---- Organising captures ----
+
+    // Renames `captureToRename` to `renameText` (the prompt closes first).
+    void commitRename();
+    // Moves the named captures into the project `projectName` (a project of
+    // `projects`), or back to the top of the library folder without one.
+    // Goes on after a failure; false when no identifier names a capture or
+    // the project is not one of the library's.
+    bool moveCaptures(const QStringList &captureIDs, const std::optional<QString> &projectName);
+    // What follows a successful move of `capture` to `newURL`.
+    void finishMove(const Capture &capture, const QUrl &newURL);
+    // Asks to confirm moving the named captures to the Trash.
+    void requestTrash(const QStringList &captureIDs, OrganiseVia via);
+    // Moves `trashTargets` to the Trash, stopping at the first failure.
+    void confirmTrash();
+    // Drops everything the model knows about a capture that left the library.
+    void forgetCapture(const Capture &capture);
+    // Carries metadata, collection memberships and the selection of
+    // `capture` over to the file now at `newURL`.
+    void rekeyCapture(const Capture &capture, const QUrl &newURL);
+    void setFavourite(bool favourite, const QStringList &captureIDs);
+    // Adds `tagText` to the captures of `tagTargets` (the prompt closes first).
+    void commitTags();
+    // The captures a menu on `clicked` acts on: the selection when `clicked`
+    // is part of a multiple selection, else `clicked` alone.
+    QStringList actionTargetIDs(const Capture &clicked) const;
+
+    // ---- Collections ----
+
+    // The captures of the combined list named by `captureIDs`, in list
+    // order, each once.
+    QList<Capture> presentCaptures(const QStringList &captureIDs) const;
+
 Q_SIGNALS:
     void phaseChanged();
     void rootURLChanged();
@@ -647,6 +680,12 @@ private:
     // Clears the busy flag and runs the pass that was asked for meanwhile.
     void endDuplicateCheck();
     std::function<QFuture<QList<DuplicateGroup>>(const QList<Capture> &)> findDuplicates_;
+
+    // Organising: a capture that left the library, without touching the
+    // Desktop list; a capture whose file changed leaving the Desktop list.
+    void forgetLibraryCapture(const Capture &capture);
+    void leaveDesktopList(const Capture &capture);
+    bool isKnownProjectName(const QString &name) const;
 };
 
 } // namespace glimora

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "statistics/analytics_event.h"
+
 #include <QString>
 #include <map>
 
 namespace glimora {
 class Analytics;
+class LibraryViewModel;
+class UserDefaults;
 }
 
 namespace glimora::test {
@@ -25,5 +29,13 @@ private:
     std::map<QString, int> byName_;
     std::map<QString, int> byNameAndProps_;
 };
+
+// Lets the model's statistics count aggregate events: the notice counts as
+// seen (aggregate statistics are allowed by default).
+void allowStatistics(UserDefaults &defaults);
+
+// How often the model's statistics have counted `event` (same name and
+// values), over every day. Waits for the events recorded before the call.
+int recordedCount(const LibraryViewModel &model, const AnalyticsEvent &event);
 
 } // namespace glimora::test

@@ -1,0 +1,244 @@
+// Organising captures: renaming, moving into a project or back to the library
+// folder, moving to the Trash, favourites and tags, and the bookkeeping that
+// lets metadata, collection memberships and the selection follow a file.
+//
+// After changing files the model never patches its capture list: it starts a
+// rescan, which rebuilds captures and projects. Only Desktop screenshots leave
+// the Desktop list at once, followed by a Desktop synchronisation.
+
+#include "library/library_view_model.h"
+
+#include "library/file_operation_attempt.h"
+#include "services/collection_store.h"
+#include "services/file_operations.h"
+#include "services/metadata_store.h"
+#include "statistics/analytics.h"
+
+#include <QDir>
+
+namespace glimora {
+
+namespace {
+
+AnalyticsEvent organiseError(AnalyticsErrorOrganiseCode code)
+{
+    return AnalyticsEvent::errorShown(AnalyticsError::organise(code));
+}
+
+QString filePath(const Capture &capture)
+{
+    return capture.url.toLocalFile();
+}
+
+} // namespace
+
+void LibraryViewModel::commitRename()
+{
+    if (!captureToRename_)
+        return;
+    const Capture capture = *captureToRename_;
+    setCaptureToRename(std::nullopt);
+
+    // The untrimmed text: the file services trim and check it themselves and
+    // refuse a name taken by another file, even one differing only in case.
+    const FileOperationAttempt renamed
+        = attemptFileOperation([&] { return FileOperations::rename(filePath(capture), renameText_); });
+    if (!renamed.succeeded()) {
+        setErrorMessage(renamed.error);
+        track(organiseError(AnalyticsErrorOrganiseCode::renameFailed));
+        rescanLibrary(ScanTrigger::manual);
+        return;
+    }
+
+    rekeyCapture(capture, QUrl::fromLocalFile(renamed.path));
+    rescanLibrary(ScanTrigger::manual);
+    if (capture.source == CaptureSource::desktop)
+        leaveDesktopList(capture);
+    track(AnalyticsEvent::captureOrganised(OrganiseAction::renamed, OrganiseVia::inspector));
+}
+
+bool LibraryViewModel::isKnownProjectName(const QString &name) const
+{
+    // Only the name of a folder the scan found, and only as one path
+    // component: a caller's text never picks where files go.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return false;
+    return std::any_of(projects_.cbegin(), projects_.cend(), [&](const Project &project) { return project.name == name; });
+}
+
+bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::optional<QString> &projectName)
+{
+    const QList<Capture> targets = presentCaptures(captureIDs);
+    if (targets.isEmpty())
+        return false;
+
+    if (projectName && rootURL_ && !isKnownProjectName(*projectName)) {
+        // The project is gone (or never was one): nothing is moved, and the
+        // rescan shows the folders as they are now.
+        setErrorMessage(FileOperationError::fileMissing(*projectName).description());
+        track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
+        rescanLibrary(ScanTrigger::manual);
+        return false;
+    }
+
+    for (const Capture &target : targets) {
+        if (!rootURL_)
+            continue;
+        const QString root = rootURL_->toLocalFile();
+        const QString destination = projectName ? QDir(root).filePath(*projectName) : root;
+        const FileOperationAttempt moved
+            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination); });
+        if (!moved.succeeded()) {
+            // A later failure's text replaces an earlier one; the rest go on.
+            setErrorMessage(moved.error);
+            track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
+            rescanLibrary(ScanTrigger::manual);
+            continue;
+        }
+        finishMove(target, QUrl::fromLocalFile(moved.path));
+    }
+
+    if (projectName) {
+        track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), int(targets.size()));
+        analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+    }
+    return true;
+}
+
+void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL)
+{
+    rekeyCapture(capture, newURL);
+    // One rescan per moved capture: each cancels the one before.
+    rescanLibrary(ScanTrigger::manual);
+    if (capture.source == CaptureSource::desktop)
+        leaveDesktopList(capture);
+}
+
+void LibraryViewModel::leaveDesktopList(const Capture &capture)
+{
+    desktopCaptures_.removeIf([&](const Capture &entry) { return entry.id == capture.id; });
+    Q_EMIT desktopCapturesChanged();
+    syncDesktop(/*manual=*/true, /*announce=*/false);
+}
+
+void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
+{
+    const QString newID = Capture::standardizedPath(newURL.toLocalFile());
+    const QString &oldID = capture.id;
+    metadata_->moveMetadata(oldID, newID);
+    collectionStore_->memberPathMoved(oldID, newID);
+    if (selectedCaptureIDs_.contains(oldID)) {
+        modifySelectedCaptureIDs([&](QSet<QString> &selection) { selection.remove(oldID); });
+        modifySelectedCaptureIDs([&](QSet<QString> &selection) { selection.insert(newID); });
+    }
+    if (primarySelectionID_ == oldID)
+        setPrimarySelectionID(newID);
+}
+
+void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia via)
+{
+    trashContext_ = via;
+    setTrashTargets(presentCaptures(captureIDs));
+}
+
+void LibraryViewModel::confirmTrash()
+{
+    const QList<Capture> targets = trashTargets_;
+    setTrashTargets({});
+    if (targets.isEmpty())
+        return;
+
+    int trashed = 0;
+    bool trashedDesktopScreenshot = false;
+    for (const Capture &target : targets) {
+        const FileOperationAttempt attempt = attemptFileOperation([&] { FileOperations::trash(filePath(target)); });
+        if (!attempt.succeeded()) {
+            // What went before stays in the Trash; nothing after is tried.
+            setErrorMessage(attempt.error);
+            track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
+            break;
+        }
+        forgetCapture(target);
+        trashed += 1;
+        trashedDesktopScreenshot = trashedDesktopScreenshot || target.source == CaptureSource::desktop;
+    }
+
+    const OrganiseVia via = trashContext_;
+    trashContext_ = OrganiseVia::menu;
+    if (trashed > 0) {
+        track(AnalyticsEvent::captureOrganised(OrganiseAction::recycled, via), trashed);
+        if (via == OrganiseVia::duplicates)
+            track(AnalyticsEvent::duplicatesResolved(), int(duplicateGroups_.size()));
+    }
+    rescanLibrary(ScanTrigger::manual);
+    if (trashedDesktopScreenshot)
+        syncDesktop(/*manual=*/true, /*announce=*/false);
+}
+
+void LibraryViewModel::forgetLibraryCapture(const Capture &capture)
+{
+    const QString &id = capture.id;
+    metadata_->forget(id);
+    collectionStore_->forgetMemberPath(id);
+    if (selectedCaptureIDs_.contains(id)) {
+        modifySelectedCaptureIDs([&](QSet<QString> &selection) { selection.remove(id); });
+        if (primarySelectionID_ == id) {
+            setPrimarySelectionID(selectedCaptureIDs_.isEmpty() ? std::nullopt
+                                                                : std::optional<QString>(*selectedCaptureIDs_.cbegin()));
+        }
+    }
+    captures_.removeIf([&](const Capture &entry) { return entry.id == id; });
+    Q_EMIT capturesChanged();
+}
+
+void LibraryViewModel::forgetCapture(const Capture &capture)
+{
+    forgetLibraryCapture(capture);
+    desktopCaptures_.removeIf([&](const Capture &entry) { return entry.id == capture.id; });
+    Q_EMIT desktopCapturesChanged();
+}
+
+void LibraryViewModel::setFavourite(bool favourite, const QStringList &captureIDs)
+{
+    if (captureIDs.isEmpty())
+        return;
+    const OrganiseAction action = favourite ? OrganiseAction::favourited : OrganiseAction::unfavourited;
+    track(AnalyticsEvent::captureOrganised(action, OrganiseVia::menu), int(captureIDs.size()));
+    if (favourite)
+        analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+    // Identifiers need not name a present capture: the record is kept anyway.
+    for (const QString &id : captureIDs)
+        metadata_->setFavorite(favourite, id);
+}
+
+void LibraryViewModel::commitTags()
+{
+    const QStringList targetIDs = tagTargets_;
+    const QString tag = tagText_.trimmed();
+    setTagTargets({});
+    setTagText(QString());
+    if (tag.isEmpty())
+        return;
+
+    const QList<Capture> targets = presentCaptures(targetIDs);
+    for (const Capture &target : targets) {
+        if (metadata_->addTag(tag, target.id))
+            analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+    }
+    if (!targets.isEmpty())
+        track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::batch), int(targets.size()));
+}
+
+QStringList LibraryViewModel::actionTargetIDs(const Capture &clicked) const
+{
+    if (selectedCaptureIDs_.size() > 1 && selectedCaptureIDs_.contains(clicked.id)) {
+        QStringList ids;
+        for (const Capture &capture : presentCaptures(selectedCaptureIDs_.values()))
+            ids.append(capture.id);
+        return ids;
+    }
+    return {clicked.id};
+}
+
+} // namespace glimora

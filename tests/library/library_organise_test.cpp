@@ -1,0 +1,404 @@
+#include "library/library_view_model.h"
+#include "model/container_appearance.h"
+#include "services/collection_store.h"
+#include "services/metadata_store.h"
+#include "statistics/analytics_event.h"
+#include "support/library_fixture.h"
+#include "support/recorded_statistics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace glimora {
+namespace {
+
+using test::LibraryFixture;
+using test::recordedCount;
+using test::waitUntil;
+using Model = LibraryViewModel;
+using OrganiseCode = AnalyticsErrorOrganiseCode;
+
+AnalyticsEvent organiseError(OrganiseCode code)
+{
+    return AnalyticsEvent::errorShown(AnalyticsError::organise(code));
+}
+
+// A model over the fixture's library, opened and scanned, whose statistics
+// count.
+std::unique_ptr<Model> openLibrary(LibraryFixture &fixture)
+{
+    fixture.storeCompletedSetup();
+    test::allowStatistics(fixture.defaults());
+    auto model = fixture.makeModel();
+    model->launch();
+    EXPECT_TRUE(waitUntil([&] { return !model->isScanning() && model->lastScanDate().has_value(); }));
+    return model;
+}
+
+bool waitForScan(const Model &model)
+{
+    return waitUntil([&] { return !model.isScanning(); });
+}
+
+Capture findCapture(const Model &model, const std::function<bool(const Capture &)> &wanted, const QString &what)
+{
+    for (const Capture &capture : model.captures()) {
+        if (wanted(capture))
+            return capture;
+    }
+    ADD_FAILURE() << "no capture " << what.toStdString();
+    return {};
+}
+
+Capture captureNamed(const Model &model, const QString &filename)
+{
+    return findCapture(model, [&](const Capture &capture) { return capture.filename == filename; }, filename);
+}
+
+Capture captureWithID(const Model &model, const QString &id)
+{
+    return findCapture(model, [&](const Capture &capture) { return capture.id == id; }, id);
+}
+
+QStringList filenames(const Model &model)
+{
+    QStringList names;
+    for (const Capture &capture : model.captures())
+        names.append(capture.projectName ? *capture.projectName + QLatin1Char('/') + capture.filename : capture.filename);
+    names.sort();
+    return names;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A collection holding `captures`, under a name no other test uses.
+QUuid collectionWith(Model &model, const QList<Capture> &captures)
+{
+    const CaptureCollection collection
+        = model.collectionStore().createCollection(QUuid::createUuid().toString(QUuid::WithoutBraces), ContainerAppearance());
+    model.collectionStore().addCaptures(captures, collection.id);
+    return collection.id;
+}
+
+QStringList memberPaths(const Model &model, const QUuid &collection)
+{
+    QStringList paths;
+    const std::optional<CaptureCollection> stored = model.collectionStore().collectionWithID(collection);
+    for (const auto &member : stored->members)
+        paths.append(member.path);
+    return paths;
+}
+
+// ---- Renaming ----------------------------------------------------------------
+
+TEST(OrganiseCaptures, RenameCarriesMetadataMembershipsAndSelection)
+{
+    LibraryFixture fixture;
+    const QString oldID = fixture.addCapture(QStringLiteral("draft.png"));
+    auto model = openLibrary(fixture);
+    const Capture capture = captureNamed(*model, QStringLiteral("draft.png"));
+    model->metadata().setFavorite(true, oldID);
+    const QUuid collection = collectionWith(*model, {capture});
+    model->setSelectedCaptureIDs({oldID});
+    model->setPrimarySelectionID(oldID);
+
+    model->setRenameText(QStringLiteral("  final  "));
+    model->setCaptureToRename(capture);
+    model->commitRename();
+
+    const QString newID = Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(QStringLiteral("final.png")));
+    EXPECT_FALSE(model->captureToRename().has_value()) << "the prompt closes";
+    EXPECT_TRUE(QFile::exists(newID));
+    EXPECT_FALSE(QFile::exists(oldID));
+    EXPECT_TRUE(model->metadata().metadataFor(newID).isFavorite);
+    EXPECT_FALSE(model->metadata().entries().contains(oldID));
+    EXPECT_EQ(memberPaths(*model, collection), QStringList{newID});
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{newID});
+    EXPECT_EQ(model->primarySelectionID(), newID);
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("final.png")});
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::renamed, OrganiseVia::inspector)), 1);
+}
+
+TEST(OrganiseCaptures, RenameNeverReplacesAFileWhoseNameDiffersOnlyInCase)
+{
+    LibraryFixture fixture;
+    const QString lower = fixture.addCapture(QStringLiteral("shot.png"), {}, QSize(4, 3));
+    const QString upper = fixture.addCapture(QStringLiteral("Shot.png"), {}, QSize(9, 9));
+    const QByteArray upperBytes = contents(upper);
+    auto model = openLibrary(fixture);
+    model->metadata().setFavorite(true, upper);
+
+    model->setRenameText(QStringLiteral("Shot"));
+    model->setCaptureToRename(captureNamed(*model, QStringLiteral("shot.png")));
+    model->commitRename();
+
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("An item named “Shot.png” already exists in that location."));
+    EXPECT_TRUE(QFile::exists(lower));
+    EXPECT_EQ(contents(upper), upperBytes);
+    EXPECT_TRUE(model->metadata().metadataFor(upper).isFavorite) << "the other file keeps its record";
+    EXPECT_EQ(recordedCount(*model, organiseError(OrganiseCode::renameFailed)), 1);
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::renamed, OrganiseVia::inspector)), 0);
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(OrganiseCaptures, RenameWithoutAPendingCaptureDoesNothing)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("a.png"));
+    auto model = openLibrary(fixture);
+    const quint64 generation = model->scanGeneration();
+    model->setRenameText(QStringLiteral("b"));
+    model->commitRename();
+    EXPECT_EQ(model->scanGeneration(), generation);
+    EXPECT_FALSE(model->errorMessage().has_value());
+    EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("a.png")});
+}
+
+// ---- Moving ------------------------------------------------------------------
+
+TEST(OrganiseCaptures, MoveIntoAProjectTakesANumberedNameAndCarriesEverything)
+{
+    LibraryFixture fixture;
+    const QString topID = fixture.addCapture(QStringLiteral("shot.png"), {}, QSize(4, 3));
+    const QString inside = fixture.addCapture(QStringLiteral("shot.png"), QStringLiteral("Work"), QSize(9, 9));
+    const QByteArray insideBytes = contents(inside);
+    auto model = openLibrary(fixture);
+    const Capture top = captureWithID(*model, topID);
+    model->metadata().addTag(QStringLiteral("keep"), topID);
+    const QUuid collection = collectionWith(*model, {top});
+    model->setSelectedCaptureIDs({topID});
+    model->setPrimarySelectionID(topID);
+
+    EXPECT_TRUE(model->moveCaptures({topID, topID, QStringLiteral("/nowhere.png")}, QStringLiteral("Work")));
+
+    const QString movedID = Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work/shot 2.png")));
+    EXPECT_TRUE(QFile::exists(movedID));
+    EXPECT_EQ(contents(inside), insideBytes) << "the file already there is untouched";
+    EXPECT_FALSE(QFile::exists(topID));
+    EXPECT_EQ(model->metadata().metadataFor(movedID).tags, QStringList{QStringLiteral("keep")});
+    EXPECT_EQ(memberPaths(*model, collection), QStringList{movedID});
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{movedID});
+    EXPECT_EQ(model->primarySelectionID(), movedID);
+    EXPECT_FALSE(model->errorMessage().has_value());
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), (QStringList{QStringLiteral("Work/shot 2.png"), QStringLiteral("Work/shot.png")}));
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag)), 1);
+}
+
+TEST(OrganiseCaptures, AMoveGoesOnAfterAFailureAndReportsTheLastError)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Work"));
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"));
+    const QString c = fixture.addCapture(QStringLiteral("c.png"));
+    auto model = openLibrary(fixture);
+    model->metadata().setFavorite(true, c);
+    ASSERT_TRUE(QFile::remove(b)); // gone behind the model's back
+
+    EXPECT_TRUE(model->moveCaptures({c, b, a}, QStringLiteral("Work")));
+
+    const QDir work(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work")));
+    EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("a.png"))));
+    EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("c.png"))));
+    EXPECT_TRUE(model->metadata().metadataFor(Capture::standardizedPath(work.filePath(QStringLiteral("c.png")))).isFavorite);
+    EXPECT_EQ(model->errorMessage(),
+              QStringLiteral("“b.png” can no longer be found. It may have been moved or deleted outside Glimora Pro."));
+    EXPECT_EQ(recordedCount(*model, organiseError(OrganiseCode::moveFailed)), 1);
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag)), 3);
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), (QStringList{QStringLiteral("Work/a.png"), QStringLiteral("Work/c.png")}));
+}
+
+TEST(OrganiseCaptures, AMoveOnlyGoesIntoAProjectOfTheLibrary)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Work"));
+    const QString outside = fixture.makeFolder(QStringLiteral("Elsewhere"));
+    const QString id = fixture.addCapture(QStringLiteral("a.png"));
+    auto model = openLibrary(fixture);
+
+    const QStringList refused{QStringLiteral(".."), QStringLiteral("."), QStringLiteral(""), QStringLiteral("../Elsewhere"),
+                              QStringLiteral("Work/.."), outside, QStringLiteral("Missing")};
+    for (const QString &name : refused) {
+        model->setErrorMessage(std::nullopt);
+        EXPECT_FALSE(model->moveCaptures({id}, name)) << name.toStdString();
+        EXPECT_TRUE(model->errorMessage().has_value()) << name.toStdString();
+        EXPECT_TRUE(QFile::exists(id)) << name.toStdString();
+    }
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_EQ(recordedCount(*model, organiseError(OrganiseCode::moveFailed)), int(refused.size()));
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(OrganiseCaptures, MovingBackToTheLibraryFolderRecordsNothing)
+{
+    LibraryFixture fixture;
+    const QString inside = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    auto model = openLibrary(fixture);
+
+    EXPECT_FALSE(model->moveCaptures({QStringLiteral("/not/a/capture.png")}, std::nullopt));
+    EXPECT_TRUE(model->moveCaptures({inside}, std::nullopt));
+
+    EXPECT_TRUE(QFile::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("a.png"))));
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("a.png")});
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag)), 0);
+}
+
+TEST(OrganiseCaptures, MovingADesktopScreenshotLeavesTheDesktopList)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Work"));
+    const QString desktopFile = fixture.addCaptureIn(fixture.makeFolder(QStringLiteral("Desktop")), QStringLiteral("Screenshot.png"));
+    auto model = openLibrary(fixture);
+    Capture screenshot;
+    screenshot.id = desktopFile;
+    screenshot.url = QUrl::fromLocalFile(desktopFile);
+    screenshot.filename = QStringLiteral("Screenshot.png");
+    screenshot.source = CaptureSource::desktop;
+    model->setDesktopCaptures({screenshot});
+
+    EXPECT_TRUE(model->moveCaptures({desktopFile}, QStringLiteral("Work")));
+
+    EXPECT_TRUE(model->desktopCaptures().isEmpty());
+    EXPECT_FALSE(QFile::exists(desktopFile));
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("Work/Screenshot.png")});
+}
+
+// ---- The Trash -----------------------------------------------------------------
+
+TEST(OrganiseCaptures, TrashStopsAtTheFirstFailureAndForgetsWhatWent)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"));
+    const QString c = fixture.addCapture(QStringLiteral("c.png"));
+    auto model = openLibrary(fixture);
+    const QUuid collection = collectionWith(*model, model->captures());
+    for (const QString &id : {a, b, c})
+        model->metadata().setFavorite(true, id);
+    model->setSelectedCaptureIDs({a, c});
+    model->setPrimarySelectionID(a);
+    ASSERT_TRUE(QFile::remove(b));
+
+    model->requestTrash({c, b, a, a}, OrganiseVia::duplicates);
+    ASSERT_EQ(model->trashTargets().size(), 3);
+    model->confirmTrash();
+
+    EXPECT_TRUE(model->trashTargets().isEmpty());
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_FALSE(model->metadata().entries().contains(a));
+    EXPECT_FALSE(memberPaths(*model, collection).contains(a));
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{c});
+    EXPECT_EQ(model->primarySelectionID(), c) << "the primary moves to what remains selected";
+    EXPECT_TRUE(QFile::exists(c)) << "nothing after the failure is tried";
+    EXPECT_TRUE(model->metadata().metadataFor(c).isFavorite);
+    EXPECT_TRUE(memberPaths(*model, collection).contains(c));
+    EXPECT_EQ(model->errorMessage(),
+              QStringLiteral("“b.png” can no longer be found. It may have been moved or deleted outside Glimora Pro."));
+    EXPECT_EQ(model->trashContext(), OrganiseVia::menu);
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::recycled, OrganiseVia::duplicates)), 1);
+    EXPECT_EQ(recordedCount(*model, organiseError(OrganiseCode::recycleFailed)), 1);
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("c.png")});
+}
+
+TEST(OrganiseCaptures, TrashFromTheDuplicatesReviewCountsTheGroups)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    auto model = openLibrary(fixture);
+    model->setDuplicateGroups({DuplicateGroup{QStringLiteral("1"), {}}, DuplicateGroup{QStringLiteral("2"), {}}});
+
+    model->requestTrash({a}, OrganiseVia::duplicates);
+    model->confirmTrash();
+
+    EXPECT_FALSE(QFile::exists(a));
+    EXPECT_FALSE(model->errorMessage().has_value());
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::duplicatesResolved()), 2);
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_TRUE(model->captures().isEmpty());
+}
+
+TEST(OrganiseCaptures, ATrashWhoseFirstTargetFailsRecordsOnlyTheError)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"));
+    auto model = openLibrary(fixture);
+    ASSERT_TRUE(QFile::remove(a));
+
+    model->requestTrash({a, b}, OrganiseVia::menu);
+    model->confirmTrash();
+
+    EXPECT_TRUE(QFile::exists(b));
+    EXPECT_EQ(recordedCount(*model, organiseError(OrganiseCode::recycleFailed)), 1);
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::recycled, OrganiseVia::menu)), 0);
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+// ---- Favourites, tags and menu targets ------------------------------------------
+
+TEST(OrganiseCaptures, TagsAreAddedOnceIgnoringCaseAndEveryTargetCounts)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"));
+    auto model = openLibrary(fixture);
+    model->metadata().addTag(QStringLiteral("Design"), a);
+
+    model->setTagText(QStringLiteral("  \n "));
+    model->setTagTargets({a});
+    model->commitTags();
+    EXPECT_TRUE(model->tagTargets().isEmpty()) << "a blank tag still closes the prompt";
+
+    model->setTagText(QStringLiteral(" design\n"));
+    model->setTagTargets({b, a, QStringLiteral("/gone.png")});
+    model->commitTags();
+
+    EXPECT_TRUE(model->tagTargets().isEmpty());
+    EXPECT_EQ(model->tagText(), QString());
+    EXPECT_EQ(model->metadata().metadataFor(a).tags, QStringList{QStringLiteral("Design")});
+    EXPECT_EQ(model->metadata().metadataFor(b).tags, QStringList{QStringLiteral("design")});
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::tagChanged(TagAction::added, TagVia::batch)), 2);
+}
+
+TEST(OrganiseCaptures, FavouritesAreWrittenForEveryIdentifierGiven)
+{
+    LibraryFixture fixture;
+    auto model = openLibrary(fixture);
+    const QString absent = QStringLiteral("/not/scanned.png");
+    model->setFavourite(true, {});
+    model->setFavourite(true, {absent});
+    EXPECT_TRUE(model->metadata().metadataFor(absent).isFavorite);
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOrganised(OrganiseAction::favourited, OrganiseVia::menu)), 1);
+}
+
+TEST(OrganiseCaptures, MenuTargetsAreTheSelectionOnlyWhenTheClickedCaptureIsPartOfIt)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"));
+    const QString c = fixture.addCapture(QStringLiteral("c.png"));
+    auto model = openLibrary(fixture);
+
+    model->setSelectedCaptureIDs({c, a, QStringLiteral("/gone.png")});
+    EXPECT_EQ(model->actionTargetIDs(captureNamed(*model, QStringLiteral("c.png"))), (QStringList{a, c}));
+    EXPECT_EQ(model->actionTargetIDs(captureNamed(*model, QStringLiteral("b.png"))), QStringList{b});
+    model->setSelectedCaptureIDs({a});
+    EXPECT_EQ(model->actionTargetIDs(captureNamed(*model, QStringLiteral("a.png"))), QStringList{a});
+}
+
+} // namespace
+} // namespace glimora
