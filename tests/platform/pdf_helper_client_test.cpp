@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using namespace glimora;
 using namespace glimora::test;
@@ -98,6 +101,26 @@ TEST_F(PdfHelperClientTest, ACrashOrHangOfTheHelperCostsOnlyThatFile)
         EXPECT_FALSE(client.firstPage(bad)) << c.name;
         expectReadsAGoodFile(client, c.name);
     }
+}
+
+TEST_F(PdfHelperClientTest, CallersOnSeveralThreadsShareOneHelper)
+{
+    PdfHelperClient client;
+    const QString file = write(QStringLiteral("good.pdf"), PdfFixture::singlePage("100", "200").bytes());
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < 4; ++caller) {
+        callers.emplace_back([&, caller] {
+            for (int request = 0; request < 10; ++request) {
+                const bool ok = caller % 2 == 0 ? client.firstPage(file).has_value()
+                                                : client.renderFirstPage(file, 560, 1.0).size() == QSize(560, 560);
+                answered += ok ? 1 : 0;
+            }
+        });
+    }
+    for (std::thread &caller : callers)
+        caller.join();
+    EXPECT_EQ(answered, 40);
 }
 
 TEST_F(PdfHelperClientTest, AMissingHelperGivesNothing)
