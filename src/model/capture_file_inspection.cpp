@@ -3,11 +3,11 @@
 #include "model/jpeg_segments.h"
 #include "model/png_text_chunks.h"
 #include "platform/extended_attributes.h"
+#include "platform/pdf_helper_client.h"
 
 #include <QFile>
 #include <QImageIOHandler>
 #include <QImageReader>
-#include <QPdfDocument>
 #include <cmath>
 #include <limits>
 
@@ -125,17 +125,18 @@ std::optional<QUrl> readWhereFrom(const QString &path)
 
 HeaderTriple pdfHeader(const QString &path)
 {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
+    // QtPdf reads the file in our helper process, where a document that
+    // crashes or hangs it costs only this header.
+    const auto page = PdfHelperClient::shared().firstPage(path);
+    if (!page || page->pageCount < 1)
         return {};
     // QtPdf reports the visible page box with the page's /Rotate already
     // applied, so a quarter-turned page arrives with its sides swapped.
-    const QSizeF size = document.pagePointSize(0);
-    const auto width = roundedPoints(size.width());
-    const auto height = roundedPoints(size.height());
+    const auto width = roundedPoints(page->size.width());
+    const auto height = roundedPoints(page->size.height());
     if (!width || !height)
         return {};
-    return {width, height, document.pageCount()};
+    return {width, height, page->pageCount};
 }
 
 HeaderTriple imageHeader(const QString &path)

@@ -54,7 +54,9 @@ std::optional<QVariant> readMetadataAttribute(const QString &name, const QString
 bool isWebURL(const QString &urlText);
 
 // Page count and first-page size in points (rotated quarter turns swap the
-// sides), rounded half away from zero.
+// sides), rounded half away from zero. Read by the PDF helper process: a
+// file that crashes it or outlasts its time limit gives the all-absent
+// triple.
 HeaderTriple pdfHeader(const QString &path);
 // Pixel size from the image header, after orientation: the EXIF
 // orientations 5 to 8 swap width and height. The image is never decoded.

@@ -32,9 +32,13 @@ qint64 maxHeight(int width, double multiple)
 
 std::optional<PdfLayout> pdfLayout(QSizeF box, ThumbnailSize size)
 {
-    if (!(box.width() > 0) || !(box.height() > 0))
+    return pdfLayout(box, targetWidth(size), maxHeightMultiple(size));
+}
+
+std::optional<PdfLayout> pdfLayout(QSizeF box, int target, double multiple)
+{
+    if (!(box.width() > 0) || !(box.height() > 0) || target < 1)
         return std::nullopt;
-    const int target = targetWidth(size);
     PdfLayout layout;
     layout.width = target;
     layout.scale = double(target) / box.width();
@@ -44,7 +48,7 @@ std::optional<PdfLayout> pdfLayout(QSizeF box, ThumbnailSize size)
     if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0)
         return std::nullopt;
     layout.scaledHeight = qint64(rounded);
-    const qint64 cap = qint64(maxHeightMultiple(size) * double(target));
+    const qint64 cap = qint64(multiple * double(target));
     layout.height = int(std::max<qint64>(1, std::min(cap, layout.scaledHeight)));
     return layout;
 }

@@ -35,5 +35,8 @@ struct PdfLayout {
 // The layout for a page whose crop box is `box` points; nothing unless both
 // sides are above 0 and the scaled height is a finite 64-bit number.
 std::optional<PdfLayout> pdfLayout(QSizeF box, ThumbnailSize size);
+// The same for a target width T and height multiple M given as numbers (the
+// PDF helper receives them so).
+std::optional<PdfLayout> pdfLayout(QSizeF box, int target, double multiple);
 
 } // namespace glimora::ThumbnailGeometry

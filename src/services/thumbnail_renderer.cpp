@@ -1,14 +1,12 @@
 #include "services/thumbnail_renderer.h"
 
 #include "foundation/log.h"
+#include "platform/pdf_helper_client.h"
 #include "services/thumbnail_geometry.h"
 
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
 #include <mutex>
 
 namespace glimora::ThumbnailRenderer {
@@ -68,33 +66,10 @@ QImage renderImage(const QString &path, ThumbnailSize size)
 
 QImage renderPdf(const QString &path, ThumbnailSize size)
 {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
-        return {};
-    const auto layout = ThumbnailGeometry::pdfLayout(document.pagePointSize(0), size);
-    if (!layout)
-        return {};
-
-    // The whole page is laid out at T × Hs and only the top Hc rows are
-    // rasterised.
-    QPdfDocumentRenderOptions options;
-    const qint64 scaledHeight = std::clamp<qint64>(layout->scaledHeight, 1, std::numeric_limits<int>::max());
-    options.setScaledSize(QSize(layout->width, int(scaledHeight)));
-    options.setScaledClipRect(QRect(0, 0, layout->width, layout->height));
-    const QImage page = document.render(0, QSize(layout->width, layout->height), options);
-    if (page.isNull())
-        return {};
-
-    // QtPdf leaves the background transparent; a thumbnail of a page is an
-    // opaque sheet of paper.
-    QImage sheet(layout->width, layout->height, QImage::Format_RGB32);
-    sheet.setColorSpace(QColorSpace::SRgb);
-    sheet.fill(Qt::white);
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), page);
-    painter.end();
-    return sheet;
+    // QtPdf renders in our helper process, where a document that crashes or
+    // hangs it costs only this thumbnail. The helper composites the page onto
+    // white; its image's size is checked on arrival.
+    return PdfHelperClient::shared().renderFirstPage(path, targetWidth(size), maxHeightMultiple(size));
 }
 
 QImage render(const QString &path, CaptureFormat format, ThumbnailSize size)

@@ -87,7 +87,7 @@ private:
     // Declared last so they are destroyed, and their jobs finished, before
     // the caches the jobs write to.
     QThreadPool renderQueue_;
-    // QtPdf serialises all documents on one lock, so PDF renders get one
+    // The PDF helper answers one request at a time, so PDF renders get one
     // dedicated worker instead of occupying several image workers.
     QThreadPool pdfQueue_;
 };
