@@ -80,6 +80,14 @@ TEST_F(CaptureFileInspectionTest, PngCarrierFindsOnlyTheFirstMetadataChunkBefore
          {},
          std::nullopt},
         {"no metadata", {PngChunk::tEXt("Software", "Qt")}, {}, std::nullopt},
+        {"a zero-filled chunk header ends the walk",
+         {PngChunk{QByteArray(4, '\0'), {}, 0}, PngChunk::tEXt(keyword, valid)},
+         {},
+         std::nullopt},
+        {"a chunk type with a digit ends the walk",
+         {PngChunk{"te5T", {}, std::nullopt}, PngChunk::tEXt(keyword, valid)},
+         {},
+         std::nullopt},
     };
     for (const Case &c : cases) {
         PngFixture png(4, 3);
@@ -144,6 +152,17 @@ TEST_F(CaptureFileInspectionTest, FilesAreRecognisedByTheirFirstBytes)
         EXPECT_EQ(viewportWidthOf(CaptureFileInspection::readEmbeddedMetadata(file)), c.viewportWidth) << c.name;
     }
     EXPECT_FALSE(CaptureFileInspection::readEmbeddedMetadata(path(QStringLiteral("missing.png"))));
+}
+
+TEST_F(CaptureFileInspectionTest, ZeroFilledPngStopsAtOnce)
+{
+    // A PNG signature followed by a gigabyte of zeros (sparse on disk): the
+    // first chunk type is no chunk type at all, so the walk ends there.
+    const QString file = write(QStringLiteral("zeros.png"), QByteArray("\x89PNG\r\n\x1A\n", 8));
+    QFile sparse(file);
+    ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    EXPECT_FALSE(CaptureFileInspection::readEmbeddedMetadata(file));
+    EXPECT_EQ(CaptureFileInspection::imageHeader(file), HeaderTriple{});
 }
 
 TEST_F(CaptureFileInspectionTest, JpegCarrierReadsTheExifSegmentBeforeTheScan)
