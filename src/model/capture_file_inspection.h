@@ -24,9 +24,11 @@ struct HeaderTriple {
 
 // The capture-file readers both scanners use on a new or changed file. Every
 // operation is a plain, synchronous function of a file path: no state, no
-// exceptions, no logging. Every failure (a missing or unreadable file, a
-// short read, a damaged chunk, an attribute that does not parse, a rejected
-// JSON document) is an absent result; the capture simply lacks that detail.
+// exceptions, no logging. Files are opened through CaptureFile, so a FIFO,
+// a device or a symbolic link in a capture's place is never read and never
+// blocks. Every failure (a missing, unreadable or irregular file, a short
+// read, a damaged chunk, an attribute that does not parse, a rejected JSON
+// document) is an absent result; the capture simply lacks that detail.
 namespace CaptureFileInspection {
 
 // Extended attributes are read under "com.apple.metadata:" + key, with
@@ -57,7 +59,8 @@ bool isWebURL(const QString &urlText);
 // sides), rounded half away from zero.
 HeaderTriple pdfHeader(const QString &path);
 // Pixel size from the image header, after orientation: the EXIF
-// orientations 5 to 8 swap width and height. The image is never decoded.
+// orientations 5 to 8 swap width and height. The image is never decoded;
+// only PNG and JPEG content is read (ImageContentFormat).
 HeaderTriple imageHeader(const QString &path);
 
 } // namespace CaptureFileInspection

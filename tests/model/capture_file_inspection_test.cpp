@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace glimora;
 using namespace glimora::test;
@@ -163,6 +166,44 @@ TEST_F(CaptureFileInspectionTest, ZeroFilledPngStopsAtOnce)
     ASSERT_TRUE(sparse.resize(qint64(1) << 30));
     EXPECT_FALSE(CaptureFileInspection::readEmbeddedMetadata(file));
     EXPECT_EQ(CaptureFileInspection::imageHeader(file), HeaderTriple{});
+}
+
+TEST_F(CaptureFileInspectionTest, OnlyRegularFilesAreReadAndLinksAreNotFollowed)
+{
+    PngFixture png(20, 10);
+    png.beforeImage = {PngChunk::tEXt(keyword, embeddedMetadataJson(390, 844))};
+    const QString real = write(QStringLiteral("real.png"), png.bytes());
+    const QString where = QStringLiteral("kMDItemWhereFroms");
+    const bool attributes =
+        attributesSupported() && setMetadataAttribute(real, where, QVariantList{QStringLiteral("https://example.com/")});
+    ASSERT_TRUE(CaptureFileInspection::readEmbeddedMetadata(real));
+    ASSERT_EQ(CaptureFileInspection::imageHeader(real).width, 20);
+    if (attributes) {
+        ASSERT_TRUE(CaptureFileInspection::readWhereFrom(real));
+    }
+
+    const QString link = path(QStringLiteral("link.png"));
+    ASSERT_TRUE(QFile::link(real, link));
+    // A FIFO in a capture's place, already holding the capture's bytes, so a
+    // reader that opened it would find a PNG; and one nobody writes to,
+    // which would block a blocking open for ever.
+    const QString fed = path(QStringLiteral("fed.png"));
+    const QString silent = path(QStringLiteral("silent.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fed).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(silent).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(fed).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const QByteArray bytes = png.bytes();
+    ASSERT_EQ(::write(writer, bytes.constData(), size_t(bytes.size())), bytes.size());
+
+    for (const QString &file : {link, fed, silent}) {
+        EXPECT_FALSE(CaptureFileInspection::readEmbeddedMetadata(file)) << file.toStdString();
+        EXPECT_EQ(CaptureFileInspection::imageHeader(file), HeaderTriple{}) << file.toStdString();
+        EXPECT_EQ(CaptureFileInspection::pdfHeader(file), HeaderTriple{}) << file.toStdString();
+        EXPECT_FALSE(CaptureFileInspection::readWhereFrom(file)) << file.toStdString();
+        EXPECT_FALSE(CaptureFileInspection::readMetadataAttribute(where, file)) << file.toStdString();
+    }
+    ::close(writer);
 }
 
 TEST_F(CaptureFileInspectionTest, JpegCarrierReadsTheExifSegmentBeforeTheScan)
