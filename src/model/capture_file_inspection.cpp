@@ -28,14 +28,16 @@ std::optional<EmbeddedCaptureMetadata> decodeMetadata(const std::optional<QByteA
     }
 }
 
-std::optional<int> roundedPoints(double value)
+std::optional<qint64> roundedPoints(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
     const double rounded = std::round(value); // halves away from zero
-    if (rounded < double(std::numeric_limits<int>::min()) || rounded > double(std::numeric_limits<int>::max()))
+    // -2^63 is exact as a double; 2^63 is the first value out of range.
+    constexpr double limit = 9223372036854775808.0;
+    if (rounded < -limit || rounded >= limit)
         return std::nullopt;
-    return int(rounded);
+    return qint64(rounded);
 }
 
 std::optional<QVariant> metadataAttribute(const CaptureFile &file, const QString &name)
@@ -166,8 +168,8 @@ HeaderTriple imageHeader(const QString &path)
     if (!reader || !reader->canRead())
         return {};
     const QSize size = reader->size();
-    std::optional<int> width = size.width() >= 0 ? std::optional<int>(size.width()) : std::nullopt;
-    std::optional<int> height = size.height() >= 0 ? std::optional<int>(size.height()) : std::nullopt;
+    std::optional<qint64> width = size.width() >= 0 ? std::optional<qint64>(size.width()) : std::nullopt;
+    std::optional<qint64> height = size.height() >= 0 ? std::optional<qint64>(size.height()) : std::nullopt;
     // Every orientation that transposes the image (EXIF 5 to 8) includes a
     // quarter turn.
     if (reader->transformation() & QImageIOHandler::TransformationRotate90)

@@ -15,8 +15,8 @@ namespace glimora {
 // What a header reader learned of a file: pixels for images (no page count),
 // points of the first page for PDFs (all three present or all absent).
 struct HeaderTriple {
-    std::optional<int> width;
-    std::optional<int> height;
+    std::optional<qint64> width;
+    std::optional<qint64> height;
     std::optional<int> pageCount;
 
     friend bool operator==(const HeaderTriple &, const HeaderTriple &) = default;
@@ -56,7 +56,8 @@ std::optional<QVariant> readMetadataAttribute(const QString &name, const QString
 bool isWebURL(const QString &urlText);
 
 // Page count and first-page size in points (rotated quarter turns swap the
-// sides), rounded half away from zero.
+// sides), rounded half away from zero; every size within the signed 64-bit
+// range is given, a larger or non-finite one makes the triple absent.
 HeaderTriple pdfHeader(const QString &path);
 // Pixel size from the image header, after orientation: the EXIF
 // orientations 5 to 8 swap width and height. The image is never decoded;

@@ -319,6 +319,7 @@ TEST_F(CaptureFileInspectionTest, PdfHeaderGivesTheFirstPageInPointsAndThePageCo
         {"fractional box rounds half away from zero", PdfFixture::singlePage("595.3", "841.9"), {595, 842, 1}},
         {"exact half", PdfFixture::singlePage("100.5", "200.5"), {101, 201, 1}},
         {"two pages", twoPages, {612, 792, 2}},
+        {"a box wider than 32 bits", PdfFixture::singlePage("3000000000", "792"), {3000000000, 792, 1}},
     };
     for (const Case &c : cases) {
         const QString file = path(QStringLiteral("case.pdf"));
