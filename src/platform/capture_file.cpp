@@ -75,8 +75,10 @@ private:
 
 std::unique_ptr<CaptureFile> CaptureFile::open(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        errno = ENOENT;
         return nullptr;
+    }
     const QByteArray encodedPath = QFile::encodeName(path);
     int descriptor = -1;
     do {
@@ -86,7 +88,9 @@ std::unique_ptr<CaptureFile> CaptureFile::open(const QString &path)
         return nullptr;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = S_ISREG(status.st_mode) ? errno : EINVAL;
         ::close(descriptor);
+        errno = error;
         return nullptr;
     }
     return std::unique_ptr<CaptureFile>(new CaptureFile(descriptor, qint64(status.st_size)));

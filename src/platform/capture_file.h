@@ -16,7 +16,8 @@ namespace glimora {
 // so what is checked is what is read.
 class CaptureFile {
 public:
-    // Absent when the path cannot be opened so, or is not a regular file.
+    // Absent when the path cannot be opened so, or is not a regular file;
+    // errno then tells why (EINVAL for a file that is not regular).
     static std::unique_ptr<CaptureFile> open(const QString &path);
     ~CaptureFile();
 
