@@ -26,8 +26,8 @@ struct Capture {
     Date createdAt;
     Date modifiedAt;
     std::optional<QString> projectName;
-    std::optional<int> pixelWidth;
-    std::optional<int> pixelHeight;
+    std::optional<qint64> pixelWidth;
+    std::optional<qint64> pixelHeight;
     std::optional<int> pageCount;
     std::optional<QUrl> downloadedFrom;
     std::optional<CaptureKind> inferredKind;

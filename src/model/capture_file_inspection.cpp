@@ -1,11 +1,12 @@
 #include "model/capture_file_inspection.h"
 
+#include "model/image_content_format.h"
 #include "model/jpeg_segments.h"
 #include "model/png_text_chunks.h"
+#include "platform/capture_file.h"
 #include "platform/extended_attributes.h"
 #include "platform/pdf_helper_client.h"
 
-#include <QFile>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <cmath>
@@ -27,14 +28,24 @@ std::optional<EmbeddedCaptureMetadata> decodeMetadata(const std::optional<QByteA
     }
 }
 
-std::optional<int> roundedPoints(double value)
+std::optional<qint64> roundedPoints(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
     const double rounded = std::round(value); // halves away from zero
-    if (rounded < double(std::numeric_limits<int>::min()) || rounded > double(std::numeric_limits<int>::max()))
+    // -2^63 is exact as a double; 2^63 is the first value out of range.
+    constexpr double limit = 9223372036854775808.0;
+    if (rounded < -limit || rounded >= limit)
         return std::nullopt;
-    return int(rounded);
+    return qint64(rounded);
+}
+
+std::optional<QVariant> metadataAttribute(const CaptureFile &file, const QString &name)
+{
+    const auto bytes = file.attribute(QLatin1String(metadataAttributePrefix) + name, 1, maximumAttributeSize);
+    if (!bytes)
+        return std::nullopt;
+    return ExtendedAttributes::parsePropertyList(*bytes);
 }
 
 std::optional<QUrl> webURL(const QString &text)
@@ -55,10 +66,10 @@ std::optional<EmbeddedCaptureMetadata> embeddedMetadataIfSupported(const QString
 
 std::optional<EmbeddedCaptureMetadata> readEmbeddedMetadata(const QString &path)
 {
-    QFile file(path);
-    // Unbuffered, so that only the bytes the walk asks for are read.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const auto capture = CaptureFile::open(path);
+    if (!capture)
         return std::nullopt;
+    QIODevice &file = capture->device();
     const QByteArray signature = file.read(8);
     if (signature.size() < 3)
         return std::nullopt;
@@ -81,11 +92,10 @@ std::optional<EmbeddedCaptureMetadata> readJPEGMetadata(QIODevice &file)
 
 std::optional<QVariant> readMetadataAttribute(const QString &name, const QString &path)
 {
-    const auto bytes = ExtendedAttributes::read(path, QLatin1String(metadataAttributePrefix) + name, 1,
-                                                maximumAttributeSize);
-    if (!bytes)
+    const auto file = CaptureFile::open(path);
+    if (!file)
         return std::nullopt;
-    return ExtendedAttributes::parsePropertyList(*bytes);
+    return metadataAttribute(*file, name);
 }
 
 bool isWebURL(const QString &urlText)
@@ -101,7 +111,10 @@ bool isWebURL(const QString &urlText)
 
 std::optional<QUrl> readWhereFrom(const QString &path)
 {
-    if (const auto value = readMetadataAttribute(QStringLiteral("kMDItemWhereFroms"), path);
+    const auto file = CaptureFile::open(path);
+    if (!file)
+        return std::nullopt;
+    if (const auto value = metadataAttribute(*file, QStringLiteral("kMDItemWhereFroms"));
         value && value->typeId() == QMetaType::QVariantList) {
         const QVariantList list = value->toList();
         bool allTexts = true;
@@ -115,7 +128,7 @@ std::optional<QUrl> readWhereFrom(const QString &path)
         }
     }
     // Browsers on Linux record the download source as plain text instead.
-    if (auto origin = ExtendedAttributes::read(path, QLatin1String(originURLAttribute), 1, maximumAttributeSize)) {
+    if (auto origin = file->attribute(QLatin1String(originURLAttribute), 1, maximumAttributeSize)) {
         while (origin->endsWith('\0'))
             origin->chop(1);
         return webURL(QString::fromUtf8(*origin).trimmed());
@@ -141,19 +154,22 @@ HeaderTriple pdfHeader(const QString &path)
 
 HeaderTriple imageHeader(const QString &path)
 {
-    QImageReader reader(path);
-    // Recognise the file by its bytes, as a PNG named .jpg must still work.
-    reader.setDecideFormatFromContent(true);
+    const auto file = CaptureFile::open(path);
+    if (!file)
+        return {};
+    // Recognised by its bytes, as a PNG named .jpg must still work; only PNG
+    // and JPEG content reaches a reader.
+    const auto reader = pngOrJpegReader(file->device());
     // size() reads the header only, so the allocation limit that guards full
     // decodes never refuses a tall capture here.
-    if (!reader.canRead())
+    if (!reader || !reader->canRead())
         return {};
-    const QSize size = reader.size();
-    std::optional<int> width = size.width() >= 0 ? std::optional<int>(size.width()) : std::nullopt;
-    std::optional<int> height = size.height() >= 0 ? std::optional<int>(size.height()) : std::nullopt;
+    const QSize size = reader->size();
+    std::optional<qint64> width = size.width() >= 0 ? std::optional<qint64>(size.width()) : std::nullopt;
+    std::optional<qint64> height = size.height() >= 0 ? std::optional<qint64>(size.height()) : std::nullopt;
     // Every orientation that transposes the image (EXIF 5 to 8) includes a
     // quarter turn.
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+    if (reader->transformation() & QImageIOHandler::TransformationRotate90)
         std::swap(width, height);
     return {width, height, std::nullopt};
 }

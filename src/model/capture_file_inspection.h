@@ -15,8 +15,8 @@ namespace glimora {
 // What a header reader learned of a file: pixels for images (no page count),
 // points of the first page for PDFs (all three present or all absent).
 struct HeaderTriple {
-    std::optional<int> width;
-    std::optional<int> height;
+    std::optional<qint64> width;
+    std::optional<qint64> height;
     std::optional<int> pageCount;
 
     friend bool operator==(const HeaderTriple &, const HeaderTriple &) = default;
@@ -24,9 +24,11 @@ struct HeaderTriple {
 
 // The capture-file readers both scanners use on a new or changed file. Every
 // operation is a plain, synchronous function of a file path: no state, no
-// exceptions, no logging. Every failure (a missing or unreadable file, a
-// short read, a damaged chunk, an attribute that does not parse, a rejected
-// JSON document) is an absent result; the capture simply lacks that detail.
+// exceptions, no logging. Files are opened through CaptureFile, so a FIFO,
+// a device or a symbolic link in a capture's place is never read and never
+// blocks. Every failure (a missing, unreadable or irregular file, a short
+// read, a damaged chunk, an attribute that does not parse, a rejected JSON
+// document) is an absent result; the capture simply lacks that detail.
 namespace CaptureFileInspection {
 
 // Extended attributes are read under "com.apple.metadata:" + key, with
@@ -54,12 +56,14 @@ std::optional<QVariant> readMetadataAttribute(const QString &name, const QString
 bool isWebURL(const QString &urlText);
 
 // Page count and first-page size in points (rotated quarter turns swap the
-// sides), rounded half away from zero. Read by the PDF helper process: a
-// file that crashes it or outlasts its time limit gives the all-absent
-// triple.
+// sides), rounded half away from zero; every size within the signed 64-bit
+// range is given, a larger or non-finite one makes the triple absent. Read by
+// the PDF helper process: a file that crashes it or outlasts its time limit
+// gives the all-absent triple.
 HeaderTriple pdfHeader(const QString &path);
 // Pixel size from the image header, after orientation: the EXIF
-// orientations 5 to 8 swap width and height. The image is never decoded.
+// orientations 5 to 8 swap width and height. The image is never decoded;
+// only PNG and JPEG content is read (ImageContentFormat).
 HeaderTriple imageHeader(const QString &path);
 
 } // namespace CaptureFileInspection

@@ -4,6 +4,22 @@
 
 namespace glimora::PngTextChunks {
 
+namespace {
+
+// Every PNG chunk type is four ASCII letters. Anything else means the walk
+// has lost step or the file is not a PNG past its signature (a signature
+// followed by zeros would otherwise be walked 12 bytes at a time to its end).
+bool isChunkType(QByteArrayView type)
+{
+    for (char byte : type) {
+        if (!((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<QByteArray> pngTextPayload(const QByteArray &data, QByteArrayView type)
 {
     const qsizetype keywordEnd = data.indexOf('\0');
@@ -38,7 +54,7 @@ std::optional<QByteArray> firstMetadataPayload(QIODevice &file)
             return std::nullopt;
         const quint64 length = bigEndianInteger(QByteArrayView(header).first(4));
         const QByteArrayView type = QByteArrayView(header).sliced(4, 4);
-        if (length > maximumChunkLength)
+        if (length > maximumChunkLength || !isChunkType(type))
             return std::nullopt;
         // The metadata must stand before the image data.
         if (type == "IDAT" || type == "IEND")

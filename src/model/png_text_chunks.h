@@ -20,7 +20,8 @@ std::optional<QByteArray> pngTextPayload(const QByteArray &data, QByteArrayView 
 // Walks the chunks of an open PNG from offset 8 and returns the first
 // metadata payload that stands before the image data. Reads only chunk
 // headers and the bodies of text chunks; the CRC is never read. Absent at
-// "IDAT"/"IEND", at an oversized chunk, at a short header and at the end.
+// "IDAT"/"IEND", at an oversized chunk, at a chunk type that is not four
+// ASCII letters, at a short header and at the end.
 std::optional<QByteArray> firstMetadataPayload(QIODevice &file);
 
 } // namespace glimora::PngTextChunks

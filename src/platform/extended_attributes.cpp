@@ -1,5 +1,7 @@
 #include "platform/extended_attributes.h"
 
+#include "platform/property_list_screen.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QVariantList>
@@ -161,23 +163,42 @@ QString systemName(const QString &name)
     return QStringLiteral("user.") + name;
 }
 
+namespace {
+
+// Sizes the value first, then reads it into a buffer of exactly that size.
+// -1 covers ENODATA (no such attribute), ENOTSUP (no user attributes on this
+// file system) and every access error alike: all mean "absent".
+template <typename Get>
+std::optional<QByteArray> readSized(Get get, qsizetype minimumSize, qsizetype maximumSize)
+{
+    const ssize_t size = get(nullptr, 0);
+    if (size < 1 || size < minimumSize || size > maximumSize)
+        return std::nullopt;
+    QByteArray value(qsizetype(size), Qt::Uninitialized);
+    // A value that changed size between the two calls is treated as unreadable.
+    if (get(value.data(), size_t(size)) != size)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
 std::optional<QByteArray> read(const QString &path, const QString &name, qsizetype minimumSize, qsizetype maximumSize)
 {
     if (path.isEmpty())
         return std::nullopt;
     const QByteArray encodedPath = QFile::encodeName(path);
     const QByteArray attribute = systemName(name).toUtf8();
-    const ssize_t size = ::getxattr(encodedPath.constData(), attribute.constData(), nullptr, 0);
-    // -1 covers ENODATA (no such attribute), ENOTSUP (no user attributes on
-    // this file system) and every access error alike: all mean "absent".
-    if (size < 1 || size < minimumSize || size > maximumSize)
-        return std::nullopt;
-    QByteArray value(qsizetype(size), Qt::Uninitialized);
-    const ssize_t read = ::getxattr(encodedPath.constData(), attribute.constData(), value.data(), size_t(size));
-    // A value that changed size between the two calls is treated as unreadable.
-    if (read != size)
-        return std::nullopt;
-    return value;
+    return readSized(
+        [&](void *buffer, size_t size) { return ::getxattr(encodedPath.constData(), attribute.constData(), buffer, size); },
+        minimumSize, maximumSize);
+}
+
+std::optional<QByteArray> read(int descriptor, const QString &name, qsizetype minimumSize, qsizetype maximumSize)
+{
+    const QByteArray attribute = systemName(name).toUtf8();
+    return readSized([&](void *buffer, size_t size) { return ::fgetxattr(descriptor, attribute.constData(), buffer, size); },
+                     minimumSize, maximumSize);
 }
 
 bool write(const QString &path, const QString &name, const QByteArray &value)
@@ -190,6 +211,8 @@ bool write(const QString &path, const QString &name, const QByteArray &value)
 std::optional<QVariant> parsePropertyList(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    if (!PropertyListScreen::isSafeToParse(bytes))
         return std::nullopt;
     plist_t root = nullptr;
     // libplist 2.2 reports failure only through a null result.

@@ -18,6 +18,9 @@ QString systemName(const QString &name);
 // size lies outside [minimumSize, maximumSize]. Never throws, never logs.
 std::optional<QByteArray> read(const QString &path, const QString &name, qsizetype minimumSize = 1,
                                qsizetype maximumSize = 65536);
+// The same for an open file descriptor (fgetxattr).
+std::optional<QByteArray> read(int descriptor, const QString &name, qsizetype minimumSize = 1,
+                               qsizetype maximumSize = 65536);
 
 // Writes one attribute; false when the file system refuses it (tests use
 // this to skip where user attributes are unsupported).
@@ -26,7 +29,9 @@ bool write(const QString &path, const QString &name, const QByteArray &value);
 // Parses a binary or XML property list into a QVariant: text → QString,
 // Boolean → bool, integer → qint64 (two's complement, as the binary form), real →
 // double, date → QDateTime (UTC), data → QByteArray, array → QVariantList,
-// dictionary → QVariantMap. Absent for bytes that are not a property list.
+// dictionary → QVariantMap. Absent for bytes that are not a property list,
+// and for lists that PropertyListScreen keeps away from the parser (a NUL
+// inside a text or a dictionary key).
 std::optional<QVariant> parsePropertyList(const QByteArray &bytes);
 
 // The inverse, in the binary format; for writing fixtures and attributes.

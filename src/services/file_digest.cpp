@@ -1,5 +1,7 @@
 #include "services/file_digest.h"
 
+#include "platform/capture_file.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -19,24 +21,6 @@ struct DigestContextDeleter {
 };
 using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
 
-// Closes the descriptor on every path; an error while closing is ignored
-// because the bytes were already read.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -52,14 +36,16 @@ QString joinedHex(const unsigned char *bytes, unsigned int length)
 FileDigestResult hashFile(const QString &path)
 {
     FileDigestResult result;
-    const QByteArray nativePath = QFile::encodeName(path);
-    FileDescriptor file(::open(nativePath.constData(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
+    // Opened like every capture read: a FIFO or a link in a capture's place
+    // is refused rather than waited on or followed.
+    const auto capture = CaptureFile::open(path);
+    if (!capture) {
         result.error = QStringLiteral("Could not open %1: %2").arg(path, errnoText(errno));
         return result;
     }
+    const int descriptor = capture->descriptor();
     // The whole file is read front to back once.
-    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 
     DigestContext context(EVP_MD_CTX_new());
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
@@ -71,7 +57,7 @@ FileDigestResult hashFile(const QString &path)
     // this avoids a 1 MiB allocation per file.
     thread_local std::unique_ptr<char[]> buffer(new char[chunkSize]);
     for (;;) {
-        const ssize_t count = ::read(file.get(), buffer.get(), size_t(chunkSize));
+        const ssize_t count = ::read(descriptor, buffer.get(), size_t(chunkSize));
         if (count < 0) {
             if (errno == EINTR)
                 continue;

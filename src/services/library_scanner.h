@@ -37,8 +37,8 @@ public:
     struct HeaderInfo {
         Date modifiedAt;
         qint64 fileSize = 0;
-        std::optional<int> pixelWidth;
-        std::optional<int> pixelHeight;
+        std::optional<qint64> pixelWidth;
+        std::optional<qint64> pixelHeight;
         std::optional<int> pageCount;
         std::optional<QUrl> downloadedFrom;
         std::optional<EmbeddedCaptureMetadata> embedded;

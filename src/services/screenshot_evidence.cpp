@@ -84,8 +84,8 @@ ScreenshotEvidence screenshotEvidence(const CaptureFileReader &reader, const QSt
     return ScreenshotEvidence::none();
 }
 
-std::optional<CaptureKind> desktopScreenshotKind(const ScreenshotEvidence &evidence, std::optional<int> width,
-                                                 std::optional<int> height)
+std::optional<CaptureKind> desktopScreenshotKind(const ScreenshotEvidence &evidence, std::optional<qint64> width,
+                                                 std::optional<qint64> height)
 {
     if (evidence.kind == ScreenshotEvidence::Kind::screenCapture && evidence.screenshotType) {
         if (*evidence.screenshotType == QLatin1String("display"))

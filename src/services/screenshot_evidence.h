@@ -40,7 +40,7 @@ bool hasScreenshotNamePattern(const QString &baseName);
 
 // "display" is a desktop; "window" and "selection" are selected areas; any
 // other evidence falls back to the pixel-size rule.
-std::optional<CaptureKind> desktopScreenshotKind(const ScreenshotEvidence &evidence, std::optional<int> width,
-                                                 std::optional<int> height);
+std::optional<CaptureKind> desktopScreenshotKind(const ScreenshotEvidence &evidence, std::optional<qint64> width,
+                                                 std::optional<qint64> height);
 
 } // namespace glimora

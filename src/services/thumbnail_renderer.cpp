@@ -2,22 +2,50 @@
 
 #include "foundation/log.h"
 #include "platform/pdf_helper_client.h"
+#include "platform/capture_file.h"
 #include "services/thumbnail_geometry.h"
 
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <mutex>
 
 namespace glimora::ThumbnailRenderer {
 
-void raiseAllocationLimit()
+void applyAllocationLimit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (QImageReader::allocationLimit() < decodeAllocationLimitMiB)
-            QImageReader::setAllocationLimit(decodeAllocationLimitMiB);
+        const qint64 limit = std::max(pngDecodeLimitBytes, jpegDecodeLimitBytes);
+        QImageReader::setAllocationLimit(int(limit / (1024 * 1024)));
     });
+}
+
+qint64 decodeLimitBytes(ImageContentFormat format)
+{
+    return format == ImageContentFormat::png ? pngDecodeLimitBytes : jpegDecodeLimitBytes;
+}
+
+qint64 decoderBytes(ImageContentFormat format, QSize source, QSize scaled, int bytesPerPixel)
+{
+    qint64 width = source.width();
+    qint64 height = source.height();
+    if (format == ImageContentFormat::jpeg && scaled.width() > 0 && scaled.height() > 0) {
+        // Qt asks libjpeg for the largest of 1/2, 1/4 and 1/8 that still
+        // covers the scaled size; the rest is scaled afterwards.
+        const qint64 ratio = std::min(width / scaled.width(), height / scaled.height());
+        const qint64 denominator = ratio >= 8 ? 8 : ratio >= 4 ? 4 : ratio >= 2 ? 2 : 1;
+        width = (width + denominator - 1) / denominator;
+        height = (height + denominator - 1) / denominator;
+    }
+    return width * height * std::max(bytesPerPixel, 4);
+}
+
+DecodeBudget &decodeBudget()
+{
+    static DecodeBudget budget(concurrentDecodeBudgetBytes);
+    return budget;
 }
 
 QImage normalized(QImage image)
@@ -43,23 +71,33 @@ QImage cropToAspect(const QImage &image, double multiple)
 
 QImage renderImage(const QString &path, ThumbnailSize size)
 {
-    raiseAllocationLimit();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
+    applyAllocationLimit();
+    const auto file = CaptureFile::open(path);
+    if (!file)
+        return {};
+    const auto format = sniffImageContent(file->device());
+    const auto reader = pngOrJpegReader(file->device());
+    if (!format || !reader || !reader->canRead())
         return {};
     // The stored pixel size, before orientation, as the scaled decode below
     // works in the stored orientation too.
-    const QSize pixels = reader.size();
+    const QSize pixels = reader->size();
     if (!pixels.isValid() || pixels.width() < 1 || pixels.height() < 1)
         return {};
     const int side = ThumbnailGeometry::largestSide(pixels.width(), pixels.height(), targetWidth(size));
+    const QSize scaled = ThumbnailGeometry::scaledToLargestSide(pixels.width(), pixels.height(), side);
+    const int bytesPerPixel = QImage::toPixelFormat(reader->imageFormat()).bitsPerPixel() / 8;
+    const qint64 decoding = decoderBytes(*format, pixels, scaled, bytesPerPixel);
+    if (decoding > decodeLimitBytes(*format))
+        return {};
     // Handlers that can (JPEG) decode straight at the smaller size; the rest
     // decode once and are scaled smoothly by the reader.
-    reader.setScaledSize(ThumbnailGeometry::scaledToLargestSide(pixels.width(), pixels.height(), side));
-    reader.setQuality(100); // smooth scaling for handlers that honour it
+    reader->setScaledSize(scaled);
+    reader->setQuality(100); // smooth scaling for handlers that honour it
+    const qint64 scaledBytes = qint64(scaled.width()) * scaled.height() * 4;
+    const DecodeBudget::Lease lease(decodeBudget(), decoding + scaledBytes);
     QImage image;
-    if (!reader.read(&image) || image.isNull())
+    if (!reader->read(&image) || image.isNull())
         return {};
     return cropToAspect(normalized(std::move(image)), maxHeightMultiple(size));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/capture_format.h"
+#include "model/image_content_format.h"
+#include "services/decode_budget.h"
 #include "services/thumbnail_size.h"
 
 #include <QImage>
@@ -8,24 +10,42 @@
 
 namespace glimora::ThumbnailRenderer {
 
-// The decoder's allocation limit (MiB). Qt refuses images above 128 MiB by
-// default, and a 1440 × 30000 full-page capture is about 165 MiB at full
-// size. Qt 6.4's PNG and JPEG readers already scale while decoding when a
-// scaled size is set, so this is the safety net for readers that decode in
-// full first; it still refuses absurd sizes.
-inline constexpr int decodeAllocationLimitMiB = 512;
+// The memory one image decode may take, per format, and that all decodes
+// running at once may take together. Only PNG and JPEG content is decoded.
+// Qt's PNG reader decodes the whole image before scaling it, so a PNG needs
+// width × height × 4 bytes (8 for 16-bit samples); the limit admits a
+// 1440 × 30000 full-page capture (165 MiB) with some room. Qt's JPEG reader
+// lets libjpeg scale by 1/2, 1/4 or 1/8 while decoding, so a JPEG needs the
+// size after that step; the same limit admits the same capture at the
+// inspector size, where no such step applies, and refuses a JPEG declaring
+// 65,500 × 65,500 (268 MB even at 1/8).
+inline constexpr qint64 pngDecodeLimitBytes = 192ll * 1024 * 1024;
+inline constexpr qint64 jpegDecodeLimitBytes = 192ll * 1024 * 1024;
+// Two decodes of the largest admitted size fit at once; smaller ones share.
+inline constexpr qint64 concurrentDecodeBudgetBytes = 384ll * 1024 * 1024;
 
-// Raises the process-wide QImageReader allocation limit to the value above
-// (never lowers it). Called once by every render entry point.
-void raiseAllocationLimit();
+// Sets Qt's process-wide allocation limit to the larger of the per-format
+// limits, a backstop behind the estimates below. Called once by every
+// render entry point.
+void applyAllocationLimit();
+
+// The bytes the decoder allocates for a source of `source` pixels decoded
+// towards `scaled`, with `bytesPerPixel` for the decoded samples.
+qint64 decoderBytes(ImageContentFormat format, QSize source, QSize scaled, int bytesPerPixel);
+qint64 decodeLimitBytes(ImageContentFormat format);
+
+// The budget every image decode of the process draws from.
+DecodeBudget &decodeBudget();
 
 // Renders a capture file: PDFs through renderPdf, PNG and JPEG through
 // renderImage. A null image means no thumbnail; that is logged at debug
 // level with the file's name.
 QImage render(const QString &path, CaptureFormat format, ThumbnailSize size);
 
-// A PNG or JPEG file scaled (never enlarged) to the size's target width,
-// orientation applied, then cropped to the size's greatest height.
+// A PNG or JPEG file (by content, not name) scaled (never enlarged) to the
+// size's target width, orientation applied, then cropped to the size's
+// greatest height. Null for other content and for a decode above its
+// format's limit; waits for room in the decode budget before decoding.
 QImage renderImage(const QString &path, ThumbnailSize size);
 
 // The first page of a PDF, exactly the target width wide, composited onto

@@ -37,7 +37,7 @@ ThumbnailService::ThumbnailService(Options options)
     : render_(options.render ? std::move(options.render) : Renderer(&ThumbnailRenderer::render))
     , diskCache_(std::move(options.diskCacheFolder))
 {
-    ThumbnailRenderer::raiseAllocationLimit();
+    ThumbnailRenderer::applyAllocationLimit();
     renderQueue_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails"));
     renderQueue_.setMaxThreadCount(queueWidth(options.processorCount));
     pdfQueue_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails.pdf"));

@@ -67,6 +67,15 @@ void AnalyticsClient::flush(Completion done)
     }
     upload(*state_.outbox, [this, done = std::move(done)] {
         save();
+        // Usage statistics withdrawn while the batch was in flight: the
+        // forget request goes out now, not at the next scheduled flush.
+        const std::optional<QString> pendingID = consent_.installID();
+        if (consent_.forgetPending() && pendingID) {
+            return forget(*pendingID, [this, done] {
+                sending_ = false;
+                done();
+            });
+        }
         sending_ = false;
         done();
     });

@@ -17,7 +17,14 @@ struct HTTPRequest {
     QByteArray method = "POST";
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // Inactivity: the exchange fails when no data moves for this long.
     int timeoutMilliseconds = 10000;
+    // The whole exchange fails when it has not ended this long after it
+    // started, however steadily a server trickles its answer.
+    int deadlineMilliseconds = 30000;
+    // A reply body longer than this fails the exchange; no more than this
+    // is ever held in memory.
+    qint64 maximumReplyBytes = 65536;
 
     QByteArray header(const QByteArray &name) const;
 };
@@ -27,8 +34,9 @@ struct HTTPResponse {
     QByteArray body;
 };
 
-// A request that produced no HTTP response: no network, a timeout, a reply
-// that is not HTTP. Carried by the transport's future.
+// A request that produced no usable HTTP response: no network, a timeout or
+// a missed deadline, a reply that is not HTTP or is too long. Carried by the
+// transport's future.
 class TransportError : public QException {
 public:
     enum class Kind { failed, timedOut, malformedResponse };

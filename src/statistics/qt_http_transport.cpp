@@ -7,6 +7,7 @@
 #include <QNetworkRequest>
 #include <QPromise>
 #include <QThread>
+#include <QTimer>
 
 namespace glimora {
 
@@ -50,11 +51,41 @@ QFuture<HTTPResponse> QtHttpTransport::send(const HTTPRequest &request)
     const bool loopback = host.isLoopback() || request.url.host() == QLatin1String("localhost");
     manager().setProxy(loopback ? QNetworkProxy(QNetworkProxy::NoProxy) : QNetworkProxy(QNetworkProxy::DefaultProxy));
 
+    // A redirect could lead the statistics to any host, also over plain
+    // http; its status is the answer instead.
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
     QNetworkReply *reply = manager().sendCustomRequest(networkRequest, request.method, request.body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, promise] {
+    // Qt stops reading from the connection once this much is buffered, so an
+    // endless reply costs no more memory than the cap.
+    reply->setReadBufferSize(request.maximumReplyBytes + 1);
+    enum class Ending { normal, tooLong, deadline };
+    auto ending = std::make_shared<Ending>(Ending::normal);
+    const qint64 maximumReplyBytes = request.maximumReplyBytes;
+    const auto checkLength = [reply, ending, maximumReplyBytes] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (reply->bytesAvailable() > maximumReplyBytes
+            || (declared.isValid() && declared.toLongLong() > maximumReplyBytes)) {
+            *ending = Ending::tooLong;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, checkLength);
+    QObject::connect(reply, &QIODevice::readyRead, reply, checkLength);
+    QTimer::singleShot(request.deadlineMilliseconds, reply, [reply, ending] {
+        *ending = Ending::deadline;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, promise, ending] {
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
+        if (*ending == Ending::tooLong) {
+            promise->setException(TransportError(TransportError::Kind::failed,
+                                                 QStringLiteral("The reply is longer than expected.")));
+        } else if (*ending == Ending::deadline) {
+            promise->setException(TransportError(TransportError::Kind::timedOut,
+                                                 QStringLiteral("The exchange did not end in time.")));
+        } else if (status.isValid()) {
             // Any HTTP answer is a response, whatever its status.
             promise->addResult(HTTPResponse{status.toInt(), reply->readAll()});
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {

@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace glimora;
 using namespace glimora::test;
@@ -80,6 +83,14 @@ TEST_F(CaptureFileInspectionTest, PngCarrierFindsOnlyTheFirstMetadataChunkBefore
          {},
          std::nullopt},
         {"no metadata", {PngChunk::tEXt("Software", "Qt")}, {}, std::nullopt},
+        {"a zero-filled chunk header ends the walk",
+         {PngChunk{QByteArray(4, '\0'), {}, 0}, PngChunk::tEXt(keyword, valid)},
+         {},
+         std::nullopt},
+        {"a chunk type with a digit ends the walk",
+         {PngChunk{"te5T", {}, std::nullopt}, PngChunk::tEXt(keyword, valid)},
+         {},
+         std::nullopt},
     };
     for (const Case &c : cases) {
         PngFixture png(4, 3);
@@ -144,6 +155,55 @@ TEST_F(CaptureFileInspectionTest, FilesAreRecognisedByTheirFirstBytes)
         EXPECT_EQ(viewportWidthOf(CaptureFileInspection::readEmbeddedMetadata(file)), c.viewportWidth) << c.name;
     }
     EXPECT_FALSE(CaptureFileInspection::readEmbeddedMetadata(path(QStringLiteral("missing.png"))));
+}
+
+TEST_F(CaptureFileInspectionTest, ZeroFilledPngStopsAtOnce)
+{
+    // A PNG signature followed by a gigabyte of zeros (sparse on disk): the
+    // first chunk type is no chunk type at all, so the walk ends there.
+    const QString file = write(QStringLiteral("zeros.png"), QByteArray("\x89PNG\r\n\x1A\n", 8));
+    QFile sparse(file);
+    ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    EXPECT_FALSE(CaptureFileInspection::readEmbeddedMetadata(file));
+    EXPECT_EQ(CaptureFileInspection::imageHeader(file), HeaderTriple{});
+}
+
+TEST_F(CaptureFileInspectionTest, OnlyRegularFilesAreReadAndLinksAreNotFollowed)
+{
+    PngFixture png(20, 10);
+    png.beforeImage = {PngChunk::tEXt(keyword, embeddedMetadataJson(390, 844))};
+    const QString real = write(QStringLiteral("real.png"), png.bytes());
+    const QString where = QStringLiteral("kMDItemWhereFroms");
+    const bool attributes =
+        attributesSupported() && setMetadataAttribute(real, where, QVariantList{QStringLiteral("https://example.com/")});
+    ASSERT_TRUE(CaptureFileInspection::readEmbeddedMetadata(real));
+    ASSERT_EQ(CaptureFileInspection::imageHeader(real).width, 20);
+    if (attributes) {
+        ASSERT_TRUE(CaptureFileInspection::readWhereFrom(real));
+    }
+
+    const QString link = path(QStringLiteral("link.png"));
+    ASSERT_TRUE(QFile::link(real, link));
+    // A FIFO in a capture's place, already holding the capture's bytes, so a
+    // reader that opened it would find a PNG; and one nobody writes to,
+    // which would block a blocking open for ever.
+    const QString fed = path(QStringLiteral("fed.png"));
+    const QString silent = path(QStringLiteral("silent.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fed).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(silent).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(fed).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const QByteArray bytes = png.bytes();
+    ASSERT_EQ(::write(writer, bytes.constData(), size_t(bytes.size())), bytes.size());
+
+    for (const QString &file : {link, fed, silent}) {
+        EXPECT_FALSE(CaptureFileInspection::readEmbeddedMetadata(file)) << file.toStdString();
+        EXPECT_EQ(CaptureFileInspection::imageHeader(file), HeaderTriple{}) << file.toStdString();
+        EXPECT_EQ(CaptureFileInspection::pdfHeader(file), HeaderTriple{}) << file.toStdString();
+        EXPECT_FALSE(CaptureFileInspection::readWhereFrom(file)) << file.toStdString();
+        EXPECT_FALSE(CaptureFileInspection::readMetadataAttribute(where, file)) << file.toStdString();
+    }
+    ::close(writer);
 }
 
 TEST_F(CaptureFileInspectionTest, JpegCarrierReadsTheExifSegmentBeforeTheScan)
@@ -259,6 +319,7 @@ TEST_F(CaptureFileInspectionTest, PdfHeaderGivesTheFirstPageInPointsAndThePageCo
         {"fractional box rounds half away from zero", PdfFixture::singlePage("595.3", "841.9"), {595, 842, 1}},
         {"exact half", PdfFixture::singlePage("100.5", "200.5"), {101, 201, 1}},
         {"two pages", twoPages, {612, 792, 2}},
+        {"a box wider than 32 bits", PdfFixture::singlePage("3000000000", "792"), {3000000000, 792, 1}},
     };
     for (const Case &c : cases) {
         const QString file = path(QStringLiteral("case.pdf"));

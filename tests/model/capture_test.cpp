@@ -134,6 +134,8 @@ TEST(CaptureTest, DimensionsTextNeedsBothSizesAndNamesItsUnit)
     capture.pixelWidth = 612;
     capture.pixelHeight = 792;
     EXPECT_EQ(capture.dimensionsText(), QString::fromUtf8("612 × 792 pt"));
+    capture.pixelWidth = 3000000000; // sizes are 64-bit
+    EXPECT_EQ(capture.dimensionsText(), QString::fromUtf8("3000000000 × 792 pt"));
     capture.pixelHeight.reset();
     EXPECT_EQ(capture.dimensionsText(), std::nullopt);
 }

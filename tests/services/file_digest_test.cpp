@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace glimora {
 namespace {
@@ -58,6 +59,15 @@ TEST(FileDigestTest, UnreadableFilesFailWithAnError)
     const FileDigestResult folder = hashFile(dir.filePath("folder.png"));
     EXPECT_FALSE(folder.ok());
     EXPECT_FALSE(folder.error.isEmpty());
+
+    // A FIFO nobody writes to fails at once instead of waiting for a writer;
+    // a link is not followed.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.png")).constData(), 0600), 0);
+    EXPECT_FALSE(hashFile(dir.filePath("fifo.png")).ok());
+    const QString real = writeFile(dir, "real.png", "abc");
+    ASSERT_TRUE(QFile::link(real, dir.filePath("link.png")));
+    EXPECT_TRUE(hashFile(real).ok());
+    EXPECT_FALSE(hashFile(dir.filePath("link.png")).ok());
 }
 
 } // namespace

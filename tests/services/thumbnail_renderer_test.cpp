@@ -1,10 +1,16 @@
 #include "services/thumbnail_renderer.h"
 
+#include "support/jpeg_fixture.h"
+#include "support/png_fixture.h"
 #include "thumbnail_fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace glimora {
 namespace {
@@ -111,6 +117,89 @@ TEST_F(ThumbnailRendererTest, UnreadableFilesGiveNoThumbnail)
     EXPECT_TRUE(render(path("garbage.png"), CaptureFormat::png, ThumbnailSize::grid).isNull());
     EXPECT_TRUE(render(path("garbage.pdf"), CaptureFormat::pdf, ThumbnailSize::grid).isNull());
     EXPECT_TRUE(render(path("missing.jpg"), CaptureFormat::jpeg, ThumbnailSize::grid).isNull());
+}
+
+TEST_F(ThumbnailRendererTest, OnlyPngAndJpegContentIsDecoded)
+{
+    // A 1 × 1 GIF and a BMP, both named as PNGs; a PNG named as a JPEG.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01\x00\x00\x00\x00,"
+                         "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02" "D\x01\x00;",
+                         43);
+    ASSERT_TRUE(test::writeFile(path("gif.png"), gif));
+    ASSERT_TRUE(test::writeImage(test::bandedImage(40, 30, 5, Qt::red, Qt::blue), path("bmp.png"), "bmp"));
+    ASSERT_TRUE(test::writeImage(test::bandedImage(40, 30, 5, Qt::red, Qt::blue), path("png.jpg"), "png"));
+
+    EXPECT_TRUE(render(path("gif.png"), CaptureFormat::png, ThumbnailSize::grid).isNull());
+    EXPECT_TRUE(render(path("bmp.png"), CaptureFormat::png, ThumbnailSize::grid).isNull());
+    EXPECT_EQ(render(path("png.jpg"), CaptureFormat::jpeg, ThumbnailSize::grid).size(), QSize(40, 30));
+}
+
+TEST_F(ThumbnailRendererTest, DecodesAboveTheirFormatsLimitAreRefused)
+{
+    // Declared sizes only: nothing here is ever decoded in full.
+    ASSERT_TRUE(test::JpegFixture(65500, 65500).write(path("huge.jpg")));
+    EXPECT_TRUE(render(path("huge.jpg"), CaptureFormat::jpeg, ThumbnailSize::grid).isNull());
+    ASSERT_TRUE(test::writeFile(path("huge.png"), test::PngFixture::headerOnly(20000, 20000)));
+    EXPECT_TRUE(render(path("huge.png"), CaptureFormat::png, ThumbnailSize::grid).isNull());
+
+    struct Case {
+        const char *name;
+        ImageContentFormat format;
+        QSize source;
+        QSize scaled;
+        int bytesPerPixel;
+        bool admitted;
+    };
+    const Case cases[] = {
+        {"full-page PNG", ImageContentFormat::png, {1440, 30000}, {262, 5459}, 4, true},
+        {"full-page PNG, 16-bit samples", ImageContentFormat::png, {1440, 30000}, {262, 5459}, 8, false},
+        {"full-page JPEG for the inspector", ImageContentFormat::jpeg, {1440, 30000}, {960, 20000}, 4, true},
+        {"JPEG declaring 65,500 square", ImageContentFormat::jpeg, {65500, 65500}, {560, 560}, 4, false},
+        {"wide JPEG shrunk by libjpeg", ImageContentFormat::jpeg, {16000, 9000}, {560, 315}, 4, true},
+    };
+    for (const Case &c : cases) {
+        const qint64 bytes = decoderBytes(c.format, c.source, c.scaled, c.bytesPerPixel);
+        EXPECT_EQ(bytes <= decodeLimitBytes(c.format), c.admitted) << c.name;
+    }
+}
+
+TEST_F(ThumbnailRendererTest, OnlyRegularFilesAreRendered)
+{
+    ASSERT_TRUE(test::writeImage(test::bandedImage(40, 30, 5, Qt::red, Qt::blue), path("real.png"), "png"));
+    ASSERT_TRUE(QFile::link(path("real.png"), path("link.png")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.png")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.pdf")).constData(), 0600), 0);
+
+    EXPECT_FALSE(render(path("real.png"), CaptureFormat::png, ThumbnailSize::grid).isNull());
+    EXPECT_TRUE(render(path("link.png"), CaptureFormat::png, ThumbnailSize::grid).isNull());
+    EXPECT_TRUE(render(path("fifo.png"), CaptureFormat::png, ThumbnailSize::grid).isNull());
+    EXPECT_TRUE(render(path("fifo.pdf"), CaptureFormat::pdf, ThumbnailSize::grid).isNull());
+}
+
+TEST(DecodeBudgetTest, DecodesThatDoNotFitWaitForRoom)
+{
+    DecodeBudget budget(100);
+    std::atomic<qint64> inUseWhileSecondHeld = -1;
+    std::optional<DecodeBudget::Lease> first;
+    first.emplace(budget, 60);
+    std::thread second([&] {
+        const DecodeBudget::Lease lease(budget, 60);
+        inUseWhileSecondHeld = budget.inUse();
+    });
+    while (budget.waiting() == 0)
+        QThread::yieldCurrentThread();
+    EXPECT_EQ(budget.inUse(), 60);
+    first.reset();
+    second.join();
+    EXPECT_EQ(inUseWhileSecondHeld, 60);
+    EXPECT_EQ(budget.inUse(), 0);
+
+    // A request above the capacity takes the whole budget instead of waiting for ever.
+    {
+        const DecodeBudget::Lease oversized(budget, 1000);
+        EXPECT_EQ(budget.inUse(), 100);
+    }
+    EXPECT_EQ(budget.inUse(), 0);
 }
 
 TEST(ThumbnailCropTest, KeepsTheTopRowsOnlyWhenTooTall)

@@ -366,6 +366,29 @@ TEST_F(StatisticsUpload, OnlyOneFlushIsInFlight)
     EXPECT_EQ(client->counters().size(), 1u);
 }
 
+TEST_F(StatisticsUpload, ForgetWithdrawnDuringAnUploadGoesOutWhenItEnds)
+{
+    AnalyticsConsent consent(defaults, clock);
+    consent.grant();
+    const QString installID = *consent.installID();
+    auto client = makeClient();
+    client->recordEvent(opened);
+    QFuture<void> upload = client->flushQueue(); // held in flight
+    ASSERT_TRUE(QTest::qWaitFor([&] { return transport->heldCount() == 1; }));
+
+    consent.decline(); // the facade's flush meanwhile returns at once
+    flush(*client);
+    EXPECT_EQ(transport->requestCount(), 1);
+
+    transport->reply(202); // for the forget request
+    ASSERT_TRUE(transport->answerHeld(202, R"({"next_after_s":900})"));
+    ASSERT_TRUE(waitFor(upload));
+    ASSERT_EQ(transport->requestCount(), 2);
+    EXPECT_EQ(transport->lastRequest().body, encodeForgetRequest(installID));
+    EXPECT_FALSE(consent.forgetPending());
+    EXPECT_FALSE(client->isSending());
+}
+
 TEST_F(StatisticsUpload, WithoutAnEndpointNothingIsSent)
 {
     auto client = makeClient(std::nullopt);

@@ -93,6 +93,53 @@ TEST(QtHttpTransport, ServerErrorsAreResponsesAndSilenceIsATransportError)
     EXPECT_EQ(timedOut.error, TransportError::Kind::timedOut);
 }
 
+TEST(QtHttpTransport, RedirectsAreNeverFollowed)
+{
+    LoopbackHttpServer elsewhere; // stands for another host, over plain http
+    ASSERT_TRUE(elsewhere.listen());
+    const QByteArray target = QStringLiteral("http://localhost:%1/collect").arg(elsewhere.port()).toUtf8();
+    QtHttpTransport transport;
+    for (const int status : {307, 308}) {
+        LoopbackHttpServer server;
+        ASSERT_TRUE(server.listen());
+        server.enqueue(LoopbackHttpServer::Response::reply(status, {}, {{"Location", target}}));
+        const Exchange exchange = perform(transport, requestTo(server.url(), "{}"));
+        ASSERT_TRUE(exchange.response) << status;
+        EXPECT_EQ(exchange.response->statusCode, status);
+        EXPECT_EQ(AnalyticsAPI::parseResponse(exchange.response->statusCode, exchange.response->body),
+                  AnalyticsUploadResult::failed());
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty());
+}
+
+TEST(QtHttpTransport, LongRepliesAndTricklingServersFailTheExchange)
+{
+    QtHttpTransport transport;
+    LoopbackHttpServer large; // declares a long body
+    ASSERT_TRUE(large.listen());
+    large.setDefaultResponse(LoopbackHttpServer::Response::reply(202, QByteArray(1 << 20, ' ')));
+    const Exchange declared = perform(transport, requestTo(large.url(), "{}"));
+    EXPECT_FALSE(declared.response);
+    EXPECT_EQ(declared.error, TransportError::Kind::failed);
+
+    LoopbackHttpServer endless; // never stops sending, with no length given
+    ASSERT_TRUE(endless.listen());
+    endless.setDefaultResponse(LoopbackHttpServer::Response::stream(202, QByteArray(16384, ' '), 1));
+    const Exchange streamed = perform(transport, requestTo(endless.url(), "{}"));
+    EXPECT_FALSE(streamed.response);
+    EXPECT_EQ(streamed.error, TransportError::Kind::failed);
+
+    LoopbackHttpServer trickling; // one byte at a time, never idle long enough for the transfer timeout
+    ASSERT_TRUE(trickling.listen());
+    trickling.setDefaultResponse(LoopbackHttpServer::Response::stream(202, " ", 20));
+    HTTPRequest request = requestTo(trickling.url(), "{}");
+    request.timeoutMilliseconds = 1000;
+    request.deadlineMilliseconds = 300;
+    const Exchange trickled = perform(transport, request);
+    EXPECT_FALSE(trickled.response);
+    EXPECT_EQ(trickled.error, TransportError::Kind::timedOut);
+}
+
 TEST(QtHttpTransport, NobodyListeningIsATransportError)
 {
     quint16 port = 0;

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace glimora::test {
 
@@ -12,6 +13,8 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200: return "OK";
     case 202: return "Accepted";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
     case 400: return "Bad Request";
     case 413: return "Payload Too Large";
     case 429: return "Too Many Requests";
@@ -122,6 +125,17 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const Response &response)
     text += "Content-Type: application/json\r\n";
     for (const auto &[name, value] : response.headers)
         text += name + ": " + value + "\r\n";
+    if (!response.streamChunk.isEmpty()) {
+        text += "Connection: close\r\n\r\n";
+        socket->write(text);
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket, chunk = response.streamChunk] {
+            if (socket->bytesToWrite() < 4 * chunk.size())
+                socket->write(chunk);
+        });
+        timer->start(response.streamIntervalMs);
+        return;
+    }
     text += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     text += "Connection: close\r\n\r\n";
     text += response.body;

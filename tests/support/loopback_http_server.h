@@ -37,6 +37,10 @@ public:
         bool hang = false;
         // Close the connection without any answer.
         bool closeWithoutReply = false;
+        // After the status and headers (without a length), write this chunk
+        // every `streamIntervalMs` for as long as the connection lasts.
+        QByteArray streamChunk;
+        int streamIntervalMs = 0;
 
         static Response reply(int status, QByteArray body = {}, QList<std::pair<QByteArray, QByteArray>> headers = {})
         {
@@ -50,6 +54,15 @@ public:
         {
             Response response;
             response.hang = true;
+            return response;
+        }
+        // An endless body: `chunk` every `intervalMs`.
+        static Response stream(int status, QByteArray chunk, int intervalMs)
+        {
+            Response response;
+            response.status = status;
+            response.streamChunk = std::move(chunk);
+            response.streamIntervalMs = intervalMs;
             return response;
         }
         static Response hangUp()
