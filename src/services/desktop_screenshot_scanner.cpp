@@ -41,6 +41,14 @@ QFuture<DesktopScanResult> DesktopScreenshotScanner::scanDesktop(const QUrl &fol
     });
 }
 
+QFuture<void> DesktopScreenshotScanner::clearCache()
+{
+    return executor_.submit<void>([this](QPromise<void> &) {
+        cache.clear();
+        cachedFolder.reset();
+    });
+}
+
 DesktopScanResult DesktopScreenshotScanner::scanOnExecutor(QPromise<DesktopScanResult> &promise, const QUrl &folder)
 {
     if (!cachedFolder || *cachedFolder != folder) {

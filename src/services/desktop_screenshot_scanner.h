@@ -43,6 +43,9 @@ public:
     DesktopScreenshotScanner &operator=(const DesktopScreenshotScanner &) = delete;
 
     QFuture<DesktopScanResult> scanDesktop(const QUrl &folder);
+    // Empties the cache and forgets the folder it belongs to (the Desktop
+    // was disconnected); runs after any scan already queued.
+    QFuture<void> clearCache();
 
 private:
     DesktopScanResult scanOnExecutor(QPromise<DesktopScanResult> &promise, const QUrl &folder);

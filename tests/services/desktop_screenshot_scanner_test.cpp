@@ -232,6 +232,18 @@ TEST_F(DesktopScreenshotScannerTest, UnchangedScreenshotsAreNotReadAgain)
     EXPECT_EQ(reader_->attributeReads - attributeReads, 1);
 }
 
+TEST_F(DesktopScreenshotScannerTest, ClearingTheCacheMakesTheNextScanReadEveryScreenshot)
+{
+    png("Screenshot 2024-05-01 at 10.22.33.png");
+    png("Screenshot 2024-05-01 at 10.22.34.png");
+    EXPECT_EQ(scan().screenshots.size(), 2);
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 2);
+
+    scanner_->clearCache().waitForFinished();
+    EXPECT_EQ(scan().screenshots.size(), 2);
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 2);
+}
+
 TEST_F(DesktopScreenshotScannerTest, ScreenshotStaysListedWhileItsSizeAndDateMatch)
 {
     if (!userAttributesSupported(desktop_))
