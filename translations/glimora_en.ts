@@ -321,5 +321,9 @@
         <source>Unknown source</source>
         <translation>Unknown source</translation>
     </message>
+    <message>
+        <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
+        <translation>The folder “%@” is a link or lies outside your Glimora folder.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,9 @@
         <source>Unknown source</source>
         <translation>Origine sconosciuta</translation>
     </message>
+    <message>
+        <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -319,5 +319,9 @@
         <source>Unknown source</source>
         <translation>未知来源</translation>
     </message>
+    <message>
+        <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
