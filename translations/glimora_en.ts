@@ -343,6 +343,8 @@
     <message>
         <source>Everything is up to date</source>
         <translation>Everything is up to date</translation>
+        <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
+        <translation>The folder “%@” is a link or lies outside your Glimora folder.</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,7 @@
     </message>
     <message>
         <source>Everything is up to date</source>
+        <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

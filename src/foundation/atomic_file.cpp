@@ -1,10 +1,81 @@
 #include "foundation/atomic_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace glimora::AtomicFile {
+
+namespace {
+
+QString systemError(const QString &action, int code)
+{
+    return QStringLiteral("%1: %2").arg(action, QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// Removes what interrupted writes of the same file left in `folder`. Only
+// regular files whose names carry exactly the prefix and a suffix are
+// touched.
+void removeLeftovers(const QByteArray &folder, const QByteArray &prefix)
+{
+    DIR *directory = ::opendir(folder.constData());
+    if (!directory)
+        return;
+    while (const dirent *entry = ::readdir(directory)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() > prefix.size() && name.startsWith(prefix))
+            ::unlinkat(::dirfd(directory), name.constData(), 0);
+    }
+    ::closedir(directory);
+}
+
+bool writeAll(int fd, const QByteArray &data)
+{
+    const char *next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Creates a new temporary file beside the target; the mode follows the
+// process's umask, as for any newly created file.
+int createTemporary(const QByteArray &folder, const QByteArray &prefix, QByteArray *temporaryPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        *temporaryPath = folder + '/' + prefix + suffix;
+        const int fd = ::open(temporaryPath->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+QString temporaryPrefix(const QString &fileName)
+{
+    return QLatin1Char('.') + fileName + QStringLiteral(".saving-");
+}
 
 bool write(const QString &path, const QByteArray &data, QString *error)
 {
@@ -13,20 +84,45 @@ bool write(const QString &path, const QByteArray &data, QString *error)
             *error = message;
         return false;
     };
-    const QString folder = QFileInfo(path).absolutePath();
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("Could not create the folder %1").arg(folder));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(data) != data.size()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        return fail(message);
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    const QByteArray prefix = QFile::encodeName(temporaryPrefix(target.fileName()));
+    removeLeftovers(encodedFolder, prefix);
+
+    QByteArray temporaryPath;
+    const int fd = createTemporary(encodedFolder, prefix, &temporaryPath);
+    if (fd < 0)
+        return fail(systemError(QStringLiteral("Could not create a temporary file in %1").arg(folder), errno));
+
+    // Written, synced and closed with every result checked before the rename:
+    // a full disk may only show at the sync or the close, and a file that
+    // replaced the old one empty would lose the store.
+    const auto discard = [&](const QString &action) {
+        const int code = errno;
+        ::unlink(temporaryPath.constData());
+        return fail(systemError(action, code));
+    };
+    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+        const int code = errno;
+        ::close(fd);
+        errno = code;
+        return discard(QStringLiteral("Could not write %1").arg(path));
     }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (::close(fd) != 0)
+        return discard(QStringLiteral("Could not write %1").arg(path));
+    if (::rename(temporaryPath.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return discard(QStringLiteral("Could not replace %1").arg(path));
+
+    // The rename itself reaches the disk with the folder's own sync.
+    const int folderFd = ::open(encodedFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return true;
 }
 

@@ -114,8 +114,7 @@ I integerFrom(const Json &value, const QString &path, const char *typeName)
     }
     if (value.is_number_float()) {
         const double v = value.get<double>();
-        if (std::isfinite(v) && std::floor(v) == v && v >= double(std::numeric_limits<I>::min())
-            && v <= double(std::numeric_limits<I>::max()))
+        if (isWholeNumberIn<I>(v))
             return I(v);
         throw DecodingError::dataCorrupted(QStringLiteral("Number %1 does not fit in %2.").arg(v).arg(typeName), path);
     }

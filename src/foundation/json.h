@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -57,6 +59,17 @@ template <> quint64 as<quint64>(const Json &value, const QString &path);
 template <> int as<int>(const Json &value, const QString &path);
 template <> double as<double>(const Json &value, const QString &path);
 template <> QStringList as<QStringList>(const Json &value, const QString &path);
+
+// Whether `value` is a whole number that I holds exactly. The largest value
+// of a 64-bit type rounds up to the next power of two as a double, so the
+// upper bound is that power, excluded: it is exact, and every double below
+// it converts without overflow.
+template <typename I>
+bool isWholeNumberIn(double value)
+{
+    return std::isfinite(value) && std::floor(value) == value && value >= double(std::numeric_limits<I>::min())
+        && value < std::ldexp(1.0, std::numeric_limits<I>::digits);
+}
 
 // Requires an object; throws a type mismatch otherwise.
 const Json &requireObject(const Json &value, const QString &path);

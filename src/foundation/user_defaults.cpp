@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <limits>
 
 namespace glimora {
 
@@ -43,6 +44,10 @@ QVariant decodeValue(const Json &json)
 {
     if (json.is_boolean())
         return json.get<bool>();
+    // An unsigned number beyond the signed range is kept as the double it
+    // is closest to, so it never reads back as a wrapped negative integer.
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+        return double(json.get<std::uint64_t>());
     if (json.is_number_integer())
         return QVariant::fromValue<qlonglong>(json.get<std::int64_t>());
     if (json.is_number_float())
@@ -156,8 +161,9 @@ qint64 UserDefaults::integer(const QString &key) const
     case QMetaType::LongLong:
         return v.toLongLong();
     case QMetaType::Double: {
-        const double d = v.toDouble();
-        return std::isfinite(d) ? qint64(d) : 0;
+        // Fractions are cut off; a value beyond the range reads as none.
+        const double whole = std::trunc(v.toDouble());
+        return json::isWholeNumberIn<qint64>(whole) ? qint64(whole) : 0;
     }
     case QMetaType::QString:
         return v.toString().toLongLong();

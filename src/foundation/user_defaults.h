@@ -30,7 +30,8 @@ public:
 
     // Like the platform's accessors: bool of a Bool or number, else false.
     bool boolValue(const QString &key) const;
-    // Integer of an Int, an integral Double, a Bool or numeric text, else 0.
+    // Integer of an Int, a Double within range (fraction cut off), a Bool or
+    // numeric text, else 0.
     qint64 integer(const QString &key) const;
     double doubleValue(const QString &key) const;
     // Text of a String (or a number written as text), else nothing.

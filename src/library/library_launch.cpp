@@ -52,8 +52,11 @@ void LibraryViewModel::launch()
         updates_->startIfAllowed();
 
     QPointer<LibraryViewModel> weakSelf(this);
+    // Until the first scan of this run is applied the library's figures are
+    // not known; the snapshot is deferred rather than sent with zeros, and
+    // the scan asks for it again once applied.
     analytics_->setSnapshotProvider([weakSelf]() -> std::optional<AnalyticsEvent::StateSnapshot> {
-        if (!weakSelf)
+        if (!weakSelf || !weakSelf->hasAppliedScan_)
             return std::nullopt;
         return weakSelf->makeStateSnapshot();
     });

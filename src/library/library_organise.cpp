@@ -88,7 +88,7 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
         const QString root = rootURL_->toLocalFile();
         const QString destination = projectName ? QDir(root).filePath(*projectName) : root;
         const FileOperationAttempt moved
-            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination); });
+            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root); });
         if (!moved.succeeded()) {
             // A later failure's text replaces an earlier one; the rest go on.
             setErrorMessage(moved.error);

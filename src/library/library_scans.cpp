@@ -149,6 +149,10 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
 
     if (isFirstScan && folderSetupCompleted())
         analytics_->reachMilestone(Milestone::firstIndexCompleted);
+    if (!hasAppliedScan_) {
+        hasAppliedScan_ = true;
+        analytics_->sendSnapshotIfNeeded();
+    }
 
     // A destination that the scan took away falls back to its overview.
     if (!sidebarSelection_)

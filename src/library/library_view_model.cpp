@@ -170,12 +170,12 @@ void LibraryViewModel::track(const AnalyticsEvent &event, int count)
 
 bool LibraryViewModel::folderSetupCompleted() const
 {
-    return defaults_->boolValue(QString::fromLatin1(FirstRunState::folderSetupCompletedKey));
+    return firstRun_->folderSetupCompleted();
 }
 
 bool LibraryViewModel::productOnboardingSeen() const
 {
-    return defaults_->boolValue(QString::fromLatin1(FirstRunState::productOnboardingSeenKey));
+    return firstRun_->productOnboardingSeen();
 }
 
 // ---- Observed fields -------------------------------------------------------

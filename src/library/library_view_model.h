@@ -608,6 +608,9 @@ private:
     QHash<QUuid, RuleActivity> ruleActivity_;
     std::optional<CaptureRule> pendingRule_;
     bool didFailInitialScan_ = false;
+    // Whether a library scan has been applied in this run: the statistics
+    // snapshot reports the library's figures, so it waits for them.
+    bool hasAppliedScan_ = false;
     QList<DuplicateGroup> duplicateGroups_;
     bool isFindingDuplicates_ = false;
     std::optional<Date> duplicatesScannedAt_;

@@ -2,6 +2,8 @@
 
 #include "model/capture_metadata.h"
 
+#include <cmath>
+
 namespace glimora {
 
 QString uuidText(const QUuid &uuid)
@@ -44,6 +46,10 @@ CaptureCollection::Member CaptureCollection::Member::fromJson(const Json &value,
     if (!object.contains("addedAt"))
         throw DecodingError::keyNotFound(QStringLiteral("addedAt"), codingPath);
     member.addedAt = json::asISO8601Date(object.at("addedAt"), json::joinPath(codingPath, QStringLiteral("addedAt")));
+    const auto fileCreatedAt = object.find("fileCreatedAt");
+    if (fileCreatedAt != object.end() && !fileCreatedAt->is_null())
+        member.fileCreatedAt =
+            json::asISO8601Date(*fileCreatedAt, json::joinPath(codingPath, QStringLiteral("fileCreatedAt")));
     return member;
 }
 
@@ -56,7 +62,14 @@ Json CaptureCollection::Member::toJson() const
     if (fileSize)
         object["fileSize"] = *fileSize;
     object["addedAt"] = addedAt.iso8601().toStdString();
+    if (fileCreatedAt)
+        object["fileCreatedAt"] = fileCreatedAt->iso8601().toStdString();
     return object;
+}
+
+Date CaptureCollection::Member::storedFileDate(Date createdAt)
+{
+    return Date::fromUnixSeconds(std::floor(createdAt.unixSeconds()));
 }
 
 ContainerAppearance CaptureCollection::fallbackAppearance()

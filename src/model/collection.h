@@ -25,11 +25,23 @@ struct CaptureCollection {
         // Absent only in members read from a file that lacked it.
         std::optional<qint64> fileSize;
         Date addedAt;
+        // The file's creation date when it was last seen (its birth time, or
+        // its modification time where the file system records none), in
+        // whole seconds as stored. Inode numbers are reused, so a file found
+        // under the member's identifier must have this date too. Absent in
+        // members read from files that lacked it.
+        std::optional<Date> fileCreatedAt;
+
+        // The creation date as a member keeps it: cut to whole seconds, the
+        // precision of the stored text.
+        static Date storedFileDate(Date createdAt);
 
         // "path" and "addedAt" (ISO-8601 text) are required; "fileID" must be
-        // a non-negative 64-bit integer and "fileSize" a signed one when given.
+        // a non-negative 64-bit integer, "fileSize" a signed one and
+        // "fileCreatedAt" ISO-8601 text when given.
         static Member fromJson(const Json &value, const QString &codingPath = {});
-        // "fileID" and "fileSize" only when present, never as null.
+        // "fileID", "fileSize" and "fileCreatedAt" only when present, never
+        // as null.
         Json toJson() const;
 
         friend bool operator==(const Member &, const Member &) = default;

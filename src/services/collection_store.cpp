@@ -202,7 +202,8 @@ void CollectionStore::addCaptures(const QList<Capture> &captures, const QUuid &i
         if (paths.contains(capture.id))
             continue;
         paths.insert(capture.id);
-        added.append({capture.id, capture.fileID, capture.fileSize, addedAt});
+        added.append({capture.id, capture.fileID, capture.fileSize, addedAt,
+                      CaptureCollection::Member::storedFileDate(capture.createdAt)});
     }
     if (added.isEmpty())
         return;
@@ -304,15 +305,20 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures)
 
         for (auto &member : collection.members) {
             if (const Capture *capture = byID.value(member.path)) {
-                if (member.fileID != capture->fileID || member.fileSize != capture->fileSize) {
+                const Date createdAt = CaptureCollection::Member::storedFileDate(capture->createdAt);
+                if (member.fileID != capture->fileID || member.fileSize != capture->fileSize
+                    || member.fileCreatedAt != createdAt) {
                     member.fileID = capture->fileID;
                     member.fileSize = capture->fileSize;
+                    member.fileCreatedAt = createdAt;
                     changed = true;
                 }
                 continue;
             }
             // The file is not at the member's path: follow it when exactly
-            // one capture carries its file identifier with the same size.
+            // one capture carries its file identifier with the same size and,
+            // where the member knows it, the same creation date (a reused
+            // inode number gives an unrelated new file a later one).
             if (!member.fileID || !member.fileSize)
                 continue;
             const auto group = byFileID.constFind(*member.fileID);
@@ -320,6 +326,9 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures)
                 continue;
             const Capture *moved = group->first();
             if (moved->fileSize != *member.fileSize || present.contains(moved->id))
+                continue;
+            if (member.fileCreatedAt
+                && *member.fileCreatedAt != CaptureCollection::Member::storedFileDate(moved->createdAt))
                 continue;
             member.path = moved->id;
             present.insert(moved->id);

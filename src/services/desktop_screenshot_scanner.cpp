@@ -63,9 +63,11 @@ DesktopScanResult DesktopScreenshotScanner::scanOnExecutor(QPromise<DesktopScanR
         || !S_ISDIR(status.st_mode))
         throw ScanError::folderMissing(folder);
     QString listingError;
-    const auto children = listDirectory(folderPath, true, &listingError);
+    qsizetype leftOutNames = 0;
+    const auto children = listDirectory(folderPath, true, &listingError, &leftOutNames);
     if (!children)
         throw ScanError::unreadable(folder, listingError);
+    logLeftOutNames(leftOutNames, folderPath);
 
     DesktopScanResult result;
     result.folderURL = folder;

@@ -1,7 +1,10 @@
 #include "services/directory_listing.h"
 
+#include "foundation/log.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -19,9 +22,20 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+bool isValidUtf8(const char *name)
+{
+    const QByteArrayView bytes(name);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; }))
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
 } // namespace
 
-std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPath, bool followLink, QString *error)
+std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPath, bool followLink, QString *error,
+                                                         qsizetype *leftOut)
 {
     const QByteArray encoded = QFile::encodeName(folderPath);
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
@@ -40,8 +54,12 @@ std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPa
     errno = 0;
     while (const dirent *entry = ::readdir(directory)) {
         // Hidden entries ("." and ".." included) are never part of a library.
-        if (entry->d_name[0] != '.')
-            names.emplace_back(entry->d_name);
+        if (entry->d_name[0] != '.') {
+            if (isValidUtf8(entry->d_name))
+                names.emplace_back(entry->d_name);
+            else if (leftOut)
+                ++*leftOut;
+        }
         errno = 0;
     }
     if (const int code = errno; code != 0) {
@@ -59,6 +77,13 @@ std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPa
     }
     ::closedir(directory);
     return entries;
+}
+
+void logLeftOutNames(qsizetype leftOut, const QString &root)
+{
+    if (leftOut > 0)
+        qCCritical(Log::library).noquote()
+            << QStringLiteral("Leaving out %1 items in %2 whose names are not valid UTF-8").arg(leftOut).arg(root);
 }
 
 bool isPackageName(QStringView name)

@@ -25,10 +25,19 @@ struct DirectoryEntry {
 // per file instead of a walk of the whole path. The folder itself is opened
 // without following a final link when `followLink` is false.
 //
+// Names that are not valid UTF-8 are left out and counted in `leftOut`:
+// text cannot carry them losslessly, so two such names could read as one
+// path, or as the path of another file, and anything done to that path
+// would miss or hit the wrong file.
+//
 // nullopt, with `error` set to the system's text, when the folder cannot be
 // opened or read.
 std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPath, bool followLink,
-                                                         QString *error = nullptr);
+                                                         QString *error = nullptr, qsizetype *leftOut = nullptr);
+
+// One log line per scan for the names `listDirectory` left out under `root`;
+// nothing when there were none.
+void logLeftOutNames(qsizetype leftOut, const QString &root);
 
 // Folders that behave as single documents on the platform the captures come
 // from ("Photos Library.photoslibrary", "Tool.app"): their names end in one of

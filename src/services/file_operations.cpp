@@ -4,11 +4,14 @@
 #include "platform/file_identity.h"
 #include "platform/no_replace_move.h"
 #include "platform/trash.h"
+#include "services/destination_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
+#include <functional>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -64,6 +67,16 @@ QString FileSystemError::description() const
     return reason_.isEmpty() ? sentence : sentence + QLatin1Char(' ') + reason_;
 }
 
+FileSystemError FileSystemError::destination(Operation operation, const QString &name, const QString &folderName,
+                                             int code)
+{
+    if (code != ELOOP && code != EXDEV)
+        return FileSystemError(operation, name, code);
+    return FileSystemError(
+        operation, name, code,
+        localize(QStringLiteral("The folder “%@” is a link or lies outside your Glimora folder."), {folderName}));
+}
+
 namespace FileOperations {
 
 namespace {
@@ -102,6 +115,29 @@ SplitName split(const QString &name)
     if (dot <= 0 || dot == name.size() - 1)
         return {name, std::nullopt};
     return {name.left(dot), name.mid(dot + 1)};
+}
+
+// `name`, or "base 2.ext", "base 3.ext"… for the first that is not taken.
+QString uniqueName(const QString &name, const std::function<bool(const QString &)> &isTaken)
+{
+    QString candidate = name;
+    const SplitName parts = split(name);
+    for (qint64 n = 2; isTaken(candidate); ++n) {
+        candidate = parts.base + QLatin1Char(' ') + QString::number(n);
+        if (parts.extension)
+            candidate += QLatin1Char('.') + *parts.extension;
+    }
+    return candidate;
+}
+
+DestinationFolder openDestination(const QString &libraryFolderURL, const QString &folder,
+                                  FileSystemError::Operation operation, const QString &name)
+{
+    int error = 0;
+    auto destination = DestinationFolder::open(libraryFolderURL, folder, &error);
+    if (!destination)
+        throw FileSystemError::destination(operation, name, fileNameOf(folder), error);
+    return std::move(*destination);
 }
 
 } // namespace
@@ -149,7 +185,7 @@ QString rename(const QString &url, const QString &newName)
     return destination;
 }
 
-QString move(const QString &url, const QString &folderURL)
+QString move(const QString &url, const QString &folderURL, const QString &libraryFolderURL)
 {
     const QString source = cleaned(url);
     if (!exists(source))
@@ -157,16 +193,19 @@ QString move(const QString &url, const QString &folderURL)
     const QString folder = cleaned(folderURL);
     if (parentOf(source) == folder)
         return source;
+    const DestinationFolder destination =
+        openDestination(libraryFolderURL, folder, FileSystemError::Operation::move, fileNameOf(source));
 
-    // The free name found by uniqueURL can be taken before the move; the move
-    // never replaces it, and the next free name is tried instead.
+    // The free name can be taken before the move; the move never replaces
+    // it, and the next free name is tried instead.
     constexpr int attempts = 100;
     int error = EEXIST;
     for (int attempt = 0; attempt < attempts && error == EEXIST; ++attempt) {
-        const QString destination = uniqueURL(fileNameOf(source), folder);
-        error = NoReplaceMove::move(source, destination);
+        const QString name =
+            uniqueName(fileNameOf(source), [&destination](const QString &candidate) { return destination.hasEntry(candidate); });
+        error = NoReplaceMove::move(source, destination.entryPath(name));
         if (error == 0)
-            return destination;
+            return QDir(folder).filePath(name);
     }
     throw FileSystemError(FileSystemError::Operation::move, fileNameOf(source), error);
 }
@@ -174,28 +213,25 @@ QString move(const QString &url, const QString &folderURL)
 QString uniqueURL(const QString &name, const QString &folderURL)
 {
     const QDir folder(cleaned(folderURL));
-    QString candidate = folder.filePath(name);
-    const SplitName parts = split(name);
-    for (qint64 n = 2; exists(candidate); ++n) {
-        QString numbered = parts.base + QLatin1Char(' ') + QString::number(n);
-        if (parts.extension)
-            numbered += QLatin1Char('.') + *parts.extension;
-        candidate = folder.filePath(numbered);
-    }
-    return candidate;
+    return folder.filePath(uniqueName(name, [&folder](const QString &candidate) { return exists(folder.filePath(candidate)); }));
 }
 
-QString createFolder(const QString &name, const QString &parentURL)
+QString createFolder(const QString &name, const QString &parentURL, const QString &libraryFolderURL)
 {
     const auto trimmed = validatedName(name);
     if (!trimmed)
         throw FileOperationError::invalidName();
-    const QString destination = QDir(cleaned(parentURL)).filePath(*trimmed);
-    if (exists(destination))
+    const QString parent = cleaned(parentURL);
+    const DestinationFolder destination =
+        openDestination(libraryFolderURL, parent, FileSystemError::Operation::createFolder, *trimmed);
+    if (destination.hasEntry(*trimmed))
         throw FileOperationError::alreadyExists(*trimmed);
-    if (::mkdir(QFile::encodeName(destination).constData(), 0777) != 0)
+    if (::mkdirat(destination.fd(), QFile::encodeName(*trimmed).constData(), 0777) != 0) {
+        if (errno == EEXIST)
+            throw FileOperationError::alreadyExists(*trimmed);
         throw FileSystemError(FileSystemError::Operation::createFolder, *trimmed, errno);
-    return destination;
+    }
+    return QDir(parent).filePath(*trimmed);
 }
 
 void trash(const QString &url)

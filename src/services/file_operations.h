@@ -56,6 +56,10 @@ public:
     // `code` is the errno value, 0 when the system gave none; `reason`
     // defaults to the system's text for `code`.
     FileSystemError(Operation operation, QString name, int code, QString reason = {});
+    // The destination folder `folderName` could not be opened inside the
+    // library (`code` from DestinationFolder::open): a link or a folder
+    // outside the library gets a sentence of its own.
+    static FileSystemError destination(Operation operation, const QString &name, const QString &folderName, int code);
 
     Operation operation() const { return operation_; }
     const QString &name() const { return name_; }
@@ -72,7 +76,9 @@ private:
 // The only operations that change the user's files. Each is synchronous,
 // works on cleaned absolute paths and returns where the item is afterwards;
 // each throws FileOperationError (nothing was touched) or FileSystemError.
-// No operation ever replaces an existing item.
+// No operation ever replaces an existing item, and what they create lands in
+// a folder reached from the library folder without following links (see
+// DestinationFolder): nothing is written outside the library.
 namespace FileOperations {
 
 // The name trimmed of white space at both ends; nothing when it is empty,
@@ -82,13 +88,15 @@ std::optional<QString> validatedName(const QString &name);
 // Gives the file at `url` the name `newName` plus the file's own extension,
 // in the same folder.
 QString rename(const QString &url, const QString &newName);
-// Moves the item at `url` into `folderURL`, under a free name there.
-QString move(const QString &url, const QString &folderURL);
+// Moves the item at `url` into `folderURL` (the library folder
+// `libraryFolderURL` or a folder beneath it), under a free name there.
+QString move(const QString &url, const QString &folderURL, const QString &libraryFolderURL);
 // `name` in `folderURL`, or "base 2.ext", "base 3.ext"… when taken. Only a
 // test: the name can be taken before it is used.
 QString uniqueURL(const QString &name, const QString &folderURL);
-// Creates the folder `name` (trimmed) in `parentURL`; no missing parents.
-QString createFolder(const QString &name, const QString &parentURL);
+// Creates the folder `name` (trimmed) in `parentURL` (the library folder
+// `libraryFolderURL` or a folder beneath it); no missing parents.
+QString createFolder(const QString &name, const QString &parentURL, const QString &libraryFolderURL);
 // Moves the file or folder at `url` to the desktop Trash.
 void trash(const QString &url);
 

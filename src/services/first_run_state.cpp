@@ -20,4 +20,14 @@ void FirstRunState::record(bool hasLibraryFolderPath)
     defaults_->setBool(QLatin1String(folderSetupCompletedKey), true);
 }
 
+bool FirstRunState::productOnboardingSeen() const
+{
+    return defaults_->boolValue(QLatin1String(productOnboardingSeenKey));
+}
+
+bool FirstRunState::folderSetupCompleted() const
+{
+    return defaults_->boolValue(QLatin1String(folderSetupCompletedKey));
+}
+
 } // namespace glimora

@@ -18,6 +18,10 @@ public:
     // all, a stored false counts as set) is marked as onboarded.
     void record(bool hasLibraryFolderPath);
 
+    // The flags as stored; false when absent.
+    bool productOnboardingSeen() const;
+    bool folderSetupCompleted() const;
+
     UserDefaults &defaults() const { return *defaults_; }
 
 private:

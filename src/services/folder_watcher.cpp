@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <poll.h>
@@ -33,6 +34,19 @@ constexpr uint32_t parentMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED
 std::string joined(const std::string &folder, const char *name)
 {
     return folder == "/" ? "/" + std::string(name) : folder + "/" + name;
+}
+
+// The folder whose contents are watched: a library folder may be a link to a
+// folder elsewhere (the scanner follows it), and inotify does not see through
+// links. Only this one link is followed; links inside the tree are not.
+std::string resolvedFolder(const std::string &path)
+{
+    char *resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path;
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
 }
 
 } // namespace
@@ -93,7 +107,8 @@ private:
             if (parentWatch_ < 0)
                 noteFailure(errno);
         }
-        const bool rootWatched = addTree(rootPath_);
+        treeRoot_ = resolvedFolder(rootPath_);
+        const bool rootWatched = addTree(treeRoot_);
         return rootWatched || parentWatch_ >= 0;
     }
 
@@ -201,7 +216,7 @@ private:
     {
         if (event.mask & IN_Q_OVERFLOW) {
             // Events were lost, new folders among them perhaps.
-            addTree(rootPath_);
+            addTree(treeRoot_);
             return true;
         }
         const char *name = event.len > 0 ? event.name : "";
@@ -241,13 +256,17 @@ private:
             rootMoveCookie_ = 0;
             rootName_ = name;
             rootPath_ = joined(parentPath_, name);
-            addTree(rootPath_);
+            treeRoot_ = resolvedFolder(rootPath_);
+            addTree(treeRoot_);
             return true;
         }
         if (rootName_ != name)
             return false;
-        if ((event.mask & IN_ISDIR) && (event.mask & (IN_CREATE | IN_MOVED_TO)))
-            addTree(rootPath_); // a folder appeared under the watched name
+        if (event.mask & (IN_CREATE | IN_MOVED_TO)) {
+            // A folder, or a link to one, appeared under the watched name.
+            treeRoot_ = resolvedFolder(rootPath_);
+            addTree(treeRoot_);
+        }
         return true;
     }
 
@@ -257,6 +276,8 @@ private:
     std::string rootPath_;
     std::string parentPath_;
     std::string rootName_;
+    // rootPath_ with a final link resolved: the top of the watched tree.
+    std::string treeRoot_;
     int inotify_ = -1;
     int stopSignal_ = -1;
     int parentWatch_ = -1;

@@ -12,8 +12,10 @@ namespace glimora {
 // so it can rescan; it never says what. Watches every folder of the tree
 // with inotify on a worker thread (new sub-folders are added as they
 // appear) and the folder's own name through its parent, so renaming or
-// deleting the watched folder counts too. A lost-event overflow counts as
-// a change.
+// deleting the watched folder counts too. A watched folder that is a link to
+// a folder has the folder it points to watched (as the scanner lists it),
+// and the link's own name through its parent. A lost-event overflow counts
+// as a change.
 //
 // Bursts are coalesced: the first change after a quiet period is reported
 // at once, later ones at most once per latency. Reports arrive on the thread

@@ -71,7 +71,8 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     if (!S_ISDIR(rootStatus.st_mode))
         throw ScanError::notAFolder(root);
     QString listingError;
-    const auto children = listDirectory(rootPath, true, &listingError);
+    qsizetype leftOutNames = 0;
+    const auto children = listDirectory(rootPath, true, &listingError, &leftOutNames);
     if (!children)
         throw ScanError::unreadable(root, listingError);
 
@@ -125,9 +126,9 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
             std::size_t next = 0;
         };
         std::vector<Level> stack;
-        const auto enter = [&stack](const QString &folder) {
+        const auto enter = [&stack, &leftOutNames](const QString &folder) {
             QString error;
-            if (auto entries = listDirectory(folder, false, &error)) {
+            if (auto entries = listDirectory(folder, false, &error, &leftOutNames)) {
                 stack.push_back({folder, std::move(*entries), 0});
             } else {
                 qCCritical(Log::library).noquote() << QStringLiteral("Skipping %1: %2").arg(folder, error);
@@ -158,6 +159,8 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         }
         result.projects.append(std::move(project));
     }
+
+    logLeftOutNames(leftOutNames, rootPath);
 
     // Keep only what produced a capture in this scan, sort the projects.
     headerCache.removeIf([this](const auto &entry) { return entry.value().lastScan != scanNumber_; });

@@ -2,6 +2,8 @@
 #include "foundation/json.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 using namespace glimora;
 
@@ -76,4 +78,43 @@ TEST(JsonTest, TypedReadsAreStrict)
     EXPECT_FALSE(json::decodeIfPresent<QString>(object, "missing"));
     EXPECT_THROW(json::decodeIfPresent<bool>(object, "s"), DecodingError);
     EXPECT_THROW(json::parse("{"), DecodingError);
+}
+
+// Whole numbers written as floats are read when they fit the integer; the
+// first float past its range (2^63 for Int64, written as
+// 9223372036854775808.0 by hand or by other tools) must fail instead of
+// wrapping.
+TEST(JsonTest, IntegersWrittenAsFloatsMustFitTheirType)
+{
+    struct Case {
+        const char *text;
+        std::optional<qint64> int64;
+        std::optional<quint64> uint64;
+        std::optional<int> int32;
+    };
+    const Case cases[] = {
+        {"9223372036854775808.0", std::nullopt, 9223372036854775808ULL, std::nullopt},
+        {"9223372036854774784.0", 9223372036854774784LL, 9223372036854774784ULL, std::nullopt},
+        {"-9223372036854775808.0", std::numeric_limits<qint64>::min(), std::nullopt, std::nullopt},
+        {"-9223372036854777856.0", std::nullopt, std::nullopt, std::nullopt},
+        {"18446744073709551616.0", std::nullopt, std::nullopt, std::nullopt},
+        {"1e300", std::nullopt, std::nullopt, std::nullopt},
+        {"2147483648.0", 2147483648LL, 2147483648ULL, std::nullopt},
+        {"2147483647.0", 2147483647LL, 2147483647ULL, 2147483647},
+        {"-2147483648.0", -2147483648LL, std::nullopt, std::numeric_limits<int>::min()},
+        {"-1.0", -1, std::nullopt, -1},
+    };
+    for (const Case &c : cases) {
+        const Json object = Json::parse(std::string(R"({"v":)") + c.text + "}");
+        const auto read = [&object](auto type) -> std::optional<decltype(type)> {
+            try {
+                return json::decode<decltype(type)>(object, "v");
+            } catch (const DecodingError &) {
+                return std::nullopt;
+            }
+        };
+        EXPECT_EQ(read(qint64{}), c.int64) << c.text;
+        EXPECT_EQ(read(quint64{}), c.uint64) << c.text;
+        EXPECT_EQ(read(int{}), c.int32) << c.text;
+    }
 }

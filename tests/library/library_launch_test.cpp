@@ -6,6 +6,9 @@
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
 #include "services/software_update_controller.h"
+#include "statistics/analytics.h"
+#include "statistics/analytics_client_actor.h"
+#include "statistics/analytics_consent.h"
 #include "support/library_fixture.h"
 
 #include <QDir>
@@ -387,6 +390,32 @@ TEST(LibraryLaunch, SnapshotReadsTheSettingsWithTheirFallbacks)
     EXPECT_EQ(unknown.viewMode, ViewChange::ViewMode::grid);
     EXPECT_EQ(unknown.sort, ViewChange::Sort::newest);
     EXPECT_TRUE(unknown.inspector) << "a text under showInspector counts as shown";
+}
+
+// The snapshot reports the library's figures: taken at launch, before the
+// library was scanned, it would report an empty library for a week.
+TEST(LibraryLaunch, SnapshotWaitsForTheFirstScanOfTheRun)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("one.png"));
+    fixture.addCapture(QStringLiteral("two.png"), QStringLiteral("Client"));
+    fixture.storeCompletedSetup();
+    fixture.defaults().setBool(QString::fromLatin1(AnalyticsConsent::noticeSeenKey), true);
+    AnalyticsConsent(fixture.defaults()).grant();
+    auto model = fixture.makeModel();
+    const auto recordedProps = [&model] {
+        auto props = model->analytics().client()->run(
+            [](AnalyticsClient &client) { return client.state().lastSnapshotProps; });
+        props.waitForFinished();
+        return props.result();
+    };
+
+    model->launch();
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(*model) && recordedProps().has_value(); }));
+    const AnalyticsEvent::StateSnapshot afterScan = model->makeStateSnapshot();
+    EXPECT_EQ(afterScan.captures, SizeBucket::upTo50);
+    EXPECT_EQ(afterScan.projects, SizeBucket::upTo50);
+    EXPECT_EQ(recordedProps(), afterScan.props());
 }
 
 // ---- Termination ----------------------------------------------------------------

@@ -74,6 +74,9 @@ TEST(CollectionRecordTest, StrictKeysFailTheCollection)
         R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"T","members":[{"addedAt":"2025-03-14T09:26:53Z"}]})",
         R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"T","members":[{"path":"/a","addedAt":"2025-03-14T09:26:53Z","fileID":-1}]})",
         R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"T","members":[{"path":"/a","addedAt":"2025-03-14T09:26:53Z","fileSize":"9"}]})",
+        R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"T","members":[{"path":"/a","addedAt":"2025-03-14T09:26:53Z","fileSize":9223372036854775808.0}]})",
+        R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"T","members":[{"path":"/a","addedAt":"2025-03-14T09:26:53Z","fileID":18446744073709551616.0}]})",
+        R"({"id":"7C9E6679-7425-40DE-944B-E07FC1F90AE7","name":"T","members":[{"path":"/a","addedAt":"2025-03-14T09:26:53Z","fileCreatedAt":1700000000}]})",
         R"("Trips")",
     };
     for (const char *text : failing)

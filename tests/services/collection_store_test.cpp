@@ -14,12 +14,14 @@ using namespace glimora;
 
 namespace {
 
-Capture capture(const QString &id, std::optional<quint64> fileID = std::nullopt, qint64 fileSize = 100)
+Capture capture(const QString &id, std::optional<quint64> fileID = std::nullopt, qint64 fileSize = 100,
+                Date createdAt = {})
 {
     Capture c;
     c.id = id;
     c.fileID = fileID;
     c.fileSize = fileSize;
+    c.createdAt = createdAt;
     return c;
 }
 
@@ -196,6 +198,7 @@ TEST_F(CollectionStoreTest, MovedMembersAreRekeyedOrCollapsed)
 TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous)
 {
     const Date added = Date::fromUnixSeconds(1700000000);
+    const Date born = Date::fromUnixSeconds(1690000000);
     struct Case {
         const char *name;
         QList<CaptureCollection::Member> members;
@@ -211,6 +214,10 @@ TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous
         {"no size", {{"p", 9, std::nullopt, added}}, {capture("q", 9, 100)}, {"p"}},
         {"repeated paths", {{"a", 1, 1, added}, {"b", 2, 2, added}, {"a", 3, 3, added}}, {}, {"a", "b"}},
         {"missing file stays", {{"gone", 4, 4, added}}, {capture("q", 5, 4)}, {"gone"}},
+        // Inode numbers are reused: a new file of the same size under the
+        // member's identifier is another file when it was born later.
+        {"moved, same creation second", {{"p", 9, 100, added, born}}, {capture("q", 9, 100, born.addingSeconds(0.7))}, {"q"}},
+        {"identifier reused by a newer file", {{"p", 9, 100, added, born}}, {capture("q", 9, 100, born.addingSeconds(1))}, {"p"}},
     };
     for (const auto &c : cases) {
         auto store = storeWithMembers(c.members);
@@ -218,18 +225,20 @@ TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous
         EXPECT_EQ(memberPaths(store->collections().first()), c.expectedPaths) << c.name;
     }
 
-    // A member whose capture is at its path takes the capture's id and size,
-    // a member without a size gets one.
-    auto store = storeWithMembers({{"p", 1, 50, added}, {"s", 2, std::nullopt, added}});
-    store->reconcileMembers({capture("p", 8, 60), capture("s", 2, 70)});
+    // A member whose capture is at its path takes the capture's id, size and
+    // creation date (in whole seconds, as stored); a member without a size
+    // or date gets them.
+    const Date bornLate = born.addingSeconds(0.25);
+    auto store = storeWithMembers({{"p", 1, 50, added, born}, {"s", 2, std::nullopt, added}});
+    store->reconcileMembers({capture("p", 8, 60, bornLate), capture("s", 2, 70, bornLate)});
     const auto &members = store->collections().first().members;
-    EXPECT_EQ(members[0], (CaptureCollection::Member{"p", 8, 60, added}));
-    EXPECT_EQ(members[1], (CaptureCollection::Member{"s", 2, 70, added}));
+    EXPECT_EQ(members[0], (CaptureCollection::Member{"p", 8, 60, added, born}));
+    EXPECT_EQ(members[1], (CaptureCollection::Member{"s", 2, 70, added, born}));
     EXPECT_TRUE(store->hasPendingSave());
 
     store->cancelPendingSave();
     QSignalSpy changed(store.get(), &CollectionStore::collectionsChanged);
-    store->reconcileMembers({capture("p", 8, 60), capture("s", 2, 70)});
+    store->reconcileMembers({capture("p", 8, 60, bornLate), capture("s", 2, 70, bornLate)});
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(store->hasPendingSave());
 }
@@ -245,7 +254,7 @@ TEST_F(CollectionStoreTest, ReconcileRelinksAFileRenamedOutsideTheApplication)
     }
     const auto scanned = [](const QString &path) {
         const auto identity = FileIdentity::of(path);
-        return capture(path, identity->inode, identity->size);
+        return capture(path, identity->inode, identity->size, identity->createdAt);
     };
 
     auto store = makeStore();

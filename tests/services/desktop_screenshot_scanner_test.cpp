@@ -2,8 +2,10 @@
 
 #include "support/counting_capture_file_reader.h"
 #include "support/embedded_metadata_fixture.h"
+#include "support/log_capture.h"
 #include "support/pdf_fixture.h"
 #include "support/png_fixture.h"
+#include "support/raw_file_names.h"
 #include "support/xattr_fixture.h"
 
 #include <QDir>
@@ -95,6 +97,22 @@ TEST_F(DesktopScreenshotScannerTest, ScreenshotNamesOfMacOSGnomeAndKdeAreEvidenc
     };
     for (const Case &c : cases)
         EXPECT_EQ(hasScreenshotNamePattern(QString::fromUtf8(c.name)), c.evidence) << c.name;
+}
+
+// Two names that differ only in bytes that are not valid UTF-8 would read as
+// one path; such files stay out, with one log line per scan.
+TEST_F(DesktopScreenshotScannerTest, NamesThatAreNotUtf8AreLeftOutAndLoggedOncePerScan)
+{
+    const QByteArray image = PngFixture(390, 844).bytes();
+    ASSERT_TRUE(writeFileNamedBytes(desktop_, "Screenshot 2024-05-01 at 10.22.33 \xe9.png", image));
+    ASSERT_TRUE(writeFileNamedBytes(desktop_, "Screenshot 2024-05-01 at 10.22.33 \xe8.png", image));
+    png("Screenshot 2024-05-01 at 10.22.34.png");
+
+    LogCapture log(QStringLiteral("com.tessoma.GlimoraPro.Library"));
+    const DesktopScanResult result = scan();
+    EXPECT_EQ(names(result), "Screenshot 2024-05-01 at 10.22.34.png");
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages()[0].startsWith(QStringLiteral("Leaving out 2 items in "))) << log.messages()[0].toStdString();
 }
 
 TEST_F(DesktopScreenshotScannerTest, ListsOnlyEvidencedTopLevelScreenshots)

@@ -130,21 +130,21 @@ TEST_F(FileOperationsTest, MoveFindsAFreeNameAndNeverReplaces)
     writeFile(path("inbox/shot.png"), "new");
     writeFile(path("Project/shot.png"), "first");
     writeFile(path("Project/shot 2.png"), "second");
-    const QString moved = FileOperations::move(path("inbox/shot.png"), path("Project"));
+    const QString moved = FileOperations::move(path("inbox/shot.png"), path("Project"), temp_.path());
     EXPECT_EQ(moved, path("Project/shot 3.png"));
     EXPECT_EQ(readFile(moved), "new");
     EXPECT_EQ(readFile(path("Project/shot.png")), "first");
     EXPECT_EQ(readFile(path("Project/shot 2.png")), "second");
 
     // Already in that folder (even written another way): unchanged.
-    EXPECT_EQ(FileOperations::move(moved, path("Project/../Project/")), moved);
+    EXPECT_EQ(FileOperations::move(moved, path("Project/../Project/"), temp_.path()), moved);
     EXPECT_EQ(readFile(moved), "new");
 
     writeFile(path("inbox/archive.tar.gz"), "gz");
     writeFile(path("Project/archive.tar.gz"), "old gz");
-    EXPECT_EQ(FileOperations::move(path("inbox/archive.tar.gz"), path("Project")), path("Project/archive.tar 2.gz"));
+    EXPECT_EQ(FileOperations::move(path("inbox/archive.tar.gz"), path("Project"), temp_.path()), path("Project/archive.tar 2.gz"));
 
-    EXPECT_EQ(errorOf([&] { FileOperations::move(path("inbox/gone.png"), path("Project")); }),
+    EXPECT_EQ(errorOf([&] { FileOperations::move(path("inbox/gone.png"), path("Project"), temp_.path()); }),
               FileOperationError::fileMissing("gone.png"));
 }
 
@@ -161,7 +161,7 @@ TEST_F(FileOperationsTest, ConcurrentMovesOfTheSameNameNeverReplaceEachOther)
     const auto mover = [&](int first) {
         for (int i = first; i < first + perMover; ++i) {
             try {
-                FileOperations::move(path(QStringLiteral("inbox%1/shot.png").arg(i)), path("Project"));
+                FileOperations::move(path(QStringLiteral("inbox%1/shot.png").arg(i)), path("Project"), temp_.path());
             } catch (const FileOperationFailure &) {
                 ++failures;
             }
@@ -212,18 +212,18 @@ TEST_F(FileOperationsTest, UniqueNamesCountUpAfterTheBase)
 
 TEST_F(FileOperationsTest, CreatesProjectFoldersWithTrimmedNames)
 {
-    EXPECT_EQ(FileOperations::createFolder("Client Work ", temp_.path()), path("Client Work"));
+    EXPECT_EQ(FileOperations::createFolder("Client Work ", temp_.path(), temp_.path()), path("Client Work"));
     EXPECT_TRUE(QFileInfo(path("Client Work")).isDir());
-    EXPECT_EQ(errorOf([&] { FileOperations::createFolder(" Client Work", temp_.path()); }),
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder(" Client Work", temp_.path(), temp_.path()); }),
               FileOperationError::alreadyExists("Client Work"));
     writeFile(path("notes"));
-    EXPECT_EQ(errorOf([&] { FileOperations::createFolder("notes", temp_.path()); }),
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder("notes", temp_.path(), temp_.path()); }),
               FileOperationError::alreadyExists("notes"));
-    EXPECT_EQ(errorOf([&] { FileOperations::createFolder("a:b", temp_.path()); }), FileOperationError::invalidName());
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder("a:b", temp_.path(), temp_.path()); }), FileOperationError::invalidName());
 
     // No missing parents are made: the file system's own error.
     try {
-        FileOperations::createFolder("New", path("no/such/parent"));
+        FileOperations::createFolder("New", path("no/such/parent"), temp_.path());
         ADD_FAILURE() << "created a folder under a missing parent";
     } catch (const FileSystemError &error) {
         EXPECT_EQ(error.code(), ENOENT);
@@ -231,6 +231,64 @@ TEST_F(FileOperationsTest, CreatesProjectFoldersWithTrimmedNames)
             << error.description().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path("no")));
+}
+
+// A project folder replaced by a link to a folder elsewhere must not carry
+// captures or new folders out of the library; nor may any folder outside it.
+TEST_F(FileOperationsTest, DestinationsThroughLinksOrOutsideTheLibraryAreRefused)
+{
+    const QString library = path("Library");
+    const QString elsewhere = path("Elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere + "/Deeper"));
+    ASSERT_TRUE(QDir().mkpath(library + "/Real"));
+    writeFile(library + "/shot.png", "capture");
+    ASSERT_TRUE(QFile::link(elsewhere, library + "/Client"));
+    ASSERT_TRUE(QFile::link(elsewhere, library + "/Real/Linked"));
+
+    const auto failure = [](const std::function<void()> &operation) -> std::optional<FileSystemError> {
+        try {
+            operation();
+        } catch (const FileSystemError &error) {
+            return error;
+        }
+        return std::nullopt;
+    };
+    struct Case {
+        const char *name;
+        QString folder;
+        int code;
+        const char *folderName;
+    };
+    const Case cases[] = {
+        {"a project folder that is a link", library + "/Client", ELOOP, "Client"},
+        {"a folder beneath a link", library + "/Client/Deeper", ELOOP, "Deeper"},
+        {"a link deeper down", library + "/Real/Linked", ELOOP, "Linked"},
+        {"a folder outside the library", elsewhere, EXDEV, "Elsewhere"},
+        {"a sibling that shares the name's start", path("Library 2"), EXDEV, "Library 2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto moveError = failure([&] { FileOperations::move(library + "/shot.png", c.folder, library); });
+        ASSERT_TRUE(moveError);
+        EXPECT_EQ(moveError->code(), c.code);
+        EXPECT_EQ(moveError->description(),
+                  QStringLiteral("“shot.png” couldn’t be moved. The folder “%1” is a link or lies outside your "
+                                 "Glimora folder.").arg(QString::fromUtf8(c.folderName)));
+        const auto createError = failure([&] { FileOperations::createFolder("New", c.folder, library); });
+        ASSERT_TRUE(createError);
+        EXPECT_EQ(createError->code(), c.code);
+    }
+    EXPECT_EQ(readFile(library + "/shot.png"), "capture");
+    EXPECT_EQ(entries(elsewhere), QStringList{"Deeper"});
+    EXPECT_TRUE(entries(elsewhere + "/Deeper").isEmpty());
+
+    // The library folder itself may be a link the user chose.
+    const QString linkedLibrary = path("Linked Library");
+    ASSERT_TRUE(QFile::link(library, linkedLibrary));
+    EXPECT_EQ(FileOperations::move(linkedLibrary + "/shot.png", linkedLibrary + "/Real", linkedLibrary),
+              linkedLibrary + "/Real/shot.png");
+    EXPECT_EQ(FileOperations::createFolder("New", linkedLibrary + "/Real", linkedLibrary), linkedLibrary + "/Real/New");
+    EXPECT_EQ(entries(library + "/Real"), (QStringList{"Linked", "New", "shot.png"}));
 }
 
 TEST_F(FileOperationsTest, TrashTakesFilesAndFoldersAndReportsMissingOnes)
@@ -259,7 +317,7 @@ TEST_F(FileOperationsTest, MovesAcrossFileSystemsKeepTheData)
 
     writeFile(other.filePath("shot.png"), "from tmpfs");
     writeFile(path("Library/shot.png"), "already here");
-    const QString moved = FileOperations::move(other.filePath("shot.png"), path("Library"));
+    const QString moved = FileOperations::move(other.filePath("shot.png"), path("Library"), path("Library"));
     EXPECT_EQ(moved, path("Library/shot 2.png"));
     EXPECT_EQ(readFile(moved), "from tmpfs");
     EXPECT_EQ(readFile(path("Library/shot.png")), "already here");
@@ -267,6 +325,6 @@ TEST_F(FileOperationsTest, MovesAcrossFileSystemsKeepTheData)
     EXPECT_EQ(entries(path("Library")), (QStringList{"shot 2.png", "shot.png"}));
 
     // And back the other way.
-    EXPECT_EQ(FileOperations::move(moved, other.path()), other.filePath("shot 2.png"));
+    EXPECT_EQ(FileOperations::move(moved, other.path(), other.path()), other.filePath("shot 2.png"));
     EXPECT_EQ(readFile(other.filePath("shot 2.png")), "from tmpfs");
 }

@@ -160,3 +160,18 @@ TEST(FirstRunStateTest, MarksAnOlderInstallationWithALibraryAsOnboarded)
         EXPECT_EQ(read("folderSetupCompleted"), c.setupAfter);
     }
 }
+
+TEST(FirstRunStateTest, ReadsBothFlagsAsFalseWhenAbsent)
+{
+    UserDefaults defaults{QString()};
+    const FirstRunState state(defaults);
+    EXPECT_FALSE(state.productOnboardingSeen());
+    EXPECT_FALSE(state.folderSetupCompleted());
+    defaults.setBool("productOnboardingSeen", true);
+    EXPECT_TRUE(state.productOnboardingSeen());
+    EXPECT_FALSE(state.folderSetupCompleted());
+    defaults.setBool("folderSetupCompleted", true);
+    defaults.setBool("productOnboardingSeen", false);
+    EXPECT_FALSE(state.productOnboardingSeen());
+    EXPECT_TRUE(state.folderSetupCompleted());
+}

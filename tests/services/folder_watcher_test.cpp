@@ -144,6 +144,34 @@ TEST_F(FolderWatcherTest, WatchesFoldersMadeAfterStartAndTheRootItself)
     EXPECT_GT(reportsUntilQuiet(spy), 0);
 }
 
+// The library folder may be a link to a folder elsewhere: its contents are
+// those of the folder it points to, and the link itself is still the root.
+TEST_F(FolderWatcherTest, ALinkedFolderIsWatchedThroughTheLinkAndAsTheRoot)
+{
+    const QString link = temp_.filePath("Linked Library");
+    ASSERT_TRUE(QFile::link(root_, link));
+    FolderWatcher watcher({}, FolderWatcher::Timings{100ms});
+    QSignalSpy spy(&watcher, &FolderWatcher::changed);
+    watcher.start(link);
+    ASSERT_TRUE(watcher.isWatching());
+
+    writeFile(root_ + "/top.png");
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    writeFile(root_ + "/A/B/C/deep.png");
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    ASSERT_TRUE(QDir().mkpath(root_ + "/A/New"));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    writeFile(root_ + "/A/New/later.png");
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+
+    // The link renamed, then removed: each is a change of the root.
+    const QString renamed = temp_.filePath("Linked Library 2");
+    ASSERT_TRUE(QFile::rename(link, renamed));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+    ASSERT_TRUE(QFile::remove(renamed));
+    EXPECT_GT(reportsUntilQuiet(spy), 0);
+}
+
 TEST_F(FolderWatcherTest, ASecondStartWatchesOnlyTheNewFolderAndStopEndsReports)
 {
     const QString other = temp_.filePath("Other");

@@ -3,8 +3,10 @@
 #include "support/counting_capture_file_reader.h"
 #include "support/embedded_metadata_fixture.h"
 #include "support/jpeg_fixture.h"
+#include "support/log_capture.h"
 #include "support/pdf_fixture.h"
 #include "support/png_fixture.h"
+#include "support/raw_file_names.h"
 #include "support/xattr_fixture.h"
 
 #include <QDir>
@@ -231,6 +233,31 @@ TEST_F(LibraryScannerTest, EmptyFolderYieldsNothing)
     EXPECT_TRUE(result.captures.isEmpty());
     EXPECT_TRUE(result.projects.isEmpty());
     EXPECT_EQ(result.folderSizeBytes, 0);
+}
+
+// Names in an old single-byte encoding cannot become text without loss: two
+// of them would read as one path. They stay out of the library, with one log
+// line per scan.
+TEST_F(LibraryScannerTest, NamesThatAreNotUtf8AreLeftOutAndLoggedOncePerScan)
+{
+    const QByteArray image = PngFixture(4, 3).bytes();
+    ASSERT_TRUE(writeFileNamedBytes(root_, "caf\xe9.png", image));
+    ASSERT_TRUE(writeFileNamedBytes(root_, "na\xefve.png", image));
+    ASSERT_TRUE(makeFolderNamedBytes(root_, "Cli\xe9nt"));
+    ASSERT_TRUE(writeFileNamedBytes(root_, "Cli\xe9nt/x.png", image));
+    png("Client/caf\u00e9.png");
+    ASSERT_TRUE(writeFileNamedBytes(root_, "Client/\xff.png", image));
+    png("plain.png");
+
+    LogCapture log(QStringLiteral("com.tessoma.GlimoraPro.Library"));
+    const ScanResult result = scan();
+    EXPECT_EQ(ids(result), joined({at(QStringLiteral("Client/caf\u00e9.png")), at(QStringLiteral("plain.png"))}));
+    ASSERT_EQ(result.projects.size(), 1);
+    EXPECT_EQ(result.projects[0].name, QStringLiteral("Client"));
+    EXPECT_EQ(result.projects[0].captureCount, 1);
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages()[0].startsWith(QStringLiteral("Leaving out 4 items in "))) << log.messages()[0].toStdString();
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 2);
 }
 
 TEST_F(LibraryScannerTest, ProjectsSortLikeAFileManagerEvenUnderTheCLocale)

@@ -1,7 +1,7 @@
 #include "statistics/analytics_activity.h"
 #include "statistics_client_fixture.h"
 
-#include <QMutex>
+#include "support/log_capture.h"
 
 using namespace glimora;
 using namespace glimora::test;
@@ -12,43 +12,10 @@ using StatisticsClient = StatisticsClientTest;
 
 const AnalyticsEvent opened = AnalyticsEvent::captureOpened(CaptureOpenAction::opened);
 
-// Collects the messages of the statistics logger while alive.
-class LogCapture {
+// The messages of the statistics logger while alive.
+class AnalyticsLog : public test::LogCapture {
 public:
-    LogCapture()
-    {
-        {
-            QMutexLocker lock(&mutex());
-            store().clear();
-        }
-        previous_ = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous_); }
-    static QStringList messages()
-    {
-        QMutexLocker lock(&mutex());
-        return store();
-    }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        if (QLatin1String(context.category) == QLatin1String("com.tessoma.GlimoraPro.Analytics")) {
-            QMutexLocker lock(&mutex());
-            store().append(message);
-        }
-    }
-    static QMutex &mutex()
-    {
-        static QMutex instance;
-        return instance;
-    }
-    static QStringList &store()
-    {
-        static QStringList messages;
-        return messages;
-    }
-    QtMessageHandler previous_;
+    AnalyticsLog() : test::LogCapture(QStringLiteral("com.tessoma.GlimoraPro.Analytics")) {}
 };
 
 int countOf(const AnalyticsClient &client, const QString &name)
@@ -241,7 +208,7 @@ TEST_F(StatisticsClient, PruneKeepsTheDayWindowAndAWeekOldOutbox)
 
 TEST_F(StatisticsClient, UnreadableQueueIsDiscardedWithAnInfoLog)
 {
-    LogCapture log;
+    AnalyticsLog log;
     {
         auto client = makeClient(); // no file at all: silent
         client->loadIfNeeded();
@@ -257,7 +224,7 @@ TEST_F(StatisticsClient, UnreadableQueueIsDiscardedWithAnInfoLog)
 
 TEST_F(StatisticsClient, FailedSaveKeepsTheStateAndLogs)
 {
-    LogCapture log;
+    AnalyticsLog log;
     QFile blocker(folder.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
