@@ -472,6 +472,20 @@ public:
     // The captures of the combined list named by `captureIDs`, in list
     // order, each once.
     QList<Capture> presentCaptures(const QStringList &captureIDs) const;
+    // Creates a collection (with the present captures of `captureIDs` as its
+    // first members); the store's refusal as text, nothing on success.
+    std::optional<QString> createCollection(const QString &name, const ContainerAppearance &appearance,
+                                            const QStringList &captureIDs);
+    // Restyles, then renames; a refused name keeps the new appearance.
+    std::optional<QString> updateCollection(const QUuid &id, const QString &name, const ContainerAppearance &appearance);
+    // Deletes `collectionToDelete`.
+    void deleteCollection();
+    // Adds the captures unless all of them are members, else removes them.
+    void toggleMembership(const QStringList &captureIDs, const QUuid &collection);
+    // A drop on a collection: true when present captures went to an existing one.
+    bool addCapturesToCollection(const QStringList &captureIDs, const QUuid &collection);
+    // The present captures of `collection`, in member order.
+    QList<Capture> capturesInCollection(const CaptureCollection &collection) const;
 
 Q_SIGNALS:
     void phaseChanged();
