@@ -321,5 +321,24 @@
         <source>Unknown source</source>
         <translation>Unknown source</translation>
     </message>
+    <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation>Choose a Glimora folder first.</translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation>%@ moved to your Glimora folder.</translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation>%@ moved to the Trash.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation>
+            <numerusform>%lld file</numerusform>
+            <numerusform>%lld files</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

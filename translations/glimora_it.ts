@@ -321,5 +321,24 @@
         <source>Unknown source</source>
         <translation>Origine sconosciuta</translation>
     </message>
+    <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

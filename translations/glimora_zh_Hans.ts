@@ -319,5 +319,23 @@
         <source>Unknown source</source>
         <translation>未知来源</translation>
     </message>
+    <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
