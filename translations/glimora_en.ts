@@ -343,8 +343,29 @@
     <message>
         <source>Everything is up to date</source>
         <translation>Everything is up to date</translation>
+    </message>
+    <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
         <translation>The folder “%@” is a link or lies outside your Glimora folder.</translation>
+    </message>
+    <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation>Choose a Glimora folder first.</translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation>%@ moved to your Glimora folder.</translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation>%@ moved to the Trash.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation>
+            <numerusform>%lld file</numerusform>
+            <numerusform>%lld files</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

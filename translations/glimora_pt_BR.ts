@@ -333,8 +333,24 @@
         <source>Connect Desktop</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>%lld new screenshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -342,6 +358,9 @@
     </message>
     <message>
         <source>Everything is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
         <translation type="unfinished"></translation>
     </message>

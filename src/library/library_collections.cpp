@@ -5,9 +5,22 @@
 
 #include "library/library_view_model.h"
 
+#include "services/collection_store.h"
+#include "statistics/analytics.h"
+
+#include <QHash>
 #include <QSet>
 
 namespace glimora {
+
+namespace {
+
+AnalyticsEvent collectionError()
+{
+    return AnalyticsEvent::errorShown(AnalyticsError::organise(AnalyticsErrorOrganiseCode::collectionFailed));
+}
+
+} // namespace
 
 QList<Capture> LibraryViewModel::presentCaptures(const QStringList &captureIDs) const
 {
@@ -23,6 +36,121 @@ QList<Capture> LibraryViewModel::presentCaptures(const QStringList &captureIDs) 
         }
     }
     return present;
+}
+
+std::optional<QString> LibraryViewModel::createCollection(const QString &name, const ContainerAppearance &appearance,
+                                                          const QStringList &captureIDs)
+{
+    CaptureCollection collection;
+    try {
+        collection = collectionStore_->createCollection(name, appearance);
+    } catch (const CollectionStore::StoreError &error) {
+        track(collectionError());
+        return error.description();
+    }
+
+    setActiveModal(std::nullopt);
+    track(AnalyticsEvent::collectionCreated(!captureIDs.isEmpty()));
+    analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+    if (!captureIDs.isEmpty()) {
+        // Made from a selection: the user stays where they are.
+        collectionStore_->addCaptures(presentCaptures(captureIDs), collection.id);
+        track(AnalyticsEvent::collectionMembershipChanged(MembershipAction::added, MembershipVia::menu),
+              int(captureIDs.size()));
+    } else {
+        setSidebarSelection(SidebarItem::collection(collection.id));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> LibraryViewModel::updateCollection(const QUuid &id, const QString &name,
+                                                          const ContainerAppearance &appearance)
+{
+    const std::optional<CaptureCollection> stored = collectionStore_->collectionWithID(id);
+    // Compared with the untrimmed name: a trailing space counts as a rename.
+    const bool nameChanged = stored && stored->name != name;
+    const bool appearanceChanged = stored && stored->appearance != appearance;
+
+    // The look first, so that it stays even when the name is refused.
+    collectionStore_->setCollectionAppearance(id, appearance);
+    try {
+        collectionStore_->renameCollection(id, name);
+    } catch (const CollectionStore::StoreError &error) {
+        track(collectionError());
+        return error.description();
+    }
+
+    setActiveModal(std::nullopt);
+    if (nameChanged) {
+        track(AnalyticsEvent::collectionUpdated(appearanceChanged ? CollectionUpdateChange::both
+                                                                  : CollectionUpdateChange::renamed));
+    } else if (appearanceChanged) {
+        track(AnalyticsEvent::collectionUpdated(CollectionUpdateChange::appearance));
+    }
+    return std::nullopt;
+}
+
+void LibraryViewModel::deleteCollection()
+{
+    if (!collectionToDelete_)
+        return;
+    const CaptureCollection collection = *collectionToDelete_;
+    setCollectionToDelete(std::nullopt);
+    collectionStore_->deleteCollection(collection.id);
+    track(AnalyticsEvent::collectionDeleted());
+    if (sidebarSelection_ == SidebarItem::collection(collection.id))
+        setSidebarSelection(SidebarItem::collections());
+}
+
+void LibraryViewModel::toggleMembership(const QStringList &captureIDs, const QUuid &collection)
+{
+    if (collectionStore_->membership(captureIDs, collection) != CollectionMembership::all) {
+        collectionStore_->addCaptures(presentCaptures(captureIDs), collection);
+        if (!captureIDs.isEmpty()) {
+            track(AnalyticsEvent::collectionMembershipChanged(MembershipAction::added, MembershipVia::menu),
+                  int(captureIDs.size()));
+        }
+        analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+        return;
+    }
+    collectionStore_->removeMembers(captureIDs, collection);
+    if (!captureIDs.isEmpty()) {
+        track(AnalyticsEvent::collectionMembershipChanged(MembershipAction::removed, MembershipVia::menu),
+              int(captureIDs.size()));
+    }
+}
+
+bool LibraryViewModel::addCapturesToCollection(const QStringList &captureIDs, const QUuid &collection)
+{
+    // The attempt counts before anything is looked up.
+    if (!captureIDs.isEmpty()) {
+        track(AnalyticsEvent::collectionMembershipChanged(MembershipAction::added, MembershipVia::drag),
+              int(captureIDs.size()));
+    }
+    analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+
+    // Identifiers that name no capture (a forged or stale drop) are ignored.
+    const QList<Capture> present = presentCaptures(captureIDs);
+    if (present.isEmpty() || !collectionStore_->collectionWithID(collection))
+        return false;
+    collectionStore_->addCaptures(present, collection);
+    return true;
+}
+
+QList<Capture> LibraryViewModel::capturesInCollection(const CaptureCollection &collection) const
+{
+    // A Desktop screenshot listed under a library path too wins: it comes later.
+    QHash<QString, Capture> byID;
+    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
+        for (const Capture &capture : *list)
+            byID.insert(capture.id, capture);
+    }
+    QList<Capture> members;
+    for (const CaptureCollection::Member &member : collection.members) {
+        if (const auto found = byID.constFind(member.path); found != byID.cend())
+            members.append(*found);
+    }
+    return members;
 }
 
 } // namespace glimora

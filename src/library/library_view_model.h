@@ -10,6 +10,8 @@
 #include "model/capture_rule.h"
 #include "model/collection.h"
 #include "model/project.h"
+#include "model/project_filter.h"
+#include "model/project_sort.h"
 #include "model/sidebar_item.h"
 #include "model/smart_section.h"
 #include "model/source_key.h"
@@ -502,11 +504,53 @@ public:
     // is part of a multiple selection, else `clicked` alone.
     QStringList actionTargetIDs(const Capture &clicked) const;
 
+    // ---- Projects ----
+
+    // Creates the project folder `name` (trimmed) and moves `capture` into
+    // it; the refusal as text, nothing on success (also when only the move
+    // failed: that becomes `errorMessage`).
+    std::optional<QString> createProject(const QString &name, const ContainerAppearance &appearance,
+                                         const std::optional<Capture> &capture);
+    int projectCaptureCount(const Project &project) const;
+    // The delete-project sheet for a project with captures, else the plain
+    // confirmation.
+    void requestProjectDeletion(const Project &project);
+    // Moves the project's captures to the library folder, then trashes the
+    // emptied folder.
+    void deleteProjectKeepingCaptures(const Project &project);
+    // Moves the project's captures to the Trash, then the emptied folder.
+    void deleteProjectTrashingCaptures(const Project &project);
+    // Trashes the project folder when nothing the user keeps is left in it;
+    // otherwise tells the user, starting with `summary`.
+    void finishProjectDeletion(const Project &project, const QString &summary);
+    QHash<QString, ProjectSummary> projectSummaries() const;
+    ProjectSummary projectSummary(const Project &project) const;
+    QList<Project> sortedProjects(const QList<Project> &projects, ProjectFilter filter, ProjectSort sort) const;
+    // Newest first by capture date.
+    QList<Capture> projectCaptures(const Project &project) const;
+    bool hasScannedWithoutProjects() const;
+    // Entries of the project folder that are not captures.
+    int unmanagedFiles(const Project &project) const;
+
     // ---- Collections ----
 
     // The captures of the combined list named by `captureIDs`, in list
     // order, each once.
     QList<Capture> presentCaptures(const QStringList &captureIDs) const;
+    // Creates a collection (with the present captures of `captureIDs` as its
+    // first members); the store's refusal as text, nothing on success.
+    std::optional<QString> createCollection(const QString &name, const ContainerAppearance &appearance,
+                                            const QStringList &captureIDs);
+    // Restyles, then renames; a refused name keeps the new appearance.
+    std::optional<QString> updateCollection(const QUuid &id, const QString &name, const ContainerAppearance &appearance);
+    // Deletes `collectionToDelete`.
+    void deleteCollection();
+    // Adds the captures unless all of them are members, else removes them.
+    void toggleMembership(const QStringList &captureIDs, const QUuid &collection);
+    // A drop on a collection: true when present captures went to an existing one.
+    bool addCapturesToCollection(const QStringList &captureIDs, const QUuid &collection);
+    // The present captures of `collection`, in member order.
+    QList<Capture> capturesInCollection(const CaptureCollection &collection) const;
 
 Q_SIGNALS:
     void phaseChanged();
@@ -689,6 +733,9 @@ private:
     void forgetLibraryCapture(const Capture &capture);
     void leaveDesktopList(const Capture &capture);
     bool isKnownProjectName(const QString &name) const;
+
+    // Projects: the captures of a project in `captures` order.
+    QList<Capture> projectCapturesInListOrder(const Project &project) const;
 };
 
 } // namespace glimora

@@ -32,51 +32,93 @@ bool isValidUtf8(const char *name)
     return !decoder.hasError();
 }
 
-} // namespace
 
-std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPath, bool followLink, QString *error,
-                                                         qsizetype *leftOut)
+// The open folder and the names it holds, sorted by their bytes; "." and ".."
+// never, hidden names only when asked for, and names that are not valid UTF-8
+// only when no `leftOut` counter is given. False, with `error` set, when the
+// folder cannot be opened or read.
+struct OpenListing {
+    DIR *directory = nullptr;
+    std::vector<QByteArray> names;
+
+    OpenListing() = default;
+    OpenListing(const OpenListing &) = delete;
+    OpenListing &operator=(const OpenListing &) = delete;
+    ~OpenListing()
+    {
+        if (directory)
+            ::closedir(directory);
+    }
+};
+
+bool readListing(OpenListing &listing, const QString &folderPath, bool followLink, bool includeHidden, QString *error,
+                 qsizetype *leftOut)
 {
     const QByteArray encoded = QFile::encodeName(folderPath);
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
     const int folderFd = ::open(encoded.constData(), flags);
-    DIR *directory = folderFd >= 0 ? ::fdopendir(folderFd) : nullptr;
-    if (!directory) {
+    listing.directory = folderFd >= 0 ? ::fdopendir(folderFd) : nullptr;
+    if (!listing.directory) {
         const int code = errno;
         if (folderFd >= 0)
             ::close(folderFd);
         if (error)
             *error = systemError(code);
-        return std::nullopt;
+        return false;
     }
 
-    std::vector<QByteArray> names;
     errno = 0;
-    while (const dirent *entry = ::readdir(directory)) {
-        // Hidden entries ("." and ".." included) are never part of a library.
-        if (entry->d_name[0] != '.') {
-            if (isValidUtf8(entry->d_name))
-                names.emplace_back(entry->d_name);
-            else if (leftOut)
+    while (const dirent *entry = ::readdir(listing.directory)) {
+        const bool dots = std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0;
+        if (!dots && (includeHidden || entry->d_name[0] != '.')) {
+            if (!leftOut || isValidUtf8(entry->d_name))
+                listing.names.emplace_back(entry->d_name);
+            else
                 ++*leftOut;
         }
         errno = 0;
     }
     if (const int code = errno; code != 0) {
-        ::closedir(directory);
         if (error)
             *error = systemError(code);
-        return std::nullopt;
+        return false;
     }
-    std::sort(names.begin(), names.end());
+    std::sort(listing.names.begin(), listing.names.end());
+    return true;
+}
 
-    std::vector<DirectoryEntry> entries(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        entries[i].name = QFile::decodeName(names[i]);
-        entries[i].identity = FileIdentity::at(::dirfd(directory), names[i]);
+} // namespace
+
+std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPath, bool followLink, QString *error,
+                                                         qsizetype *leftOut)
+{
+    // Hidden entries are never part of a library, nor are names that text
+    // cannot carry (counted, so the scan can say so once).
+    qsizetype ignored = 0;
+    OpenListing listing;
+    if (!readListing(listing, folderPath, followLink, /*includeHidden=*/false, error, leftOut ? leftOut : &ignored))
+        return std::nullopt;
+
+    std::vector<DirectoryEntry> entries(listing.names.size());
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+        entries[i].name = QFile::decodeName(listing.names[i]);
+        entries[i].identity = FileIdentity::at(::dirfd(listing.directory), listing.names[i]);
     }
-    ::closedir(directory);
     return entries;
+}
+
+std::optional<QStringList> listEntryNames(const QString &folderPath, QString *error)
+{
+    OpenListing listing;
+    // Every name counts here, whatever its bytes: a name text cannot carry
+    // is still somebody's file.
+    if (!readListing(listing, folderPath, /*followLink=*/false, /*includeHidden=*/true, error, nullptr))
+        return std::nullopt;
+    QStringList names;
+    names.reserve(qsizetype(listing.names.size()));
+    for (const QByteArray &name : listing.names)
+        names.append(QFile::decodeName(name));
+    return names;
 }
 
 void logLeftOutNames(qsizetype leftOut, const QString &root)

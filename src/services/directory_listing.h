@@ -3,6 +3,7 @@
 #include "platform/file_identity.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -38,6 +39,11 @@ std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPa
 // One log line per scan for the names `listDirectory` left out under `root`;
 // nothing when there were none.
 void logLeftOutNames(qsizetype leftOut, const QString &root);
+
+// Every name in a folder, hidden ones included ("." and ".." left out),
+// sorted by their bytes; a final link is not followed. nullopt, with `error`
+// set to the system's text, when the folder cannot be opened or read.
+std::optional<QStringList> listEntryNames(const QString &folderPath, QString *error = nullptr);
 
 // Folders that behave as single documents on the platform the captures come
 // from ("Photos Library.photoslibrary", "Tool.app"): their names end in one of

@@ -5,6 +5,7 @@
 #include "statistics/analytics_event.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
+#include "support/scanned_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,30 +19,14 @@ namespace {
 
 using test::LibraryFixture;
 using test::recordedCount;
-using test::waitUntil;
+using test::openScannedLibrary;
+using test::waitForScan;
 using Model = LibraryViewModel;
 using OrganiseCode = AnalyticsErrorOrganiseCode;
 
 AnalyticsEvent organiseError(OrganiseCode code)
 {
     return AnalyticsEvent::errorShown(AnalyticsError::organise(code));
-}
-
-// A model over the fixture's library, opened and scanned, whose statistics
-// count.
-std::unique_ptr<Model> openLibrary(LibraryFixture &fixture)
-{
-    fixture.storeCompletedSetup();
-    test::allowStatistics(fixture.defaults());
-    auto model = fixture.makeModel();
-    model->launch();
-    EXPECT_TRUE(waitUntil([&] { return !model->isScanning() && model->lastScanDate().has_value(); }));
-    return model;
-}
-
-bool waitForScan(const Model &model)
-{
-    return waitUntil([&] { return !model.isScanning(); });
 }
 
 Capture findCapture(const Model &model, const std::function<bool(const Capture &)> &wanted, const QString &what)
@@ -103,7 +88,7 @@ TEST(OrganiseCaptures, RenameCarriesMetadataMembershipsAndSelection)
 {
     LibraryFixture fixture;
     const QString oldID = fixture.addCapture(QStringLiteral("draft.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     const Capture capture = captureNamed(*model, QStringLiteral("draft.png"));
     model->metadata().setFavorite(true, oldID);
     const QUuid collection = collectionWith(*model, {capture});
@@ -134,7 +119,7 @@ TEST(OrganiseCaptures, RenameNeverReplacesAFileWhoseNameDiffersOnlyInCase)
     const QString lower = fixture.addCapture(QStringLiteral("shot.png"), {}, QSize(4, 3));
     const QString upper = fixture.addCapture(QStringLiteral("Shot.png"), {}, QSize(9, 9));
     const QByteArray upperBytes = contents(upper);
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     model->metadata().setFavorite(true, upper);
 
     model->setRenameText(QStringLiteral("Shot"));
@@ -154,7 +139,7 @@ TEST(OrganiseCaptures, RenameWithoutAPendingCaptureDoesNothing)
 {
     LibraryFixture fixture;
     fixture.addCapture(QStringLiteral("a.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     const quint64 generation = model->scanGeneration();
     model->setRenameText(QStringLiteral("b"));
     model->commitRename();
@@ -171,7 +156,7 @@ TEST(OrganiseCaptures, MoveIntoAProjectTakesANumberedNameAndCarriesEverything)
     const QString topID = fixture.addCapture(QStringLiteral("shot.png"), {}, QSize(4, 3));
     const QString inside = fixture.addCapture(QStringLiteral("shot.png"), QStringLiteral("Work"), QSize(9, 9));
     const QByteArray insideBytes = contents(inside);
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     const Capture top = captureWithID(*model, topID);
     model->metadata().addTag(QStringLiteral("keep"), topID);
     const QUuid collection = collectionWith(*model, {top});
@@ -201,7 +186,7 @@ TEST(OrganiseCaptures, AMoveGoesOnAfterAFailureAndReportsTheLastError)
     const QString a = fixture.addCapture(QStringLiteral("a.png"));
     const QString b = fixture.addCapture(QStringLiteral("b.png"));
     const QString c = fixture.addCapture(QStringLiteral("c.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     model->metadata().setFavorite(true, c);
     ASSERT_TRUE(QFile::remove(b)); // gone behind the model's back
 
@@ -225,7 +210,7 @@ TEST(OrganiseCaptures, AMoveOnlyGoesIntoAProjectOfTheLibrary)
     fixture.addProject(QStringLiteral("Work"));
     const QString outside = fixture.makeFolder(QStringLiteral("Elsewhere"));
     const QString id = fixture.addCapture(QStringLiteral("a.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
 
     const QStringList refused{QStringLiteral(".."), QStringLiteral("."), QStringLiteral(""), QStringLiteral("../Elsewhere"),
                               QStringLiteral("Work/.."), outside, QStringLiteral("Missing")};
@@ -244,7 +229,7 @@ TEST(OrganiseCaptures, MovingBackToTheLibraryFolderRecordsNothing)
 {
     LibraryFixture fixture;
     const QString inside = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
 
     EXPECT_FALSE(model->moveCaptures({QStringLiteral("/not/a/capture.png")}, std::nullopt));
     EXPECT_TRUE(model->moveCaptures({inside}, std::nullopt));
@@ -260,7 +245,7 @@ TEST(OrganiseCaptures, MovingADesktopScreenshotLeavesTheDesktopList)
     LibraryFixture fixture;
     fixture.addProject(QStringLiteral("Work"));
     const QString desktopFile = fixture.addCaptureIn(fixture.makeFolder(QStringLiteral("Desktop")), QStringLiteral("Screenshot.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     Capture screenshot;
     screenshot.id = desktopFile;
     screenshot.url = QUrl::fromLocalFile(desktopFile);
@@ -284,7 +269,7 @@ TEST(OrganiseCaptures, TrashStopsAtTheFirstFailureAndForgetsWhatWent)
     const QString a = fixture.addCapture(QStringLiteral("a.png"));
     const QString b = fixture.addCapture(QStringLiteral("b.png"));
     const QString c = fixture.addCapture(QStringLiteral("c.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     const QUuid collection = collectionWith(*model, model->captures());
     for (const QString &id : {a, b, c})
         model->metadata().setFavorite(true, id);
@@ -318,7 +303,7 @@ TEST(OrganiseCaptures, TrashFromTheDuplicatesReviewCountsTheGroups)
 {
     LibraryFixture fixture;
     const QString a = fixture.addCapture(QStringLiteral("a.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     model->setDuplicateGroups({DuplicateGroup{QStringLiteral("1"), {}}, DuplicateGroup{QStringLiteral("2"), {}}});
 
     model->requestTrash({a}, OrganiseVia::duplicates);
@@ -336,7 +321,7 @@ TEST(OrganiseCaptures, ATrashWhoseFirstTargetFailsRecordsOnlyTheError)
     LibraryFixture fixture;
     const QString a = fixture.addCapture(QStringLiteral("a.png"));
     const QString b = fixture.addCapture(QStringLiteral("b.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     ASSERT_TRUE(QFile::remove(a));
 
     model->requestTrash({a, b}, OrganiseVia::menu);
@@ -355,7 +340,7 @@ TEST(OrganiseCaptures, TagsAreAddedOnceIgnoringCaseAndEveryTargetCounts)
     LibraryFixture fixture;
     const QString a = fixture.addCapture(QStringLiteral("a.png"));
     const QString b = fixture.addCapture(QStringLiteral("b.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     model->metadata().addTag(QStringLiteral("Design"), a);
 
     model->setTagText(QStringLiteral("  \n "));
@@ -377,7 +362,7 @@ TEST(OrganiseCaptures, TagsAreAddedOnceIgnoringCaseAndEveryTargetCounts)
 TEST(OrganiseCaptures, FavouritesAreWrittenForEveryIdentifierGiven)
 {
     LibraryFixture fixture;
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
     const QString absent = QStringLiteral("/not/scanned.png");
     model->setFavourite(true, {});
     model->setFavourite(true, {absent});
@@ -391,7 +376,7 @@ TEST(OrganiseCaptures, MenuTargetsAreTheSelectionOnlyWhenTheClickedCaptureIsPart
     const QString a = fixture.addCapture(QStringLiteral("a.png"));
     const QString b = fixture.addCapture(QStringLiteral("b.png"));
     const QString c = fixture.addCapture(QStringLiteral("c.png"));
-    auto model = openLibrary(fixture);
+    auto model = openScannedLibrary(fixture);
 
     model->setSelectedCaptureIDs({c, a, QStringLiteral("/gone.png")});
     EXPECT_EQ(model->actionTargetIDs(captureNamed(*model, QStringLiteral("c.png"))), (QStringList{a, c}));

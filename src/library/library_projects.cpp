@@ -1,0 +1,308 @@
+// Projects: first-level folders of the library. Creating one (optionally
+// moving a capture in), deleting one with its captures kept or trashed, and
+// the figures the project views show.
+//
+// Deleting never sends a folder to the Trash while it still holds anything
+// the application does not manage: the user is told instead.
+
+#include "library/library_view_model.h"
+
+#include "foundation/localization.h"
+#include "foundation/name_collator.h"
+#include "library/file_operation_attempt.h"
+#include "services/directory_listing.h"
+#include "services/file_operations.h"
+#include "services/metadata_store.h"
+#include "statistics/analytics.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace glimora {
+
+namespace {
+
+constexpr double recentActivitySeconds = 604800.0; // 7 days
+
+// What file managers leave in any folder they show; not the user's work.
+bool isFileManagerClutter(const QString &name)
+{
+    return name == QLatin1String(".DS_Store") || name == QLatin1String(".directory");
+}
+
+// The entries of a project folder that count as the user's: every name,
+// hidden ones too (a ".git" folder or a dotfile is real work), apart from the
+// file managers' own clutter. Absent, with `error` set, when the folder
+// cannot be listed.
+std::optional<QStringList> userEntries(const Project &project, QString *error)
+{
+    auto names = listEntryNames(project.url.toLocalFile(), error);
+    if (names)
+        names->removeIf(isFileManagerClutter);
+    return names;
+}
+
+// When a capture was taken: the time the capture recorded, else the file's
+// creation date.
+Date takenAt(const Capture &capture)
+{
+    if (capture.embedded && capture.embedded->capturedAt)
+        return *capture.embedded->capturedAt;
+    return capture.createdAt;
+}
+
+QString capturesPhrase(int count)
+{
+    return localize(QStringLiteral("%lld captures"), {qlonglong(count)});
+}
+
+QString quoted(const QString &text)
+{
+    return QStringLiteral("“") + text + QStringLiteral("”");
+}
+
+} // namespace
+
+std::optional<QString> LibraryViewModel::createProject(const QString &name, const ContainerAppearance &appearance,
+                                                       const std::optional<Capture> &capture)
+{
+    if (!rootURL_)
+        return localize(QStringLiteral("Choose a Glimora folder first."));
+
+    const FileOperationAttempt created
+        = attemptFileOperation([&] { return FileOperations::createFolder(name, rootURL_->toLocalFile(), rootURL_->toLocalFile()); });
+    if (!created.succeeded()) {
+        track(AnalyticsEvent::errorShown(AnalyticsError::organise(AnalyticsErrorOrganiseCode::projectCreateFailed)));
+        return created.error;
+    }
+
+    metadata_->setAppearanceForProject(appearance, created.path);
+    setActiveModal(std::nullopt);
+    track(AnalyticsEvent::projectCreated(capture.has_value()));
+    analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+
+    if (!capture) {
+        // Selected before the rescan that makes it appear among the projects.
+        setSidebarSelection(SidebarItem::project(QFileInfo(created.path).fileName()));
+        rescanLibrary(ScanTrigger::manual);
+        return std::nullopt;
+    }
+
+    const FileOperationAttempt moved
+        = attemptFileOperation([&] { return FileOperations::move(capture->url.toLocalFile(), created.path, rootURL_->toLocalFile()); });
+    if (moved.succeeded()) {
+        finishMove(*capture, QUrl::fromLocalFile(moved.path));
+    } else {
+        // The project exists and the editor is closed: the move's failure
+        // becomes an alert.
+        setErrorMessage(moved.error);
+        track(AnalyticsEvent::errorShown(AnalyticsError::organise(AnalyticsErrorOrganiseCode::moveFailed)));
+        rescanLibrary(ScanTrigger::manual);
+    }
+    return std::nullopt;
+}
+
+int LibraryViewModel::projectCaptureCount(const Project &project) const
+{
+    return int(std::count_if(captures_.cbegin(), captures_.cend(),
+                             [&](const Capture &capture) { return capture.projectName == project.name; }));
+}
+
+void LibraryViewModel::requestProjectDeletion(const Project &project)
+{
+    if (projectCaptureCount(project) >= 1)
+        setActiveModal(Modal::deleteProject(project));
+    else
+        setProjectToDelete(project);
+}
+
+QList<Capture> LibraryViewModel::projectCapturesInListOrder(const Project &project) const
+{
+    QList<Capture> inProject;
+    for (const Capture &capture : captures_) {
+        if (capture.projectName == project.name)
+            inProject.append(capture);
+    }
+    return inProject;
+}
+
+void LibraryViewModel::deleteProjectKeepingCaptures(const Project &project)
+{
+    setProjectToDelete(std::nullopt);
+    setActiveModal(std::nullopt);
+    if (!rootURL_)
+        return;
+
+    const QString root = rootURL_->toLocalFile();
+    int moved = 0;
+    for (const Capture &capture : projectCapturesInListOrder(project)) {
+        const FileOperationAttempt attempt
+            = attemptFileOperation([&] { return FileOperations::move(capture.url.toLocalFile(), root, root); });
+        if (!attempt.succeeded()) {
+            setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(moved)
+                            + QStringLiteral(" moved to your Glimora folder, but ") + quoted(capture.filename)
+                            + QStringLiteral(" could not be moved: ") + *attempt.error);
+            rescanLibrary(ScanTrigger::manual);
+            return;
+        }
+        rekeyCapture(capture, QUrl::fromLocalFile(attempt.path));
+        moved += 1;
+    }
+
+    finishProjectDeletion(project, localize(QStringLiteral("%@ moved to your Glimora folder."), {capturesPhrase(moved)}));
+    rescanLibrary(ScanTrigger::manual);
+}
+
+void LibraryViewModel::deleteProjectTrashingCaptures(const Project &project)
+{
+    setProjectToDelete(std::nullopt);
+    setActiveModal(std::nullopt);
+
+    int trashed = 0;
+    for (const Capture &capture : projectCapturesInListOrder(project)) {
+        const FileOperationAttempt attempt
+            = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile()); });
+        if (!attempt.succeeded()) {
+            setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(trashed)
+                            + QStringLiteral(" moved to the Trash, but ") + quoted(capture.filename)
+                            + QStringLiteral(" could not be: ") + *attempt.error);
+            rescanLibrary(ScanTrigger::manual);
+            return;
+        }
+        // A project's captures are never Desktop screenshots: that list stays.
+        forgetLibraryCapture(capture);
+        trashed += 1;
+    }
+
+    finishProjectDeletion(project, localize(QStringLiteral("%@ moved to the Trash."), {capturesPhrase(trashed)}));
+    rescanLibrary(ScanTrigger::manual);
+}
+
+void LibraryViewModel::finishProjectDeletion(const Project &project, const QString &summary)
+{
+    QString listingError;
+    const std::optional<QStringList> entries = userEntries(project, &listingError);
+    if (!entries) {
+        // What cannot be read may be the user's: the folder stays.
+        setErrorMessage(summary + QLatin1Char(' ') + quoted(project.name) + QStringLiteral(" could not be read (")
+                        + listingError + QStringLiteral("), so the folder was left in place."));
+        return;
+    }
+    if (!entries->isEmpty()) {
+        setErrorMessage(summary + QLatin1Char(' ') + quoted(project.name) + QStringLiteral(" also contains ")
+                        + localize(QStringLiteral("%lld files"), {qlonglong(entries->size())})
+                        + QStringLiteral(" Glimora doesn't manage (") + entries->mid(0, 3).join(QStringLiteral(", "))
+                        + QStringLiteral("), so the folder was left in place."));
+        return;
+    }
+
+    const FileOperationAttempt trashed
+        = attemptFileOperation([&] { FileOperations::trash(project.url.toLocalFile()); });
+    if (!trashed.succeeded()) {
+        setErrorMessage(trashed.error);
+        return;
+    }
+    if (sidebarSelection_ == SidebarItem::project(project.name))
+        setSidebarSelection(SidebarItem::projects());
+}
+
+QHash<QString, LibraryViewModel::ProjectSummary> LibraryViewModel::projectSummaries() const
+{
+    QHash<QString, ProjectSummary> summaries;
+    for (const Capture &capture : captures_) {
+        if (!capture.projectName)
+            continue;
+        ProjectSummary &summary = summaries[*capture.projectName];
+        summary.captureCount += 1;
+        summary.totalBytes += capture.fileSize;
+        if (!summary.lastUpdated || *summary.lastUpdated < capture.modifiedAt)
+            summary.lastUpdated = capture.modifiedAt;
+    }
+    return summaries;
+}
+
+LibraryViewModel::ProjectSummary LibraryViewModel::projectSummary(const Project &project) const
+{
+    return projectSummaries().value(project.name);
+}
+
+QList<Project> LibraryViewModel::sortedProjects(const QList<Project> &projects, ProjectFilter filter,
+                                                ProjectSort sort) const
+{
+    const QHash<QString, ProjectSummary> summaries = projectSummaries();
+    const Date recentSince = clock_->now().addingSeconds(-recentActivitySeconds);
+    auto passes = [&](const Project &project) {
+        const ProjectSummary summary = summaries.value(project.name);
+        switch (filter) {
+        case ProjectFilter::all:
+            return true;
+        case ProjectFilter::withCaptures:
+            return summary.captureCount >= 1;
+        case ProjectFilter::empty:
+            return summary.captureCount == 0;
+        case ProjectFilter::recentlyActive:
+            return summary.lastUpdated && *summary.lastUpdated > recentSince;
+        }
+        return true;
+    };
+
+    QList<Project> kept;
+    std::copy_if(projects.cbegin(), projects.cend(), std::back_inserter(kept), passes);
+
+    const auto count = [&](const Project &project) { return summaries.value(project.name).captureCount; };
+    switch (sort) {
+    case ProjectSort::name: {
+        const QCollator collator = fileManagerNameCollator(Localization::shared().locale());
+        std::stable_sort(kept.begin(), kept.end(),
+                         [&](const Project &a, const Project &b) { return collator.compare(a.name, b.name) < 0; });
+        break;
+    }
+    case ProjectSort::newest:
+        std::stable_sort(kept.begin(), kept.end(), [](const Project &a, const Project &b) { return a.createdAt > b.createdAt; });
+        break;
+    case ProjectSort::oldest:
+        std::stable_sort(kept.begin(), kept.end(), [](const Project &a, const Project &b) { return a.createdAt < b.createdAt; });
+        break;
+    case ProjectSort::mostCaptures:
+    case ProjectSort::leastCaptures: {
+        const bool most = sort == ProjectSort::mostCaptures;
+        // Equal counts fall back on plain code-point order of the names.
+        std::stable_sort(kept.begin(), kept.end(), [&](const Project &a, const Project &b) {
+            if (count(a) != count(b))
+                return most ? count(a) > count(b) : count(a) < count(b);
+            return a.name < b.name;
+        });
+        break;
+    }
+    }
+    return kept;
+}
+
+QList<Capture> LibraryViewModel::projectCaptures(const Project &project) const
+{
+    QList<Capture> inProject = projectCapturesInListOrder(project);
+    std::stable_sort(inProject.begin(), inProject.end(),
+                     [](const Capture &a, const Capture &b) { return takenAt(a) > takenAt(b); });
+    return inProject;
+}
+
+bool LibraryViewModel::hasScannedWithoutProjects() const
+{
+    return projects_.isEmpty() && lastScanDate_.has_value();
+}
+
+int LibraryViewModel::unmanagedFiles(const Project &project) const
+{
+    // The same entries a deletion would leave in place; a listing error gives none.
+    const std::optional<QStringList> entries = userEntries(project, nullptr);
+    if (!entries)
+        return 0;
+    static const QStringList captureExtensions{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                               QStringLiteral("pdf")};
+    // Hidden names are never captures, whatever their extension.
+    return int(std::count_if(entries->cbegin(), entries->cend(), [](const QString &name) {
+        return name.startsWith(QLatin1Char('.')) || !captureExtensions.contains(QFileInfo(name).suffix().toLower());
+    }));
+}
+
+} // namespace glimora

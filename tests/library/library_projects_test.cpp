@@ -1,0 +1,374 @@
+#include "library/library_view_model.h"
+#include "model/container_appearance.h"
+#include "services/metadata_store.h"
+#include "statistics/analytics_event.h"
+#include "support/library_fixture.h"
+#include "support/recorded_statistics.h"
+#include "support/scanned_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace glimora {
+namespace {
+
+using test::LibraryFixture;
+using test::recordedCount;
+using test::openScannedLibrary;
+using test::waitForScan;
+using Model = LibraryViewModel;
+
+Project projectNamed(const Model &model, const QString &name)
+{
+    for (const Project &project : model.projects()) {
+        if (project.name == name)
+            return project;
+    }
+    ADD_FAILURE() << "no project named " << name.toStdString();
+    return {};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes = "notes")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const ContainerAppearance purpleStar{ContainerIcon::star, ContainerColor::purple};
+
+// ---- Creating ------------------------------------------------------------------
+
+TEST(Projects, CreatingAProjectSelectsItUnderItsTrimmedName)
+{
+    LibraryFixture fixture;
+    auto model = openScannedLibrary(fixture);
+    model->setActiveModal(Model::Modal::newProject());
+
+    EXPECT_EQ(model->createProject(QStringLiteral("  Travel \n"), purpleStar, std::nullopt), std::nullopt);
+
+    const QString folder = QDir(fixture.libraryPath()).filePath(QStringLiteral("Travel"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(model->metadata().appearanceForProject(folder), purpleStar);
+    EXPECT_FALSE(model->activeModal().has_value());
+    EXPECT_EQ(model->sidebarSelection(), SidebarItem::project(QStringLiteral("Travel")));
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::projectCreated(false)), 1);
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(model->projects().size(), 1);
+
+    model->setActiveModal(Model::Modal::newProject());
+    EXPECT_EQ(model->createProject(QStringLiteral(" Travel"), purpleStar, std::nullopt),
+              QStringLiteral("An item named “Travel” already exists in that location."));
+    EXPECT_TRUE(model->activeModal().has_value()) << "the editor stays open";
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::errorShown(AnalyticsError::organise(
+                                        AnalyticsErrorOrganiseCode::projectCreateFailed))),
+              1);
+}
+
+TEST(Projects, CreatingAProjectWithACaptureMovesItIn)
+{
+    LibraryFixture fixture;
+    const QString id = fixture.addCapture(QStringLiteral("a.png"));
+    auto model = openScannedLibrary(fixture);
+    model->metadata().setFavorite(true, id);
+    model->setSelectedCaptureIDs({id});
+    const Capture capture = model->captures().first();
+
+    EXPECT_EQ(model->createProject(QStringLiteral("Work"), ContainerAppearance(), capture), std::nullopt);
+
+    const QString movedID = Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work/a.png")));
+    EXPECT_TRUE(QFile::exists(movedID));
+    EXPECT_TRUE(model->metadata().metadataFor(movedID).isFavorite);
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{movedID});
+    EXPECT_EQ(model->sidebarSelection(), SidebarItem::allCaptures()) << "the selection stays";
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::projectCreated(true)), 1);
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(model->captures().first().projectName, QStringLiteral("Work"));
+}
+
+TEST(Projects, ACaptureThatCannotMoveLeavesTheNewProjectAndAnAlert)
+{
+    LibraryFixture fixture;
+    const QString id = fixture.addCapture(QStringLiteral("a.png"));
+    auto model = openScannedLibrary(fixture);
+    const Capture capture = model->captures().first();
+    ASSERT_TRUE(QFile::remove(id));
+
+    EXPECT_EQ(model->createProject(QStringLiteral("Work"), ContainerAppearance(), capture), std::nullopt);
+
+    EXPECT_TRUE(QFileInfo(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work"))).isDir());
+    EXPECT_EQ(model->errorMessage(),
+              QStringLiteral("“a.png” can no longer be found. It may have been moved or deleted outside Glimora Pro."));
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::errorShown(AnalyticsError::organise(AnalyticsErrorOrganiseCode::moveFailed))), 1);
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(Projects, CreatingWithoutALibraryFolderIsRefused)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    EXPECT_EQ(model->createProject(QStringLiteral("Work"), ContainerAppearance(), std::nullopt),
+              QStringLiteral("Choose a Glimora folder first."));
+}
+
+// ---- Deleting ------------------------------------------------------------------
+
+TEST(Projects, DeletingAndKeepingTheCapturesEmptiesAndTrashesTheFolder)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    fixture.addCapture(QStringLiteral("a.png"), {}, QSize(9, 9));
+    fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Work"));
+    auto model = openScannedLibrary(fixture);
+    model->metadata().setFavorite(true, a);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+    model->setSidebarSelection(SidebarItem::project(QStringLiteral("Work")));
+    model->requestProjectDeletion(work);
+    ASSERT_EQ(model->activeModal(), Model::Modal::deleteProject(work));
+
+    model->deleteProjectKeepingCaptures(work);
+
+    const QDir library(fixture.libraryPath());
+    EXPECT_FALSE(model->activeModal().has_value());
+    EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
+    EXPECT_TRUE(model->metadata().metadataFor(Capture::standardizedPath(library.filePath(QStringLiteral("a 2.png")))).isFavorite);
+    EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(model->sidebarSelection(), SidebarItem::projects());
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(model->captures().size(), 3);
+    EXPECT_TRUE(model->projects().isEmpty());
+}
+
+TEST(Projects, AFolderThatStillHoldsTheUsersFilesIsLeftInPlace)
+{
+    struct Case {
+        const char *what;
+        QStringList files;
+        QString expected;
+    };
+    const QList<Case> cases{
+        {"a text file", {QStringLiteral("notes.txt")},
+         QStringLiteral("0 captures moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
+                        "(notes.txt), so the folder was left in place.")},
+        {"a hidden file", {QStringLiteral(".env")},
+         QStringLiteral("0 captures moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
+                        "(.env), so the folder was left in place.")},
+        {"a hidden folder beside clutter",
+         {QStringLiteral(".git/HEAD"), QStringLiteral(".DS_Store"), QStringLiteral(".directory")},
+         QStringLiteral("0 captures moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
+                        "(.git), so the folder was left in place.")},
+        {"four entries", {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"), QStringLiteral("d/e.txt")},
+         QStringLiteral("0 captures moved to your Glimora folder. “Work” also contains 4 files Glimora doesn't manage "
+                        "(a.txt, b.txt, c.txt), so the folder was left in place.")},
+    };
+    for (const Case &c : cases) {
+        LibraryFixture fixture;
+        const QString folder = fixture.addProject(QStringLiteral("Work"));
+        for (const QString &file : c.files)
+            writeFile(QDir(folder).filePath(file));
+        auto model = openScannedLibrary(fixture);
+        const Project work = projectNamed(*model, QStringLiteral("Work"));
+        model->setSidebarSelection(SidebarItem::project(QStringLiteral("Work")));
+        model->requestProjectDeletion(work);
+        ASSERT_EQ(model->projectToDelete(), work) << c.what;
+
+        model->deleteProjectKeepingCaptures(work);
+
+        EXPECT_EQ(model->errorMessage(), c.expected) << c.what;
+        EXPECT_FALSE(model->projectToDelete().has_value());
+        for (const QString &file : c.files)
+            EXPECT_TRUE(QFile::exists(QDir(folder).filePath(file))) << c.what;
+        EXPECT_EQ(model->sidebarSelection(), SidebarItem::project(QStringLiteral("Work"))) << c.what;
+        ASSERT_TRUE(waitForScan(*model));
+    }
+}
+
+TEST(Projects, AFolderThatCannotBeListedIsLeftInPlace)
+{
+    LibraryFixture fixture;
+    const QString folder = fixture.addProject(QStringLiteral("Work"));
+    auto model = openScannedLibrary(fixture);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+    // A link in the folder's place cannot be listed without following it.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const QString elsewhere = fixture.makeFolder(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QFile::link(elsewhere, folder));
+
+    model->deleteProjectKeepingCaptures(work);
+
+    ASSERT_TRUE(model->errorMessage().has_value());
+    EXPECT_TRUE(model->errorMessage()->startsWith(QStringLiteral("0 captures moved to your Glimora folder. “Work” could not be read (")))
+        << model->errorMessage()->toStdString();
+    EXPECT_TRUE(model->errorMessage()->endsWith(QStringLiteral("), so the folder was left in place.")));
+    EXPECT_TRUE(QFileInfo(folder).isSymLink());
+    EXPECT_TRUE(QFileInfo(elsewhere).isDir());
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(Projects, DeletingWithTheCapturesTrashesThemAndForgetsThem)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Work"));
+    auto model = openScannedLibrary(fixture);
+    model->metadata().setFavorite(true, a);
+    model->setSelectedCaptureIDs({a, b});
+    model->setPrimarySelectionID(a);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+
+    model->deleteProjectTrashingCaptures(work);
+
+    EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
+    EXPECT_FALSE(model->metadata().entries().contains(a));
+    EXPECT_TRUE(model->selectedCaptureIDs().isEmpty());
+    EXPECT_FALSE(model->primarySelectionID().has_value());
+    EXPECT_TRUE(model->captures().isEmpty());
+    EXPECT_FALSE(model->errorMessage().has_value());
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(Projects, ADeletionThatFailsPartWayKeepsTheProject)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Work"));
+    const QString c = fixture.addCapture(QStringLiteral("c.png"), QStringLiteral("Work"));
+    auto model = openScannedLibrary(fixture);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+    ASSERT_TRUE(QFile::remove(b));
+
+    model->deleteProjectTrashingCaptures(work);
+
+    EXPECT_EQ(model->errorMessage(),
+              QStringLiteral("“Work” was kept. 1 capture moved to the Trash, but “b.png” could not be: “b.png” can no "
+                             "longer be found. It may have been moved or deleted outside Glimora Pro."));
+    EXPECT_TRUE(QFile::exists(c));
+    ASSERT_TRUE(waitForScan(*model));
+
+    model->deleteProjectKeepingCaptures(projectNamed(*model, QStringLiteral("Work")));
+    EXPECT_TRUE(QFile::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("c.png"))));
+    EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(Projects, KeepingFailsWithTheComposedText)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Work"));
+    auto model = openScannedLibrary(fixture);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+    ASSERT_TRUE(QFile::remove(a));
+
+    model->deleteProjectKeepingCaptures(work);
+
+    EXPECT_EQ(model->errorMessage(),
+              QStringLiteral("“Work” was kept. 0 captures moved to your Glimora folder, but “a.png” could not be moved: "
+                             "“a.png” can no longer be found. It may have been moved or deleted outside Glimora Pro."));
+    EXPECT_TRUE(QFileInfo(work.url.toLocalFile()).isDir());
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+// ---- Figures -------------------------------------------------------------------
+
+Capture projectCapture(const QString &project, const QString &name, qint64 size, Date modified, Date created = Date())
+{
+    Capture capture;
+    capture.id = QStringLiteral("/lib/") + project + QLatin1Char('/') + name;
+    capture.filename = name;
+    capture.projectName = project;
+    capture.fileSize = size;
+    capture.modifiedAt = modified;
+    capture.createdAt = created;
+    return capture;
+}
+
+Project project(const QString &name, Date created = Date())
+{
+    return Project{name, QUrl::fromLocalFile(QStringLiteral("/lib/") + name), 0, created, created};
+}
+
+QStringList names(const QList<Project> &projects)
+{
+    QStringList result;
+    for (const Project &p : projects)
+        result.append(p.name);
+    return result;
+}
+
+TEST(Projects, SummariesFiltersAndSorts)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    const Date now = fixture.clock().now();
+    const Date weekAgo = now.addingSeconds(-604800);
+    model->setCaptures({
+        projectCapture(QStringLiteral("Beta"), QStringLiteral("1.png"), 10, weekAgo),
+        projectCapture(QStringLiteral("alpha"), QStringLiteral("2.png"), 5, weekAgo.addingSeconds(1)),
+        projectCapture(QStringLiteral("Beta"), QStringLiteral("3.png"), 7, weekAgo.addingSeconds(-5)),
+        projectCapture(QStringLiteral("alpha"), QStringLiteral("4.png"), 1, weekAgo.addingSeconds(-9)),
+    });
+    const QList<Project> all{project(QStringLiteral("item 10"), now), project(QStringLiteral("alpha"), weekAgo),
+                             project(QStringLiteral("Beta"), now.addingSeconds(-1)), project(QStringLiteral("Item 2"), now)};
+
+    EXPECT_EQ(model->projectSummary(all[2]), (Model::ProjectSummary{2, 17, weekAgo}));
+    EXPECT_EQ(model->projectSummary(all[0]), Model::ProjectSummary{});
+
+    using F = ProjectFilter;
+    using S = ProjectSort;
+    EXPECT_EQ(names(model->sortedProjects(all, F::all, S::name)),
+              (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Item 2"), QStringLiteral("item 10")}));
+    EXPECT_EQ(names(model->sortedProjects(all, F::withCaptures, S::mostCaptures)),
+              (QStringList{QStringLiteral("Beta"), QStringLiteral("alpha")}));
+    EXPECT_EQ(names(model->sortedProjects(all, F::empty, S::leastCaptures)),
+              (QStringList{QStringLiteral("Item 2"), QStringLiteral("item 10")}));
+    EXPECT_EQ(names(model->sortedProjects(all, F::recentlyActive, S::name)), QStringList{QStringLiteral("alpha")});
+    EXPECT_EQ(names(model->sortedProjects(all, F::all, S::newest)),
+              (QStringList{QStringLiteral("item 10"), QStringLiteral("Item 2"), QStringLiteral("Beta"), QStringLiteral("alpha")}));
+    EXPECT_EQ(names(model->sortedProjects(all, F::all, S::oldest)),
+              (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("item 10"), QStringLiteral("Item 2")}));
+}
+
+TEST(Projects, AProjectsCapturesAreNewestFirstByCaptureDate)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    const Date base = fixture.clock().now();
+    Capture embedded = projectCapture(QStringLiteral("P"), QStringLiteral("e.png"), 1, base, base.addingSeconds(-100));
+    embedded.embedded = EmbeddedCaptureMetadata();
+    embedded.embedded->capturedAt = base.addingSeconds(50);
+    model->setCaptures({
+        projectCapture(QStringLiteral("P"), QStringLiteral("old.png"), 1, base, base.addingSeconds(-10)),
+        projectCapture(QStringLiteral("Q"), QStringLiteral("other.png"), 1, base, base),
+        projectCapture(QStringLiteral("P"), QStringLiteral("same1.png"), 1, base, base),
+        embedded,
+        projectCapture(QStringLiteral("P"), QStringLiteral("same2.png"), 1, base, base),
+    });
+    QStringList order;
+    for (const Capture &capture : model->projectCaptures(project(QStringLiteral("P"))))
+        order.append(capture.filename);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("e.png"), QStringLiteral("same1.png"), QStringLiteral("same2.png"),
+                                  QStringLiteral("old.png")}));
+    EXPECT_EQ(model->projectCaptureCount(project(QStringLiteral("P"))), 4);
+    EXPECT_FALSE(model->hasScannedWithoutProjects());
+}
+
+TEST(Projects, UnmanagedFilesCountWhatIsNotACapture)
+{
+    LibraryFixture fixture;
+    const QString folder = fixture.addProject(QStringLiteral("Work"));
+    for (const QString &name : {QStringLiteral("a.PNG"), QStringLiteral("b.jpeg"), QStringLiteral("c.pdf"),
+                                QStringLiteral("notes.txt"), QStringLiteral("README"), QStringLiteral(".hidden.png"),
+                                QStringLiteral(".DS_Store"), QStringLiteral("sub/x.png")})
+        writeFile(QDir(folder).filePath(name));
+    auto model = fixture.makeModel();
+    const Project work{QStringLiteral("Work"), QUrl::fromLocalFile(folder), 0, Date(), Date()};
+    EXPECT_EQ(model->unmanagedFiles(work), 4);
+    EXPECT_EQ(model->unmanagedFiles(project(QStringLiteral("missing"))), 0);
+}
+
+} // namespace
+} // namespace glimora

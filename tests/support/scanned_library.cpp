@@ -1,0 +1,24 @@
+#include "support/scanned_library.h"
+
+#include "support/recorded_statistics.h"
+
+#include <gtest/gtest.h>
+
+namespace glimora::test {
+
+std::unique_ptr<LibraryViewModel> openScannedLibrary(LibraryFixture &fixture)
+{
+    fixture.storeCompletedSetup();
+    allowStatistics(fixture.defaults());
+    auto model = fixture.makeModel();
+    model->launch();
+    EXPECT_TRUE(waitUntil([&] { return !model->isScanning() && model->lastScanDate().has_value(); }));
+    return model;
+}
+
+bool waitForScan(const LibraryViewModel &model)
+{
+    return waitUntil([&] { return !model.isScanning(); });
+}
+
+} // namespace glimora::test

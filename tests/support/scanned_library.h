@@ -1,0 +1,17 @@
+#pragma once
+
+#include "library/library_view_model.h"
+#include "support/library_fixture.h"
+
+#include <memory>
+
+namespace glimora::test {
+
+// A model over the fixture's library, launched with the setup completed and
+// its first scan applied, whose statistics count.
+std::unique_ptr<LibraryViewModel> openScannedLibrary(LibraryFixture &fixture);
+
+// Runs the event loop until no library scan is running; whether it ended.
+bool waitForScan(const LibraryViewModel &model);
+
+} // namespace glimora::test
