@@ -9,8 +9,9 @@
 //                                 filter and the newest-first sort
 //   "name_sort_50k_ms: N"         the name sort of all 50,000 captures
 //   "source_groups_50k_ms: N"     the source groups of all 50,000 captures
-// The Google Benchmark cases also time the first call after a new scan
-// result, which prepares the per-capture columns.
+// The Google Benchmark cases also time the first calls after a new scan
+// result or a metadata change, which prepare the per-capture columns, and
+// the floor of copying every capture into a result list.
 
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
@@ -194,6 +195,21 @@ void BM_FirstCallsAfterAScan50k(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstCallsAfterAScan50k)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The first keystroke list after a metadata change (a favourite toggled):
+// the metadata columns and the search texts are prepared again.
+void BM_FirstKeystrokeAfterAMetadataChange50k(benchmark::State &state)
+{
+    GeneratedLibrary &library = generated();
+    int change = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        library.model->metadata().toggleFavorite(library.all[change++ % library.all.size()].id);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(library.keystrokeList().size());
+    }
+}
+BENCHMARK(BM_FirstKeystrokeAfterAMetadataChange50k)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The floor under any call that returns every capture: copying 50,000
 // captures into a new list (and dropping it again).

@@ -149,6 +149,7 @@ void CaptureColumns::buildSearchTexts()
     searchTexts_.clear();
     searchOffsets_.clear();
     searchOffsets_.reserve(captures_.size() + 1);
+    searchTexts_.reserve(qsizetype(captures_.size()) * 96);
     const MetadataStore::Entries &entries = metadata_.entries();
     const CaptureMetadata noMetadata;
     for (const Capture *capture : captures_) {
@@ -156,7 +157,7 @@ void CaptureColumns::buildSearchTexts()
         const auto found = entries.constFind(capture->id);
         const CaptureMetadata &record = found == entries.cend() ? noMetadata : *found;
         for (const QString &field : captureSearchFields(*capture, record)) {
-            searchTexts_ += caseFoldedForSearch(field);
+            appendCaseFoldedForSearch(searchTexts_, field);
             searchTexts_ += searchSeparator;
         }
     }

@@ -16,11 +16,11 @@ QStringList captureSearchFields(const Capture &capture, const CaptureMetadata &m
     return fields;
 }
 
-QString caseFoldedForSearch(QStringView text)
+void appendCaseFoldedForSearch(QString &out, QStringView text)
 {
-    QString folded;
-    folded.resize(text.size());
-    QChar *out = folded.data();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    QChar *folded = out.data() + start;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar unit = text[i];
@@ -28,13 +28,19 @@ QString caseFoldedForSearch(QStringView text)
             const char32_t codePoint = QChar::toCaseFolded(QChar::surrogateToUcs4(unit, text[i + 1]));
             // Folding never leaves the supplementary planes, so the pair
             // stays a pair.
-            out[i] = QChar(QChar::highSurrogate(codePoint));
-            out[i + 1] = QChar(QChar::lowSurrogate(codePoint));
+            folded[i] = QChar(QChar::highSurrogate(codePoint));
+            folded[i + 1] = QChar(QChar::lowSurrogate(codePoint));
             ++i;
         } else {
-            out[i] = unit.toCaseFolded();
+            folded[i] = unit.toCaseFolded();
         }
     }
+}
+
+QString caseFoldedForSearch(QStringView text)
+{
+    QString folded;
+    appendCaseFoldedForSearch(folded, text);
     return folded;
 }
 

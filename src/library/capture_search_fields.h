@@ -20,5 +20,7 @@ QStringList captureSearchFields(const Capture &capture, const CaptureMetadata &m
 // QString use: a folded text contains a folded needle exactly when the
 // original contains the needle ignoring case.
 QString caseFoldedForSearch(QStringView text);
+// Appends caseFoldedForSearch(text) to `out`.
+void appendCaseFoldedForSearch(QString &out, QStringView text);
 
 } // namespace glimora
