@@ -91,6 +91,7 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     }
 
     nameRanks_.clear();
+    fileSearchTexts_.clear();
     hasFileHosts_ = false;
     fileHosts_.clear();
 }
@@ -115,9 +116,7 @@ void CaptureColumns::rebuildMetadataColumns()
         }
     }
 
-    hasSearchTexts_ = false;
-    searchTexts_.clear();
-    searchOffsets_.clear();
+    metadataSearchTexts_.clear();
     hasSourceKeys_ = false;
     sourceKeyIndexes_.clear();
     sourceKeys_.clear();
@@ -143,53 +142,82 @@ bool CaptureColumns::canSearchFor(QStringView foldedNeedle)
     return !foldedNeedle.isEmpty() && !foldedNeedle.contains(searchSeparator);
 }
 
-void CaptureColumns::buildSearchTexts()
+void CaptureColumns::SearchTexts::clear()
 {
-    hasSearchTexts_ = true;
-    searchTexts_.clear();
-    searchOffsets_.clear();
-    searchOffsets_.reserve(captures_.size() + 1);
-    searchTexts_.reserve(qsizetype(captures_.size()) * 96);
-    const MetadataStore::Entries &entries = metadata_.entries();
-    const CaptureMetadata noMetadata;
-    for (const Capture *capture : captures_) {
-        searchOffsets_.push_back(searchTexts_.size());
-        const auto found = entries.constFind(capture->id);
-        const CaptureMetadata &record = found == entries.cend() ? noMetadata : *found;
-        for (const QString &field : captureSearchFields(*capture, record)) {
-            appendCaseFoldedForSearch(searchTexts_, field);
-            searchTexts_ += searchSeparator;
-        }
+    isBuilt = false;
+    texts.clear();
+    offsets.clear();
+}
+
+void CaptureColumns::SearchTexts::append(const QStringList &fields)
+{
+    offsets.push_back(texts.size());
+    for (const QString &field : fields) {
+        appendCaseFoldedForSearch(texts, field);
+        texts += searchSeparator;
     }
-    searchOffsets_.push_back(searchTexts_.size());
-    searchTexts_.squeeze();
 }
 
-bool CaptureColumns::matchesSearch(qsizetype index, QStringView foldedNeedle)
+void CaptureColumns::SearchTexts::finish()
 {
-    if (!hasSearchTexts_)
-        buildSearchTexts();
-    const qsizetype begin = searchOffsets_[size_t(index)];
-    const QStringView texts = QStringView(searchTexts_).mid(begin, searchOffsets_[size_t(index) + 1] - begin);
-    return findFolded(texts, foldedNeedle, 0) >= 0;
+    offsets.push_back(texts.size());
+    texts.squeeze();
+    isBuilt = true;
 }
 
-void CaptureColumns::markSearchMatches(QStringView foldedNeedle, std::vector<char> &matched)
+bool CaptureColumns::SearchTexts::matches(qsizetype index, QStringView foldedNeedle) const
 {
-    if (!hasSearchTexts_)
-        buildSearchTexts();
-    matched.assign(captures_.size(), 0);
-    const QStringView texts(searchTexts_);
+    const qsizetype begin = offsets[size_t(index)];
+    return findFolded(QStringView(texts).mid(begin, offsets[size_t(index) + 1] - begin), foldedNeedle, 0) >= 0;
+}
+
+void CaptureColumns::SearchTexts::mark(QStringView foldedNeedle, std::vector<char> &matched) const
+{
     qsizetype from = 0;
     while (true) {
         const qsizetype at = findFolded(texts, foldedNeedle, from);
         if (at < 0)
             return;
         // The capture whose texts hold the match; the search goes on after them.
-        const auto next = std::upper_bound(searchOffsets_.cbegin(), searchOffsets_.cend(), at);
-        matched[size_t(next - searchOffsets_.cbegin() - 1)] = 1;
+        const auto next = std::upper_bound(offsets.cbegin(), offsets.cend(), at);
+        matched[size_t(next - offsets.cbegin() - 1)] = 1;
         from = *next;
     }
+}
+
+void CaptureColumns::buildSearchTexts()
+{
+    if (!fileSearchTexts_.isBuilt) {
+        fileSearchTexts_.texts.reserve(qsizetype(captures_.size()) * 64);
+        fileSearchTexts_.offsets.reserve(captures_.size() + 1);
+        for (const Capture *capture : captures_)
+            fileSearchTexts_.append(fileSearchFields(*capture));
+        fileSearchTexts_.finish();
+    }
+    if (!metadataSearchTexts_.isBuilt) {
+        // Most captures have no stored record: theirs are empty texts.
+        const MetadataStore::Entries &entries = metadata_.entries();
+        metadataSearchTexts_.offsets.reserve(captures_.size() + 1);
+        for (const Capture *capture : captures_) {
+            const auto found = entries.constFind(capture->id);
+            metadataSearchTexts_.append(found == entries.cend() ? QStringList() : metadataSearchFields(*found));
+        }
+        metadataSearchTexts_.finish();
+    }
+}
+
+bool CaptureColumns::matchesSearch(qsizetype index, QStringView foldedNeedle)
+{
+    buildSearchTexts();
+    return fileSearchTexts_.matches(index, foldedNeedle) || metadataSearchTexts_.matches(index, foldedNeedle);
+}
+
+void CaptureColumns::markSearchMatches(QStringView foldedNeedle, std::vector<char> &matched)
+{
+    buildSearchTexts();
+    matched.assign(captures_.size(), 0);
+    fileSearchTexts_.mark(foldedNeedle, matched);
+    metadataSearchTexts_.mark(foldedNeedle, matched);
 }
 
 // ---- Names -----------------------------------------------------------------

@@ -81,6 +81,20 @@ public:
 private:
     void rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop);
     void rebuildMetadataColumns();
+    // Folded search texts of every capture, each text ended by the
+    // separator, and where each capture's texts begin (plus the end).
+    struct SearchTexts {
+        bool isBuilt = false;
+        QString texts;
+        std::vector<qsizetype> offsets;
+
+        void clear();
+        void append(const QStringList &fields);
+        void finish();
+        bool matches(qsizetype index, QStringView foldedNeedle) const;
+        // Sets matched[i] to 1 for each capture i whose texts match.
+        void mark(QStringView foldedNeedle, std::vector<char> &matched) const;
+    };
     void buildSearchTexts();
     void buildSourceKeys();
     const std::optional<QString> &hostOfSourceURL(const QString &text);
@@ -106,9 +120,10 @@ private:
     std::vector<double> lastViewed_;
 
     // Built on first use.
-    bool hasSearchTexts_ = false;
-    QString searchTexts_;
-    std::vector<qsizetype> searchOffsets_;
+    // The file's texts change only with the lists, the stored ones also
+    // with the metadata.
+    SearchTexts fileSearchTexts_;
+    SearchTexts metadataSearchTexts_;
 
     std::optional<QLocale> nameLocale_;
     std::optional<QCollator> nameCollator_;

@@ -4,15 +4,28 @@
 
 namespace glimora {
 
-QStringList captureSearchFields(const Capture &capture, const CaptureMetadata &metadata)
+QStringList fileSearchFields(const Capture &capture)
+{
+    return {capture.filename, capture.projectName.value_or(QString()),
+            capture.downloadedFrom ? capture.downloadedFrom->host() : QString()};
+}
+
+QStringList metadataSearchFields(const CaptureMetadata &metadata)
 {
     QStringList fields;
-    fields.reserve(4 + metadata.tags.size());
-    fields.append(capture.filename);
-    fields.append(capture.projectName.value_or(QString()));
+    fields.reserve(1 + metadata.tags.size());
     fields.append(metadata.sourceURL);
-    fields.append(capture.downloadedFrom ? capture.downloadedFrom->host() : QString());
     fields.append(metadata.tags);
+    return fields;
+}
+
+QStringList captureSearchFields(const Capture &capture, const CaptureMetadata &metadata)
+{
+    const QStringList file = fileSearchFields(capture);
+    const QStringList stored = metadataSearchFields(metadata);
+    // In the order a person reads them: name, project, source URL, host, tags.
+    QStringList fields{file[0], file[1], stored[0], file[2]};
+    fields.append(stored.mid(1));
     return fields;
 }
 

@@ -14,6 +14,10 @@ namespace glimora {
 // download source (empty without one), then each tag. Notes, the viewport
 // and what the browser extension embedded are not searched.
 QStringList captureSearchFields(const Capture &capture, const CaptureMetadata &metadata);
+// The first part of that list, which depends only on the file, and the part
+// from the stored metadata.
+QStringList fileSearchFields(const Capture &capture);
+QStringList metadataSearchFields(const CaptureMetadata &metadata);
 
 // The text with each character case-folded on its own (no expansion to
 // several characters), the folding that case-insensitive comparisons of
