@@ -467,7 +467,8 @@ public:
     void dismissModal();
 
     // ---- Capture lists and selection -------------------------------------
-    // Lists are computed from the observed state on every call and change
+    // Lists follow the observed state at every call (per-capture values are
+    // kept only while the lists and the metadata stay the same) and change
     // nothing; results keep the order of the combined list (library captures,
     // then Desktop screenshots) unless sorted, and sorts are stable.
 
