@@ -195,12 +195,13 @@ void CaptureColumns::buildSearchTexts()
         fileSearchTexts_.finish();
     }
     if (!metadataSearchTexts_.isBuilt) {
-        // Most captures have no stored record: theirs are empty texts.
+        // Most captures have no stored source URL or tag: theirs are empty.
         const MetadataStore::Entries &entries = metadata_.entries();
         metadataSearchTexts_.offsets.reserve(captures_.size() + 1);
         for (const Capture *capture : captures_) {
             const auto found = entries.constFind(capture->id);
-            metadataSearchTexts_.append(found == entries.cend() ? QStringList() : metadataSearchFields(*found));
+            const bool hasTexts = found != entries.cend() && (!found->sourceURL.isEmpty() || !found->tags.isEmpty());
+            metadataSearchTexts_.append(hasTexts ? metadataSearchFields(*found) : QStringList());
         }
         metadataSearchTexts_.finish();
     }
