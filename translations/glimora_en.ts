@@ -367,5 +367,111 @@
             <numerusform>%lld files</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Glimora folder</source>
+        <translation>Glimora folder</translation>
+    </message>
+    <message>
+        <source>All Captures</source>
+        <translation>All Captures</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>Recents</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Collections</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>Every screenshot and PDF in your Glimora folder.</source>
+        <translation>Every screenshot and PDF in your Glimora folder.</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days.</source>
+        <translation>Captures from the last 7 days.</translation>
+    </message>
+    <message>
+        <source>Captures you’ve starred.</source>
+        <translation>Captures you’ve starred.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Projects</source>
+        <translation>
+            <numerusform>%lld Project</numerusform>
+            <numerusform>%lld Projects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Collections</source>
+        <translation>
+            <numerusform>%lld Collection</numerusform>
+            <numerusform>%lld Collections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Captures in the “%@” folder.</source>
+        <translation>Captures in the “%@” folder.</translation>
+    </message>
+    <message>
+        <source>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</source>
+        <translation>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro can no longer open this folder.</source>
+        <translation>Glimora Pro can no longer open this folder.</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop to find screenshots macOS saved there.</source>
+        <translation>Connect your Desktop to find the screenshots saved there.</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet, from every source.</source>
+        <translation>Captures that are not in a Project yet, from every source.</translation>
+    </message>
+    <message>
+        <source>Captures whose files are exactly the same, byte for byte.</source>
+        <translation>Captures whose files are exactly the same, byte for byte.</translation>
+    </message>
+    <message>
+        <source>Captures worth a second look. Nothing here is removed for you.</source>
+        <translation>Captures worth a second look. Nothing here is removed for you.</translation>
+    </message>
+    <message>
+        <source>Where your captures came from.</source>
+        <translation>Where your captures came from.</translation>
+    </message>
+    <message>
+        <source>Tidying you asked Glimora to do for you.</source>
+        <translation>Tidying you asked Glimora to do for you.</translation>
+    </message>
+    <message>
+        <source>Screenshots found on your connected Desktop.</source>
+        <translation>Screenshots found on your connected Desktop.</translation>
+    </message>
+    <message>
+        <source>Captures with nothing recorded about where they came from.</source>
+        <translation>Captures with nothing recorded about where they came from.</translation>
+    </message>
+    <message>
+        <source>Captures from %@.</source>
+        <translation>Captures from %@.</translation>
+    </message>
 </context>
 </TS>

@@ -349,8 +349,63 @@
         <source>%@ moved to the Trash.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>%lld files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Captures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every screenshot and PDF in your Glimora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures you’ve starred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Projects</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Collections</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -362,6 +417,54 @@
     </message>
     <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures in the “%@” folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora Pro can no longer open this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect your Desktop to find screenshots macOS saved there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet, from every source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures whose files are exactly the same, byte for byte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures worth a second look. Nothing here is removed for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where your captures came from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidying you asked Glimora to do for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots found on your connected Desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures with nothing recorded about where they came from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captures from %@.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

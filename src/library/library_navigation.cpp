@@ -1,9 +1,16 @@
-// Navigation state: what follows a change of the sidebar destination.
+// Navigation state and the small commands on one capture: what follows a
+// change of the sidebar destination, the arrow-key order, the statistics
+// notice, the inspected capture, opening, revealing and favouriting a
+// capture, and dismissing a sheet.
 
 #include "library/library_view_model.h"
 
+#include "services/file_operations.h"
+#include "services/metadata_store.h"
 #include "statistics/analytics.h"
 #include "statistics/analytics_screen.h"
+
+#include <QFileInfo>
 
 namespace glimora {
 
@@ -17,6 +24,96 @@ void LibraryViewModel::sidebarSelectionDidChange(const std::optional<SidebarItem
         return;
     if (const auto screen = analyticsScreen(sidebarSelection_))
         track(AnalyticsEvent::screenViewed(*screen));
+}
+
+QList<SidebarItem> LibraryViewModel::sidebarOrder() const
+{
+    QList<SidebarItem> order{
+        SidebarItem::allCaptures(),      SidebarItem::recents(),   SidebarItem::favorites(),
+        SidebarItem::desktopScreenshots(), SidebarItem::smart(smartTab_), SidebarItem::collections(),
+        SidebarItem::projects(),
+    };
+    order.reserve(order.size() + projects_.size());
+    for (const Project &project : projects_)
+        order.append(SidebarItem::project(project.name));
+    return order;
+}
+
+void LibraryViewModel::evaluateStatisticsNotice()
+{
+    if (analytics_->consent().noticeSeen())
+        return;
+    setShowsStatisticsNotice(true);
+    if (analytics_->needsUsagePrompt())
+        setShouldAskAboutUsageStatistics(true);
+}
+
+std::optional<Capture> LibraryViewModel::inspectedCapture() const
+{
+    if (selectedCaptureIDs_.size() != 1 || !primarySelectionID_)
+        return std::nullopt;
+    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
+        for (const Capture &capture : *list) {
+            if (capture.id == *primarySelectionID_)
+                return capture;
+        }
+    }
+    return std::nullopt;
+}
+
+void LibraryViewModel::openCapture(const Capture &capture)
+{
+    track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
+    if (!QFileInfo::exists(capture.id)) {
+        captureFileWentMissing(capture);
+        return;
+    }
+    metadata_->markViewed(capture.id);
+    // Whether the default application started is not our concern.
+    desktop_->openFile(capture.url);
+}
+
+void LibraryViewModel::revealCapture(const Capture &capture)
+{
+    track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
+    if (!QFileInfo::exists(capture.id)) {
+        captureFileWentMissing(capture);
+        return;
+    }
+    desktop_->revealFile(capture.url);
+}
+
+void LibraryViewModel::captureFileWentMissing(const Capture &capture)
+{
+    setErrorMessage(FileOperationError::fileMissing(capture.filename).description());
+    rescanLibrary(ScanTrigger::manual);
+    // A library rescan never lists Desktop screenshots: without this the
+    // missing one would stay on screen.
+    if (capture.source == CaptureSource::desktop)
+        syncDesktop(/*manual=*/true, /*announce=*/false);
+}
+
+void LibraryViewModel::toggleFavourite(const Capture &capture)
+{
+    const bool wasFavourite = metadata_->metadataFor(capture.id).isFavorite;
+    track(AnalyticsEvent::captureOrganised(wasFavourite ? OrganiseAction::unfavourited : OrganiseAction::favourited,
+                                           OrganiseVia::inspector));
+    if (!wasFavourite)
+        analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+    metadata_->toggleFavorite(capture.id);
+}
+
+void LibraryViewModel::dismissModal()
+{
+    if (!activeModal_)
+        return;
+    if (activeModal_->kind() == Modal::Case::ruleScope && activeModal_->rule()) {
+        // Back to the rule editor with the same rule; the pending rule stays.
+        setActiveModal(Modal::editRule(activeModal_->rule()));
+        return;
+    }
+    setActiveModal(std::nullopt);
+    setPendingRule(std::nullopt);
 }
 
 } // namespace glimora

@@ -7,6 +7,8 @@
 
 #include "library/library_view_model.h"
 
+#include "model/capture_date.h"
+
 #include "foundation/localization.h"
 #include "foundation/name_collator.h"
 #include "library/file_operation_attempt.h"
@@ -40,15 +42,6 @@ std::optional<QStringList> userEntries(const Project &project, QString *error)
     if (names)
         names->removeIf(isFileManagerClutter);
     return names;
-}
-
-// When a capture was taken: the time the capture recorded, else the file's
-// creation date.
-Date takenAt(const Capture &capture)
-{
-    if (capture.embedded && capture.embedded->capturedAt)
-        return *capture.embedded->capturedAt;
-    return capture.createdAt;
 }
 
 QString capturesPhrase(int count)
@@ -282,7 +275,7 @@ QList<Capture> LibraryViewModel::projectCaptures(const Project &project) const
 {
     QList<Capture> inProject = projectCapturesInListOrder(project);
     std::stable_sort(inProject.begin(), inProject.end(),
-                     [](const Capture &a, const Capture &b) { return takenAt(a) > takenAt(b); });
+                     [](const Capture &a, const Capture &b) { return captureDate(a) > captureDate(b); });
     return inProject;
 }
 

@@ -1,26 +1,33 @@
-// Sources: every capture grouped by the website it came from, with one group
-// for the Desktop and one for captures whose origin is not recorded.
+// Sources, cleanup and refinement: every capture grouped by the website it
+// came from (with one group for the Desktop and one for captures whose origin
+// is not recorded), the Cleanup buckets, the time and shape refinement, and
+// the subtitles of the smart sections and of the sources.
 
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
-#include "model/normalized_host.h"
+#include "foundation/name_collator.h"
+#include "library/capture_columns.h"
+#include "library/capture_source_host.h"
+#include "library/time_group_boundaries.h"
+#include "model/capture_date.h"
+#include "model/capture_proportions.h"
 #include "services/metadata_store.h"
 
-#include <QCollator>
+#include <QCollatorSortKey>
 #include <algorithm>
+#include <limits>
 
 namespace glimora {
 
 namespace {
 
-Date captureDate(const Capture &capture)
-{
-    if (capture.embedded && capture.embedded->capturedAt)
-        return *capture.embedded->capturedAt;
-    return capture.createdAt;
-}
+constexpr double thirtyDays = 2'592'000;
+constexpr double ninetyDays = 7'776'000;
+constexpr double twoDays = 172'800;
+constexpr qint64 smallestLargeFile = 5'000'000;
 
+// Hosts first, then the Desktop, then the unknown origin.
 int keyRank(const SourceKey &key)
 {
     switch (key.kind()) {
@@ -34,21 +41,29 @@ int keyRank(const SourceKey &key)
     return 2;
 }
 
+// The captures of `captures` that pass `test`, in order; the list itself
+// when all do.
+template <typename Test>
+QList<Capture> capturesPassing(const QList<Capture> &captures, const Test &test)
+{
+    qsizetype firstFailing = 0;
+    while (firstFailing < captures.size() && test(captures[firstFailing]))
+        ++firstFailing;
+    if (firstFailing == captures.size())
+        return captures;
+    QList<Capture> result = captures.first(firstFailing);
+    for (qsizetype position = firstFailing + 1; position < captures.size(); ++position) {
+        if (test(captures[position]))
+            result.append(captures[position]);
+    }
+    return result;
+}
+
 } // namespace
 
 std::optional<QString> LibraryViewModel::sourceHost(const Capture &capture) const
 {
-    if (const auto host = normalizedHost(metadata_->metadataFor(capture.id).sourceURL))
-        return host;
-    if (capture.embedded) {
-        if (capture.embedded->hostname)
-            return capture.embedded->hostname;
-        if (capture.embedded->pageURL)
-            return normalizedHost(capture.embedded->pageURL->toString(QUrl::FullyEncoded));
-    }
-    if (capture.downloadedFrom)
-        return normalizedHost(capture.downloadedFrom->toString(QUrl::FullyEncoded));
-    return std::nullopt;
+    return captureSourceHost(capture, metadata_->metadataFor(capture.id).sourceURL);
 }
 
 QString LibraryViewModel::sourceDisplayName(const SourceKey &key) const
@@ -66,38 +81,132 @@ QString LibraryViewModel::sourceDisplayName(const SourceKey &key) const
 
 QList<LibraryViewModel::SourceGroup> LibraryViewModel::sourceGroups() const
 {
-    QList<SourceGroup> groups;
-    QHash<SourceKey, qsizetype> indexOfKey;
-    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list) {
-            SourceKey key = SourceKey::unknown();
-            if (capture.source == CaptureSource::desktop)
-                key = SourceKey::desktop();
-            else if (const auto host = sourceHost(capture))
-                key = SourceKey::host(*host);
-            auto found = indexOfKey.constFind(key);
-            if (found == indexOfKey.cend()) {
-                found = indexOfKey.insert(key, groups.size());
-                groups.append(SourceGroup{key, {}});
-            }
-            groups[*found].captures.append(capture);
-        }
-    }
+    CaptureColumns &all = columns();
+    const QList<SourceKey> &keys = all.sourceKeys();
+    std::vector<std::vector<qsizetype>> members(size_t(keys.size()));
+    for (qsizetype index = 0; index < all.size(); ++index)
+        members[size_t(all.sourceKeyIndex(index))].push_back(index);
 
-    for (SourceGroup &group : groups) {
-        std::stable_sort(group.captures.begin(), group.captures.end(),
-                         [](const Capture &a, const Capture &b) { return captureDate(a) > captureDate(b); });
-    }
-
-    QCollator collator(Localization::shared().locale());
-    std::stable_sort(groups.begin(), groups.end(), [&](const SourceGroup &a, const SourceGroup &b) {
-        if (keyRank(a.key) != keyRank(b.key))
-            return keyRank(a.key) < keyRank(b.key);
-        if (a.captures.size() != b.captures.size())
-            return a.captures.size() > b.captures.size();
-        return collator.compare(sourceDisplayName(a.key), sourceDisplayName(b.key)) < 0;
+    // Keys come in the order they first occur; the order of groups is a
+    // stable sort of that by kind, size and display name.
+    const QCollator collator = fileManagerNameCollator(Localization::shared().locale());
+    std::vector<QCollatorSortKey> nameKeys;
+    nameKeys.reserve(size_t(keys.size()));
+    for (const SourceKey &key : keys)
+        nameKeys.push_back(collator.sortKey(sourceDisplayName(key)));
+    std::vector<qsizetype> order(size_t(keys.size()));
+    for (size_t group = 0; group < order.size(); ++group)
+        order[group] = qsizetype(group);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int rankA = keyRank(keys[a]);
+        const int rankB = keyRank(keys[b]);
+        if (rankA != rankB)
+            return rankA < rankB;
+        const size_t sizeA = members[size_t(a)].size();
+        const size_t sizeB = members[size_t(b)].size();
+        if (sizeA != sizeB)
+            return sizeA > sizeB;
+        return nameKeys[size_t(a)].compare(nameKeys[size_t(b)]) < 0;
     });
+
+    QList<SourceGroup> groups;
+    groups.reserve(keys.size());
+    for (qsizetype group : order) {
+        std::vector<qsizetype> &indexes = members[size_t(group)];
+        // Newest first; equal dates keep list order.
+        std::stable_sort(indexes.begin(), indexes.end(),
+                         [&](qsizetype a, qsizetype b) { return all.date(a) > all.date(b); });
+        groups.append(SourceGroup{keys[group], capturesAt(indexes)});
+    }
     return groups;
+}
+
+QList<Capture> LibraryViewModel::cleanupCaptures(CleanupBucket bucket, const QList<Capture> &captures,
+                                                 Date reference) const
+{
+    switch (bucket) {
+    case CleanupBucket::olderThan30: {
+        const Date limit = reference.addingSeconds(-thirtyDays);
+        return capturesPassing(captures, [&](const Capture &capture) { return captureDate(capture) < limit; });
+    }
+    case CleanupBucket::olderThan90: {
+        const Date limit = reference.addingSeconds(-ninetyDays);
+        return capturesPassing(captures, [&](const Capture &capture) { return captureDate(capture) < limit; });
+    }
+    case CleanupBucket::largeFiles: {
+        const qint64 threshold = largeFileThreshold();
+        return capturesPassing(captures, [&](const Capture &capture) { return capture.fileSize >= threshold; });
+    }
+    case CleanupBucket::recentlyAdded: {
+        const Date limit = reference.addingSeconds(-twoDays);
+        return capturesPassing(captures, [&](const Capture &capture) { return captureDate(capture) > limit; });
+    }
+    }
+    return {};
+}
+
+qint64 LibraryViewModel::largeFileThreshold() const
+{
+    std::vector<qint64> sizes;
+    sizes.reserve(size_t(captures_.size() + desktopCaptures_.size()));
+    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
+        for (const Capture &capture : *list)
+            sizes.push_back(capture.fileSize);
+    }
+    if (sizes.empty())
+        return smallestLargeFile;
+    // The element at count / 2 of the ascending sizes: the upper middle one
+    // for an even count. Only that element needs to be in place.
+    const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    const qint64 median = *middle;
+    const qint64 tripled = median > std::numeric_limits<qint64>::max() / 3 ? std::numeric_limits<qint64>::max()
+                                                                            : median * 3;
+    return std::max(tripled, smallestLargeFile);
+}
+
+QList<Capture> LibraryViewModel::refineCaptures(const QList<Capture> &captures, std::optional<TimeGroup> timeGroup,
+                                                std::optional<CaptureShape> shape, Date reference) const
+{
+    if (!timeGroup && !shape)
+        return captures;
+    const std::optional<TimeGroupBoundaries> boundaries =
+        timeGroup ? std::optional<TimeGroupBoundaries>(TimeGroupBoundaries(reference)) : std::nullopt;
+    return capturesPassing(captures, [&](const Capture &capture) {
+        if (boundaries && boundaries->groupOf(captureDate(capture)) != *timeGroup)
+            return false;
+        return !shape || captureHasShape(capture, *shape);
+    });
+}
+
+QString LibraryViewModel::smartSectionSubtitle(SmartSection section) const
+{
+    switch (section) {
+    case SmartSection::unorganised:
+        return localize(QStringLiteral("Captures that are not in a Project yet, from every source."));
+    case SmartSection::duplicates:
+        return localize(QStringLiteral("Captures whose files are exactly the same, byte for byte."));
+    case SmartSection::cleanup:
+        return localize(QStringLiteral("Captures worth a second look. Nothing here is removed for you."));
+    case SmartSection::sources:
+        return localize(QStringLiteral("Where your captures came from."));
+    case SmartSection::rules:
+        break;
+    }
+    return localize(QStringLiteral("Tidying you asked Glimora to do for you."));
+}
+
+QString LibraryViewModel::sourceSubtitle(const SourceKey &key) const
+{
+    switch (key.kind()) {
+    case SourceKey::Case::desktop:
+        return localize(QStringLiteral("Screenshots found on your connected Desktop."));
+    case SourceKey::Case::unknown:
+        return localize(QStringLiteral("Captures with nothing recorded about where they came from."));
+    case SourceKey::Case::host:
+        break;
+    }
+    return localize(QStringLiteral("Captures from %@."), {key.hostName()});
 }
 
 } // namespace glimora

@@ -1,6 +1,7 @@
 #include "library/library_view_model.h"
 
 #include "foundation/user_defaults.h"
+#include "library/capture_columns.h"
 #include "statistics/analytics.h"
 #include "services/collection_store.h"
 #include "services/desktop_screenshot_scanner.h"

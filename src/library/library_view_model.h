@@ -7,6 +7,10 @@
 #include "library/task_handle.h"
 #include "library/timings.h"
 #include "model/capture.h"
+#include "model/capture_filter.h"
+#include "model/capture_shape.h"
+#include "model/capture_sort.h"
+#include "model/cleanup_bucket.h"
 #include "model/capture_rule.h"
 #include "model/collection.h"
 #include "model/project.h"
@@ -16,6 +20,7 @@
 #include "model/smart_section.h"
 #include "model/source_key.h"
 #include "services/desktop_scan_result.h"
+#include "model/time_group.h"
 #include "services/disk_space.h"
 #include "services/duplicate_group.h"
 #include "services/first_run_state.h"
@@ -36,10 +41,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace glimora {
 
 class Analytics;
+class CaptureColumns;
 class CollectionStore;
 class DesktopScreenshotScanner;
 class DuplicateFinder;
@@ -551,6 +558,73 @@ public:
     bool addCapturesToCollection(const QStringList &captureIDs, const QUuid &collection);
     // The present captures of `collection`, in member order.
     QList<Capture> capturesInCollection(const CaptureCollection &collection) const;
+    // ---- Navigation and capture commands ----------------------------------
+
+    // The sidebar's arrow-key order: the library items, the smart section on
+    // its current tab, the two overviews, then every project in list order.
+    QList<SidebarItem> sidebarOrder() const;
+    // Shows the statistics notice (and the usage prompt when it is needed)
+    // until the notice has been seen; never hides either.
+    void evaluateStatisticsNotice();
+    // The one selected capture the inspector shows; absent unless exactly
+    // one capture is selected.
+    std::optional<Capture> inspectedCapture() const;
+    // Opens the file in its default application, or reveals it in the file
+    // manager; a file that is gone shows an error and the lists are rescanned.
+    void openCapture(const Capture &capture);
+    void revealCapture(const Capture &capture);
+    void toggleFavourite(const Capture &capture);
+    // The presented sheet was dismissed without its own buttons.
+    void dismissModal();
+
+    // ---- Capture lists and selection -------------------------------------
+    // Lists follow the observed state at every call (per-capture values are
+    // kept only while the lists and the metadata stay the same) and change
+    // nothing; results keep the order of the combined list (library captures,
+    // then Desktop screenshots) unless sorted, and sorts are stable.
+
+    QList<Capture> capturesForSidebarItem(const std::optional<SidebarItem> &item) const;
+    QList<Capture> capturesForSmartSection(SmartSection section) const;
+    // The item's captures whose search texts contain `searchText`, trimmed,
+    // ignoring letter case; all of them for a blank text.
+    QList<Capture> visibleCaptures(const std::optional<SidebarItem> &item, const QString &searchText) const;
+    bool captureMatchesSearch(const Capture &capture, const QString &trimmedText) const;
+    QList<Capture> filterAndSortCaptures(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures) const;
+    bool captureMatchesFilter(const Capture &capture, CaptureFilter filter) const;
+    QList<Capture> sortCaptures(const QList<Capture> &captures, CaptureSort sort) const;
+
+    // The selected captures present in the combined list, in its order.
+    QList<Capture> selectedCaptures() const;
+    // Command-click, Shift-click over the visible list, Select All and the
+    // list view's own selection.
+    void toggleSelection(const QString &id);
+    void extendSelection(const QString &id, const QList<Capture> &visible);
+    void selectAllVisible(const QList<Capture> &visible);
+    void setSelection(const QSet<QString> &ids);
+
+    // The badges of Recents and Favorites, and a collection's members whose
+    // files are present.
+    int recentCaptures() const;
+    int favouriteCaptures() const;
+    int presentMembers(const CaptureCollection &collection) const;
+    // The short line under a capture card: where it came from or where it is.
+    QString locationName(const Capture &capture) const;
+    QString sidebarTitle(const std::optional<SidebarItem> &item) const;
+    QString sidebarSubtitle(const std::optional<SidebarItem> &item) const;
+    QString desktopSubtitle() const;
+
+    // ---- Sources, cleanup and refinement ---------------------------------
+
+    // The captures of `captures` in the Cleanup bucket, aged against `reference`.
+    QList<Capture> cleanupCaptures(CleanupBucket bucket, const QList<Capture> &captures, Date reference) const;
+    // Three times the median file size of every capture, at least 5,000,000 bytes.
+    qint64 largeFileThreshold() const;
+    // The captures in the time group and of the shape that are given; the
+    // list itself when neither is.
+    QList<Capture> refineCaptures(const QList<Capture> &captures, std::optional<TimeGroup> timeGroup,
+                                  std::optional<CaptureShape> shape, Date reference) const;
+    QString smartSectionSubtitle(SmartSection section) const;
+    QString sourceSubtitle(const SourceKey &key) const;
 
 Q_SIGNALS:
     void phaseChanged();
@@ -736,6 +810,17 @@ private:
 
     // Projects: the captures of a project in `captures` order.
     QList<Capture> projectCapturesInListOrder(const Project &project) const;
+    // Per-capture values of the lists, kept between calls while the lists and
+    // the metadata stay the same (library_lists.cpp).
+    CaptureColumns &columns() const;
+    // Positions in the combined list of the item's captures, ascending.
+    std::vector<qsizetype> sidebarItemIndexes(const std::optional<SidebarItem> &item) const;
+    // Positions in the combined list of the captures of one source key.
+    std::vector<qsizetype> sourceKeyIndexes(const SourceKey &key) const;
+    QList<Capture> capturesAt(const std::vector<qsizetype> &indexes) const;
+    // Shown after opening or revealing a capture whose file is gone.
+    void captureFileWentMissing(const Capture &capture);
+    mutable std::unique_ptr<CaptureColumns> columns_;
 };
 
 } // namespace glimora

@@ -2,10 +2,9 @@
 
 #include "foundation/localization.h"
 #include "model/capture_metadata.h"
+#include "model/capture_proportions.h"
 #include "model/capture_rule_coding.h"
 #include "model/normalized_host.h"
-
-#include <cmath>
 
 namespace glimora {
 
@@ -34,26 +33,6 @@ QString formatLabel(CaptureFormat format)
         return QStringLiteral("PDF");
     }
     return {};
-}
-
-bool hasShape(CaptureShape shape, const Capture &capture)
-{
-    if (!capture.pixelWidth || !capture.pixelHeight || *capture.pixelWidth < 1 || *capture.pixelHeight < 1)
-        return false;
-    const double ratio = double(*capture.pixelWidth) / double(*capture.pixelHeight);
-    switch (shape) {
-    case CaptureShape::landscape:
-        return ratio > 1.05;
-    case CaptureShape::portrait:
-        return ratio < 0.95;
-    case CaptureShape::square:
-        return std::abs(ratio - 1.0) <= 0.05;
-    case CaptureShape::veryTall:
-        return ratio <= 0.4;
-    case CaptureShape::veryWide:
-        return ratio >= 2.5;
-    }
-    return false;
 }
 
 } // namespace
@@ -181,7 +160,7 @@ bool CaptureRuleCondition::matches(const Capture &capture, const std::optional<Q
     case Kind::formatIs:
         return capture.format == format();
     case Kind::shapeIs:
-        return hasShape(shape(), capture);
+        return captureHasShape(capture, shape());
     case Kind::fileSizeGreaterThanMB: {
         const qint64 threshold = megabytes();
         if (threshold < 1)

@@ -1,5 +1,6 @@
 #include "services/duplicate_finder.h"
 
+#include "model/capture_date.h"
 #include "services/file_hash_store.h"
 
 #include <QHash>
@@ -7,19 +8,6 @@
 #include <algorithm>
 
 namespace glimora {
-
-namespace {
-
-// The embedded capture time when the browser extension recorded one, else
-// the file's creation date.
-Date groupingDate(const Capture &capture)
-{
-    if (capture.embedded && capture.embedded->capturedAt)
-        return *capture.embedded->capturedAt;
-    return capture.createdAt;
-}
-
-} // namespace
 
 DuplicateFinder::DuplicateFinder(std::shared_ptr<FileHashStore> hashes)
     : hashes_(std::move(hashes))
@@ -70,7 +58,7 @@ QFuture<QList<DuplicateGroup>> DuplicateFinder::findDuplicates(const QList<Captu
             if (members.size() < 2)
                 continue;
             std::stable_sort(members.begin(), members.end(), [](const Capture &a, const Capture &b) {
-                return groupingDate(a) < groupingDate(b);
+                return captureDate(a) < captureDate(b);
             });
             groups.append(DuplicateGroup{digest, std::move(members)});
         }

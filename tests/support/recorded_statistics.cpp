@@ -8,6 +8,7 @@
 #include "statistics/analytics_consent.h"
 
 #include <QTest>
+#include <functional>
 
 namespace glimora::test {
 
@@ -64,20 +65,32 @@ void allowStatistics(UserDefaults &defaults)
     defaults.setBool(QString::fromLatin1(AnalyticsConsent::noticeSeenKey), true);
 }
 
+static int countWhere(const LibraryViewModel &model, std::function<bool(const QString &, const AnalyticsProps &)> matches)
+{
+    // Queued behind every event recorded so far, on the client's own thread.
+    return model.analytics()
+        .client()
+        ->run([matches = std::move(matches)](AnalyticsClient &client) {
+            int total = 0;
+            for (const auto &[key, count] : client.counters())
+                total += matches(key.name, key.props) ? count : 0;
+            for (const AnalyticsEntry &entry : client.state().entries)
+                total += matches(entry.name, entry.props) ? entry.count : 0;
+            return total;
+        })
+        .result();
+}
+
 int recordedCount(const LibraryViewModel &model, const AnalyticsEvent &event)
 {
-    const QString name = event.name();
-    const AnalyticsProps props = event.props();
-    // Queued behind every event recorded so far, on the client's own thread.
-    QFuture<int> counted = model.analytics().client()->run([name, props](AnalyticsClient &client) {
-        int total = 0;
-        for (const auto &[key, count] : client.counters())
-            total += key.name == name && key.props == props ? count : 0;
-        for (const AnalyticsEntry &entry : client.state().entries)
-            total += entry.name == name && entry.props == props ? entry.count : 0;
-        return total;
+    return countWhere(model, [name = event.name(), props = event.props()](const QString &n, const AnalyticsProps &p) {
+        return n == name && p == props;
     });
-    return counted.result();
+}
+
+int recordedCount(const LibraryViewModel &model, const QString &name)
+{
+    return countWhere(model, [name](const QString &n, const AnalyticsProps &) { return n == name; });
 }
 
 } // namespace glimora::test

@@ -37,5 +37,7 @@ void allowStatistics(UserDefaults &defaults);
 // How often the model's statistics have counted `event` (same name and
 // values), over every day. Waits for the events recorded before the call.
 int recordedCount(const LibraryViewModel &model, const AnalyticsEvent &event);
+// The same over every event with this wire name, whatever its props.
+int recordedCount(const LibraryViewModel &model, const QString &name);
 
 } // namespace glimora::test

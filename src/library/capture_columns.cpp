@@ -1,0 +1,328 @@
+#include "library/capture_columns.h"
+
+#include "foundation/localization.h"
+#include "foundation/name_collator.h"
+#include "library/capture_search_fields.h"
+#include "library/capture_source_host.h"
+#include "model/capture_date.h"
+#include "model/normalized_host.h"
+#include "services/metadata_store.h"
+
+#include <QCollatorSortKey>
+#include <algorithm>
+
+namespace glimora {
+
+namespace {
+
+// Ends each search text, so that a match never runs from one text into the
+// next; a needle holding it is searched field by field instead.
+constexpr QChar searchSeparator = QChar(u'\0');
+
+// Where the folded needle starts in `haystack` at or after `from`, else -1:
+// the first character is found with the vectorised character search, the
+// rest compared in place.
+qsizetype findFolded(QStringView haystack, QStringView needle, qsizetype from)
+{
+    const qsizetype lastStart = haystack.size() - needle.size();
+    const QChar first = needle.front();
+    const QStringView tail = needle.sliced(1);
+    while (from <= lastStart) {
+        const qsizetype at = haystack.indexOf(first, from);
+        if (at < 0 || at > lastStart)
+            return -1;
+        if (haystack.sliced(at + 1, tail.size()) == tail)
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+CaptureColumns::CaptureColumns(const MetadataStore &metadata)
+    : metadata_(metadata)
+{
+    metadataConnection_ = QObject::connect(&metadata, &MetadataStore::entriesChanged, &metadata,
+                                           [this] { metadataStale_ = true; });
+}
+
+CaptureColumns::~CaptureColumns()
+{
+    QObject::disconnect(metadataConnection_);
+}
+
+void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> &desktop)
+{
+    if (!library.isSharedWith(library_) || !desktop.isSharedWith(desktop_)) {
+        rebuildCaptureColumns(library, desktop);
+        metadataStale_ = true;
+    }
+    if (metadataStale_)
+        rebuildMetadataColumns();
+}
+
+void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
+{
+    library_ = library;
+    desktop_ = desktop;
+    libraryCount_ = library_.size();
+    const size_t count = size_t(library_.size() + desktop_.size());
+
+    captures_.clear();
+    captures_.reserve(count);
+    dates_.clear();
+    dates_.reserve(count);
+    indexOfID_.clear();
+    indexOfID_.reserve(qsizetype(count));
+    indexOfIDStorage_.clear();
+    indexOfIDStorage_.reserve(qsizetype(count));
+    for (const QList<Capture> *list : {&library_, &desktop_}) {
+        for (const Capture &capture : *list) {
+            const qsizetype index = qsizetype(captures_.size());
+            captures_.push_back(&capture);
+            dates_.push_back(captureDate(capture).secondsSinceReferenceDate());
+            // The first capture with an id answers for it.
+            if (!indexOfID_.contains(capture.id))
+                indexOfID_.insert(capture.id, index);
+            if (!indexOfIDStorage_.contains(capture.id.constData()))
+                indexOfIDStorage_.insert(capture.id.constData(), index);
+        }
+    }
+
+    nameRanks_.clear();
+    fileSearchTexts_.clear();
+    hasFileHosts_ = false;
+    fileHosts_.clear();
+}
+
+void CaptureColumns::rebuildMetadataColumns()
+{
+    metadataStale_ = false;
+    const MetadataStore::Entries &entries = metadata_.entries();
+    const size_t count = captures_.size();
+    favorites_.assign(count, 0);
+    storedKinds_.assign(count, std::nullopt);
+    lastViewed_.assign(count, Date::distantPast().secondsSinceReferenceDate());
+    if (!entries.isEmpty()) {
+        for (size_t index = 0; index < count; ++index) {
+            const auto found = entries.constFind(captures_[index]->id);
+            if (found == entries.cend())
+                continue;
+            favorites_[index] = found->isFavorite ? 1 : 0;
+            storedKinds_[index] = found->kind;
+            if (found->lastViewedAt)
+                lastViewed_[index] = found->lastViewedAt->secondsSinceReferenceDate();
+        }
+    }
+
+    metadataSearchTexts_.clear();
+    hasSourceKeys_ = false;
+    sourceKeyIndexes_.clear();
+    sourceKeys_.clear();
+}
+
+qsizetype CaptureColumns::indexOf(const Capture &capture) const
+{
+    const auto shared = indexOfIDStorage_.constFind(capture.id.constData());
+    if (shared != indexOfIDStorage_.cend())
+        return *shared;
+    return indexOfID(capture.id);
+}
+
+qsizetype CaptureColumns::indexOfID(const QString &id) const
+{
+    return indexOfID_.value(id, -1);
+}
+
+// ---- Search ----------------------------------------------------------------
+
+bool CaptureColumns::canSearchFor(QStringView foldedNeedle)
+{
+    return !foldedNeedle.isEmpty() && !foldedNeedle.contains(searchSeparator);
+}
+
+void CaptureColumns::SearchTexts::clear()
+{
+    isBuilt = false;
+    texts.clear();
+    offsets.clear();
+}
+
+void CaptureColumns::SearchTexts::append(const QStringList &fields)
+{
+    offsets.push_back(texts.size());
+    for (const QString &field : fields) {
+        appendCaseFoldedForSearch(texts, field);
+        texts += searchSeparator;
+    }
+}
+
+void CaptureColumns::SearchTexts::finish()
+{
+    offsets.push_back(texts.size());
+    texts.squeeze();
+    isBuilt = true;
+}
+
+bool CaptureColumns::SearchTexts::matches(qsizetype index, QStringView foldedNeedle) const
+{
+    const qsizetype begin = offsets[size_t(index)];
+    return findFolded(QStringView(texts).mid(begin, offsets[size_t(index) + 1] - begin), foldedNeedle, 0) >= 0;
+}
+
+void CaptureColumns::SearchTexts::mark(QStringView foldedNeedle, std::vector<char> &matched) const
+{
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = findFolded(texts, foldedNeedle, from);
+        if (at < 0)
+            return;
+        // The capture whose texts hold the match; the search goes on after them.
+        const auto next = std::upper_bound(offsets.cbegin(), offsets.cend(), at);
+        matched[size_t(next - offsets.cbegin() - 1)] = 1;
+        from = *next;
+    }
+}
+
+void CaptureColumns::buildSearchTexts()
+{
+    if (!fileSearchTexts_.isBuilt) {
+        fileSearchTexts_.texts.reserve(qsizetype(captures_.size()) * 64);
+        fileSearchTexts_.offsets.reserve(captures_.size() + 1);
+        for (const Capture *capture : captures_)
+            fileSearchTexts_.append(fileSearchFields(*capture));
+        fileSearchTexts_.finish();
+    }
+    if (!metadataSearchTexts_.isBuilt) {
+        // Most captures have no stored source URL or tag: theirs are empty.
+        const MetadataStore::Entries &entries = metadata_.entries();
+        metadataSearchTexts_.offsets.reserve(captures_.size() + 1);
+        for (const Capture *capture : captures_) {
+            const auto found = entries.constFind(capture->id);
+            const bool hasTexts = found != entries.cend() && (!found->sourceURL.isEmpty() || !found->tags.isEmpty());
+            metadataSearchTexts_.append(hasTexts ? metadataSearchFields(*found) : QStringList());
+        }
+        metadataSearchTexts_.finish();
+    }
+}
+
+bool CaptureColumns::matchesSearch(qsizetype index, QStringView foldedNeedle)
+{
+    buildSearchTexts();
+    return fileSearchTexts_.matches(index, foldedNeedle) || metadataSearchTexts_.matches(index, foldedNeedle);
+}
+
+void CaptureColumns::markSearchMatches(QStringView foldedNeedle, std::vector<char> &matched)
+{
+    buildSearchTexts();
+    matched.assign(captures_.size(), 0);
+    fileSearchTexts_.mark(foldedNeedle, matched);
+    metadataSearchTexts_.mark(foldedNeedle, matched);
+}
+
+// ---- Names -----------------------------------------------------------------
+
+const QCollator &CaptureColumns::nameCollator()
+{
+    const QLocale locale = Localization::shared().locale();
+    if (!nameLocale_ || *nameLocale_ != locale) {
+        nameLocale_ = locale;
+        nameCollator_ = fileManagerNameCollator(locale);
+        nameRanks_.clear();
+    }
+    return *nameCollator_;
+}
+
+const std::vector<int> &CaptureColumns::nameRanks()
+{
+    const QCollator &collator = nameCollator();
+    if (nameRanks_.size() != captures_.size()) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(captures_.size());
+        for (const Capture *capture : captures_)
+            keys.push_back(collator.sortKey(capture->filename));
+        std::vector<int> order(keys.size());
+        for (size_t index = 0; index < order.size(); ++index)
+            order[index] = int(index);
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        nameRanks_.assign(keys.size(), 0);
+        int rank = 0;
+        for (size_t place = 1; place < order.size(); ++place) {
+            if (keys[size_t(order[place - 1])].compare(keys[size_t(order[place])]) != 0)
+                ++rank;
+            nameRanks_[size_t(order[place])] = rank;
+        }
+    }
+    return nameRanks_;
+}
+
+// ---- Sources ---------------------------------------------------------------
+
+const std::optional<QString> &CaptureColumns::hostOfSourceURL(const QString &text)
+{
+    auto found = hostOfSourceURL_.find(text);
+    if (found == hostOfSourceURL_.end()) {
+        // Host names are a pure function of the text; the memo only grows
+        // with the distinct texts ever stored, but is dropped when large.
+        if (hostOfSourceURL_.size() > 4 * qsizetype(captures_.size()) + 1024)
+            hostOfSourceURL_.clear();
+        found = hostOfSourceURL_.insert(text, normalizedHost(text));
+    }
+    return *found;
+}
+
+void CaptureColumns::buildSourceKeys()
+{
+    hasSourceKeys_ = true;
+    if (!hasFileHosts_) {
+        hasFileHosts_ = true;
+        fileHosts_.clear();
+        fileHosts_.reserve(captures_.size());
+        for (const Capture *capture : captures_)
+            fileHosts_.push_back(capture->source == CaptureSource::desktop ? std::nullopt : fileSourceHost(*capture));
+    }
+
+    sourceKeys_.clear();
+    sourceKeyIndexes_.assign(captures_.size(), 0);
+    QHash<SourceKey, int> indexOfKey;
+    const MetadataStore::Entries &entries = metadata_.entries();
+    for (size_t index = 0; index < captures_.size(); ++index) {
+        const Capture &capture = *captures_[index];
+        SourceKey key = SourceKey::unknown();
+        if (capture.source == CaptureSource::desktop) {
+            key = SourceKey::desktop();
+        } else {
+            const auto found = entries.constFind(capture.id);
+            const std::optional<QString> &storedHost =
+                found == entries.cend() || found->sourceURL.isEmpty() ? std::nullopt : hostOfSourceURL(found->sourceURL);
+            if (storedHost)
+                key = SourceKey::host(*storedHost);
+            else if (fileHosts_[index])
+                key = SourceKey::host(*fileHosts_[index]);
+        }
+        auto known = indexOfKey.constFind(key);
+        if (known == indexOfKey.cend()) {
+            known = indexOfKey.insert(key, int(sourceKeys_.size()));
+            sourceKeys_.append(key);
+        }
+        sourceKeyIndexes_[index] = *known;
+    }
+}
+
+int CaptureColumns::sourceKeyIndex(qsizetype index)
+{
+    if (!hasSourceKeys_)
+        buildSourceKeys();
+    return sourceKeyIndexes_[size_t(index)];
+}
+
+const QList<SourceKey> &CaptureColumns::sourceKeys()
+{
+    if (!hasSourceKeys_)
+        buildSourceKeys();
+    return sourceKeys_;
+}
+
+} // namespace glimora

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "model/capture.h"
+#include "model/capture_kind.h"
+#include "model/source_key.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QList>
+#include <QLocale>
+#include <QMetaObject>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace glimora {
+
+class MetadataStore;
+
+// Per-capture values of the combined capture list (library captures, then
+// Desktop screenshots) that the list operations read on every redraw: the
+// capture date, the favourite flag, the stored kind, the last-viewed time,
+// the case-folded search texts, the name's collation key and the source key.
+// They are kept while the lists and the metadata stay as they are, so that a
+// keystroke in the search field or another sort order costs passes over plain
+// arrays rather than a metadata lookup, a URL parse or a collation per
+// capture. Every value equals what the direct computation from the capture
+// and its metadata gives.
+//
+// `update` is called with the model's lists before each use: the lists are
+// recognised by their shared storage, the metadata by the store's change
+// signal. Each group of columns is built the first time it is read after a
+// change. GUI thread only.
+class CaptureColumns {
+public:
+    explicit CaptureColumns(const MetadataStore &metadata);
+    ~CaptureColumns();
+    CaptureColumns(const CaptureColumns &) = delete;
+    CaptureColumns &operator=(const CaptureColumns &) = delete;
+
+    void update(const QList<Capture> &library, const QList<Capture> &desktop);
+
+    qsizetype size() const { return captures_.size(); }
+    qsizetype libraryCount() const { return libraryCount_; }
+    const Capture &capture(qsizetype index) const { return *captures_[size_t(index)]; }
+
+    // The position of a capture with the same id, else -1. Metadata columns
+    // hold for any capture with that id; other columns only for the capture
+    // at that position.
+    qsizetype indexOf(const Capture &capture) const;
+    qsizetype indexOfID(const QString &id) const;
+
+    // Seconds since the reference date.
+    double date(qsizetype index) const { return dates_[size_t(index)]; }
+    bool isFavorite(qsizetype index) const { return favorites_[size_t(index)] != 0; }
+    const std::optional<CaptureKind> &storedKind(qsizetype index) const { return storedKinds_[size_t(index)]; }
+    // Seconds since the reference date; the distant past when never viewed.
+    double lastViewed(qsizetype index) const { return lastViewed_[size_t(index)]; }
+
+    // False when the folded needle holds the character that separates the
+    // search texts; the caller then searches field by field.
+    static bool canSearchFor(QStringView foldedNeedle);
+    // Whether one of the capture's search texts contains the folded needle.
+    bool matchesSearch(qsizetype index, QStringView foldedNeedle);
+    // The same test for every capture in one pass: matched[i] becomes 1 for
+    // each capture i that matches.
+    void markSearchMatches(QStringView foldedNeedle, std::vector<char> &matched);
+
+    // The file-manager collator of the interface language.
+    const QCollator &nameCollator();
+    // Each file name's place in that collator's order, by position: equal
+    // names share a rank, so sorting by rank is sorting by name.
+    const std::vector<int> &nameRanks();
+
+    // Each capture's source key, as an index into `sourceKeys` (keys in the
+    // order they first occur).
+    int sourceKeyIndex(qsizetype index);
+    const QList<SourceKey> &sourceKeys();
+
+private:
+    void rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop);
+    void rebuildMetadataColumns();
+    // Folded search texts of every capture, each text ended by the
+    // separator, and where each capture's texts begin (plus the end).
+    struct SearchTexts {
+        bool isBuilt = false;
+        QString texts;
+        std::vector<qsizetype> offsets;
+
+        void clear();
+        void append(const QStringList &fields);
+        void finish();
+        bool matches(qsizetype index, QStringView foldedNeedle) const;
+        // Sets matched[i] to 1 for each capture i whose texts match.
+        void mark(QStringView foldedNeedle, std::vector<char> &matched) const;
+    };
+    void buildSearchTexts();
+    void buildSourceKeys();
+    const std::optional<QString> &hostOfSourceURL(const QString &text);
+
+    const MetadataStore &metadata_;
+    QMetaObject::Connection metadataConnection_;
+
+    // The lists the columns describe; holding them keeps their storage, and
+    // so the captures below, from changing under the columns.
+    QList<Capture> library_;
+    QList<Capture> desktop_;
+    qsizetype libraryCount_ = 0;
+    std::vector<const Capture *> captures_;
+    QHash<QString, qsizetype> indexOfID_;
+    // The same positions keyed by the id's character storage: captures handed
+    // back from the lists share it, which spares hashing the path.
+    QHash<const QChar *, qsizetype> indexOfIDStorage_;
+    std::vector<double> dates_;
+
+    bool metadataStale_ = true;
+    std::vector<char> favorites_;
+    std::vector<std::optional<CaptureKind>> storedKinds_;
+    std::vector<double> lastViewed_;
+
+    // Built on first use.
+    // The file's texts change only with the lists, the stored ones also
+    // with the metadata.
+    SearchTexts fileSearchTexts_;
+    SearchTexts metadataSearchTexts_;
+
+    std::optional<QLocale> nameLocale_;
+    std::optional<QCollator> nameCollator_;
+    std::vector<int> nameRanks_;
+
+    bool hasFileHosts_ = false;
+    std::vector<std::optional<QString>> fileHosts_;
+    bool hasSourceKeys_ = false;
+    std::vector<int> sourceKeyIndexes_;
+    QList<SourceKey> sourceKeys_;
+    // The host of each stored source URL text seen so far.
+    QHash<QString, std::optional<QString>> hostOfSourceURL_;
+};
+
+} // namespace glimora
