@@ -7,11 +7,10 @@
 
 #include "library/library_view_model.h"
 
-#include "model/capture_date.h"
-
 #include "foundation/localization.h"
 #include "foundation/name_collator.h"
 #include "library/file_operation_attempt.h"
+#include "model/capture_date.h"
 #include "services/directory_listing.h"
 #include "services/file_operations.h"
 #include "services/metadata_store.h"
