@@ -321,5 +321,13 @@
         <source>Unknown source</source>
         <translation>Unbekannte Quelle</translation>
     </message>
+    <message>
+        <source>Glimora Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

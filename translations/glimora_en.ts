@@ -321,5 +321,13 @@
         <source>Unknown source</source>
         <translation>Unknown source</translation>
     </message>
+    <message>
+        <source>Glimora Pro</source>
+        <translation>Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
 </context>
 </TS>

@@ -319,5 +319,13 @@
         <source>Unknown source</source>
         <translation>알 수 없는 출처</translation>
     </message>
+    <message>
+        <source>Glimora Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

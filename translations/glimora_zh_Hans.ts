@@ -319,5 +319,13 @@
         <source>Unknown source</source>
         <translation>未知来源</translation>
     </message>
+    <message>
+        <source>Glimora Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
