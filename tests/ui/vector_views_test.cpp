@@ -2,10 +2,12 @@
 #include "ui/kit/intro_screenshot_mosaic.h"
 #include "ui/vector/brand_lockup.h"
 #include "ui/vector/brand_wordmark.h"
+#include "ui/vector/glimora_app_icon.h"
 #include "ui/vector/phosphor_image.h"
 #include "ui/vector/svg_document.h"
 #include "ui/vector/vector_image.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -101,6 +103,35 @@ TEST(VectorImage, FitsTheArtworkCentredKeepingItsAspectRatio)
     EXPECT_EQ(image.pixel(0, 10), QColor(Qt::black).rgba());
     EXPECT_EQ(image.pixel(39, 29), QColor(Qt::black).rgba());
     EXPECT_EQ(qAlpha(image.pixel(20, 35)), 0);
+}
+
+TEST(VectorViews, IconsAreSkippedAndBrandMarksReadAsOneLabel)
+{
+    // Shown, since hidden widgets are invisible to assistive technology anyway.
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    auto *layout = new QVBoxLayout(&window);
+    auto *icon = new PhosphorImage(PhosphorIcon::star, 16);
+    auto *appIcon = new GlimoraAppIcon(29);
+    auto *wordmark = new BrandWordmark(20, BrandWordmark::standardBaselineRatio, BrandWordmark::standardAspectRatio);
+    auto *lockup = new BrandLockup(20);
+    for (QWidget *view : {static_cast<QWidget *>(icon), static_cast<QWidget *>(appIcon),
+                          static_cast<QWidget *>(wordmark), static_cast<QWidget *>(lockup)})
+        layout->addWidget(view);
+    window.show();
+
+    for (QWidget *decorative : {static_cast<QWidget *>(icon), static_cast<QWidget *>(appIcon)}) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(decorative);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_TRUE(accessible->state().invisible);
+    }
+    for (QWidget *brand : {static_cast<QWidget *>(wordmark), static_cast<QWidget *>(lockup)}) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(brand);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Glimora Pro"));
+        EXPECT_EQ(accessible->childCount(), 0);
+        EXPECT_FALSE(accessible->state().invisible);
+    }
 }
 
 QStringList *capturedMessages = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/vector/glimora_app_icon.h"
 
+#include "ui/vector/decorative_accessibility.h"
 #include "ui/vector/vector_image.h"
 
 #include <QPainter>
@@ -10,6 +11,7 @@ namespace glimora {
 GlimoraAppIcon::GlimoraAppIcon(qreal size, QWidget *parent) : QWidget(parent), size_(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    hideFromAccessibility(this);
 }
 
 QSize GlimoraAppIcon::sizeHint() const

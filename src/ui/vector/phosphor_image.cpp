@@ -1,5 +1,6 @@
 #include "ui/vector/phosphor_image.h"
 
+#include "ui/vector/decorative_accessibility.h"
 #include "ui/vector/vector_image.h"
 
 #include <QPainter>
@@ -11,6 +12,7 @@ PhosphorImage::PhosphorImage(PhosphorIcon icon, qreal size, std::optional<QColor
     : QWidget(parent), icon_(icon), size_(size), color_(color)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    hideFromAccessibility(this);
 }
 
 QSize PhosphorImage::sizeHint() const
