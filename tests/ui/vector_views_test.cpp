@@ -105,7 +105,7 @@ TEST(VectorImage, FitsTheArtworkCentredKeepingItsAspectRatio)
     EXPECT_EQ(qAlpha(image.pixel(20, 35)), 0);
 }
 
-TEST(VectorViews, IconsAreSkippedAndBrandMarksReadAsOneLabel)
+TEST(VectorViews, DecorationsAreSkippedAndBrandMarksReadAsOneLabel)
 {
     // Shown, since hidden widgets are invisible to assistive technology anyway.
     QWidget window;
@@ -115,12 +115,15 @@ TEST(VectorViews, IconsAreSkippedAndBrandMarksReadAsOneLabel)
     auto *appIcon = new GlimoraAppIcon(29);
     auto *wordmark = new BrandWordmark(20, BrandWordmark::standardBaselineRatio, BrandWordmark::standardAspectRatio);
     auto *lockup = new BrandLockup(20);
+    auto *mosaic = new IntroScreenshotMosaic(8);
     for (QWidget *view : {static_cast<QWidget *>(icon), static_cast<QWidget *>(appIcon),
-                          static_cast<QWidget *>(wordmark), static_cast<QWidget *>(lockup)})
+                          static_cast<QWidget *>(wordmark), static_cast<QWidget *>(lockup),
+                          static_cast<QWidget *>(mosaic)})
         layout->addWidget(view);
     window.show();
 
-    for (QWidget *decorative : {static_cast<QWidget *>(icon), static_cast<QWidget *>(appIcon)}) {
+    for (QWidget *decorative :
+         {static_cast<QWidget *>(icon), static_cast<QWidget *>(appIcon), static_cast<QWidget *>(mosaic)}) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(decorative);
         ASSERT_NE(accessible, nullptr);
         EXPECT_TRUE(accessible->state().invisible);

@@ -2,6 +2,7 @@
 
 #include "foundation/palette.h"
 #include "ui/vector/artwork_resources.h"
+#include "ui/vector/decorative_accessibility.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -40,11 +41,13 @@ const SampleImages &sharedSampleImages()
 IntroScreenshotMosaic::IntroScreenshotMosaic(qreal cornerRadius, QWidget *parent)
     : QWidget(parent), cornerRadius_(cornerRadius)
 {
+    hideFromAccessibility(this);
 }
 
 IntroScreenshotMosaic::IntroScreenshotMosaic(qreal cornerRadius, SampleImages samples, QWidget *parent)
     : QWidget(parent), cornerRadius_(cornerRadius), samples_(std::move(samples))
 {
+    hideFromAccessibility(this);
 }
 
 std::array<QRectF, 4> IntroScreenshotMosaic::tileFrames(const QRectF &frame)
