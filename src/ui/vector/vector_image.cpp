@@ -44,6 +44,7 @@ std::unordered_map<RenderingKey, QImage, RenderingKeyHash> &renderingCache()
 }
 
 constexpr std::size_t maximumCachedRenderings = 1024;
+constexpr qreal maximumCachedSide = 512; // device pixels
 
 } // namespace
 
@@ -81,9 +82,11 @@ void VectorImage::paint(QPainter &painter, const QRectF &frame, const QString &n
     // A rendering can stand in when the painter only moves and scales
     // uniformly (device pixel ratio included); rotated or sheared drawing
     // fills the paths directly.
+    // Large artwork is drawn directly too, so the cache stays small.
     const QTransform device = painter.deviceTransform();
     const bool axisAligned = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m11() == device.m22();
-    if (!axisAligned) {
+    const bool small = frame.width() * device.m11() <= maximumCachedSide && frame.height() * device.m22() <= maximumCachedSide;
+    if (!axisAligned || !small) {
         if (const SVGDocument *document = loadSVGDocument(name))
             drawDocument(painter, *document, frame, isTemplate, foreground);
         return;
