@@ -473,5 +473,13 @@
         <source>Captures from %@.</source>
         <translation>Captures from %@.</translation>
     </message>
+    <message>
+        <source>Glimora Pro</source>
+        <translation>Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
 </context>
 </TS>

@@ -463,5 +463,13 @@
         <source>Captures from %@.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Glimora Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/phosphor_icon.h"
+
+#include <QColor>
+#include <QWidget>
+#include <optional>
+
+namespace glimora {
+
+// One icon of the icon set in a square frame, every shape in one colour.
+class PhosphorImage : public QWidget {
+    Q_OBJECT
+public:
+    // Without a colour the icon takes the inherited window-text colour.
+    PhosphorImage(PhosphorIcon icon, qreal size, std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
+
+    PhosphorIcon icon() const { return icon_; }
+    qreal iconSize() const { return size_; }
+    const std::optional<QColor> &color() const { return color_; }
+
+    QSize sizeHint() const override;
+
+    // For views that paint their icons themselves.
+    static void paint(QPainter &painter, const QRectF &frame, PhosphorIcon icon, const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    PhosphorIcon icon_;
+    qreal size_;
+    std::optional<QColor> color_;
+};
+
+} // namespace glimora

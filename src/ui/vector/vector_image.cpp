@@ -1,0 +1,127 @@
+#include "ui/vector/vector_image.h"
+
+#include "ui/vector/svg_document_cache.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <unordered_map>
+
+namespace glimora {
+
+namespace {
+
+struct RenderingKey {
+    QString name;
+    bool isTemplate;
+    QRgba64 foreground;
+    QSizeF size;
+    qreal devicePixelRatio;
+
+    bool operator==(const RenderingKey &other) const
+    {
+        return name == other.name && isTemplate == other.isTemplate && foreground == other.foreground
+            && size == other.size && devicePixelRatio == other.devicePixelRatio;
+    }
+};
+
+struct RenderingKeyHash {
+    std::size_t operator()(const RenderingKey &key) const
+    {
+        return qHashMulti(0, key.name, key.isTemplate, quint64(key.foreground), key.size.width(), key.size.height(),
+                          key.devicePixelRatio);
+    }
+};
+
+// Renderings of resources at the sizes and colours in use; the set is small
+// (a few dozen icons in a few colours), so it is simply emptied if it ever
+// grows past a bound.
+std::unordered_map<RenderingKey, QImage, RenderingKeyHash> &renderingCache()
+{
+    static std::unordered_map<RenderingKey, QImage, RenderingKeyHash> cache;
+    return cache;
+}
+
+constexpr std::size_t maximumCachedRenderings = 1024;
+constexpr qreal maximumCachedSide = 512; // device pixels
+
+} // namespace
+
+VectorImage::VectorImage(QString name, bool isTemplate, std::optional<QColor> color, QWidget *parent)
+    : QWidget(parent), name_(std::move(name)), isTemplate_(isTemplate), color_(color)
+{
+}
+
+void VectorImage::drawDocument(QPainter &painter, const SVGDocument &document, const QRectF &frame,
+                               bool isTemplate, const QColor &foreground)
+{
+    const QSizeF viewBox = document.size;
+    if (viewBox.width() <= 0 || viewBox.height() <= 0 || frame.isEmpty())
+        return;
+    const qreal scale = std::min(frame.width() / viewBox.width(), frame.height() / viewBox.height());
+    const QPointF offset(frame.x() + (frame.width() - viewBox.width() * scale) / 2,
+                         frame.y() + (frame.height() - viewBox.height() * scale) / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.translate(offset);
+    painter.scale(scale, scale);
+    for (const SVGDocument::Shape &shape : document.shapes) {
+        const bool usesForeground = isTemplate || shape.paint.kind == SVGDocument::Paint::Kind::currentColor;
+        painter.fillPath(shape.path, usesForeground ? foreground : shape.paint.color);
+    }
+    painter.restore();
+}
+
+void VectorImage::paint(QPainter &painter, const QRectF &frame, const QString &name, bool isTemplate,
+                        const QColor &foreground)
+{
+    if (frame.isEmpty())
+        return;
+    // A rendering can stand in when the painter only moves and scales
+    // uniformly (device pixel ratio included); rotated or sheared drawing
+    // fills the paths directly.
+    // Large artwork is drawn directly too, so the cache stays small.
+    const QTransform device = painter.deviceTransform();
+    const bool axisAligned = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m11() == device.m22();
+    const bool small = frame.width() * device.m11() <= maximumCachedSide && frame.height() * device.m22() <= maximumCachedSide;
+    if (!axisAligned || !small) {
+        if (const SVGDocument *document = loadSVGDocument(name))
+            drawDocument(painter, *document, frame, isTemplate, foreground);
+        return;
+    }
+
+    const qreal ratio = device.m11();
+    RenderingKey key{name, isTemplate, foreground.rgba64(), frame.size(), ratio};
+    auto &cache = renderingCache();
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        const SVGDocument *document = loadSVGDocument(name);
+        if (!document)
+            return;
+        QImage image(int(std::ceil(frame.width() * ratio)), int(std::ceil(frame.height() * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter imagePainter(&image);
+            drawDocument(imagePainter, *document, QRectF(QPointF(0, 0), frame.size()), isTemplate, foreground);
+        }
+        if (cache.size() >= maximumCachedRenderings)
+            cache.clear();
+        found = cache.emplace(std::move(key), std::move(image)).first;
+    }
+    // Placed on whole device pixels, so the rendering is copied, not resampled.
+    const QPointF devicePoint = device.map(frame.topLeft());
+    const QPointF snapped(std::round(devicePoint.x()), std::round(devicePoint.y()));
+    painter.drawImage(device.inverted().map(snapped), found->second);
+}
+
+void VectorImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(rect()), name_, isTemplate_, color_.value_or(palette().color(QPalette::WindowText)));
+}
+
+} // namespace glimora
