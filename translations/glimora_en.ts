@@ -321,5 +321,23 @@
         <source>Unknown source</source>
         <translation>Unknown source</translation>
     </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation>
+            <numerusform>%@, %lld capture</numerusform>
+            <numerusform>%@, %lld captures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld</source>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,23 @@
         <source>Unknown source</source>
         <translation>Origine sconosciuta</translation>
     </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

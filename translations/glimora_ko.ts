@@ -319,5 +319,21 @@
         <source>Unknown source</source>
         <translation>알 수 없는 출처</translation>
     </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
