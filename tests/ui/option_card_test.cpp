@@ -110,6 +110,9 @@ TEST(OptionCard, LongDescriptionsWrapAndMakeTheCardTaller)
     EXPECT_GT(longCard.heightForWidth(300), shortCard.heightForWidth(300) + 30);
     EXPECT_GT(longCard.heightForWidth(300), longCard.heightForWidth(600));
     EXPECT_TRUE(longCard.hasHeightForWidth());
+    // Its height follows its content; a taller neighbour never stretches it.
+    EXPECT_EQ(longCard.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(longCard.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     EXPECT_EQ(shortCard.accessibleName(), "Keep, Short.");
 }
 

@@ -55,7 +55,8 @@ OptionCard::OptionCard(const QString &title, const QString &description, std::op
     setChecked(isSelected);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // As wide as offered; as tall as its content, never stretched.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(localize(QStringLiteral("%@, %@"), { title_, description_ }));
