@@ -92,20 +92,23 @@ TEST_F(GlimoraButtonTest, FillsFollowTheKindAndTheHover)
 
 TEST_F(GlimoraButtonTest, HoverFollowsThePointerAndStaysWhileDisabled)
 {
-    GlimoraButton button(QStringLiteral("Create"), { Kind::primary, 32 });
-    test::showInAppearance(button, EffectiveAppearance::light);
-    button.resize(200, 32);
-    button.show();
-    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), button.mapToGlobal(QPointF(10, 10)));
-    QCoreApplication::sendEvent(&button, &enter);
-    EXPECT_TRUE(button.isHovering());
-    button.setEnabled(false);
-    EXPECT_NEAR(button.fillColor().alphaF(), 0.9, 0.01);
-    EXPECT_EQ(button.opacity(), GlimoraButton::disabledOpacity);
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(&button, &leave);
-    EXPECT_FALSE(button.isHovering());
-    EXPECT_EQ(button.fillColor(), Palette::accent().light());
+    QWidget window;
+    test::showInAppearance(window, EffectiveAppearance::light);
+    auto *button = new GlimoraButton(QStringLiteral("Create"), { Kind::primary, 32 }, &window);
+    button->setGeometry(10, 10, 200, 32);
+    window.resize(300, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(button->isHovering());
+    QTest::mouseMove(&window, QPoint(100, 26));
+    EXPECT_TRUE(button->isHovering());
+    button->setEnabled(false);
+    EXPECT_NEAR(button->fillColor().alphaF(), 0.9, 0.01);
+    EXPECT_EQ(button->opacity(), GlimoraButton::disabledOpacity);
+    button->setEnabled(true);
+    QTest::mouseMove(&window, QPoint(250, 80));
+    EXPECT_FALSE(button->isHovering());
+    EXPECT_EQ(button->fillColor(), Palette::accent().light());
 }
 
 TEST_F(GlimoraButtonTest, KeyboardActivatesAFocusedButton)

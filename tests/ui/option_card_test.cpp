@@ -48,8 +48,8 @@ TEST(OptionCard, HoverFillsOnlyAnUnselectedCard)
     test::showInAppearance(*card, EffectiveAppearance::light);
     card->resize(400, card->heightForWidth(400));
     card->show();
-    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), card->mapToGlobal(QPointF(10, 10)));
-    QCoreApplication::sendEvent(card.get(), &enter);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(card.get()));
+    QTest::mouseMove(card.get(), QPoint(200, 20));
     EXPECT_TRUE(card->isHovering());
     EXPECT_EQ(card->fillColor(), Palette::subtleFill().light());
     EXPECT_EQ(card->titleColor(), SystemColors::primaryLabel().light());
