@@ -81,6 +81,16 @@ TEST(FlowLayout, ReportsHeightForWidthAndPlacesItemsAtTheirIdealSize)
     EXPECT_EQ(tall->geometry(), QRect(66, 5, 60, 30)); // shares the line's top edge
     EXPECT_EQ(wide->geometry(), QRect(10, 41, 200, 20)); // full width, past the bounds
     EXPECT_EQ(last->geometry(), QRect(10, 67, 40, 20));
+
+    // A hidden item takes no place, not even spacing; indices still count it.
+    host.show();
+    tall->hide();
+    EXPECT_EQ(layout->heightForWidth(120), 20 + 6 + 20 + 6 + 20);
+    layout->setGeometry(QRect(0, 0, 120, 200));
+    EXPECT_EQ(last->geometry(), QRect(0, 52, 40, 20));
+    const std::vector<FlowLayout::Row> lines = layout->rows(120);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].indices, std::vector<int> { 3 });
 }
 
 TEST(FlowLayout, EmptyLayoutHasNoHeight)

@@ -47,16 +47,20 @@ std::vector<FlowLayout::Row> FlowLayout::rows(const std::vector<QSize> &sizes, i
 
 std::vector<FlowLayout::Row> FlowLayout::rows(qreal maxWidth) const
 {
-    return rows(idealSizes(), spacing_, maxWidth);
-}
-
-std::vector<QSize> FlowLayout::idealSizes() const
-{
+    // Hidden items take no place at all, not even spacing.
+    std::vector<int> shown;
     std::vector<QSize> sizes;
-    sizes.reserve(items_.size());
-    for (QLayoutItem *item : items_)
-        sizes.push_back(item->isEmpty() ? QSize(0, 0) : item->sizeHint());
-    return sizes;
+    for (int index = 0; index < int(items_.size()); ++index) {
+        if (items_.at(index)->isEmpty())
+            continue;
+        shown.push_back(index);
+        sizes.push_back(items_.at(index)->sizeHint());
+    }
+    std::vector<Row> lines = rows(sizes, spacing_, maxWidth);
+    for (Row &line : lines)
+        for (int &index : line.indices)
+            index = shown[index];
+    return lines;
 }
 
 qreal FlowLayout::reportedHeight(const std::vector<Row> &lines)
@@ -129,8 +133,7 @@ void FlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const std::vector<QSize> sizes = idealSizes();
-    for (const Row &line : rows(sizes, spacing_, area.width())) {
+    for (const Row &line : rows(area.width())) {
         qreal x = area.left();
         for (int index : line.indices) {
             const QSize size = items_.at(index)->sizeHint();

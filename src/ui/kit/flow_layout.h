@@ -30,7 +30,8 @@ public:
 
     // The line breaking for items of the given ideal sizes within maxWidth.
     static std::vector<Row> rows(const std::vector<QSize> &sizes, int spacing, qreal maxWidth);
-    // The same for this layout's items and spacing.
+    // The same for this layout's shown items and spacing; indices count
+    // every item, hidden ones included.
     std::vector<Row> rows(qreal maxWidth = std::numeric_limits<qreal>::infinity()) const;
 
     int spacing() const override { return spacing_; }
@@ -50,7 +51,6 @@ public:
     void setGeometry(const QRect &rect) override;
 
 private:
-    std::vector<QSize> idealSizes() const;
     static qreal reportedHeight(const std::vector<Row> &lines);
 
     QList<QLayoutItem *> items_;
