@@ -480,6 +480,23 @@
     <message>
         <source>Pro</source>
         <translation>Pro</translation>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation>
+            <numerusform>%@, %lld capture</numerusform>
+            <numerusform>%@, %lld captures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld</source>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@</source>
+        <translation>%@, %@</translation>
     </message>
 </context>
 </TS>

@@ -397,12 +397,15 @@
     </message>
     <message numerus="yes">
         <source>%lld Projects</source>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld Collections</source>
+        <source>%lld</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -469,6 +472,7 @@
     </message>
     <message>
         <source>Pro</source>
+        <source>%@, %@</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -399,6 +399,8 @@
     </message>
     <message numerus="yes">
         <source>%lld Projects</source>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -406,6 +408,7 @@
     </message>
     <message numerus="yes">
         <source>%lld Collections</source>
+        <source>%lld</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -473,6 +476,7 @@
     </message>
     <message>
         <source>Pro</source>
+        <source>%@, %@</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "app/appearance_applier.h"
 
 #include "platform/desktop_color_scheme.h"
+#include "ui/kit/scroller_style.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -68,9 +69,10 @@ QPalette AppearanceApplier::platformPalette() const
 void AppearanceApplier::update()
 {
     if (!hasApplied_) {
-        // Our palettes are drawn for Fusion, whatever the desktop's style.
+        // Our palettes are drawn for Fusion, whatever the desktop's style;
+        // the scroller style darkens its scroll bars in the dark appearance.
         if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            QApplication::setStyle(fusion);
+            QApplication::setStyle(new ScrollerStyle(fusion));
     }
     std::optional<EffectiveAppearance> desktop;
     QPalette platform;

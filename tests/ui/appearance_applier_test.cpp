@@ -1,5 +1,6 @@
 #include "app/appearance_applier.h"
 #include "platform/desktop_color_scheme.h"
+#include "ui/kit/scroller_style.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -34,7 +35,9 @@ TEST(AppearanceApplier, DarkAndLightSetFusionWithOurPalettes)
     QSignalSpy changes(&applier, &AppearanceApplier::appearanceChanged);
 
     applier.apply(AppearancePreference::dark);
-    EXPECT_EQ(QApplication::style()->name(), "fusion");
+    auto *style = qobject_cast<ScrollerStyle *>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), "fusion");
     EXPECT_EQ(applier.appearance(), EffectiveAppearance::dark);
     EXPECT_EQ(Palette::currentAppearance(), EffectiveAppearance::dark);
     EXPECT_EQ(QApplication::palette().color(QPalette::Highlight).name(), "#2cc2b0");

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/kit/motion.h"
+
+#include <QObject>
+#include <QVariantAnimation>
+
+namespace glimora {
+
+// A number that eases towards the targets it is given along a shared
+// animation, or jumps there under reduce motion. Views keep one per
+// animated state (hover, press) and paint with value(); valueChanged asks
+// them to repaint.
+class AnimatedValue : public QObject {
+    Q_OBJECT
+public:
+    explicit AnimatedValue(qreal initial = 0, QObject *parent = nullptr);
+
+    qreal value() const { return value_; }
+    qreal target() const { return target_; }
+
+    // Starts from the current value, so a reversal mid-way stays smooth.
+    void animateTo(qreal target, const MotionCurve &curve);
+    void jumpTo(qreal target);
+
+Q_SIGNALS:
+    void valueChanged();
+
+private:
+    void setValue(qreal value);
+
+    QVariantAnimation animation_;
+    qreal value_;
+    qreal target_;
+};
+
+} // namespace glimora

@@ -1,0 +1,156 @@
+#include "ui/kit/glimora_button.h"
+
+#include "foundation/palette.h"
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace glimora {
+
+namespace {
+
+QColor mixed(const QColor &from, const QColor &to, qreal amount)
+{
+    const auto mix = [amount](float a, float b) { return a + (b - a) * float(amount); };
+    // Mix premultiplied, so a colour fading from transparent keeps its hue.
+    const float fromAlpha = from.alphaF(), toAlpha = to.alphaF();
+    const float alpha = mix(fromAlpha, toAlpha);
+    if (alpha <= 0)
+        return QColor(0, 0, 0, 0);
+    const auto channel = [&](float a, float b) { return mix(a * fromAlpha, b * toAlpha) / alpha; };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), alpha);
+}
+
+} // namespace
+
+GlimoraButton::GlimoraButton(const QString &text, GlimoraButtonStyle style, QWidget *parent)
+    : QAbstractButton(parent)
+    , style_(style)
+{
+    setText(text);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(&hover_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(&press_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &QAbstractButton::pressed, this, [this] { press_.animateTo(1, Motion::press()); });
+    connect(this, &QAbstractButton::released, this, [this] { press_.animateTo(0, Motion::press()); });
+}
+
+void GlimoraButton::setHovering(bool hovering)
+{
+    if (hovering == isHovering_)
+        return;
+    isHovering_ = hovering;
+    hover_.animateTo(hovering ? 1 : 0, Motion::hover());
+}
+
+QFont GlimoraButton::labelFont() const
+{
+    return kitFont(fontSize, style_.kind == GlimoraButtonStyle::Kind::primary ? QFont::DemiBold : QFont::Normal);
+}
+
+QColor GlimoraButton::fillColor() const
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    QColor resting;
+    QColor hovered;
+    if (style_.kind == GlimoraButtonStyle::Kind::primary) {
+        resting = Palette::accent().resolved(appearance);
+        hovered = withOpacity(resting, 0.9);
+    } else {
+        resting = Palette::subtleFill().resolved(appearance);
+        hovered = withOpacity(resting, 2.0);
+    }
+    return mixed(resting, hovered, hover_.value());
+}
+
+QColor GlimoraButton::borderColor() const
+{
+    if (style_.kind == GlimoraButtonStyle::Kind::primary)
+        return Qt::transparent;
+    return Palette::border().resolved(Palette::appearanceOf(palette()));
+}
+
+QColor GlimoraButton::textColor() const
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    switch (style_.kind) {
+    case GlimoraButtonStyle::Kind::primary:
+        return Palette::onAccent().resolved(appearance);
+    case GlimoraButtonStyle::Kind::secondary:
+        return SystemColors::primaryLabel().resolved(appearance);
+    case GlimoraButtonStyle::Kind::destructive:
+        return SystemColors::red().resolved(appearance);
+    }
+    return {};
+}
+
+qreal GlimoraButton::opacity() const
+{
+    if (!isEnabled())
+        return disabledOpacity;
+    return 1.0 + (pressedOpacity - 1.0) * press_.value();
+}
+
+QSize GlimoraButton::sizeHint() const
+{
+    const QFontMetricsF metrics(labelFont());
+    const qreal width = metrics.horizontalAdvance(text()) + 2 * horizontalPadding;
+    const qreal height = std::max(style_.height, metrics.height());
+    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+}
+
+QSize GlimoraButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+QRectF GlimoraButton::pillRect() const
+{
+    return QRectF(rect());
+}
+
+void GlimoraButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity());
+    paintContinuousRoundedRect(painter, pillRect(), cornerRadius, fillColor(), borderColor(), 1);
+    painter.setFont(labelFont());
+    painter.setPen(textColor());
+    const QRectF label = pillRect().adjusted(horizontalPadding, 0, -horizontalPadding, 0);
+    const QString shown = QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, label.width());
+    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+bool GlimoraButton::hitButton(const QPoint &position) const
+{
+    return continuousRoundedRect(pillRect(), cornerRadius).contains(QPointF(position) + QPointF(0.5, 0.5));
+}
+
+void GlimoraButton::enterEvent(QEnterEvent *event)
+{
+    setHovering(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void GlimoraButton::leaveEvent(QEvent *event)
+{
+    setHovering(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void GlimoraButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace glimora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/kit/animated_value.h"
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace glimora {
+
+// How a labelled command button is drawn: its kind and the minimum height of
+// its label area (callers always pass both; screens use 26, 32 and 40).
+struct GlimoraButtonStyle {
+    enum class Kind { primary, secondary, destructive };
+
+    Kind kind;
+    qreal height;
+};
+
+// The labelled command button of dialogs, editors and screens: a full-width
+// pill with continuous corners, its text centred. The fill follows the kind
+// and the hover; the whole button is at 0.45 opacity when disabled, else
+// 0.8 while pressed. Pressing animates with Motion::press, hovering with
+// Motion::hover. Only the pill's shape takes clicks.
+class GlimoraButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr qreal cornerRadius = 7;
+    static constexpr qreal horizontalPadding = 12;
+    static constexpr qreal fontSize = 13;
+    static constexpr qreal disabledOpacity = 0.45;
+    static constexpr qreal pressedOpacity = 0.8;
+
+    GlimoraButton(const QString &text, GlimoraButtonStyle style, QWidget *parent = nullptr);
+
+    GlimoraButtonStyle buttonStyle() const { return style_; }
+
+    // The pointer is over the button. Set by the pointer; public so that a
+    // gallery can show the hovered state.
+    bool isHovering() const { return isHovering_; }
+    void setHovering(bool hovering);
+
+    // What is drawn now, for the current appearance and animation state.
+    QColor fillColor() const;
+    QColor borderColor() const;
+    QColor textColor() const;
+    qreal opacity() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &position) const override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QFont labelFont() const;
+    QRectF pillRect() const;
+
+    GlimoraButtonStyle style_;
+    bool isHovering_ = false;
+    AnimatedValue hover_;
+    AnimatedValue press_;
+};
+
+} // namespace glimora

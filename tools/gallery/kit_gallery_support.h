@@ -1,0 +1,51 @@
+#pragma once
+
+// Helpers the interface-kit sheets share: still pictures of animated states,
+// forced pointer states and captions.
+
+#include "platform/desktop_reduce_motion.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/motion.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace glimora::gallery {
+
+// Animated states jump to their end, so a sheet shows where they settle.
+class SettledMotion : public DesktopReduceMotion {
+public:
+    bool prefersReducedMotion() override { return true; }
+};
+
+inline void settleMotion()
+{
+    static SettledMotion *const settled = new SettledMotion;
+    Motion::setReduceMotionSource(settled);
+}
+
+// Holds a button down as a pointer press would, without releasing it.
+inline void holdDown(QAbstractButton *button)
+{
+    const QPointF centre = QRectF(QPointF(0, 0), QSizeF(button->sizeHint())).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+}
+
+inline QLabel *caption(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(kitFont(11));
+    QPalette palette = label->palette();
+    QColor colour = palette.color(QPalette::WindowText);
+    colour.setAlphaF(0.6f);
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace glimora::gallery
