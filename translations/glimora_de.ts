@@ -397,8 +397,10 @@
         <source>Captures you’ve starred.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>%lld Projects</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <source>%@, %lld captures</source>
         <translation type="unfinished">
@@ -406,8 +408,11 @@
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>%lld Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
         <source>%lld</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -476,6 +481,9 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%@, %@</source>
         <translation type="unfinished"></translation>
     </message>

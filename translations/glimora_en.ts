@@ -480,6 +480,7 @@
     <message>
         <source>Pro</source>
         <translation>Pro</translation>
+    </message>
     <message numerus="yes">
         <source>%@, %lld captures</source>
         <translation>

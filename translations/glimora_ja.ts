@@ -395,16 +395,21 @@
         <source>Captures you’ve starred.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>%lld Projects</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <source>%@, %lld captures</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>%lld Collections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
         <source>%lld</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -472,6 +477,9 @@
     </message>
     <message>
         <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%@, %@</source>
         <translation type="unfinished"></translation>
     </message>
