@@ -168,13 +168,25 @@ public:
             QList<Capture> newestFirst;
             newestFirst.reserve(qsizetype(it->second.size()));
             for (auto capture = it->second.crbegin(); capture != it->second.crend(); ++capture)
-                newestFirst.append(**capture);
+                newestFirst.append(memberFields(**capture));
             store.addCaptures(newestFirst, it->first);
         }
         byCollection_.clear();
     }
 
 private:
+    // What a membership keeps of a capture (its path, file identifier and
+    // size), without the rest, which would cost a deep copy per member.
+    static Capture memberFields(const Capture &capture)
+    {
+        Capture member;
+        member.id = capture.id;
+        member.url = capture.url;
+        member.fileID = capture.fileID;
+        member.fileSize = capture.fileSize;
+        return member;
+    }
+
     std::map<QUuid, std::vector<const Capture *>> byCollection_;
 };
 
