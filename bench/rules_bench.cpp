@@ -6,7 +6,8 @@
 //     matched capture gets tags, favourites, collection memberships and its
 //     marks written through the stores.
 //
-// Besides Google Benchmark's table it prints
+// Besides Google Benchmark's table it prints, as the median of several runs
+// of the GUI thread's running time,
 //   rules_steady_state_20k_ms: X
 //   rules_first_run_20k_ms: X
 
@@ -19,11 +20,11 @@
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -158,17 +159,30 @@ Fixture &fixture()
     return instance;
 }
 
-double millisecondsOf(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+// The time the calling thread spent running, not the time that passed: the
+// run is synchronous and single-threaded, so on an idle machine the two agree,
+// and on a busy shared one (parallel builds) this one is not inflated by the
+// thread waiting for a processor.
+class ThreadTimer {
+public:
+    ThreadTimer() { start_ = now(); }
+    double milliseconds() const { return (now() - start_) / 1e6; }
+
+private:
+    static double now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e9 + double(time.tv_nsec);
+    }
+    double start_;
+};
 
 double steadyStateMilliseconds(Scenario &scenario)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadTimer timer;
     const QHash<QUuid, int> counts = scenario.model->applyRules();
-    const double elapsed = millisecondsOf(timer);
+    const double elapsed = timer.milliseconds();
     if (!counts.isEmpty())
         std::abort();
     return elapsed;
@@ -178,10 +192,9 @@ double steadyStateMilliseconds(Scenario &scenario)
 double firstRunMilliseconds()
 {
     auto scenario = fixture().makeScenario();
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadTimer timer;
     const QHash<QUuid, int> counts = scenario->model->applyRules();
-    const double elapsed = millisecondsOf(timer);
+    const double elapsed = timer.milliseconds();
     if (counts.isEmpty())
         std::abort();
     return elapsed;

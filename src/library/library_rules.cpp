@@ -57,6 +57,7 @@ bool sameText(const QString &a, const QString &b)
     constexpr qsizetype uuidLength = 36;
     if (a.size() == uuidLength) {
         std::uint64_t difference = 0;
+#pragma GCC unroll 9
         for (std::size_t word = 0; word < uuidLength * sizeof(QChar) / sizeof(std::uint64_t); ++word) {
             std::uint64_t x;
             std::uint64_t y;

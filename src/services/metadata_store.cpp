@@ -120,7 +120,7 @@ void MetadataStore::update(const QString &id, const std::function<void(CaptureMe
     if (changed.isDefault())
         entries_.remove(id);
     else
-        entries_.insert(id, changed);
+        entries_.emplace(id, std::move(changed));
     recordChange();
 }
 
