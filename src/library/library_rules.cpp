@@ -169,7 +169,7 @@ public:
             QList<Capture> newestFirst;
             newestFirst.reserve(qsizetype(it->second.size()));
             for (auto capture = it->second.crbegin(); capture != it->second.crend(); ++capture)
-                newestFirst.append(memberFields(**capture));
+                keepMemberFields(**capture, newestFirst.emplaceBack());
             store.addCaptures(newestFirst, it->first);
         }
         byCollection_.clear();
@@ -178,14 +178,12 @@ public:
 private:
     // What a membership keeps of a capture (its path, file identifier and
     // size), without the rest, which would cost a deep copy per member.
-    static Capture memberFields(const Capture &capture)
+    static void keepMemberFields(const Capture &capture, Capture &member)
     {
-        Capture member;
         member.id = capture.id;
         member.url = capture.url;
         member.fileID = capture.fileID;
         member.fileSize = capture.fileSize;
-        return member;
     }
 
     std::map<QUuid, std::vector<const Capture *>> byCollection_;
