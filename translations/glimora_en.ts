@@ -499,5 +499,37 @@
         <source>%@, %@</source>
         <translation>%@, %@</translation>
     </message>
+    <message>
+        <source>No matching captures</source>
+        <translation>No matching captures</translation>
+    </message>
+    <message>
+        <source>Moved %@</source>
+        <translation>Moved %@</translation>
+    </message>
+    <message>
+        <source>Added %@ to the Collection</source>
+        <translation>Added %@ to the Collection</translation>
+    </message>
+    <message>
+        <source>Added tag to %@</source>
+        <translation>Added tag to %@</translation>
+    </message>
+    <message>
+        <source>Added %@ to Favorites</source>
+        <translation>Added %@ to Favorites</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</source>
+        <translation>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</source>
+        <translation>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be moved to “%@”: %@</source>
+        <translation>“%@” could not be moved to “%@”: %@</translation>
+    </message>
 </context>
 </TS>

@@ -487,5 +487,37 @@
         <source>%@, %@</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No matching captures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %@ to the Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added tag to %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %@ to Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%@” could not be moved to “%@”: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -626,6 +626,67 @@ public:
     QString smartSectionSubtitle(SmartSection section) const;
     QString sourceSubtitle(const SourceKey &key) const;
 
+    // ---- Rule saving, readiness and activity ----
+
+    // Whether the captures a rule would act on can be counted now.
+    class RuleReadiness {
+    public:
+        enum class Case {
+            ready,   // counts can be made now
+            wait,    // a scan or synchronisation has to finish first
+            blocked, // no count is possible; `reason` says why
+        };
+
+        static RuleReadiness ready() { return RuleReadiness(Case::ready, {}); }
+        static RuleReadiness wait() { return RuleReadiness(Case::wait, {}); }
+        static RuleReadiness blocked(const QString &reason) { return RuleReadiness(Case::blocked, reason); }
+
+        Case kind() const { return case_; }
+        // The user text of `blocked`; empty otherwise.
+        const QString &reason() const { return reason_; }
+
+        friend bool operator==(const RuleReadiness &, const RuleReadiness &) = default;
+
+    private:
+        RuleReadiness(Case kind, QString reason) : case_(kind), reason_(std::move(reason)) {}
+        Case case_;
+        QString reason_;
+    };
+
+    // How a rule being saved relates to the stored rule with its id.
+    enum class RuleChangeKind {
+        created,   // no stored rule
+        reenabled, // same condition and action, stored disabled, saved enabled
+        edited,    // every other case
+    };
+
+    // The captures (library first, then Desktop) that satisfy the rule's
+    // condition and that it has not acted on; scope and the action's target
+    // are not considered.
+    QList<Capture> unappliedRuleMatches(const CaptureRule &rule) const;
+    // The same, marks ignored.
+    QList<Capture> allRuleMatches(const CaptureRule &rule) const;
+    RuleReadiness ruleReadiness(const CaptureRule &rule) const;
+    bool isRulePending(const QUuid &id) const;
+    RuleChangeKind ruleChangeKind(const CaptureRule &rule) const;
+    // The captures the scope dialog asks about for a rule saved as `kind`.
+    int countRuleMatches(const CaptureRule &rule, RuleChangeKind kind) const;
+    // Stores and applies the rule when its count is known and zero, asks about
+    // the scope when it is not zero, or holds the rule until a scan ends.
+    // Returns a text to show when no count is possible.
+    std::optional<QString> checkRule(const CaptureRule &rule);
+    // Stores the rule with `scope` and `activeFrom`, closes the sheet and runs
+    // the rules; `resetApplied` lets it act again on everything it matches.
+    // Returns the store's error text.
+    std::optional<QString> applyRule(const CaptureRule &rule, CaptureRule::Scope scope, Date activeFrom,
+                                     bool resetApplied);
+    // The rule editor's Save; returns the text the editor shows.
+    std::optional<QString> saveRule(const CaptureRule &rule);
+    // Shows the report of a rule's run on its row for a while.
+    void finishRuleActivity(int count, const CaptureRule::Action &action, const QUuid &id);
+    void deleteRule(const QUuid &id);
+    void setRuleEnabled(bool enabled, const CaptureRule &rule);
+
 Q_SIGNALS:
     void phaseChanged();
     void rootURLChanged();
@@ -821,6 +882,18 @@ private:
     // Shown after opening or revealing a capture whose file is gone.
     void captureFileWentMissing(const Capture &capture);
     mutable std::unique_ptr<CaptureColumns> columns_;
+    // ---- Rules (library_rules.cpp, library_rule_activity.cpp) ----
+
+    // Whether a futureOnly rule counts the capture as new (always true for
+    // existingAndFuture).
+    static bool isInRuleScope(const CaptureRule &rule, const Capture &capture);
+    // The captures satisfying the rule's condition, optionally only those it
+    // has not marked.
+    QList<Capture> ruleMatches(const CaptureRule &rule, bool unappliedOnly) const;
+    // Moves a capture matched by a move rule into the project folder
+    // `projectName` of the open library; reports a failure and returns false.
+    bool moveCaptureByRule(const Capture &capture, const QString &projectName);
+    void removeRuleActivity(const QUuid &id);
 };
 
 } // namespace glimora

@@ -141,36 +141,60 @@ bool CaptureRuleCondition::isUsable() const
 
 bool CaptureRuleCondition::matches(const Capture &capture, const std::optional<QString> &host) const
 {
+    return Matcher(*this).matches(capture, host);
+}
+
+CaptureRuleCondition::Matcher::Matcher(const CaptureRuleCondition &condition)
+    : kind_(condition.kind())
+    , format_(condition.format())
+    , shape_(condition.shape())
+{
     switch (kind_) {
-    case Kind::sourceDomainEquals: {
-        if (!host)
-            return false;
+    case Kind::sourceDomainEquals:
         // The rule's text is normalised, the host is taken as given.
-        const auto wanted = normalizedHost(text());
-        return wanted && *host == *wanted;
-    }
+        hostText_ = normalizedHost(condition.text());
+        break;
     case Kind::sourceDomainContains: {
-        const QString needle = text().trimmed().toLower();
-        if (!host || needle.isEmpty())
-            return false;
-        return host->contains(needle, Qt::CaseSensitive);
+        const QString needle = condition.text().trimmed().toLower();
+        if (!needle.isEmpty())
+            hostText_ = needle;
+        break;
     }
+    case Kind::fileSizeGreaterThanMB: {
+        const qint64 megabytes = condition.megabytes();
+        qint64 bytes = 0;
+        // No file can be larger than a threshold beyond 64 bits.
+        if (megabytes >= 1 && !__builtin_mul_overflow(megabytes, qint64(1000000), &bytes))
+            sizeThreshold_ = bytes;
+        break;
+    }
+    case Kind::isDesktopScreenshot:
+    case Kind::formatIs:
+    case Kind::shapeIs:
+        break;
+    }
+}
+
+bool CaptureRuleCondition::Matcher::needsHost() const
+{
+    return kind_ == Kind::sourceDomainEquals || kind_ == Kind::sourceDomainContains;
+}
+
+bool CaptureRuleCondition::Matcher::matches(const Capture &capture, const std::optional<QString> &host) const
+{
+    switch (kind_) {
+    case Kind::sourceDomainEquals:
+        return host && hostText_ && *host == *hostText_;
+    case Kind::sourceDomainContains:
+        return host && hostText_ && host->contains(*hostText_, Qt::CaseSensitive);
     case Kind::isDesktopScreenshot:
         return capture.source == CaptureSource::desktop;
     case Kind::formatIs:
-        return capture.format == format();
+        return capture.format == format_;
     case Kind::shapeIs:
-        return captureHasShape(capture, shape());
-    case Kind::fileSizeGreaterThanMB: {
-        const qint64 threshold = megabytes();
-        if (threshold < 1)
-            return false;
-        qint64 bytes = 0;
-        // No file can be larger than a threshold beyond 64 bits.
-        if (__builtin_mul_overflow(threshold, qint64(1000000), &bytes))
-            return false;
-        return capture.fileSize > bytes;
-    }
+        return captureHasShape(capture, shape_);
+    case Kind::fileSizeGreaterThanMB:
+        return sizeThreshold_ && capture.fileSize > *sizeThreshold_;
     }
     return false;
 }

@@ -48,6 +48,27 @@ public:
     // host (absent when it has none). Pure; safe on any thread.
     bool matches(const Capture &capture, const std::optional<QString> &host) const;
 
+    // The same test made ready for many captures: the rule's own text is
+    // normalised once rather than per capture.
+    class Matcher {
+    public:
+        explicit Matcher(const CaptureRuleCondition &condition);
+        // Whether the test reads the source host, so that callers can skip
+        // working it out for the conditions that do not.
+        bool needsHost() const;
+        bool matches(const Capture &capture, const std::optional<QString> &host) const;
+
+    private:
+        Kind kind_;
+        // The normalised domain of sourceDomainEquals; the trimmed,
+        // lower-cased text of sourceDomainContains.
+        std::optional<QString> hostText_;
+        CaptureFormat format_;
+        CaptureShape shape_;
+        // Bytes of fileSizeGreaterThanMB; absent when nothing can exceed it.
+        std::optional<qint64> sizeThreshold_;
+    };
+
     // The single-key form: {"<case>": {"_0": payload}}, or {"<case>": {}} for
     // isDesktopScreenshot (any object accepted on reading). Keys that name no
     // case are ignored; anything but exactly one case key fails with

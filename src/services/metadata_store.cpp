@@ -3,6 +3,8 @@
 #include "foundation/app_paths.h"
 #include "model/capture.h"
 
+#include <utility>
+
 namespace glimora {
 
 namespace {
@@ -118,9 +120,33 @@ void MetadataStore::update(const QString &id, const std::function<void(CaptureMe
     if (changed.isDefault())
         entries_.remove(id);
     else
-        entries_.insert(id, changed);
+        entries_.emplace(id, std::move(changed));
+    recordChange();
+}
+
+void MetadataStore::recordChange()
+{
+    if (batchDepth_ > 0) {
+        batchChanged_ = true;
+        return;
+    }
     Q_EMIT entriesChanged();
     scheduleSave();
+}
+
+void MetadataStore::performBatch(const std::function<void()> &changes)
+{
+    struct Depth {
+        MetadataStore &store;
+        explicit Depth(MetadataStore &owner) : store(owner) { ++store.batchDepth_; }
+        ~Depth() { --store.batchDepth_; }
+    };
+    {
+        const Depth depth(*this);
+        changes();
+    }
+    if (batchDepth_ == 0 && std::exchange(batchChanged_, false))
+        recordChange();
 }
 
 void MetadataStore::markViewed(const QString &id)

@@ -79,6 +79,12 @@ public:
     void setText(TextField field, const QString &text, const QString &id);
     void setKind(std::optional<CaptureKind> kind, const QString &id);
 
+    // Runs `changes` (calls of the operations above) with their
+    // notifications and delayed save held back: when anything changed,
+    // observers hear once and the save is scheduled once, at the end. A batch
+    // inside a batch joins the outer one.
+    void performBatch(const std::function<void()> &changes);
+
     // Moves a record to a new id, replacing any record stored there.
     void moveMetadata(const QString &oldID, const QString &newID);
     void forget(const QString &id);
@@ -112,6 +118,8 @@ Q_SIGNALS:
 
 private:
     void update(const QString &id, const std::function<void(CaptureMetadata &)> &change);
+    // Notifies and schedules the save, or notes the change for the batch.
+    void recordChange();
     void saveInBackground();
 
     Entries entries_;
@@ -121,6 +129,8 @@ private:
     QTimer saveTimer_;
     // One thread, so background writes land in the order they were started.
     QThreadPool savePool_;
+    int batchDepth_ = 0;
+    bool batchChanged_ = false;
 };
 
 } // namespace glimora

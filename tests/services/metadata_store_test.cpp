@@ -64,6 +64,29 @@ TEST_F(MetadataStoreTest, NoOpChangesNeitherNotifyNorSave)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(MetadataStoreTest, ABatchNotifiesAndSchedulesTheSaveOnceAtItsEnd)
+{
+    auto store = makeStore();
+    QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
+
+    store->performBatch([&] {
+        store->markFavorite(a);
+        store->performBatch([&] { store->addTag("Review", a); });
+        store->appendAppliedRuleIDs({"RULE"}, b);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_FALSE(store->hasPendingSave());
+        EXPECT_TRUE(store->metadataFor(a).isFavorite) << "changes are visible at once";
+    });
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(store->hasPendingSave());
+    EXPECT_EQ(store->metadataFor(b).appliedRuleIDs, QStringList{"RULE"});
+
+    store->cancelPendingSave();
+    store->performBatch([&] { store->markFavorite(a); });
+    EXPECT_EQ(changed.count(), 1) << "a batch that changed nothing is silent";
+    EXPECT_FALSE(store->hasPendingSave());
+}
+
 TEST_F(MetadataStoreTest, ReturningToTheDefaultRecordRemovesIt)
 {
     auto store = makeStore();

@@ -1,0 +1,525 @@
+#include "library/library_view_model.h"
+#include "model/collection.h"
+#include "services/collection_store.h"
+#include "services/metadata_store.h"
+#include "services/rule_store.h"
+#include "statistics/analytics_event.h"
+#include "support/controlled_futures.h"
+#include "support/library_fixture.h"
+#include "support/recorded_statistics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <climits>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace glimora {
+namespace {
+
+using test::LibraryFixture;
+using test::recordedCount;
+using test::waitUntil;
+using Model = LibraryViewModel;
+using Condition = CaptureRule::Condition;
+using Action = CaptureRule::Action;
+using Scope = CaptureRule::Scope;
+
+const Date someDay = Date::fromUnixSeconds(1'740'000'000);
+
+CaptureRule makeRule(const QString &name, const Condition &condition, const Action &action)
+{
+    CaptureRule rule;
+    rule.id = QUuid::createUuid();
+    rule.name = name;
+    rule.condition = condition;
+    rule.action = action;
+    rule.createdAt = someDay;
+    rule.activeFrom = someDay;
+    return rule;
+}
+
+// A capture that exists only in the model's list.
+Capture listedCapture(const QString &name, qint64 bytes = 1000, std::optional<int> width = 10,
+                      std::optional<int> height = 10)
+{
+    Capture capture;
+    capture.id = QStringLiteral("/nowhere/") + name;
+    capture.url = QUrl::fromLocalFile(capture.id);
+    capture.filename = name;
+    capture.fileSize = bytes;
+    capture.pixelWidth = width;
+    capture.pixelHeight = height;
+    capture.createdAt = someDay;
+    return capture;
+}
+
+// A model over the fixture, with its statistics counting and no rules left
+// behind by an earlier model of this process (the rule file is shared).
+struct Harness {
+    explicit Harness(LibraryFixture &fixture, std::function<QFuture<ScanResult>(const QUrl &)> scans = {})
+    {
+        fixture.storeCompletedSetup();
+        test::allowStatistics(fixture.defaults());
+        auto dependencies = fixture.dependencies();
+        dependencies.scanFolder = std::move(scans);
+        model = std::make_unique<Model>(dependencies);
+        model->ruleStore().setRules({});
+    }
+
+    ~Harness()
+    {
+        model->ruleStore().setRules({});
+        model->ruleStore().save();
+    }
+
+    // Opens the remembered library and waits for its first scan.
+    void openLibrary()
+    {
+        model->launch();
+        EXPECT_TRUE(waitUntil([&] { return !model->isScanning() && model->lastScanDate().has_value(); }));
+    }
+
+    // Pretends one scan has finished over `captures`, with no library open.
+    void listCaptures(const QList<Capture> &captures)
+    {
+        model->setCaptures(captures);
+        model->setLastScanDate(someDay);
+    }
+
+    CaptureRule store(const CaptureRule &rule) { return model->ruleStore().upsert(rule); }
+    QStringList marks(const QString &captureID) const { return model->metadata().metadataFor(captureID).appliedRuleIDs; }
+    qint64 appliedCount(const QUuid &id) const { return model->ruleStore().ruleWithID(id).value_or(CaptureRule()).appliedCount; }
+    std::optional<Model::RuleActivity> activity(const QUuid &id) const
+    {
+        const auto found = model->ruleActivity().constFind(id);
+        return found == model->ruleActivity().cend() ? std::nullopt : std::optional<Model::RuleActivity>(*found);
+    }
+
+    std::unique_ptr<Model> model;
+};
+
+QString pathIn(const LibraryFixture &fixture, const QString &relative)
+{
+    return Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(relative));
+}
+
+// ---- The engine ---------------------------------------------------------------
+
+TEST(RuleEngine, ARuleActsOncePerCaptureAcrossRescans)
+{
+    LibraryFixture fixture;
+    const QString first = fixture.addCapture(QStringLiteral("one.png"));
+    const QString second = fixture.addCapture(QStringLiteral("two.png"));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+    EXPECT_TRUE(model.applyRules().isEmpty()) << "no rules";
+
+    CaptureRule tagging = harness.store(makeRule(QStringLiteral("Tag"), Condition::formatIs(CaptureFormat::png),
+                                                 Action::addTag(QStringLiteral("  Review \n"))));
+    // Switched off, nameless or unusable rules never run.
+    CaptureRule off = makeRule(QStringLiteral("Off"), Condition::formatIs(CaptureFormat::png), Action::favourite());
+    off.isEnabled = false;
+    harness.store(off);
+    harness.store(makeRule(QStringLiteral("Empty domain"), Condition::sourceDomainEquals(QStringLiteral(" ")),
+                           Action::favourite()));
+
+    for (int scan = 0; scan < 2; ++scan) {
+        model.rescanLibrary(ScanTrigger::manual);
+        ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    }
+
+    for (const QString &id : {first, second}) {
+        EXPECT_EQ(model.metadata().metadataFor(id).tags, QStringList{QStringLiteral("Review")});
+        EXPECT_EQ(harness.marks(id), QStringList{uuidText(tagging.id)});
+        EXPECT_FALSE(model.metadata().metadataFor(id).isFavorite);
+    }
+    EXPECT_EQ(harness.appliedCount(tagging.id), 2);
+    EXPECT_TRUE(model.applyRules().isEmpty()) << "nothing new to do";
+    EXPECT_EQ(recordedCount(model, AnalyticsEvent::rulesApplied()), 2) << "one event counting both captures";
+
+    // Clearing the marks lets it act again.
+    model.metadata().removeAppliedRule(uuidText(tagging.id));
+    EXPECT_EQ(model.applyRules().value(tagging.id), 2);
+    EXPECT_EQ(harness.appliedCount(tagging.id), 4);
+    EXPECT_EQ(model.metadata().metadataFor(first).tags.size(), 1) << "the tag is not repeated";
+}
+
+TEST(RuleEngine, ShapeSizeAndScopeBoundaries)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+
+    struct Case {
+        const char *name;
+        int width;
+        int height;
+        QStringList shapes;
+    };
+    const Case cases[] = {
+        {"wide-screen", 1920, 1080, {"landscape"}},
+        {"square", 1000, 1000, {"square"}},
+        {"nearly-square", 1040, 1000, {"square"}},
+        {"just-square", 951, 1000, {"square"}},
+        {"ratio-1.05", 1050, 1000, {}},
+        {"ratio-0.95", 950, 1000, {}},
+        {"ratio-1.06", 1060, 1000, {"landscape"}},
+        {"ratio-2.5", 2500, 1000, {"landscape", "veryWide"}},
+        {"ratio-0.4", 400, 1000, {"portrait", "veryTall"}},
+    };
+    QList<Capture> captures;
+    for (const Case &c : cases)
+        captures.append(listedCapture(QString::fromLatin1(c.name), 1000, c.width, c.height));
+    Capture pdf = listedCapture(QStringLiteral("document.pdf"), 1000, std::nullopt, std::nullopt);
+    pdf.format = CaptureFormat::pdf;
+    captures.append(pdf);
+    captures.append(listedCapture(QStringLiteral("exactly-5MB"), 5'000'000));
+    captures.append(listedCapture(QStringLiteral("over-5MB"), 5'000'001));
+    captures.append(listedCapture(QStringLiteral("largest"), LLONG_MAX));
+    harness.listCaptures(captures);
+
+    QHash<QUuid, QString> shapeOfRule;
+    for (CaptureShape shape : allCases<CaptureShape>()) {
+        const CaptureRule rule = harness.store(makeRule(rawValue(shape), Condition::shapeIs(shape), Action::favourite()));
+        shapeOfRule.insert(rule.id, rawValue(shape));
+    }
+    const CaptureRule overFive
+        = harness.store(makeRule(QStringLiteral("Over 5"), Condition::fileSizeGreaterThanMB(5), Action::favourite()));
+    // n × 1,000,000 does not fit in 64 bits: nothing can be larger.
+    const CaptureRule overflowing = harness.store(
+        makeRule(QStringLiteral("Huge"), Condition::fileSizeGreaterThanMB(LLONG_MAX / 100), Action::favourite()));
+
+    harness.model->applyRules();
+
+    const auto shapesOf = [&](const QString &name) {
+        QStringList shapes;
+        for (const QString &mark : harness.marks(QStringLiteral("/nowhere/") + name)) {
+            const auto id = uuidFromText(mark);
+            if (id && shapeOfRule.contains(*id))
+                shapes.append(shapeOfRule.value(*id));
+        }
+        return shapes;
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shapesOf(QString::fromLatin1(c.name)), c.shapes) << c.name;
+    EXPECT_EQ(shapesOf(QStringLiteral("document.pdf")), QStringList()) << "no pixel sizes, no shape";
+    EXPECT_FALSE(harness.marks(QStringLiteral("/nowhere/exactly-5MB")).contains(uuidText(overFive.id)));
+    EXPECT_TRUE(harness.marks(QStringLiteral("/nowhere/over-5MB")).contains(uuidText(overFive.id)));
+    EXPECT_TRUE(harness.marks(QStringLiteral("/nowhere/largest")).contains(uuidText(overFive.id)));
+    EXPECT_EQ(harness.appliedCount(overflowing.id), 0);
+}
+
+TEST(RuleEngine, FutureOnlyRulesJudgeCapturesByTheirCaptureDate)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    const Date start = someDay.addingSeconds(3600);
+
+    Capture capturedAtStart = listedCapture(QStringLiteral("at-start"));
+    capturedAtStart.embedded = EmbeddedCaptureMetadata();
+    capturedAtStart.embedded->capturedAt = start;
+    capturedAtStart.createdAt = start.addingSeconds(-7200); // the file date does not count
+    Capture capturedBefore = capturedAtStart;
+    capturedBefore.id = QStringLiteral("/nowhere/before");
+    capturedBefore.embedded->capturedAt = start.addingSeconds(-1);
+    capturedBefore.createdAt = start.addingSeconds(7200);
+    Capture createdAfter = listedCapture(QStringLiteral("created-after"));
+    createdAfter.createdAt = start.addingSeconds(1);
+    Capture createdBefore = listedCapture(QStringLiteral("created-before"));
+    createdBefore.createdAt = start.addingSeconds(-1);
+    harness.listCaptures({capturedAtStart, capturedBefore, createdAfter, createdBefore});
+
+    CaptureRule rule = makeRule(QStringLiteral("New"), Condition::formatIs(CaptureFormat::png), Action::favourite());
+    rule.scope = Scope::futureOnly;
+    rule.activeFrom = start;
+    harness.store(rule);
+
+    EXPECT_EQ(harness.model->applyRules().value(rule.id), 2);
+    EXPECT_TRUE(harness.model->metadata().metadataFor(capturedAtStart.id).isFavorite);
+    EXPECT_FALSE(harness.model->metadata().metadataFor(capturedBefore.id).isFavorite);
+    EXPECT_TRUE(harness.model->metadata().metadataFor(createdAfter.id).isFavorite);
+    EXPECT_FALSE(harness.model->metadata().metadataFor(createdBefore.id).isFavorite);
+    EXPECT_TRUE(harness.marks(createdBefore.id).isEmpty()) << "a capture out of scope is not marked";
+}
+
+TEST(RuleEngine, TheFirstMatchingMoveWins)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Alpha"));
+    fixture.addProject(QStringLiteral("Beta"));
+    fixture.addCapture(QStringLiteral("loose.png"));
+    fixture.addCapture(QStringLiteral("filed.png"), QStringLiteral("Alpha"));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+
+    const QUuid collection = model.collectionStore().createCollection(QStringLiteral("Moved"), {}).id;
+    const CaptureRule collect = harness.store(
+        makeRule(QStringLiteral("Collect"), Condition::formatIs(CaptureFormat::png), Action::addToCollection(collection)));
+    const CaptureRule toAlpha = harness.store(
+        makeRule(QStringLiteral("To Alpha"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Alpha"))));
+    const CaptureRule toBeta = harness.store(
+        makeRule(QStringLiteral("To Beta"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Beta"))));
+    const CaptureRule toGone = harness.store(
+        makeRule(QStringLiteral("To Gone"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Gone"))));
+
+    const QHash<QUuid, int> counts = model.applyRules();
+    EXPECT_EQ(counts.value(toAlpha.id), 2);
+    EXPECT_EQ(counts.value(toBeta.id), 2);
+    EXPECT_FALSE(counts.contains(toGone.id)) << "a rule whose project is missing is not considered";
+
+    // The loose capture went to the first project; the one already in it to
+    // the second.
+    const QString loose = pathIn(fixture, QStringLiteral("Alpha/loose.png"));
+    const QString filed = pathIn(fixture, QStringLiteral("Beta/filed.png"));
+    EXPECT_TRUE(QFile::exists(loose));
+    EXPECT_TRUE(QFile::exists(filed));
+    const QStringList expectedMarks{uuidText(collect.id), uuidText(toAlpha.id), uuidText(toBeta.id)};
+    EXPECT_EQ(harness.marks(loose), expectedMarks) << "marks follow the file";
+    EXPECT_EQ(harness.marks(filed), expectedMarks);
+    QStringList members;
+    const std::optional<CaptureCollection> collected = model.collectionStore().collectionWithID(collection);
+    ASSERT_TRUE(collected.has_value());
+    for (const auto &member : collected->members)
+        members.append(member.path);
+    members.sort();
+    EXPECT_EQ(members, (QStringList{loose, filed})) << "memberships follow the file";
+
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); })) << "the run rescans";
+    QStringList found;
+    for (const Capture &capture : model.captures())
+        found.append(capture.id);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{loose, filed}));
+    EXPECT_TRUE(model.applyRules().isEmpty());
+}
+
+TEST(RuleEngine, AFailedMoveIsReportedAndTheRunGoesOn)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Done"));
+    const QString vanishing = fixture.addCapture(QStringLiteral("a-vanishing.png"));
+    fixture.addCapture(QStringLiteral("b-staying.png"));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+    ASSERT_TRUE(QFile::remove(vanishing));
+
+    const CaptureRule move = harness.store(
+        makeRule(QStringLiteral("File"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Done"))));
+    EXPECT_EQ(model.applyRules().value(move.id), 2) << "every matched capture counts";
+
+    ASSERT_TRUE(model.errorMessage().has_value());
+    EXPECT_TRUE(model.errorMessage()->startsWith(QStringLiteral("“a-vanishing.png” could not be moved to “Done”: ")))
+        << model.errorMessage()->toStdString();
+    EXPECT_TRUE(QFile::exists(pathIn(fixture, QStringLiteral("Done/b-staying.png"))));
+    EXPECT_EQ(harness.marks(vanishing), QStringList{uuidText(move.id)}) << "not tried again";
+    EXPECT_EQ(recordedCount(model, AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed))), 1);
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+}
+
+// ---- Saving, readiness and activity -------------------------------------------
+
+class ControlledScans : public test::ControlledFutures<ScanResult, QUrl> {
+public:
+    ScanResult emptyResult(Date scannedAt) const
+    {
+        ScanResult result;
+        result.rootURL = argument(started() - 1);
+        result.scannedAt = scannedAt;
+        return result;
+    }
+};
+
+TEST(RuleSaving, SavingBeforeTheFirstScanWaitsAndStoresNothing)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    Harness harness(fixture, scans.function());
+    Model &model = *harness.model;
+    model.launch();
+    ASSERT_EQ(scans.started(), 1);
+
+    const CaptureRule rule
+        = makeRule(QStringLiteral("Receipts"), Condition::sourceDomainContains(QStringLiteral("shop")), Action::favourite());
+    model.setActiveModal(Model::Modal::editRule(rule));
+    EXPECT_EQ(model.saveRule(rule), std::nullopt);
+    EXPECT_TRUE(model.isRulePending(rule.id));
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::checking());
+    EXPECT_FALSE(model.ruleStore().ruleWithID(rule.id).has_value());
+    EXPECT_EQ(model.activeModal(), Model::Modal::editRule(rule)) << "the editor stays open";
+
+    scans.succeed(0, scans.emptyResult(fixture.clock().now()));
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    EXPECT_FALSE(model.isRulePending(rule.id));
+    EXPECT_TRUE(model.ruleStore().ruleWithID(rule.id).has_value());
+    EXPECT_EQ(model.activeModal(), std::nullopt);
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("No matching captures")));
+}
+
+TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    QList<Capture> captures;
+    for (int i = 0; i < 12; ++i)
+        captures.append(listedCapture(QStringLiteral("capture-%1").arg(i)));
+    Capture pdf = listedCapture(QStringLiteral("other.pdf"));
+    pdf.format = CaptureFormat::pdf;
+    captures.append(pdf);
+    harness.listCaptures(captures);
+    Model &model = *harness.model;
+
+    const CaptureRule rule
+        = makeRule(QStringLiteral("Review"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("review")));
+    // A mark of the new rule's id (left from some earlier life) keeps that capture out.
+    model.metadata().appendAppliedRuleIDs({uuidText(rule.id)}, captures.at(0).id);
+    model.setActiveModal(Model::Modal::editRule(rule));
+    EXPECT_EQ(model.saveRule(rule), std::nullopt);
+    EXPECT_EQ(model.activeModal(), Model::Modal::ruleScope(rule, 11));
+    EXPECT_FALSE(model.ruleStore().ruleWithID(rule.id).has_value()) << "nothing is stored before the sheet's Save";
+    EXPECT_FALSE(model.isRulePending(rule.id));
+
+    // The sheet's Save with the backlog included.
+    const Model::RuleChangeKind kind = model.ruleChangeKind(rule);
+    EXPECT_EQ(kind, Model::RuleChangeKind::created);
+    EXPECT_EQ(model.applyRule(rule, Scope::existingAndFuture, fixture.clock().now(), kind == Model::RuleChangeKind::edited),
+              std::nullopt);
+    EXPECT_EQ(model.activeModal(), std::nullopt);
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 11 captures")));
+    EXPECT_EQ(recordedCount(model, AnalyticsEvent::ruleSaved(RuleConditionKind::formatIs, RuleActionKind::addTag,
+                                                              RuleScopeKind::existingAndFuture, false)),
+              1);
+
+    // Editing the condition counts every match, marks included, and the
+    // sheet's Save clears the marks first.
+    CaptureRule edited = *model.ruleStore().ruleWithID(rule.id);
+    edited.condition = Condition::fileSizeGreaterThanMB(1000);
+    EXPECT_EQ(model.ruleChangeKind(edited), Model::RuleChangeKind::edited);
+    edited.condition = Condition::formatIs(CaptureFormat::png);
+    edited.action = Action::favourite();
+    EXPECT_EQ(model.saveRule(edited), std::nullopt);
+    EXPECT_EQ(model.activeModal(), Model::Modal::ruleScope(edited, 12));
+    EXPECT_EQ(model.applyRule(edited, Scope::existingAndFuture, fixture.clock().now(), true), std::nullopt);
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added 12 captures to Favorites")));
+    EXPECT_TRUE(model.metadata().metadataFor(captures.at(0).id).isFavorite);
+}
+
+TEST(RuleSaving, ReenablingKeepsTheStoredScope)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    Model &model = *harness.model;
+    const Date start = someDay.addingSeconds(600);
+    Capture old = listedCapture(QStringLiteral("old"));
+    harness.listCaptures({old});
+
+    CaptureRule rule = makeRule(QStringLiteral("Fresh"), Condition::formatIs(CaptureFormat::png), Action::favourite());
+    rule.scope = Scope::futureOnly;
+    rule.activeFrom = start;
+    rule.isEnabled = false;
+    rule = harness.store(rule);
+
+    CaptureRule switchedOn = rule;
+    switchedOn.isEnabled = true;
+    EXPECT_EQ(model.ruleChangeKind(switchedOn), Model::RuleChangeKind::reenabled);
+    EXPECT_EQ(model.countRuleMatches(switchedOn, Model::RuleChangeKind::reenabled), 0) << "dated before its start";
+
+    model.setRuleEnabled(true, rule);
+    const CaptureRule stored = *model.ruleStore().ruleWithID(rule.id);
+    EXPECT_TRUE(stored.isEnabled);
+    EXPECT_EQ(stored.scope, Scope::futureOnly);
+    EXPECT_EQ(stored.activeFrom, start);
+    EXPECT_FALSE(model.metadata().metadataFor(old.id).isFavorite);
+    EXPECT_EQ(model.activeModal(), std::nullopt);
+    EXPECT_EQ(recordedCount(model, AnalyticsEvent::ruleChanged(RuleChangeAction::enabled)), 1);
+
+    // Off again, then on with a new capture in its scope: the sheet asks.
+    model.setRuleEnabled(false, stored);
+    EXPECT_FALSE(model.ruleStore().ruleWithID(rule.id)->isEnabled);
+    EXPECT_FALSE(harness.activity(rule.id).has_value());
+    Capture fresh = listedCapture(QStringLiteral("fresh"));
+    fresh.createdAt = start;
+    harness.listCaptures({old, fresh});
+    model.setRuleEnabled(true, *model.ruleStore().ruleWithID(rule.id));
+    ASSERT_TRUE(model.activeModal().has_value());
+    EXPECT_EQ(model.activeModal()->kind(), Model::Modal::Case::ruleScope);
+    EXPECT_EQ(model.activeModal()->matches(), 1);
+}
+
+TEST(RuleSaving, ReadinessFollowsTheSourcesARuleReads)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    Model &model = *harness.model;
+    const CaptureRule desktopRule
+        = makeRule(QStringLiteral("Desktop"), Condition::isDesktopScreenshot(), Action::favourite());
+    const CaptureRule webRule = makeRule(QStringLiteral("Web"), Condition::formatIs(CaptureFormat::png), Action::favourite());
+    using Case = Model::RuleReadiness::Case;
+
+    // No scan yet: the library rule waits, the Desktop rule does not.
+    EXPECT_EQ(model.ruleReadiness(webRule).kind(), Case::wait);
+    EXPECT_EQ(model.ruleReadiness(desktopRule).kind(), Case::ready);
+    // A ready rule with nothing to count is stored and applied at once.
+    EXPECT_EQ(model.saveRule(desktopRule), std::nullopt);
+    EXPECT_TRUE(model.ruleStore().ruleWithID(desktopRule.id).has_value());
+
+    model.setDesktopConnection(Model::DesktopConnection::needsReconnect(QStringLiteral("/Desktop"), QStringLiteral("gone")));
+    const Model::RuleReadiness blocked = model.ruleReadiness(desktopRule);
+    EXPECT_EQ(blocked.kind(), Case::blocked);
+    EXPECT_TRUE(blocked.reason().startsWith(QStringLiteral("Glimora Pro cannot read your Desktop")));
+    CaptureRule renamedDesktopRule = desktopRule;
+    renamedDesktopRule.condition = Condition::isDesktopScreenshot();
+    renamedDesktopRule.action = Action::addTag(QStringLiteral("desk"));
+    EXPECT_EQ(model.saveRule(renamedDesktopRule), blocked.reason()) << "the editor shows why";
+
+    model.setLastScanDate(someDay);
+    model.setPhase(Model::Phase::folderUnavailable);
+    EXPECT_TRUE(model.ruleReadiness(webRule).reason().startsWith(QStringLiteral("Glimora Pro could not finish reading")));
+
+    CaptureRule nameless = webRule;
+    nameless.name = QStringLiteral(" \n");
+    EXPECT_EQ(model.saveRule(nameless), QStringLiteral("Please give the rule a name."));
+}
+
+TEST(RuleActivity, TheReportIsHeldDuringAScanClearedLaterAndDeletionCancelsTheClearing)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("shot.png"));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+    const CaptureRule rule = harness.store(
+        makeRule(QStringLiteral("PDFs"), Condition::formatIs(CaptureFormat::pdf), Action::favourite()));
+
+    // Renamed while a scan runs: stored at once, the report waits.
+    model.rescanLibrary(ScanTrigger::manual);
+    ASSERT_TRUE(model.isScanning());
+    CaptureRule renamed = rule;
+    renamed.name = QStringLiteral("Documents");
+    EXPECT_EQ(model.saveRule(renamed), std::nullopt);
+    EXPECT_EQ(model.ruleStore().ruleWithID(rule.id)->name, QStringLiteral("Documents"));
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
+    ASSERT_TRUE(model.pendingRuleReport().has_value());
+
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("No matching captures")));
+    EXPECT_FALSE(model.pendingRuleReport().has_value());
+    EXPECT_TRUE(waitUntil([&] { return !harness.activity(rule.id).has_value(); }, 2000)) << "cleared after a while";
+
+    // Deleting the rule right after a report drops it and its clearing.
+    model.finishRuleActivity(3, rule.action, rule.id);
+    const TaskHandle clearing = model.ruleActivityTasks().value(rule.id);
+    ASSERT_TRUE(clearing.isValid());
+    model.deleteRule(rule.id);
+    EXPECT_TRUE(clearing.isCancelled());
+    EXPECT_FALSE(model.ruleActivityTasks().contains(rule.id));
+    EXPECT_FALSE(harness.activity(rule.id).has_value());
+    EXPECT_FALSE(model.ruleStore().ruleWithID(rule.id).has_value());
+    EXPECT_EQ(recordedCount(model, AnalyticsEvent::ruleChanged(RuleChangeAction::deleted)), 1);
+}
+
+} // namespace
+} // namespace glimora
