@@ -499,5 +499,21 @@
         <source>%@, %@</source>
         <translation>%@, %@</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Preview: %@</source>
+        <translation>Preview: %@</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
 </context>
 </TS>
