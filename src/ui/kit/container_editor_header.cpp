@@ -26,7 +26,6 @@ ContainerEditorHeader::ContainerEditorHeader(const QString &title, const QString
     explanation_->setText(explanation);
     explanation_->setFont(kitFont(explanationSize));
     explanation_->setWordWrap(true);
-    explanation_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     layout->addWidget(title_);
     layout->addWidget(explanation_);
     applyColours();

@@ -84,7 +84,6 @@ ContainerNameField::ContainerNameField(const QString &name, const QString &place
     errorLabel_->setTextFormat(Qt::PlainText);
     errorLabel_->setWordWrap(true);
     errorLabel_->setFont(kitFont(errorSize));
-    errorLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     errorLayout->addWidget(errorLabel_, 1);
     layout->addWidget(errorRow_);
     setErrorMessage(std::move(errorMessage));

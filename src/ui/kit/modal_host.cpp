@@ -208,7 +208,10 @@ void ModalHost::applyProgress()
 void ModalHost::layoutOverlay()
 {
     backdrop_->setGeometry(rect());
-    const QSize wanted = container_->sizeHint().expandedTo(QSize(0, 0));
+    QSize wanted = container_->sizeHint().expandedTo(QSize(0, 0));
+    // Wrapped texts in the modal take the height they need at its width.
+    if (container_->hasHeightForWidth())
+        wanted.setHeight(container_->heightForWidth(std::min(wanted.width(), width())));
     const QSize size = wanted.boundedTo(this->size());
     container_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
