@@ -2,6 +2,7 @@
 #include "ui/kit/modal_host.h"
 #include "ui/kit/modal_panel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -155,6 +156,25 @@ TEST(ModalHost, AnimatesInAndOutUnlessMotionIsReduced)
     EXPECT_EQ(w.host->transitionProgress(), 1);
     w.host->setPresented(false);
     EXPECT_FALSE(w.host->modalContainer()->isVisible());
+}
+
+TEST(ModalHost, AssistiveTechnologySeesOnlyThePresentedModal)
+{
+    test::ScopedReduceMotion reduced(true);
+    ModalWindow w;
+    QAccessibleInterface *host = QAccessible::queryAccessibleInterface(w.host);
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->childCount(), 1);
+    EXPECT_EQ(host->child(0)->object(), w.host->content());
+    w.host->setPresented(true);
+    ASSERT_EQ(host->childCount(), 1);
+    QAccessibleInterface *modal = host->child(0);
+    EXPECT_EQ(modal->object(), w.host->modalContainer());
+    EXPECT_EQ(modal->role(), QAccessible::Dialog);
+    EXPECT_TRUE(modal->state().modal);
+    EXPECT_EQ(modal->parent(), host);
+    w.host->setPresented(false);
+    EXPECT_EQ(host->child(0)->object(), w.host->content());
 }
 
 TEST(ModalPanel, ShowsThePanelBackgroundAndCutsTheCorners)

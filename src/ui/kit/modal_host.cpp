@@ -1,5 +1,7 @@
 #include "ui/kit/modal_host.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGraphicsEffect>
 #include <QKeyEvent>
@@ -122,12 +124,77 @@ private:
     ModalTransitionEffect *effect_;
 };
 
+namespace {
+
+// Assistive technology sees the host's content, or, while a modal is
+// presented, only the modal: the content then leaves the tree.
+class ModalHostAccessible : public QAccessibleWidget {
+public:
+    explicit ModalHostAccessible(ModalHost *host) : QAccessibleWidget(host, QAccessible::Pane) {}
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(shownChild()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == shownChild() ? 0 : -1;
+    }
+
+private:
+    QWidget *shownChild() const
+    {
+        const auto *host = static_cast<const ModalHost *>(widget());
+        return host->isPresented() ? host->modalContainer() : host->content();
+    }
+};
+
+// The modal as a whole: a dialog that keeps assistive technology inside it.
+class ModalContainerAccessible : public QAccessibleWidget {
+public:
+    ModalContainerAccessible(QWidget *container, ModalHost *host)
+        : QAccessibleWidget(container, QAccessible::Dialog), host_(host)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.modal = true;
+        return result;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(host_); }
+
+private:
+    ModalHost *host_;
+};
+
+QAccessibleInterface *modalAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *host = qobject_cast<ModalHost *>(object))
+        return new ModalHostAccessible(host);
+    if (object && object->isWidgetType()) {
+        if (auto *host = qobject_cast<ModalHost *>(object->property("glimoraModalHost").value<QObject *>()))
+            return new ModalContainerAccessible(static_cast<QWidget *>(object), host);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ModalHost::ModalHost(QWidget *content, QWidget *parent)
     : QWidget(parent)
     , content_(content)
     , backdrop_(new ModalBackdrop(this))
     , container_(new ModalContainer(this, backdrop_))
 {
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(modalAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibilityInstalled);
+    container_->setProperty("glimoraModalHost", QVariant::fromValue<QObject *>(this));
     content_->setParent(this);
     content_->show();
     backdrop_->hide();
@@ -174,6 +241,10 @@ void ModalHost::setPresented(bool presented)
             focused->clearFocus();
         container_->setEnabled(false);
         backdrop_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
     }
     progress_.animateTo(presented ? 1 : 0, Motion::hover());
     applyProgress();

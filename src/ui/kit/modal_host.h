@@ -16,6 +16,7 @@ class ModalContainer;
 // clicks nor keyboard shortcuts), a black backdrop dims it and swallows its
 // clicks, and the modal holds the keyboard focus from the moment it comes on
 // screen, so Esc cancels it even when none of its controls took the focus.
+// Assistive technology then sees only the modal, as a modal dialog.
 // The caller owns the decision: it presents the modal and, from its own
 // callbacks, dismisses it again; the host never changes that itself.
 //
