@@ -13,6 +13,7 @@
 #include "ui/kit/modal_host.h"
 #include "ui/kit/system_colors.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,9 +63,10 @@ TEST(ContainerIconPicker, OneSelectionTintedWithTheChosenColour)
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).value<ContainerIcon>(), ContainerIcon::star);
     EXPECT_EQ(picker.icon(), ContainerIcon::star);
-    const auto selectedCount = std::count_if(picker.buttons().begin(), picker.buttons().end(),
-                                             [](const IconOptionButton *b) { return b->isSelected(); });
-    EXPECT_EQ(selectedCount, 1);
+    for (IconOptionButton *button : picker.buttons()) {
+        EXPECT_EQ(button->isSelected(), button == star);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->state().checked, button == star);
+    }
 
     IconOptionButton *folder = picker.buttons().at(1);
     const QColor restingGlyph = folder->glyphColor();
@@ -100,9 +102,10 @@ TEST(ContainerColorPicker, EightSwatchesWithOneSelected)
     grey->click();
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(picker.color(), ContainerColor::grey);
-    for (const ColorSwatchButton *swatch : picker.swatches()) {
+    for (ColorSwatchButton *swatch : picker.swatches()) {
         EXPECT_EQ(swatch->isSelected(), swatch == grey);
         EXPECT_EQ(swatch->ringColor().alpha() > 0, swatch == grey);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(swatch)->state().checked, swatch == grey);
     }
     EXPECT_EQ(grey->toolTip(), QStringLiteral("Grey"));
     EXPECT_EQ(grey->accessibleName(), QStringLiteral("Grey"));
