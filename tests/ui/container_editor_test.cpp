@@ -273,6 +273,9 @@ TEST(ContainerEditor, OutsideTextShowsLiterally)
     EXPECT_EQ(header.titleLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(header.explanationLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(header.titleLabel()->text(), hostileName);
+    QAccessibleInterface *title = QAccessible::queryAccessibleInterface(header.titleLabel());
+    EXPECT_EQ(title->role(), QAccessible::Heading);
+    EXPECT_EQ(title->text(QAccessible::Name), hostileName);
 
     ContainerEditorPreview preview({}, hostileName, {}, hostileName);
     preview.resize(422, preview.sizeHint().height());

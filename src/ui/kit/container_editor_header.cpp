@@ -2,6 +2,7 @@
 
 #include "foundation/palette.h"
 #include "ui/kit/form_field_label.h"
+#include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
@@ -16,6 +17,8 @@ ContainerEditorHeader::ContainerEditorHeader(const QString &title, const QString
     , title_(new QLabel)
     , explanation_(new QLabel)
 {
+    // Before anything asks for the label's accessible interface.
+    markAsHeading(title_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
