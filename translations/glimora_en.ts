@@ -530,6 +530,20 @@
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
         <translation>“%@” could not be moved to “%@”: %@</translation>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Preview: %@</source>
+        <translation>Preview: %@</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,12 @@ AnimatedValue::AnimatedValue(qreal initial, QObject *parent)
     , value_(initial)
     , target_(initial)
 {
-    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { setValue(value.toReal()); });
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        // Changing the start or end value of a finished animation reports
+        // the value at its old end time; only a running animation moves.
+        if (animation_.state() == QAbstractAnimation::Running)
+            setValue(value.toReal());
+    });
 }
 
 void AnimatedValue::animateTo(qreal target, const MotionCurve &curve)

@@ -1,12 +1,12 @@
 #include "ui/kit/intro_screenshot_mosaic.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/continuous_corners.h"
 #include "ui/vector/artwork_resources.h"
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QImageReader>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 namespace glimora {
@@ -71,9 +71,7 @@ void IntroScreenshotMosaic::paint(QPainter &painter, const QRectF &frame, qreal 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath outline;
-    outline.addRoundedRect(frame, cornerRadius, cornerRadius);
-    painter.setClipPath(outline, Qt::IntersectClip);
+    painter.setClipPath(continuousRoundedRect(frame, cornerRadius), Qt::IntersectClip);
     // The gaps between the tiles show this as thin lines.
     painter.fillRect(frame, Palette::border().resolved(appearance));
 

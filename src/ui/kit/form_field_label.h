@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace glimora {
+
+// The small caption above a form field: the text as given, 12 pt semibold,
+// in the secondary label colour.
+class FormFieldLabel : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr qreal fontSize = 12;
+
+    explicit FormFieldLabel(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyColour();
+};
+
+// Gives a label a text colour of its own, resolved for its appearance.
+void setLabelColour(QLabel &label, const QColor &colour);
+
+} // namespace glimora

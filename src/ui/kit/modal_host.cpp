@@ -1,0 +1,326 @@
+#include "ui/kit/modal_host.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QGraphicsEffect>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace glimora {
+
+namespace {
+
+// Draws the modal scaled about its centre and faded while it comes and goes.
+// A snapshot of the modal is drawn, so its controls stay live underneath.
+class ModalTransitionEffect : public QGraphicsEffect {
+public:
+    explicit ModalTransitionEffect(QObject *parent) : QGraphicsEffect(parent) {}
+
+    void setProgress(qreal progress)
+    {
+        progress_ = progress;
+        update();
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        if (progress_ >= 1) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
+        const qreal scale = ModalHost::hiddenScale + (1 - ModalHost::hiddenScale) * progress_;
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setOpacity(painter->opacity() * std::clamp<qreal>(progress_, 0, 1));
+        painter->translate(centre);
+        painter->scale(scale, scale);
+        painter->translate(-centre);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+
+private:
+    qreal progress_ = 1;
+};
+
+} // namespace
+
+// The dimming layer over the whole host; it swallows every click that does
+// not land on the modal.
+class ModalBackdrop : public QWidget {
+public:
+    explicit ModalBackdrop(ModalHost *host) : QWidget(host), host_(host) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(ModalHost::backdropOpacity * host_->transitionProgress())));
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        const bool tapped = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (tapped)
+            host_->backdropTapped();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+    void wheelEvent(QWheelEvent *event) override { event->accept(); }
+
+private:
+    ModalHost *host_;
+    bool pressed_ = false;
+};
+
+// Holds the modal and, for the modal as a whole, the keyboard focus: it
+// takes the focus without drawing a focus ring, and Esc that no control of
+// the modal used reaches it.
+class ModalContainer : public QWidget {
+public:
+    // A child of the backdrop, so that clicks the modal leaves unused (on a
+    // panel's shadow) fall through to the backdrop.
+    ModalContainer(ModalHost *host, QWidget *backdrop) : QWidget(backdrop), host_(host)
+    {
+        setFocusPolicy(Qt::ClickFocus);
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        effect_ = new ModalTransitionEffect(this);
+        setGraphicsEffect(effect_);
+    }
+
+    ModalTransitionEffect *effect() const { return effect_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            host_->cancelRequested();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+private:
+    ModalHost *host_;
+    ModalTransitionEffect *effect_;
+};
+
+namespace {
+
+// Assistive technology sees the host's content, or, while a modal is
+// presented, only the modal: the content then leaves the tree.
+class ModalHostAccessible : public QAccessibleWidget {
+public:
+    explicit ModalHostAccessible(ModalHost *host) : QAccessibleWidget(host, QAccessible::Pane) {}
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(shownChild()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == shownChild() ? 0 : -1;
+    }
+
+private:
+    QWidget *shownChild() const
+    {
+        const auto *host = static_cast<const ModalHost *>(widget());
+        return host->isPresented() ? host->modalContainer() : host->content();
+    }
+};
+
+// The modal as a whole: a dialog that keeps assistive technology inside it.
+class ModalContainerAccessible : public QAccessibleWidget {
+public:
+    ModalContainerAccessible(QWidget *container, ModalHost *host)
+        : QAccessibleWidget(container, QAccessible::Dialog), host_(host)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.modal = true;
+        return result;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(host_); }
+
+private:
+    ModalHost *host_;
+};
+
+QAccessibleInterface *modalAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *host = qobject_cast<ModalHost *>(object))
+        return new ModalHostAccessible(host);
+    if (object && object->isWidgetType()) {
+        if (auto *host = qobject_cast<ModalHost *>(object->property("glimoraModalHost").value<QObject *>()))
+            return new ModalContainerAccessible(static_cast<QWidget *>(object), host);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ModalHost::ModalHost(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , content_(content)
+    , backdrop_(new ModalBackdrop(this))
+    , container_(new ModalContainer(this, backdrop_))
+{
+    static const bool accessibilityInstalled = [] {
+        QAccessible::installFactory(modalAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibilityInstalled);
+    container_->setProperty("glimoraModalHost", QVariant::fromValue<QObject *>(this));
+    content_->setParent(this);
+    content_->show();
+    backdrop_->hide();
+    container_->hide();
+    container_->installEventFilter(this);
+    connect(&progress_, &AnimatedValue::valueChanged, this, &ModalHost::applyProgress);
+}
+
+void ModalHost::setModal(QWidget *modal)
+{
+    if (modal_ == modal)
+        return;
+    delete modal_;
+    modal_ = modal;
+    if (modal_)
+        container_->layout()->addWidget(modal_);
+    layoutOverlay();
+    if (isPresented_)
+        focusModal();
+}
+
+QWidget *ModalHost::modalContainer() const
+{
+    return container_;
+}
+
+void ModalHost::setPresented(bool presented)
+{
+    if (presented == isPresented_)
+        return;
+    isPresented_ = presented;
+    content_->setEnabled(!presented);
+    if (presented) {
+        backdrop_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        container_->setEnabled(true);
+        layoutOverlay();
+        backdrop_->show();
+        backdrop_->raise();
+        container_->show();
+        focusModal();
+    } else {
+        // On its way out the modal no longer takes input or holds the focus.
+        if (QWidget *focused = container_->focusWidget(); focused && (focused == container_ || container_->isAncestorOf(focused)))
+            focused->clearFocus();
+        container_->setEnabled(false);
+        backdrop_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
+    progress_.animateTo(presented ? 1 : 0, Motion::hover());
+    applyProgress();
+}
+
+bool ModalHost::isModalFocused() const
+{
+    if (!isPresented_)
+        return false;
+    const QWidget *focused = window()->focusWidget();
+    return focused && (focused == container_ || container_->isAncestorOf(focused));
+}
+
+void ModalHost::focusModal()
+{
+    if (!isModalFocused())
+        container_->setFocus(Qt::OtherFocusReason);
+}
+
+void ModalHost::applyProgress()
+{
+    const qreal progress = progress_.value();
+    container_->effect()->setEnabled(progress < 1);
+    container_->effect()->setProgress(progress);
+    backdrop_->update();
+    if (!isPresented_ && progress <= 0) {
+        backdrop_->hide();
+        container_->hide();
+    }
+}
+
+void ModalHost::layoutOverlay()
+{
+    backdrop_->setGeometry(rect());
+    QSize wanted = container_->sizeHint().expandedTo(QSize(0, 0));
+    // Wrapped texts in the modal take the height they need at its width.
+    if (container_->hasHeightForWidth())
+        wanted.setHeight(container_->heightForWidth(std::min(wanted.width(), width())));
+    const QSize size = wanted.boundedTo(this->size());
+    container_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+QSize ModalHost::sizeHint() const
+{
+    return content_->sizeHint();
+}
+
+QSize ModalHost::minimumSizeHint() const
+{
+    return content_->minimumSizeHint();
+}
+
+void ModalHost::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    content_->setGeometry(rect());
+    layoutOverlay();
+}
+
+bool ModalHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == container_ && event->type() == QEvent::LayoutRequest)
+        layoutOverlay();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModalHost::backdropTapped()
+{
+    if (isPresented_ && onBackdropTap_)
+        onBackdropTap_();
+}
+
+void ModalHost::cancelRequested()
+{
+    if (isPresented_ && onCancel_)
+        onCancel_();
+}
+
+} // namespace glimora
