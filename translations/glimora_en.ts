@@ -530,6 +530,8 @@
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
         <translation>“%@” could not be moved to “%@”: %@</translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation>Color</translation>
     </message>

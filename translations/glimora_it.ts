@@ -517,6 +517,9 @@
     </message>
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
