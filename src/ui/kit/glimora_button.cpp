@@ -11,23 +11,6 @@
 
 namespace glimora {
 
-namespace {
-
-QColor mixed(const QColor &from, const QColor &to, qreal amount)
-{
-    const auto mix = [amount](float a, float b) { return a + (b - a) * float(amount); };
-    // Mix premultiplied, so a colour fading from transparent keeps its hue.
-    const float fromAlpha = from.alphaF(), toAlpha = to.alphaF();
-    const float alpha = mix(fromAlpha, toAlpha);
-    if (alpha <= 0)
-        return QColor(0, 0, 0, 0);
-    const auto channel = [&](float a, float b) { return mix(a * fromAlpha, b * toAlpha) / alpha; };
-    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                            channel(from.blueF(), to.blueF()), alpha);
-}
-
-} // namespace
-
 GlimoraButton::GlimoraButton(const QString &text, GlimoraButtonStyle style, QWidget *parent)
     : QAbstractButton(parent)
     , style_(style)
@@ -67,7 +50,7 @@ QColor GlimoraButton::fillColor() const
         resting = Palette::subtleFill().resolved(appearance);
         hovered = withOpacity(resting, 2.0);
     }
-    return mixed(resting, hovered, hover_.value());
+    return mixedColor(resting, hovered, hover_.value());
 }
 
 QColor GlimoraButton::borderColor() const
