@@ -7,7 +7,9 @@
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/view_mode_switch.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -73,7 +75,10 @@ QWidget *makeHeaderControlsSheet()
     filled->setText(QStringLiteral("<b>x</b> & y"));
     auto *focused = new LibrarySearchField;
     focused->setText(QStringLiteral("dribbble.com"));
-    focused->setFocused(true);
+    // Offscreen there is no active window to give focus to: report it as
+    // the field would see it.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(focused->textField(), &focusIn);
     for (LibrarySearchField *field : { empty, filled, focused })
         fields->addWidget(field);
     column->addLayout(fields);

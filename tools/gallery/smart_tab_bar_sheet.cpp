@@ -49,4 +49,4 @@ QWidget *makeSmartTabBarSheet()
 
 } // namespace
 
-GLIMORA_GALLERY_SHEET(QStringLiteral("smart-tab-bar"), QSize(520, 470), makeSmartTabBarSheet);
+GLIMORA_GALLERY_SHEET(QStringLiteral("smart-tab-bar"), QSize(520, 560), makeSmartTabBarSheet);

@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
@@ -62,6 +61,7 @@ protected:
 
 SidebarHintCard::SidebarHintCard(const QString &text, std::function<void()> onDismiss, QWidget *parent)
     : QWidget(parent)
+    , symbol_(new HintSymbol(this))
     , text_(new QLabel(this))
     , dismiss_(new DismissButton(this))
     , onDismiss_(std::move(onDismiss))
@@ -71,13 +71,6 @@ SidebarHintCard::SidebarHintCard(const QString &text, std::function<void()> onDi
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setFont(kitFont(textSize));
     text_->setText(text);
-    text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(padding, padding, padding, padding);
-    row->setSpacing(partSpacing);
-    row->addWidget(new HintSymbol(this), 0, Qt::AlignTop);
-    row->addWidget(text_, 1, Qt::AlignTop);
-    row->addWidget(dismiss_, 0, Qt::AlignTop);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     connect(dismiss_, &QAbstractButton::clicked, this, [this] {
         if (onDismiss_)
@@ -92,11 +85,34 @@ QString SidebarHintCard::text() const
     return text_->text();
 }
 
+int SidebarHintCard::textWidthFor(int width) const
+{
+    return std::max(width - 2 * padding - 2 * partSpacing - int(symbolSize) - int(dismissFrame), 1);
+}
+
 int SidebarHintCard::heightForWidth(int width) const
 {
-    const int textWidth = std::max(width - 2 * padding - 2 * partSpacing - int(symbolSize) - int(dismissFrame), 1);
-    const int content = std::max({ text_->heightForWidth(textWidth), int(symbolSize + symbolTopPadding), int(dismissFrame) });
+    const int content = std::max({ text_->heightForWidth(textWidthFor(width)), int(symbolSize + symbolTopPadding),
+                                   int(dismissFrame) });
     return content + 2 * padding;
+}
+
+QSize SidebarHintCard::minimumSizeHint() const
+{
+    const int width = 2 * padding + 2 * partSpacing + int(symbolSize) + int(dismissFrame) + 40;
+    return { width, heightForWidth(width) };
+}
+
+void SidebarHintCard::resizeEvent(QResizeEvent *event)
+{
+    // A row aligned at the top: the bulb, the tip taking the width left,
+    // the dismiss button; the tip's height is never cut.
+    symbol_->move(padding, padding);
+    const int textLeft = padding + int(symbolSize) + partSpacing;
+    const int textWidth = textWidthFor(width());
+    text_->setGeometry(textLeft, padding, textWidth, text_->heightForWidth(textWidth));
+    dismiss_->move(width() - padding - int(dismissFrame), padding);
+    QWidget::resizeEvent(event);
 }
 
 QSize SidebarHintCard::sizeHint() const

@@ -34,15 +34,19 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int textWidthFor(int width) const;
     void applyTexts();
     void applyTextColour();
 
+    QWidget *symbol_;
     QLabel *text_;
     QAbstractButton *dismiss_;
     std::function<void()> onDismiss_;

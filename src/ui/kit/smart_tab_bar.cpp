@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
@@ -199,7 +200,10 @@ void SmartTabBar::paintEvent(QPaintEvent *)
     const QRectF barRect(0, top, width(), rowHeight());
     paintContinuousRoundedRect(painter, barRect, barCornerRadius, fill, border, 1);
     // The scrolled row is drawn apart and faded out over its last 7 %.
-    const qreal ratio = devicePixelRatioF();
+    // At the resolution of the target (a gallery image may be sharper
+    // than the screen).
+    const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
+    const qreal ratio = std::max(target->devicePixelRatioF(), devicePixelRatioF());
     QImage layer(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
