@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace glimora;
@@ -151,6 +152,16 @@ TEST_F(HeaderControlsTest, EscClearsTheSearchTextKeepsTheFocusAndReachesNoShortc
     // A click on the field's rim (outside the text) focuses it.
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, 15));
     EXPECT_TRUE(field->isFocused());
+}
+
+TEST_F(HeaderControlsTest, HelpTextShowsLiterally)
+{
+    const QString help = QStringLiteral("<b>x</b> & y");
+    HeaderIconButton button(PhosphorIcon::gearSix, help, false, false, Emphasis::action, {});
+    QTextDocument tip;
+    tip.setHtml(button.toolTip());
+    EXPECT_EQ(tip.toPlainText(), help);
+    EXPECT_EQ(button.accessibleName(), help);
 }
 
 } // namespace

@@ -5,32 +5,21 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <cmath>
 
 namespace glimora {
 
 GlimoraButton::GlimoraButton(const QString &text, GlimoraButtonStyle style, QWidget *parent)
-    : QAbstractButton(parent)
+    : HoverButton(Motion::hover(), parent)
     , style_(style)
 {
     setText(text);
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(&hover_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&press_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, [this] { press_.animateTo(1, Motion::press()); });
     connect(this, &QAbstractButton::released, this, [this] { press_.animateTo(0, Motion::press()); });
-}
-
-void GlimoraButton::setHovering(bool hovering)
-{
-    if (hovering == isHovering_)
-        return;
-    isHovering_ = hovering;
-    hover_.animateTo(hovering ? 1 : 0, Motion::hover());
 }
 
 QFont GlimoraButton::labelFont() const
@@ -50,7 +39,7 @@ QColor GlimoraButton::fillColor() const
         resting = Palette::subtleFill().resolved(appearance);
         hovered = withOpacity(resting, 2.0);
     }
-    return mixedColor(resting, hovered, hover_.value());
+    return mixedColor(resting, hovered, hoverAmount());
 }
 
 QColor GlimoraButton::borderColor() const
@@ -115,25 +104,6 @@ void GlimoraButton::paintEvent(QPaintEvent *)
 bool GlimoraButton::hitButton(const QPoint &position) const
 {
     return continuousRoundedRect(pillRect(), cornerRadius).contains(QPointF(position) + QPointF(0.5, 0.5));
-}
-
-void GlimoraButton::enterEvent(QEnterEvent *event)
-{
-    setHovering(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void GlimoraButton::leaveEvent(QEvent *event)
-{
-    setHovering(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void GlimoraButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
-        update();
-    QAbstractButton::changeEvent(event);
 }
 
 } // namespace glimora

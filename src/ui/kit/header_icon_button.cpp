@@ -8,7 +8,6 @@
 #include "ui/vector/phosphor_image.h"
 #include "ui/vector/system_symbol.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace glimora {
@@ -35,7 +34,7 @@ HeaderIconButton::HeaderIconButton(PhosphorIcon icon, const QString &help, bool 
 
 HeaderIconButton::HeaderIconButton(Glyph glyph, const QString &help, bool isActive, bool isBusy, Emphasis emphasis,
                                    std::function<void()> action, QWidget *parent)
-    : QAbstractButton(parent)
+    : HoverButton(quickEaseOut(), parent)
     , glyph_(std::move(glyph))
     , help_(help)
     , isActive_(isActive)
@@ -44,7 +43,6 @@ HeaderIconButton::HeaderIconButton(Glyph glyph, const QString &help, bool isActi
     , action_(std::move(action))
     , spinner_(new ActivitySpinner(ActivitySpinner::smallSize, std::nullopt, this))
 {
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setHelp(help);
@@ -53,7 +51,6 @@ HeaderIconButton::HeaderIconButton(Glyph glyph, const QString &help, bool isActi
     setCheckable(emphasis_ == Emphasis::toggle);
     setChecked(isActive_);
     spinner_->setVisible(isBusy_);
-    connect(&hover_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&press_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, [this] { press_.animateTo(1, Motion::press()); });
     connect(this, &QAbstractButton::released, this, [this] { press_.animateTo(0, Motion::press()); });
@@ -90,14 +87,6 @@ void HeaderIconButton::setBusy(bool busy)
     update();
 }
 
-void HeaderIconButton::setHovering(bool hovering)
-{
-    if (hovering == isHovering_)
-        return;
-    isHovering_ = hovering;
-    hover_.animateTo(hovering ? 1 : 0, quickEaseOut());
-}
-
 QColor HeaderIconButton::contentColorFor(bool hovered) const
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
@@ -126,12 +115,12 @@ QColor HeaderIconButton::backgroundColorFor(bool hovered) const
 
 QColor HeaderIconButton::contentColor() const
 {
-    return mixedColor(contentColorFor(false), contentColorFor(true), hover_.value());
+    return mixedColor(contentColorFor(false), contentColorFor(true), hoverAmount());
 }
 
 QColor HeaderIconButton::backgroundColor() const
 {
-    return mixedColor(backgroundColorFor(false), backgroundColorFor(true), hover_.value());
+    return mixedColor(backgroundColorFor(false), backgroundColorFor(true), hoverAmount());
 }
 
 qreal HeaderIconButton::opacity() const
@@ -186,29 +175,10 @@ bool HeaderIconButton::hitButton(const QPoint &position) const
     return continuousRoundedRect(frameRect(), cornerRadius).contains(QPointF(position) + QPointF(0.5, 0.5));
 }
 
-void HeaderIconButton::enterEvent(QEnterEvent *event)
-{
-    setHovering(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void HeaderIconButton::leaveEvent(QEvent *event)
-{
-    setHovering(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void HeaderIconButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
-        update();
-    QAbstractButton::changeEvent(event);
-}
-
 void HeaderIconButton::resizeEvent(QResizeEvent *event)
 {
     placeSpinner();
-    QAbstractButton::resizeEvent(event);
+    HoverButton::resizeEvent(event);
 }
 
 } // namespace glimora

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "model/phosphor_icon.h"
-#include "ui/kit/animated_value.h"
+#include "ui/kit/hover_button.h"
 
-#include <QAbstractButton>
 #include <functional>
 #include <variant>
 
@@ -17,7 +16,7 @@ class ActivitySpinner;
 // colours follow the emphasis, the active state and the hover. Clicking
 // runs the action, busy or not; the button never changes its own active
 // state, the caller passes it.
-class HeaderIconButton : public QAbstractButton {
+class HeaderIconButton : public HoverButton {
     Q_OBJECT
 public:
     enum class Emphasis { toggle, action };
@@ -46,11 +45,6 @@ public:
     void setBusy(bool busy);
     void setAction(std::function<void()> action) { action_ = std::move(action); }
 
-    // The pointer is over the button. Set by the pointer; public so that a
-    // gallery can show the hovered state.
-    bool isHovering() const { return isHovering_; }
-    void setHovering(bool hovering);
-
     // What is drawn now, for the current appearance and animation state.
     QColor contentColor() const;
     QColor backgroundColor() const;
@@ -62,9 +56,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void nextCheckState() override {}
 
@@ -86,8 +77,6 @@ private:
     bool isBusy_;
     Emphasis emphasis_;
     std::function<void()> action_;
-    bool isHovering_ = false;
-    AnimatedValue hover_;
     AnimatedValue press_;
     ActivitySpinner *spinner_;
 };

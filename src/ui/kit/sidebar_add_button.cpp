@@ -8,7 +8,6 @@
 #include "ui/kit/system_colors.h"
 #include "ui/vector/phosphor_image.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -16,7 +15,7 @@ namespace glimora {
 
 SidebarAddButton::SidebarAddButton(PhosphorIcon icon, const QString &title, const QString &help, bool isBusy,
                                    std::function<void()> action, QWidget *parent)
-    : QAbstractButton(parent)
+    : HoverButton(quickEaseOut(), parent)
     , icon_(icon)
     , help_(help)
     , isBusy_(isBusy)
@@ -24,13 +23,11 @@ SidebarAddButton::SidebarAddButton(PhosphorIcon icon, const QString &title, cons
     , spinner_(new ActivitySpinner(ActivitySpinner::miniSize * spinnerScale, std::nullopt, this))
 {
     setText(title);
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setToolTip(plainToolTip(help_));
     setAccessibleName(help_);
     spinner_->setVisible(isBusy_);
-    connect(&hover_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (action_)
             action_();
@@ -47,25 +44,17 @@ void SidebarAddButton::setBusy(bool busy)
     update();
 }
 
-void SidebarAddButton::setHovering(bool hovering)
-{
-    if (hovering == isHovering_)
-        return;
-    isHovering_ = hovering;
-    hover_.animateTo(hovering ? 1 : 0, quickEaseOut());
-}
-
 QColor SidebarAddButton::foregroundColor() const
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     return mixedColor(Palette::accent().resolved(appearance), Palette::onAccent().resolved(appearance),
-                      isEnabled() ? hover_.value() : 0);
+                      isEnabled() ? hoverAmount() : 0);
 }
 
 QColor SidebarAddButton::fillColor() const
 {
     const QColor accent = Palette::accent().resolved(Palette::appearanceOf(palette()));
-    return mixedColor(withOpacity(accent, restingFillOpacity), accent, isEnabled() ? hover_.value() : 0);
+    return mixedColor(withOpacity(accent, restingFillOpacity), accent, isEnabled() ? hoverAmount() : 0);
 }
 
 qreal SidebarAddButton::opacity() const
@@ -111,30 +100,11 @@ bool SidebarAddButton::hitButton(const QPoint &position) const
     return continuousCapsule(QRectF(rect())).contains(QPointF(position) + QPointF(0.5, 0.5));
 }
 
-void SidebarAddButton::enterEvent(QEnterEvent *event)
-{
-    setHovering(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void SidebarAddButton::leaveEvent(QEvent *event)
-{
-    setHovering(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void SidebarAddButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
-        update();
-    QAbstractButton::changeEvent(event);
-}
-
 void SidebarAddButton::resizeEvent(QResizeEvent *event)
 {
     // The spinner sits in the icon's 11 × 11 frame.
     spinner_->setGeometry(iconFrame().toRect());
-    QAbstractButton::resizeEvent(event);
+    HoverButton::resizeEvent(event);
 }
 
 } // namespace glimora

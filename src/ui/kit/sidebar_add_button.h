@@ -1,9 +1,8 @@
 #pragma once
 
 #include "model/phosphor_icon.h"
-#include "ui/kit/animated_value.h"
+#include "ui/kit/hover_button.h"
 
-#include <QAbstractButton>
 #include <functional>
 
 namespace glimora {
@@ -14,7 +13,7 @@ class ActivitySpinner;
 // and the organising views make their create and add buttons. It fills
 // with the accent under the pointer and shows a shrunken spinner in place
 // of the icon while busy; a click runs the action, busy or not.
-class SidebarAddButton : public QAbstractButton {
+class SidebarAddButton : public HoverButton {
     Q_OBJECT
 public:
     static constexpr qreal buttonHeight = 22;
@@ -35,9 +34,6 @@ public:
     void setBusy(bool busy);
     void setAction(std::function<void()> action) { action_ = std::move(action); }
 
-    bool isHovering() const { return isHovering_; }
-    void setHovering(bool hovering);
-
     QColor foregroundColor() const;
     QColor fillColor() const;
     qreal opacity() const;
@@ -48,9 +44,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -61,8 +54,6 @@ private:
     QString help_;
     bool isBusy_;
     std::function<void()> action_;
-    bool isHovering_ = false;
-    AnimatedValue hover_;
     ActivitySpinner *spinner_;
 };
 
