@@ -6,6 +6,7 @@
 #include "ui/kit/sidebar_section_header.h"
 #include "ui/kit/system_colors.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalSpy>
@@ -84,10 +85,18 @@ TEST_F(SidebarWidgetsTest, RowTrailingElementAndTitleFitting)
     EXPECT_LT(longRow->shownTitle().size(), 80);
 }
 
-TEST_F(SidebarWidgetsTest, RowReportsClicksInsideItsShape)
+TEST_F(SidebarWidgetsTest, RowReportsClicksInsideItsShapeAndItsSelectionToAssistiveTechnology)
 {
-    std::unique_ptr<SidebarNavRow> row(makeRow(QStringLiteral("Favorites")));
+    std::unique_ptr<SidebarNavRow> row(makeRow(QStringLiteral("Favorites"), 7));
     row->show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(row.get());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Favorites, 7"));
+    EXPECT_FALSE(accessible->state().selected);
+    row->setSelected(true);
+    EXPECT_TRUE(accessible->state().selected);
+
     QSignalSpy clicks(row.get(), &SidebarNavRow::clicked);
     QTest::mouseClick(row.get(), Qt::LeftButton, {}, QPoint(120, 17));
     EXPECT_EQ(clicks.count(), 1);

@@ -6,6 +6,8 @@
 #include "ui/kit/system_colors.h"
 #include "ui/vector/phosphor_image.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -30,6 +32,27 @@ QFont countFont()
     return kitFont(SidebarNavRow::countSize, QFont::Medium);
 }
 
+// The row is one button to assistive technology, selected while it is.
+class SidebarNavRowAccessible : public QAccessibleWidget {
+public:
+    explicit SidebarNavRowAccessible(SidebarNavRow *row) : QAccessibleWidget(row, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State result = QAccessibleWidget::state();
+        result.selectable = true;
+        result.selected = static_cast<const SidebarNavRow *>(widget())->isSelected();
+        return result;
+    }
+};
+
+QAccessibleInterface *sidebarNavRowAccessible(const QString &, QObject *object)
+{
+    if (auto *row = qobject_cast<SidebarNavRow *>(object))
+        return new SidebarNavRowAccessible(row);
+    return nullptr;
+}
+
 } // namespace
 
 SidebarNavRow::SidebarNavRow(IconPainter icon, const QString &title, std::optional<qint64> count,
@@ -40,6 +63,11 @@ SidebarNavRow::SidebarNavRow(IconPainter icon, const QString &title, std::option
     , count_(count)
     , badge_(std::move(badge))
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(sidebarNavRowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (AnimatedValue *value : { &selected_, &dropTarget_, &hover_ })
@@ -90,6 +118,10 @@ void SidebarNavRow::setSelected(bool selected)
         return;
     isSelected_ = selected;
     selected_.animateTo(selected ? 1 : 0, Motion::hover());
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     update();
 }
 
