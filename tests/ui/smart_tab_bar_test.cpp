@@ -2,6 +2,7 @@
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/system_colors.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -90,6 +91,23 @@ TEST_F(SmartTabBarTest, HoverLightsOnlyUnselectedTabsOfAnEnabledBar)
     bar.setEnabled(false);
     EXPECT_EQ(bar.labelColor(SmartSection::cleanup).rgba(), secondary.rgba());
     EXPECT_EQ(bar.labelColor(SmartSection::unorganised).rgba(), Palette::onAccent().resolved(EffectiveAppearance::light).rgba());
+}
+
+TEST_F(SmartTabBarTest, AssistiveTechnologyReadsTheGroupAndItsTabs)
+{
+    showAtWidth(bar.sizeHint().width());
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Smart tools"));
+    ASSERT_EQ(group->childCount(), 5);
+    QAccessibleInterface *rules = group->child(4);
+    EXPECT_EQ(rules->role(), QAccessible::Button);
+    EXPECT_EQ(rules->text(QAccessible::Name), QStringLiteral("Rules"));
+    EXPECT_EQ(group->indexOfChild(rules), 4);
+    EXPECT_FALSE(rules->state().selected);
+    EXPECT_TRUE(group->child(0)->state().selected);
+    bar.setSelection(SmartSection::rules);
+    EXPECT_TRUE(rules->state().selected);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/smart_tab_bar_accessible.h"
 #include "ui/kit/system_colors.h"
 
 #include <QEvent>
@@ -41,6 +42,7 @@ SmartTabBar::SmartTabBar(SmartSection selection, std::function<void(SmartSection
     , selection_(selection)
     , select_(std::move(select))
 {
+    installSmartTabBarAccessibility();
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
