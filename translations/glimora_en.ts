@@ -547,5 +547,29 @@
         <source>Icon</source>
         <translation>Icon</translation>
     </message>
+    <message>
+        <source>Search captures, projects or tags</source>
+        <translation>Search captures, projects or tags</translation>
+    </message>
+    <message>
+        <source>Search captures</source>
+        <translation>Search captures</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>Dismiss tip</source>
+        <translation>Dismiss tip</translation>
+    </message>
+    <message>
+        <source>Smart tools</source>
+        <translation>Smart tools</translation>
+    </message>
 </context>
 </TS>

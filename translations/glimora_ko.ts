@@ -531,5 +531,29 @@
         <source>Icon</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search captures, projects or tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search captures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart tools</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -24,6 +25,15 @@ inline void settleMotion()
 {
     static SettledMotion *const settled = new SettledMotion;
     Motion::setReduceMotionSource(settled);
+}
+
+// Lets animations that run even under reduce motion reach their end.
+inline void runAnimations(int milliseconds = 400)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // Holds a button down as a pointer press would, without releasing it.

@@ -15,11 +15,11 @@ AnimatedValue::AnimatedValue(qreal initial, QObject *parent)
     });
 }
 
-void AnimatedValue::animateTo(qreal target, const MotionCurve &curve)
+void AnimatedValue::animateTo(qreal target, const MotionCurve &curve, UnderReduceMotion reduced)
 {
     if (target == target_ && animation_.state() == QAbstractAnimation::Running)
         return;
-    if (Motion::reduceMotion() || curve.durationMs <= 0) {
+    if ((reduced == UnderReduceMotion::jump && Motion::reduceMotion()) || curve.durationMs <= 0) {
         jumpTo(target);
         return;
     }

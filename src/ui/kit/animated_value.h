@@ -20,7 +20,10 @@ public:
     qreal target() const { return target_; }
 
     // Starts from the current value, so a reversal mid-way stays smooth.
-    void animateTo(qreal target, const MotionCurve &curve);
+    // Under reduce motion the value jumps, unless the view's design keeps
+    // that animation (with a shorter curve) even then.
+    enum class UnderReduceMotion { jump, animate };
+    void animateTo(qreal target, const MotionCurve &curve, UnderReduceMotion reduced = UnderReduceMotion::jump);
     void jumpTo(qreal target);
 
 Q_SIGNALS:

@@ -50,8 +50,8 @@ void ColorSwatchButton::paintEvent(QPaintEvent *)
     if (!isSelected())
         return;
     const QPointF centre(side / 2, side / 2);
-    paintSystemSymbol(painter, QRectF(centre - QPointF(checkSize / 2, checkSize / 2), QSizeF(checkSize, checkSize)),
-                      SystemSymbol::checkmark, Qt::white);
+    SystemSymbol::paint(painter, QRectF(centre - QPointF(checkSize / 2, checkSize / 2), QSizeF(checkSize, checkSize)),
+                        QStringLiteral("checkmark"), Qt::white);
     // The ring lies inside the frame's edge.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(ringColor(), ringWidth));

@@ -55,7 +55,7 @@ protected:
     {
         QPainter painter(this);
         const qreal side = ContainerNameField::errorSize;
-        paintSystemSymbol(painter, QRectF(0, 1, side, side), SystemSymbol::exclamationmarkTriangleFill,
+        SystemSymbol::paint(painter, QRectF(0, 1, side, side), QStringLiteral("exclamationmark.triangle.fill"),
                           SystemColors::red().resolved(Palette::appearanceOf(palette())));
     }
 };

@@ -5,49 +5,21 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <cmath>
 
 namespace glimora {
 
-namespace {
-
-QColor mixed(const QColor &from, const QColor &to, qreal amount)
-{
-    const auto mix = [amount](float a, float b) { return a + (b - a) * float(amount); };
-    // Mix premultiplied, so a colour fading from transparent keeps its hue.
-    const float fromAlpha = from.alphaF(), toAlpha = to.alphaF();
-    const float alpha = mix(fromAlpha, toAlpha);
-    if (alpha <= 0)
-        return QColor(0, 0, 0, 0);
-    const auto channel = [&](float a, float b) { return mix(a * fromAlpha, b * toAlpha) / alpha; };
-    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                            channel(from.blueF(), to.blueF()), alpha);
-}
-
-} // namespace
-
 GlimoraButton::GlimoraButton(const QString &text, GlimoraButtonStyle style, QWidget *parent)
-    : QAbstractButton(parent)
+    : HoverButton(Motion::hover(), parent)
     , style_(style)
 {
     setText(text);
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(&hover_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&press_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, [this] { press_.animateTo(1, Motion::press()); });
     connect(this, &QAbstractButton::released, this, [this] { press_.animateTo(0, Motion::press()); });
-}
-
-void GlimoraButton::setHovering(bool hovering)
-{
-    if (hovering == isHovering_)
-        return;
-    isHovering_ = hovering;
-    hover_.animateTo(hovering ? 1 : 0, Motion::hover());
 }
 
 QFont GlimoraButton::labelFont() const
@@ -67,7 +39,7 @@ QColor GlimoraButton::fillColor() const
         resting = Palette::subtleFill().resolved(appearance);
         hovered = withOpacity(resting, 2.0);
     }
-    return mixed(resting, hovered, hover_.value());
+    return mixedColor(resting, hovered, hoverAmount());
 }
 
 QColor GlimoraButton::borderColor() const
@@ -132,25 +104,6 @@ void GlimoraButton::paintEvent(QPaintEvent *)
 bool GlimoraButton::hitButton(const QPoint &position) const
 {
     return continuousRoundedRect(pillRect(), cornerRadius).contains(QPointF(position) + QPointF(0.5, 0.5));
-}
-
-void GlimoraButton::enterEvent(QEnterEvent *event)
-{
-    setHovering(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void GlimoraButton::leaveEvent(QEvent *event)
-{
-    setHovering(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void GlimoraButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
-        update();
-    QAbstractButton::changeEvent(event);
 }
 
 } // namespace glimora

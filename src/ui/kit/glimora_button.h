@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/kit/animated_value.h"
+#include "ui/kit/hover_button.h"
 
-#include <QAbstractButton>
 #include <QColor>
 
 namespace glimora {
@@ -21,7 +20,7 @@ struct GlimoraButtonStyle {
 // and the hover; the whole button is at 0.45 opacity when disabled, else
 // 0.8 while pressed. Pressing animates with Motion::press, hovering with
 // Motion::hover. Only the pill's shape takes clicks.
-class GlimoraButton : public QAbstractButton {
+class GlimoraButton : public HoverButton {
     Q_OBJECT
 public:
     static constexpr qreal cornerRadius = 7;
@@ -33,11 +32,6 @@ public:
     GlimoraButton(const QString &text, GlimoraButtonStyle style, QWidget *parent = nullptr);
 
     GlimoraButtonStyle buttonStyle() const { return style_; }
-
-    // The pointer is over the button. Set by the pointer; public so that a
-    // gallery can show the hovered state.
-    bool isHovering() const { return isHovering_; }
-    void setHovering(bool hovering);
 
     // What is drawn now, for the current appearance and animation state.
     QColor fillColor() const;
@@ -51,17 +45,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QFont labelFont() const;
     QRectF pillRect() const;
 
     GlimoraButtonStyle style_;
-    bool isHovering_ = false;
-    AnimatedValue hover_;
     AnimatedValue press_;
 };
 

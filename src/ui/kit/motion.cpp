@@ -67,4 +67,10 @@ void setReduceMotionSource(DesktopReduceMotion *source)
 
 } // namespace Motion
 
+const MotionCurve &quickEaseOut()
+{
+    static const MotionCurve curve { cubicBezier({ 0, 0 }, { 0.58, 1 }), 120 };
+    return curve;
+}
+
 } // namespace glimora

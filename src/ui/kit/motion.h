@@ -29,4 +29,8 @@ void setReduceMotionSource(DesktopReduceMotion *source);
 
 } // namespace Motion
 
+// Ease-out 0.12 s: the quicker hover of small header and sidebar controls,
+// and the tab bar's selection under reduce motion.
+const MotionCurve &quickEaseOut();
+
 } // namespace glimora

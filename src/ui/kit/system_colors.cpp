@@ -47,4 +47,16 @@ QColor withOpacity(QColor color, qreal factor)
     return color;
 }
 
+QColor mixedColor(const QColor &from, const QColor &to, qreal amount)
+{
+    const auto mix = [amount](float a, float b) { return a + (b - a) * float(amount); };
+    const float fromAlpha = from.alphaF(), toAlpha = to.alphaF();
+    const float alpha = mix(fromAlpha, toAlpha);
+    if (alpha <= 0)
+        return QColor(0, 0, 0, 0);
+    const auto channel = [&](float a, float b) { return mix(a * fromAlpha, b * toAlpha) / alpha; };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), alpha);
+}
+
 } // namespace glimora

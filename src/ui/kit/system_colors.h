@@ -19,4 +19,8 @@ const DynamicColor &red();
 // A colour with its alpha multiplied by a factor; its hue stays.
 QColor withOpacity(QColor color, qreal factor);
 
+// The colour `amount` (0…1) of the way from `from` to `to`, mixed with
+// premultiplied alpha so a colour fading from transparent keeps its hue.
+QColor mixedColor(const QColor &from, const QColor &to, qreal amount);
+
 } // namespace glimora

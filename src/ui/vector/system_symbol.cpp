@@ -2,22 +2,30 @@
 
 #include "ui/vector/vector_image.h"
 
-namespace glimora {
+#include <QHash>
 
-QString resourceName(SystemSymbol symbol)
+namespace glimora::SystemSymbol {
+
+QString resourceName(const QString &symbolName)
 {
-    switch (symbol) {
-    case SystemSymbol::exclamationmarkTriangleFill:
-        return QStringLiteral("ph-warning-fill");
-    case SystemSymbol::checkmark:
-        return QStringLiteral("ph-check-bold");
-    }
-    return {};
+    static const QHash<QString, QString> table {
+        { QStringLiteral("square.grid.2x2"), QStringLiteral("ph-squares-four") },
+        { QStringLiteral("square.grid.3x3"), QStringLiteral("ph-grid-nine") },
+        { QStringLiteral("list.bullet"), QStringLiteral("ph-list-bullets") },
+        { QStringLiteral("magnifyingglass"), QStringLiteral("ph-magnifying-glass") },
+        { QStringLiteral("xmark.circle.fill"), QStringLiteral("ph-x-circle-fill") },
+        { QStringLiteral("lightbulb"), QStringLiteral("ph-lightbulb") },
+        { QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("ph-warning-fill") },
+        { QStringLiteral("checkmark"), QStringLiteral("ph-check-bold") },
+    };
+    return table.value(symbolName);
 }
 
-void paintSystemSymbol(QPainter &painter, const QRectF &frame, SystemSymbol symbol, const QColor &color)
+void paint(QPainter &painter, const QRectF &frame, const QString &symbolName, const QColor &color)
 {
-    VectorImage::paint(painter, frame, resourceName(symbol), true, color);
+    const QString resource = resourceName(symbolName);
+    if (!resource.isEmpty())
+        VectorImage::paint(painter, frame, resource, true, color);
 }
 
-} // namespace glimora
+} // namespace glimora::SystemSymbol

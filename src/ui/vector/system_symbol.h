@@ -8,17 +8,18 @@ class QPainter;
 
 namespace glimora {
 
-// The desktop's own symbols the interface uses beside the icon set, drawn
-// with replacements from the same icon family (bundled as SVG resources).
-enum class SystemSymbol {
-    exclamationmarkTriangleFill, // a filled warning triangle
-    checkmark,                   // a bold check mark
-};
+// The desktop symbols the interface names ("magnifyingglass", "lightbulb",
+// ...) drawn with their counterparts from the icon set's family. A symbol
+// "at a font size" fills a square of that side, as a glyph would.
+namespace SystemSymbol {
 
-// The SVG resource that draws the symbol.
-QString resourceName(SystemSymbol symbol);
+// The SVG resource that stands for a symbol; empty for an unknown name.
+QString resourceName(const QString &symbolName);
 
-// Paints the symbol in one colour, fitted into `frame`.
-void paintSystemSymbol(QPainter &painter, const QRectF &frame, SystemSymbol symbol, const QColor &color);
+// Paints a symbol in one colour, centred in `frame`; nothing for an unknown
+// name.
+void paint(QPainter &painter, const QRectF &frame, const QString &symbolName, const QColor &color);
+
+} // namespace SystemSymbol
 
 } // namespace glimora
