@@ -71,6 +71,34 @@ struct LibraryScanner::Pass {
     // folder, kept in one reused buffer (offsets, as the buffer may grow).
     std::string names;
     std::vector<std::size_t> nameOffsets;
+    // The previous result's captures. While every capture met is the very
+    // one at the same place there, nothing is copied; the list is built
+    // from the first difference on.
+    const QList<Capture> *previous = nullptr;
+    qsizetype matched = 0;
+    bool building = false;
+
+    void addCapture(const Capture &capture)
+    {
+        if (!building) {
+            if (previous && matched < previous->size()
+                && (*previous)[matched].id.constData() == capture.id.constData()) {
+                ++matched;
+                return;
+            }
+            building = true;
+            result.captures = previous ? previous->first(matched) : QList<Capture>();
+            if (previous)
+                result.captures.reserve(previous->size() + 1);
+        }
+        result.captures.append(capture);
+    }
+
+    void finishCaptures()
+    {
+        if (!building && previous)
+            result.captures = matched == previous->size() ? *previous : previous->first(matched);
+    }
 
     void checkCancelled() const
     {
@@ -155,20 +183,20 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
 
     ScanResult result;
     result.rootURL = root;
-    if (lastResult_)
-        result.captures.reserve(lastResult_->captures.size());
     ++scanNumber_;
 
     Pass pass{promise, result};
+    if (lastResult_)
+        pass.previous = &lastResult_->captures;
     QString listingError;
     if (!walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError))
         throw ScanError::unreadable(root, listingError);
+    pass.finishCaptures();
     logLeftOutNames(pass.leftOutNames, rootPath);
 
     if (!changedSinceResult_ && lastResult_) {
         // The very lists handed out last time: the receiver can tell that
         // nothing changed without comparing them.
-        result.captures = lastResult_->captures;
         result.projects = lastResult_->projects;
     } else {
         const QCollator collator = fileManagerNameCollator(QLocale());
@@ -231,6 +259,13 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         // A view into the buffer, valid until a subfolder adds its names.
         const std::string_view name(pass.names.data() + pass.nameOffsets[firstName + index]);
 
+        // Text cannot carry a name that is not valid UTF-8 losslessly: such
+        // names are left out and counted (a known name passed the check).
+        auto found = folder.entries.find(name);
+        if (found == folder.entries.end() && !isValidUtf8Name(name.data())) {
+            ++pass.leftOutNames;
+            continue;
+        }
         // An entry that vanished or cannot be examined is left out.
         struct statx status {};
         if (::statx(fd, name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, statxMask, &status) != 0)
@@ -246,15 +281,8 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         stamp.mask = status.stx_mask & (STATX_BTIME | STATX_BLOCKS);
         stamp.mode = status.stx_mode & S_IFMT;
 
-        auto found = folder.entries.find(name);
         bool stale = false;
         if (found == folder.entries.end()) {
-            // Text cannot carry a name that is not valid UTF-8 losslessly:
-            // such names are left out and counted.
-            if (!isValidUtf8Name(name.data())) {
-                ++pass.leftOutNames;
-                continue;
-            }
             found = folder.entries.emplace(std::string(name), Entry{}).first;
             stale = true;
         } else if (!(found->second.stamp == stamp)) {
@@ -324,7 +352,7 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         // where the file system reports one, else its length.
         pass.result.folderSizeBytes += (stamp.mask & STATX_BLOCKS) ? qint64(stamp.blocks) * 512 : stamp.size;
         if (const Capture *capture = captureFor(folder, entry, name, stale, project)) {
-            pass.result.captures.append(*capture);
+            pass.addCapture(*capture);
             if (project)
                 ++project->captureCount;
         }
