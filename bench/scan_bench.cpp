@@ -1,28 +1,47 @@
 // Library scanner throughput: a generated library of 20,000 small PNG
 // captures in 200 projects, scanned cold (empty header cache) and again
 // unchanged, each beside a plain readdir + stat walk of the same tree
-// measured in the same run.
+// measured in the same run. Then realistic libraries (PNG, JPEG and PDF
+// captures in 300 projects, a third with embedded metadata and extended
+// attributes) of 20,000 and 50,000 captures, where each ratio interleaves its
+// two sides in rounds and is the median of the rounds' ratios.
 //
 // Besides Google Benchmark's table it prints
 //   cold_scan_files_per_s: N
-//   rescan_vs_walk_ratio: X
 //   rescan_header_reads: N   (must be 0: an unchanged rescan opens no capture)
+//   rescan_vs_walk_ratio: X  (20,000 realistic captures, unchanged)
+//   cold_scan_vs_header_floor_ratio: X  (a new scanner against walk + open +
+//                             one 64 KiB read + the attribute reads + close)
+//   apply_unchanged_scan_50k_gui_ms: N  (installing an unchanged result)
+//   relaunch_50k_vs_walk_ratio: X  (a new model launched on a library indexed
+//                             in an earlier run, until its captures are in)
 
+#include "library/library_view_model.h"
+#include "model/capture_file_inspection.h"
 #include "services/library_scanner.h"
 #include "support/counting_capture_file_reader.h"
+#include "support/embedded_metadata_fixture.h"
+#include "support/jpeg_fixture.h"
+#include "support/library_fixture.h"
+#include "support/pdf_fixture.h"
 #include "support/png_fixture.h"
+#include "support/test_environment.h"
+#include "support/xattr_fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace glimora;
@@ -60,8 +79,9 @@ Library &library()
 }
 
 // What a plain program does to learn the same tree: readdir and stat every
-// entry (relative to the open folder), descending into folders.
-qint64 plainWalk(int directoryFd)
+// entry (relative to the open folder), descending into folders; `onFile`
+// sees each regular file's folder and name.
+template <typename OnFile> qint64 walkTree(int directoryFd, const OnFile &onFile)
 {
     qint64 files = 0;
     DIR *directory = ::fdopendir(directoryFd);
@@ -76,13 +96,19 @@ qint64 plainWalk(int directoryFd)
         if (S_ISDIR(status.st_mode)) {
             const int child = ::openat(::dirfd(directory), entry->d_name, O_RDONLY | O_DIRECTORY);
             if (child >= 0)
-                files += plainWalk(child);
+                files += walkTree(child, onFile);
         } else if (S_ISREG(status.st_mode)) {
+            onFile(::dirfd(directory), entry->d_name);
             ++files;
         }
     }
     ::closedir(directory);
     return files;
+}
+
+qint64 plainWalk(int directoryFd)
+{
+    return walkTree(directoryFd, [](int, const char *) {});
 }
 
 ScanResult scanNow(LibraryScanner &scanner)
@@ -176,12 +202,173 @@ public:
     std::map<std::string, double> seconds;
 };
 
+
+// ---- Realistic libraries, ratios in interleaved rounds ----------------------
+
+constexpr int realisticProjects = 300;
+
+// Writes `count` captures into `root`: one in 50 loose, the rest spread over
+// 300 projects (some in a sub-folder); six in ten PNG, three JPEG, one PDF;
+// every third with embedded metadata and a download source attribute.
+void writeRealisticLibrary(const QString &root, int count)
+{
+    const QByteArray metadata = test::embeddedMetadataJson(390, 844);
+    test::PngFixture taggedPng(1440, 900);
+    taggedPng.beforeImage = {test::PngChunk::tEXt("glimora.metadata", metadata)};
+    test::JpegFixture taggedJpeg(1280, 800);
+    taggedJpeg.segments = {test::JpegSegment::app1Exif(metadata, 1)};
+    const QByteArray kinds[2][3] = {
+        {test::PngFixture(1440, 900).bytes(), test::JpegFixture(1280, 800).bytes(),
+         test::PdfFixture::singlePage("612", "792", 0).bytes()},
+        {taggedPng.bytes(), taggedJpeg.bytes(), test::PdfFixture::singlePage("612", "792", 0).bytes()},
+    };
+    const char *const extensions[] = {"png", "jpg", "pdf"};
+    const bool attributes = test::userAttributesSupported(root);
+    for (int i = 0; i < count; ++i) {
+        const int format = i % 10 < 6 ? 0 : i % 10 < 9 ? 1 : 2;
+        const bool tagged = i % 3 == 0;
+        QString folder = root;
+        if (i % 50 != 49) {
+            folder = QDir(root).filePath(QStringLiteral("Client project %1").arg(i % realisticProjects));
+            if (i % 7 == 0)
+                folder += QStringLiteral("/Drafts");
+        }
+        const QString path = QDir(folder).filePath(
+            QStringLiteral("Screenshot 2024-05-01 at 10.%1.%2.%3").arg(i / 60 % 60).arg(i).arg(QLatin1String(extensions[format])));
+        if (!test::writeFile(path, kinds[tagged][format]))
+            std::abort();
+        if (tagged && attributes)
+            test::setMetadataAttribute(path, QStringLiteral("kMDItemWhereFroms"),
+                                       QVariantList{QStringLiteral("https://example.com/shots/%1").arg(i)});
+    }
+}
+
+qint64 walkFolder(const QString &root)
+{
+    return plainWalk(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY));
+}
+
+// The least a cold scan must do: the walk, then for every capture file one
+// open, one 64 KiB read, the attribute reads and a close.
+qint64 headerFloor(int directoryFd)
+{
+    static const std::string whereFrom =
+        std::string("user.") + CaptureFileInspection::metadataAttributePrefix + "kMDItemWhereFroms";
+    static const std::string origin = std::string("user.") + CaptureFileInspection::originURLAttribute;
+    std::vector<char> buffer(64 * 1024);
+    return walkTree(directoryFd, [&](int folderFd, const char *name) {
+        const int fd = ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        char value[4096];
+        if (::fgetxattr(fd, whereFrom.c_str(), value, sizeof(value)) < 0)
+            benchmark::DoNotOptimize(::fgetxattr(fd, origin.c_str(), value, sizeof(value)));
+        ::close(fd);
+    });
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double secondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+ScanResult scanFolder(LibraryScanner &scanner, const QString &root)
+{
+    QFuture<ScanResult> future = scanner.scan(QUrl::fromLocalFile(root));
+    future.waitForFinished();
+    return future.result();
+}
+
+void realisticFigures()
+{
+    constexpr int rescanCount = 20'000;
+    constexpr int largeCount = 50'000;
+    constexpr int rounds = 9;
+
+    // 20,000 captures: the unchanged rescan and the cold scan.
+    QTemporaryDir folder;
+    const QString root = QDir(folder.path()).filePath(QStringLiteral("Glimora"));
+    writeRealisticLibrary(root, rescanCount);
+    {
+        LibraryScanner scanner;
+        if (scanFolder(scanner, root).captures.size() != rescanCount)
+            std::abort();
+        std::vector<double> ratios;
+        for (int round = 0; round < rounds; ++round) {
+            const double walk = secondsOf([&] { walkFolder(root); });
+            const double rescan = secondsOf([&] { scanFolder(scanner, root); });
+            ratios.push_back(rescan / walk);
+        }
+        std::printf("rescan_vs_walk_ratio: %.2f\n", median(ratios));
+    }
+    {
+        std::vector<double> ratios;
+        for (int round = 0; round < 3; ++round) {
+            const double floor = secondsOf([&] {
+                headerFloor(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY));
+            });
+            const double cold = secondsOf([&] {
+                LibraryScanner scanner;
+                scanFolder(scanner, root);
+            });
+            ratios.push_back(cold / floor);
+        }
+        std::printf("cold_scan_vs_header_floor_ratio: %.2f\n", median(ratios));
+    }
+    std::fflush(stdout);
+
+    // 50,000 captures in a library the model opens at launch.
+    test::LibraryFixture fixture;
+    writeRealisticLibrary(fixture.libraryPath(), largeCount);
+    fixture.storeCompletedSetup();
+    const auto launchUntilApplied = [&fixture] {
+        auto model = fixture.makeModel();
+        model->launch();
+        if (!test::waitUntil([&] { return model->captures().size() == largeCount; }, 600'000))
+            std::abort();
+        return model;
+    };
+    {
+        // The first run indexes the library and leaves its header cache.
+        auto model = launchUntilApplied();
+        std::vector<double> applies;
+        for (int round = 0; round < rounds; ++round) {
+            const ScanResult result = scanFolder(model->scanner(), fixture.libraryPath());
+            applies.push_back(secondsOf([&] { model->applyScanResult(result); }) * 1000);
+        }
+        std::printf("apply_unchanged_scan_50k_gui_ms: %.2f\n", median(applies));
+        std::fflush(stdout);
+    }
+    std::vector<double> ratios;
+    for (int round = 0; round < 5; ++round) {
+        const double walk = secondsOf([&] { walkFolder(fixture.libraryPath()); });
+        std::unique_ptr<LibraryViewModel> model;
+        const double relaunch = secondsOf([&] { model = launchUntilApplied(); });
+        model.reset();
+        ratios.push_back(relaunch / walk);
+    }
+    std::printf("relaunch_50k_vs_walk_ratio: %.2f\n", median(ratios));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The model's data and cache files land in a temporary home.
+    const test::IsolatedEnvironment environment;
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     library(); // generate before timing anything
@@ -203,9 +390,10 @@ int main(int argc, char **argv)
     if (cold > 0)
         std::printf("cold_scan_files_per_s: %.0f\n", captureCount / cold);
     if (walk > 0 && rescan > 0)
-        std::printf("rescan_vs_walk_ratio: %.2f\n", rescan / walk);
+        std::printf("rescan_vs_walk_fastest_ratio: %.2f\n", rescan / walk);
     std::printf("rescan_header_reads: %d\n", rescanHeaderReads);
     std::fflush(stdout);
+    realisticFigures();
     benchmark::Shutdown();
     return 0;
 }

@@ -15,12 +15,27 @@ QString applicationSupportFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Glimora Pro");
 }
 
-QString thumbnailCacheFolder()
+namespace {
+
+// "$XDG_CACHE_HOME/<bundle id>".
+QString cacheFolder()
 {
     QString bundleId = BundleInfo::bundleIdentifier();
     if (bundleId.isEmpty())
         bundleId = QStringLiteral("com.tessoma.GlimoraPro");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/" + bundleId + QStringLiteral("/Thumbnails");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/" + bundleId;
+}
+
+} // namespace
+
+QString thumbnailCacheFolder()
+{
+    return cacheFolder() + QStringLiteral("/Thumbnails");
+}
+
+QString scanHeaderCacheFile()
+{
+    return cacheFolder() + QStringLiteral("/LibraryHeaders.cache");
 }
 
 QString userDefaultsFile()

@@ -9,6 +9,9 @@ namespace glimora::AppPaths {
 QString applicationSupportFolder();
 // "$XDG_CACHE_HOME/<bundle id>/Thumbnails".
 QString thumbnailCacheFolder();
+// "$XDG_CACHE_HOME/<bundle id>/LibraryHeaders.cache": the library scanner's
+// header cache, kept between runs.
+QString scanHeaderCacheFile();
 // "$XDG_CONFIG_HOME/Glimora Pro/defaults.json".
 QString userDefaultsFile();
 // The user's real home folder from the user database, else $HOME.

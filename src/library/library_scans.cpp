@@ -115,17 +115,25 @@ void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &er
 
 void LibraryViewModel::applyScanResult(const ScanResult &result)
 {
-    QSet<QString> knownIDs;
-    knownIDs.reserve(captures_.size());
-    for (const Capture &capture : std::as_const(captures_))
-        knownIDs.insert(capture.id);
-    int newCaptures = 0;
-    for (const Capture &capture : result.captures) {
-        if (!knownIDs.contains(capture.id))
-            ++newCaptures;
+    // A scanner that found nothing changed hands back the very lists it gave
+    // last time; when those are the ones installed here, there is nothing new
+    // to count, reconcile or prune, and the setters below store equal values
+    // without comparing them element by element.
+    const bool unchanged = lastScanDate_ && !result.captures.isEmpty()
+                           && result.sharesListsWith(captures_, projects_);
+    if (!unchanged) {
+        QSet<QString> knownIDs;
+        knownIDs.reserve(captures_.size());
+        for (const Capture &capture : std::as_const(captures_))
+            knownIDs.insert(capture.id);
+        int newCaptures = 0;
+        for (const Capture &capture : result.captures) {
+            if (!knownIDs.contains(capture.id))
+                ++newCaptures;
+        }
+        if (newCaptures > 0 && lastScanDate_)
+            track(AnalyticsEvent::capturesIndexed(CaptureSourceKind::library), newCaptures);
     }
-    if (newCaptures > 0 && lastScanDate_)
-        track(AnalyticsEvent::capturesIndexed(CaptureSourceKind::library), newCaptures);
 
     const bool isFirstScan = !lastScanDate_;
 
@@ -142,8 +150,10 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     setLastScanDate(result.scannedAt);
     setDidFailInitialScan(false);
 
-    collectionStore_->reconcileMembers(captures_ + desktopCaptures_);
-    pruneSelection();
+    if (!unchanged) {
+        collectionStore_->reconcileMembers(captures_ + desktopCaptures_);
+        pruneSelection();
+    }
     applyRules();
     refreshDuplicatesIfNeeded();
 

@@ -1,5 +1,6 @@
 #include "library/library_view_model.h"
 
+#include "foundation/app_paths.h"
 #include "foundation/user_defaults.h"
 #include "library/capture_columns.h"
 #include "statistics/analytics.h"
@@ -116,7 +117,8 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
 
     // The plain fields took their starting values above; the two scanners
     // come first, at their places among them, before any store exists.
-    scanner_ = std::make_unique<LibraryScanner>(CaptureFileReader::standard(), *clock_);
+    scanner_ = std::make_unique<LibraryScanner>(CaptureFileReader::standard(), *clock_,
+                                                AppPaths::scanHeaderCacheFile());
     desktopScanner_ = std::make_unique<DesktopScreenshotScanner>(CaptureFileReader::standard(), *clock_);
 
     metadata_ = std::make_unique<MetadataStore>(MetadataStore::defaultFileURL(), *clock_);

@@ -22,7 +22,9 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-bool isValidUtf8(const char *name)
+} // namespace
+
+bool isValidUtf8Name(const char *name)
 {
     const QByteArrayView bytes(name);
     if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; }))
@@ -31,6 +33,8 @@ bool isValidUtf8(const char *name)
     [[maybe_unused]] const QString decoded = decoder.decode(bytes);
     return !decoder.hasError();
 }
+
+namespace {
 
 
 // The open folder and the names it holds, sorted by their bytes; "." and ".."
@@ -71,7 +75,7 @@ bool readListing(OpenListing &listing, const QString &folderPath, bool followLin
     while (const dirent *entry = ::readdir(listing.directory)) {
         const bool dots = std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0;
         if (!dots && (includeHidden || entry->d_name[0] != '.')) {
-            if (!leftOut || isValidUtf8(entry->d_name))
+            if (!leftOut || isValidUtf8Name(entry->d_name))
                 listing.names.emplace_back(entry->d_name);
             else
                 ++*leftOut;

@@ -36,6 +36,10 @@ struct DirectoryEntry {
 std::optional<std::vector<DirectoryEntry>> listDirectory(const QString &folderPath, bool followLink,
                                                          QString *error = nullptr, qsizetype *leftOut = nullptr);
 
+// Whether a file name's bytes are valid UTF-8 (names that are not are left
+// out of listings, see listDirectory).
+bool isValidUtf8Name(const char *name);
+
 // One log line per scan for the names `listDirectory` left out under `root`;
 // nothing when there were none.
 void logLeftOutNames(qsizetype leftOut, const QString &root);

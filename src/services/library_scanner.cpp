@@ -8,7 +8,14 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace glimora {
@@ -18,17 +25,91 @@ namespace {
 // Stops the scan where it stands; caught at the top of the task.
 struct ScanCancelled {};
 
+constexpr unsigned statxMask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_BLOCKS;
 
-QString fileExtension(const QString &filename)
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+std::optional<CaptureFormat> formatOfName(const QString &filename)
 {
     const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : filename.mid(dot + 1);
+    return captureFormatFromFileExtension(dot < 0 ? QString() : filename.mid(dot + 1));
 }
+
+// The same conversion as FileIdentity, so dates compare equal to its own.
+Date dateOf(qint64 seconds, quint32 nanoseconds)
+{
+    return Date::fromUnixSeconds(double(seconds) + double(nanoseconds) / 1e9);
+}
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
+struct DirectoryCloser {
+    DIR *directory;
+    ~DirectoryCloser() { ::closedir(directory); }
+};
 
 } // namespace
 
-LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, const Clock &clock)
-    : reader_(std::move(reader)), clock_(clock)
+// One folder of the library as the last scan left it.
+struct LibraryScanner::Folder {
+    QString path; // standardized
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
+};
+
+// The state of one scan while it walks.
+struct LibraryScanner::Pass {
+    QPromise<ScanResult> &promise;
+    ScanResult &result;
+    qsizetype leftOutNames = 0;
+    // The sorted names of every folder being walked, one run per open
+    // folder, kept in one reused buffer (offsets, as the buffer may grow).
+    std::string names;
+    std::vector<std::size_t> nameOffsets;
+    // The previous result's captures. While every capture met is the very
+    // one at the same place there, nothing is copied; the list is built
+    // from the first difference on.
+    const QList<Capture> *previous = nullptr;
+    qsizetype matched = 0;
+    bool building = false;
+
+    void addCapture(const Capture &capture)
+    {
+        if (!building) {
+            if (previous && matched < previous->size()
+                && (*previous)[matched].id.constData() == capture.id.constData()) {
+                ++matched;
+                return;
+            }
+            building = true;
+            result.captures = previous ? previous->first(matched) : QList<Capture>();
+            if (previous)
+                result.captures.reserve(previous->size() + 1);
+        }
+        result.captures.append(capture);
+    }
+
+    void finishCaptures()
+    {
+        if (!building && previous)
+            result.captures = matched == previous->size() ? *previous : previous->first(matched);
+    }
+
+    void checkCancelled() const
+    {
+        if (promise.isCanceled())
+            throw ScanCancelled{};
+    }
+};
+
+LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, const Clock &clock,
+                               QString headerCacheFile)
+    : reader_(std::move(reader)), clock_(clock), headerCacheFile_(std::move(headerCacheFile))
 {
 }
 
@@ -50,145 +131,274 @@ QFuture<ScanResult> LibraryScanner::scan(const QUrl &root)
 QFuture<QStringList> LibraryScanner::cachedPaths()
 {
     return executor_.submit<QStringList>([this](QPromise<QStringList> &promise) {
-        promise.addResult(QStringList(headerCache.keyBegin(), headerCache.keyEnd()));
+        QStringList paths;
+        std::vector<const Folder *> folders;
+        if (tree_)
+            folders.push_back(tree_.get());
+        while (!folders.empty()) {
+            const Folder *folder = folders.back();
+            folders.pop_back();
+            for (const auto &[name, entry] : folder->entries) {
+                if (entry.capture)
+                    paths.append(entry.capture->id);
+                if (entry.folder)
+                    folders.push_back(entry.folder.get());
+            }
+        }
+        promise.addResult(paths);
     });
 }
 
 ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const QUrl &root)
 {
+    const QString rootPath = Capture::standardizedPath(root.toLocalFile());
+
     // The cache belongs to one folder; a new folder empties it before
     // anything else, even if its scan then fails.
     if (!cachedRoot || *cachedRoot != root) {
-        headerCache.clear();
+        tree_.reset();
+        lastResult_.reset();
+        changedSinceResult_ = true;
+        headersChangedSinceSave_ = false;
         cachedRoot = root;
+        stored_ = headerCacheFile_.isEmpty() || root.toLocalFile().isEmpty()
+                      ? HeaderCacheFile::Entries()
+                      : HeaderCacheFile::load(headerCacheFile_, rootPath);
     }
 
     // Folder checks. The chosen root itself may be a link to a folder.
-    const QString rootPath = Capture::standardizedPath(root.toLocalFile());
     struct stat rootStatus {};
     if (root.toLocalFile().isEmpty() || ::stat(QFile::encodeName(rootPath).constData(), &rootStatus) != 0)
         throw ScanError::folderMissing(root);
     if (!S_ISDIR(rootStatus.st_mode))
         throw ScanError::notAFolder(root);
-    QString listingError;
-    qsizetype leftOutNames = 0;
-    const auto children = listDirectory(rootPath, true, &listingError, &leftOutNames);
-    if (!children)
-        throw ScanError::unreadable(root, listingError);
+    const int rootFd = ::open(QFile::encodeName(rootPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd < 0)
+        throw ScanError::unreadable(root, systemError(errno));
 
-    const auto checkCancelled = [&promise] {
-        if (promise.isCanceled())
-            throw ScanCancelled{};
-    };
+    if (!tree_) {
+        tree_ = std::make_unique<Folder>();
+        tree_->path = rootPath;
+    }
 
     ScanResult result;
     result.rootURL = root;
-    result.captures.reserve(headerCache.size());
     ++scanNumber_;
 
-    // Every regular file counts, capture or not: its allocated size where
-    // the file system reports one, else its length.
-    const auto sizeOf = [](const DirectoryEntry &entry) { return entry.identity->allocatedSize.value_or(entry.identity->size); };
-    const auto addCapture = [&](std::optional<Capture> &&capture) {
-        if (!capture)
-            return false;
-        result.captures.append(std::move(*capture));
-        return true;
-    };
+    Pass pass{promise, result};
+    if (lastResult_)
+        pass.previous = &lastResult_->captures;
+    QString listingError;
+    if (!walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError))
+        throw ScanError::unreadable(root, listingError);
+    pass.finishCaptures();
+    logLeftOutNames(pass.leftOutNames, rootPath);
 
-    // Top level, in listing order. Properties came with the listing; an
-    // entry without them vanished or cannot be examined and is left out.
-    for (const DirectoryEntry &child : *children) {
-        checkCancelled();
-        if (!child.identity)
-            continue;
-        const FileIdentity &values = *child.identity;
-        const QString path = childPath(rootPath, child.name);
-        if (!values.isDirectory || isPackageName(child.name)) {
-            if (values.isRegularFile) {
-                result.folderSizeBytes += sizeOf(child);
-                addCapture(makeCapture(path, child.name, values, std::nullopt));
-            }
-            continue;
-        }
-
-        // A project folder, walked depth first; links are neither followed
-        // nor listed, hidden entries are skipped and packages not entered.
-        Project project;
-        project.name = child.name;
-        project.url = QUrl::fromLocalFile(path);
-        project.createdAt = values.createdAt;
-        project.modifiedAt = values.modifiedAt;
-
-        struct Level {
-            QString path;
-            std::vector<DirectoryEntry> entries;
-            std::size_t next = 0;
-        };
-        std::vector<Level> stack;
-        const auto enter = [&stack, &leftOutNames](const QString &folder) {
-            QString error;
-            if (auto entries = listDirectory(folder, false, &error, &leftOutNames)) {
-                stack.push_back({folder, std::move(*entries), 0});
-            } else {
-                qCCritical(Log::library).noquote() << QStringLiteral("Skipping %1: %2").arg(folder, error);
-            }
-        };
-        enter(path);
-        while (!stack.empty()) {
-            Level &level = stack.back();
-            if (level.next >= level.entries.size()) {
-                stack.pop_back();
-                continue;
-            }
-            const DirectoryEntry item = std::move(level.entries[level.next++]);
-            checkCancelled();
-            if (!item.identity)
-                continue;
-            const QString itemPath = childPath(level.path, item.name);
-            if (item.identity->isDirectory) {
-                if (!isPackageName(item.name))
-                    enter(itemPath); // invalidates `level`
-                continue;
-            }
-            if (!item.identity->isRegularFile)
-                continue;
-            result.folderSizeBytes += sizeOf(item);
-            if (addCapture(makeCapture(itemPath, item.name, *item.identity, project.name)))
-                ++project.captureCount;
-        }
-        result.projects.append(std::move(project));
+    if (!changedSinceResult_ && lastResult_) {
+        // The very lists handed out last time: the receiver can tell that
+        // nothing changed without comparing them.
+        result.projects = lastResult_->projects;
+    } else {
+        const QCollator collator = fileManagerNameCollator(QLocale());
+        std::stable_sort(result.projects.begin(), result.projects.end(),
+                         [&collator](const Project &a, const Project &b) { return collator.compare(a.name, b.name) < 0; });
+        lastResult_ = result;
+        changedSinceResult_ = false;
     }
-
-    logLeftOutNames(leftOutNames, rootPath);
-
-    // Keep only what produced a capture in this scan, sort the projects.
-    headerCache.removeIf([this](const auto &entry) { return entry.value().lastScan != scanNumber_; });
-    const QCollator collator = fileManagerNameCollator(QLocale());
-    std::stable_sort(result.projects.begin(), result.projects.end(), [&collator](const Project &a, const Project &b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
+    stored_.clear();
     result.scannedAt = clock_.now();
+
+    if (headersChangedSinceSave_ && !headerCacheFile_.isEmpty()) {
+        // Written after this scan's result is out, as the next job.
+        executor_.submit<bool>([this](QPromise<bool> &) { saveHeaderCache(); });
+    }
     return result;
 }
 
-std::optional<Capture> LibraryScanner::makeCapture(const QString &path, const QString &filename,
-                                                   const FileIdentity &values,
-                                                   const std::optional<QString> &projectName)
+bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int depth, Project *project,
+                                QString *error)
 {
-    const auto format = captureFormatFromFileExtension(fileExtension(filename));
-    if (!format)
-        return std::nullopt;
+    DIR *directory = ::fdopendir(folderFd);
+    if (!directory) {
+        *error = systemError(errno);
+        ::close(folderFd);
+        return false;
+    }
+    const DirectoryCloser closer{directory};
+
+    // Names first, sorted by their bytes so scans report files in a stable
+    // order; "." and ".." and every hidden name are never part of a library.
+    const std::size_t firstName = pass.nameOffsets.size();
+    const std::size_t namesStart = pass.names.size();
+    const auto forgetNames = [&] {
+        pass.nameOffsets.resize(firstName);
+        pass.names.resize(namesStart);
+    };
+    errno = 0;
+    while (const dirent *item = ::readdir(directory)) {
+        if (item->d_name[0] != '.') {
+            pass.nameOffsets.push_back(pass.names.size());
+            pass.names.append(item->d_name, std::strlen(item->d_name) + 1);
+        }
+        errno = 0;
+    }
+    if (const int code = errno; code != 0) {
+        *error = systemError(code);
+        forgetNames();
+        return false;
+    }
+    const char *buffer = pass.names.data();
+    std::sort(pass.nameOffsets.begin() + std::ptrdiff_t(firstName), pass.nameOffsets.end(),
+              [buffer](std::size_t a, std::size_t b) { return std::strcmp(buffer + a, buffer + b) < 0; });
+
+    const int fd = ::dirfd(directory);
+    const std::size_t count = pass.nameOffsets.size() - firstName;
+    std::size_t seen = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        pass.checkCancelled();
+        // A view into the buffer, valid until a subfolder adds its names.
+        const std::string_view name(pass.names.data() + pass.nameOffsets[firstName + index]);
+
+        // Text cannot carry a name that is not valid UTF-8 losslessly: such
+        // names are left out and counted (a known name passed the check).
+        auto found = folder.entries.find(name);
+        if (found == folder.entries.end() && !isValidUtf8Name(name.data())) {
+            ++pass.leftOutNames;
+            continue;
+        }
+        // An entry that vanished or cannot be examined is left out.
+        struct statx status {};
+        if (::statx(fd, name.data(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, statxMask, &status) != 0)
+            continue;
+        Stamp stamp;
+        stamp.inode = status.stx_ino;
+        stamp.size = qint64(status.stx_size);
+        stamp.modifiedSeconds = status.stx_mtime.tv_sec;
+        stamp.modifiedNanoseconds = status.stx_mtime.tv_nsec;
+        stamp.bornSeconds = status.stx_btime.tv_sec;
+        stamp.bornNanoseconds = status.stx_btime.tv_nsec;
+        stamp.blocks = status.stx_blocks;
+        stamp.mask = status.stx_mask & (STATX_BTIME | STATX_BLOCKS);
+        stamp.mode = status.stx_mode & S_IFMT;
+
+        bool stale = false;
+        if (found == folder.entries.end()) {
+            found = folder.entries.emplace(std::string(name), Entry{}).first;
+            stale = true;
+        } else if (!(found->second.stamp == stamp)) {
+            stale = true;
+        }
+        Entry &entry = found->second;
+        const bool isDirectory = S_ISDIR(status.stx_mode);
+        if (stale) {
+            entry.stamp = stamp;
+            changedSinceResult_ = true;
+            // What the entry was before a change of type no longer applies.
+            if (isDirectory) {
+                entry.header.reset();
+                entry.capture.reset();
+            } else {
+                entry.project.reset();
+                entry.folder.reset();
+            }
+        }
+        entry.lastScan = scanNumber_;
+        ++seen;
+
+        if (isDirectory && !isPackageName(QFile::decodeName(QByteArray::fromRawData(name.data(), qsizetype(name.size()))))) {
+            if (!entry.folder) {
+                entry.folder = std::make_unique<Folder>();
+                entry.folder->path = childPath(folder.path, QFile::decodeName(QByteArray(name.data(), qsizetype(name.size()))));
+            }
+            Project started;
+            Project *owner = project;
+            if (depth == 0) {
+                // A project folder: its name and dates come from the folder.
+                if (stale || !entry.project) {
+                    Project made;
+                    made.name = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
+                    made.url = QUrl::fromLocalFile(entry.folder->path);
+                    made.createdAt = (stamp.mask & STATX_BTIME) ? dateOf(stamp.bornSeconds, stamp.bornNanoseconds)
+                                                                : dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
+                    made.modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
+                    entry.project = std::move(made);
+                }
+                started = *entry.project;
+                started.captureCount = 0;
+                owner = &started;
+            }
+            // Links are neither followed nor listed; packages not entered.
+            QString folderError;
+            const int childFd = ::openat(fd, name.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+            if (childFd < 0)
+                folderError = systemError(errno);
+            if (childFd < 0 || !walkFolder(pass, *entry.folder, childFd, depth + 1, owner, &folderError)) {
+                qCCritical(Log::library).noquote()
+                    << QStringLiteral("Skipping %1: %2").arg(entry.folder->path, folderError);
+                if (!entry.folder->entries.empty()) {
+                    entry.folder->entries.clear();
+                    changedSinceResult_ = true;
+                    headersChangedSinceSave_ = true;
+                }
+            }
+            if (depth == 0)
+                pass.result.projects.append(std::move(started));
+            continue;
+        }
+        if (!S_ISREG(status.stx_mode))
+            continue;
+
+        // Every regular file counts, capture or not: its allocated size
+        // where the file system reports one, else its length.
+        pass.result.folderSizeBytes += (stamp.mask & STATX_BLOCKS) ? qint64(stamp.blocks) * 512 : stamp.size;
+        if (const Capture *capture = captureFor(folder, entry, name, stale, project)) {
+            pass.addCapture(*capture);
+            if (project)
+                ++project->captureCount;
+        }
+    }
+    forgetNames();
+
+    // Entries that were not seen this time are gone.
+    if (seen != folder.entries.size()) {
+        std::erase_if(folder.entries, [this](const auto &item) { return item.second.lastScan != scanNumber_; });
+        changedSinceResult_ = true;
+        headersChangedSinceSave_ = true;
+    }
+    return true;
+}
+
+const Capture *LibraryScanner::captureFor(Folder &folder, Entry &entry, std::string_view name, bool stale,
+                                          const Project *project)
+{
+    if (!stale)
+        return entry.capture ? &*entry.capture : nullptr;
+
+    const QString filename = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
+    const auto format = formatOfName(filename);
+    if (!format) {
+        entry.header.reset();
+        entry.capture.reset();
+        return nullptr;
+    }
 
     // `path` joins a standardized root with plain names, so it is already
-    // the standardized path: the capture's id and the cache key.
-    const Date modifiedAt = values.modifiedAt;
-    const qint64 fileSize = values.size;
-    auto cached = headerCache.find(path);
-    if (cached == headerCache.end() || !(cached->info.modifiedAt == modifiedAt) || cached->info.fileSize != fileSize)
-        cached = headerCache.insert(path, {readHeader(path, *format, modifiedAt, fileSize), QUrl::fromLocalFile(path), 0});
-    cached->lastScan = scanNumber_;
-    const HeaderInfo &header = cached->info;
+    // the standardized path: the capture's id.
+    const QString path = childPath(folder.path, filename);
+    const Stamp &stamp = entry.stamp;
+    const Date modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
+    const qint64 fileSize = stamp.size;
+    if (!entry.header || !(entry.header->modifiedAt == modifiedAt) || entry.header->fileSize != fileSize) {
+        const auto stored = stored_.constFind(QFile::encodeName(path));
+        if (stored != stored_.cend() && stored->inode == stamp.inode && stored->header.modifiedAt == modifiedAt
+            && stored->header.fileSize == fileSize) {
+            entry.header = stored->header;
+        } else {
+            entry.header = readHeader(path, *format, modifiedAt, fileSize);
+            headersChangedSinceSave_ = true;
+        }
+    }
+    const HeaderInfo &header = *entry.header;
 
     std::optional<CaptureKind> kind;
     if (header.embedded)
@@ -198,22 +408,24 @@ std::optional<Capture> LibraryScanner::makeCapture(const QString &path, const QS
 
     Capture capture;
     capture.id = path;
-    capture.url = cached->url;
+    capture.url = entry.capture ? entry.capture->url : QUrl::fromLocalFile(path);
     capture.filename = filename;
     capture.format = *format;
     capture.fileSize = fileSize;
-    capture.createdAt = values.createdAt;
+    capture.createdAt = (stamp.mask & STATX_BTIME) ? dateOf(stamp.bornSeconds, stamp.bornNanoseconds) : modifiedAt;
     capture.modifiedAt = modifiedAt;
-    capture.projectName = projectName;
+    if (project)
+        capture.projectName = project->name;
     capture.pixelWidth = header.pixelWidth;
     capture.pixelHeight = header.pixelHeight;
     capture.pageCount = header.pageCount;
     capture.downloadedFrom = header.downloadedFrom;
     capture.inferredKind = kind;
-    capture.fileID = values.inode;
+    capture.fileID = stamp.inode;
     capture.source = CaptureSource::glimoraFolder;
     capture.embedded = header.embedded;
-    return capture;
+    entry.capture = std::move(capture);
+    return &*entry.capture;
 }
 
 LibraryScanner::HeaderInfo LibraryScanner::readHeader(const QString &path, CaptureFormat format, Date modifiedAt,
@@ -229,6 +441,29 @@ LibraryScanner::HeaderInfo LibraryScanner::readHeader(const QString &path, Captu
     info.downloadedFrom = reader_->readWhereFrom(path);
     info.embedded = reader_->embeddedMetadataIfSupported(path, format);
     return info;
+}
+
+void LibraryScanner::saveHeaderCache()
+{
+    if (!tree_ || !cachedRoot)
+        return;
+    HeaderCacheFile::Entries entries;
+    std::vector<const Folder *> folders{tree_.get()};
+    while (!folders.empty()) {
+        const Folder *folder = folders.back();
+        folders.pop_back();
+        for (const auto &[name, entry] : folder->entries) {
+            if (entry.capture && entry.header)
+                entries.insert(QFile::encodeName(entry.capture->id), {entry.stamp.inode, *entry.header});
+            if (entry.folder)
+                folders.push_back(entry.folder.get());
+        }
+    }
+    QString error;
+    if (HeaderCacheFile::save(headerCacheFile_, tree_->path, entries, &error))
+        headersChangedSinceSave_ = false;
+    else
+        qCCritical(Log::library).noquote() << QStringLiteral("Could not save the header cache: %1").arg(error);
 }
 
 } // namespace glimora

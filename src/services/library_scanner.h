@@ -4,6 +4,8 @@
 #include "model/capture.h"
 #include "platform/file_identity.h"
 #include "services/capture_file_reader.h"
+#include "services/capture_header_info.h"
+#include "services/header_cache_file.h"
 #include "services/scan_error.h"
 #include "services/serial_executor.h"
 #include "services/scan_result.h"
@@ -13,6 +15,7 @@
 #include <QPromise>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace glimora {
 
@@ -32,20 +35,24 @@ namespace glimora {
 // the last complete scan. Symbolic links inside the folder are neither
 // followed nor listed (the chosen folder itself may be one), hidden files are
 // never listed, and the scanner only reads.
+//
+// The cache is a tree that mirrors the folders: each folder keeps its entries
+// by their raw names with the file system's figures of the last scan, and the
+// capture or project built from them. An entry whose figures are unchanged is
+// reused as it is, so an unchanged file costs a statx, a lookup and a few
+// integer comparisons. When nothing at all changed since the last result, the
+// new result shares that result's capture and project lists, which tells the
+// receiver so in constant time (see ScanResult::sharesListsWith).
+//
+// Given a cache file, the headers are also kept on disk between runs (see
+// HeaderCacheFile): the first scan of a folder takes the headers of files
+// whose inode, size and modification date match from there.
 class LibraryScanner {
 public:
-    struct HeaderInfo {
-        Date modifiedAt;
-        qint64 fileSize = 0;
-        std::optional<qint64> pixelWidth;
-        std::optional<qint64> pixelHeight;
-        std::optional<int> pageCount;
-        std::optional<QUrl> downloadedFrom;
-        std::optional<EmbeddedCaptureMetadata> embedded;
-    };
+    using HeaderInfo = CaptureHeaderInfo;
 
     explicit LibraryScanner(std::shared_ptr<const CaptureFileReader> reader = CaptureFileReader::standard(),
-                            const Clock &clock = Clock::system());
+                            const Clock &clock = Clock::system(), QString headerCacheFile = QString());
     ~LibraryScanner();
     LibraryScanner(const LibraryScanner &) = delete;
     LibraryScanner &operator=(const LibraryScanner &) = delete;
@@ -58,27 +65,59 @@ public:
     QFuture<QStringList> cachedPaths();
 
 private:
+    struct Folder;
+    struct Pass;
+
+    // What statx said of an entry, compared as integers.
+    struct Stamp {
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedSeconds = 0;
+        qint64 bornSeconds = 0;
+        quint64 blocks = 0;
+        quint32 modifiedNanoseconds = 0;
+        quint32 bornNanoseconds = 0;
+        quint32 mask = 0;
+        quint32 mode = 0;
+        friend bool operator==(const Stamp &, const Stamp &) = default;
+    };
+
+    struct Entry {
+        Stamp stamp;
+        quint64 lastScan = 0;
+        std::optional<HeaderInfo> header; // capture files
+        std::optional<Capture> capture;   // capture files
+        std::optional<Project> project;   // project folders (count filled per scan)
+        std::unique_ptr<Folder> folder;   // folders walked
+    };
+
     ScanResult scanOnExecutor(QPromise<ScanResult> &promise, const QUrl &root);
-    std::optional<Capture> makeCapture(const QString &path, const QString &filename, const FileIdentity &values,
-                                       const std::optional<QString> &projectName);
+    // Walks one open folder (taking over `folderFd`), depth 0 being the
+    // library folder; captures below the top count for `project`. False,
+    // with `error` set, when the folder cannot be read.
+    bool walkFolder(Pass &pass, Folder &folder, int folderFd, int depth, Project *project, QString *error);
+    // The entry's capture, rebuilt when its figures changed; null for a file
+    // that is no capture.
+    const Capture *captureFor(Folder &folder, Entry &entry, std::string_view name, bool stale,
+                              const Project *project);
     HeaderInfo readHeader(const QString &path, CaptureFormat format, Date modifiedAt, qint64 fileSize) const;
+    void saveHeaderCache();
 
     std::shared_ptr<const CaptureFileReader> reader_;
     const Clock &clock_;
-
-    // A cache entry also keeps the capture's URL (building one costs about
-    // as much as examining the file) and the last scan that produced its
-    // capture, so pruning needs no separate set of the paths seen.
-    struct CachedHeader {
-        HeaderInfo info;
-        QUrl url;
-        quint64 lastScan = 0;
-    };
+    const QString headerCacheFile_;
 
     // Touched only on the executor.
-    QHash<QString, CachedHeader> headerCache;
+    std::unique_ptr<Folder> tree_;
     std::optional<QUrl> cachedRoot;
     quint64 scanNumber_ = 0;
+    // The last result handed out, and whether the tree changed since.
+    std::optional<ScanResult> lastResult_;
+    bool changedSinceResult_ = true;
+    // Headers read (or dropped) since the cache file was last written.
+    bool headersChangedSinceSave_ = false;
+    // The disk cache's entries, consulted only by the first scan of a folder.
+    HeaderCacheFile::Entries stored_;
 
     // Last member: destroyed first, so it waits for queued work while the
     // state above still exists.

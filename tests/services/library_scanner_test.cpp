@@ -408,3 +408,133 @@ TEST_F(LibraryScannerTest, CancelledScanYieldsNoResultAndKeepsWhatItCached)
     EXPECT_EQ(result.captures.size(), 6);
     EXPECT_EQ(reader_->headerReadCount(), 3);
 }
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The header cache kept on disk between runs: a library of a few kinds of
+// capture, scanned by one scanner that writes the cache file as it goes.
+class PersistedHeaderCacheTest : public LibraryScannerTest {
+protected:
+    void SetUp() override
+    {
+        LibraryScannerTest::SetUp();
+        cacheFile_ = QDir(dir_.path()).filePath(QStringLiteral("cache/LibraryHeaders.cache"));
+        PngFixture tagged(1440, 900);
+        tagged.beforeImage = {PngChunk::tEXt(metadataKeyword, embeddedMetadataJson(390, 844))};
+        ASSERT_TRUE(tagged.write(at("tagged.png")));
+        JpegFixture photo(64, 48);
+        photo.segments = {JpegSegment::app1Exif(embeddedMetadataJson(1440, 900), 6)};
+        ASSERT_TRUE(photo.write(at("Client/photo.jpg")));
+        ASSERT_TRUE(PdfFixture::singlePage("612", "792", 90).write(at("Client/Deep/doc.pdf")));
+        plain_ = png("plain.png", 30, 20);
+        if (userAttributesSupported(root_)) {
+            ASSERT_TRUE(setMetadataAttribute(plain_, QStringLiteral("kMDItemWhereFroms"),
+                                             QVariantList{QStringLiteral("https://example.com/shot.png")}));
+        }
+        first_ = scanInNewRun();
+        ASSERT_EQ(reader_->takeHeaderReads().size(), 4);
+        ASSERT_TRUE(QFile::exists(cacheFile_));
+    }
+
+    // A scan by a new scanner, as after a relaunch; the scanner is gone (and
+    // its cache written) when this returns.
+    ScanResult scanInNewRun()
+    {
+        scanner_.reset();
+        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, cacheFile_);
+        ScanResult result = scan();
+        scanner_.reset();
+        return result;
+    }
+
+    QString cacheFile_;
+    QString plain_;
+    ScanResult first_;
+};
+
+TEST_F(PersistedHeaderCacheTest, NextRunReadsOnlyFilesWhoseInodeSizeOrDateChanged)
+{
+    // Unchanged: the same result without opening any capture.
+    EXPECT_EQ(scanInNewRun(), first_);
+    EXPECT_EQ(reader_->headerReadCount(), 0);
+
+    // A new date, a new size, and a different file of the same size and
+    // date in a capture's place each read that file again.
+    setModificationTime(at("tagged.png"), {1700000000, 5});
+    ASSERT_TRUE(writeFile(at("Client/photo.jpg"), readFile(at("Client/photo.jpg")) + "tail"));
+    const auto stamp = modificationTime(plain_);
+    const QString replacement = at("replacement.tmp");
+    ASSERT_TRUE(PngFixture(31, 20).write(replacement));
+    ASSERT_EQ(sizeOf(replacement), sizeOf(plain_));
+    ASSERT_TRUE(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(plain_).constData()) == 0);
+    setModificationTime(plain_, stamp);
+
+    const ScanResult changed = scanInNewRun();
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({at("tagged.png"), at("Client/photo.jpg"), plain_}));
+    const auto replaced = std::find_if(changed.captures.begin(), changed.captures.end(),
+                                       [&](const Capture &capture) { return capture.id == plain_; });
+    ASSERT_NE(replaced, changed.captures.end());
+    EXPECT_EQ(replaced->pixelWidth, 31);
+
+    // The cache now holds the new headers.
+    EXPECT_EQ(scanInNewRun(), changed);
+    EXPECT_EQ(reader_->headerReadCount(), 0);
+}
+
+TEST_F(PersistedHeaderCacheTest, DamagedOrForeignCacheIsIgnoredAndRebuilt)
+{
+    const QByteArray good = readFile(cacheFile_);
+    QByteArray flipped = good;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x20);
+    const struct {
+        const char *what;
+        QByteArray contents;
+    } cases[] = {
+        {"truncated", good.left(good.size() - 7)},
+        {"one byte changed", flipped},
+        {"not a cache", "{\"captures\": []}"},
+        {"empty", QByteArray()},
+        {"another folder's", HeaderCacheFile::encode(QDir(dir_.path()).filePath("Other"), {})},
+    };
+    for (const auto &damage : cases) {
+        SCOPED_TRACE(damage.what);
+        ASSERT_TRUE(writeFile(cacheFile_, damage.contents));
+        EXPECT_EQ(scanInNewRun(), first_);
+        EXPECT_EQ(reader_->takeHeaderReads().size(), 4);
+        // Rebuilt: the run after that reads nothing.
+        EXPECT_EQ(scanInNewRun(), first_);
+        EXPECT_EQ(reader_->takeHeaderReads().size(), 0);
+    }
+
+    // A deleted cache only costs the reads.
+    ASSERT_TRUE(QFile::remove(cacheFile_));
+    EXPECT_EQ(scanInNewRun(), first_);
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 4);
+}
+
+TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNot)
+{
+    png("a.png");
+    png("Client/b.png");
+    const ScanResult first = scan();
+    const ScanResult second = scan();
+    EXPECT_TRUE(second.sharesListsWith(first.captures, first.projects));
+
+    // A file's new date alone is a change, as is a file gone.
+    setModificationTime(at("Client/b.png"), {1700000000, 0});
+    const ScanResult third = scan();
+    EXPECT_FALSE(third.sharesListsWith(second.captures, second.projects));
+    EXPECT_EQ(third.captures.size(), 2);
+    ASSERT_TRUE(QFile::remove(at("a.png")));
+    const ScanResult fourth = scan();
+    EXPECT_FALSE(fourth.sharesListsWith(third.captures, third.projects));
+    EXPECT_EQ(ids(fourth), joined({at("Client/b.png")}));
+}

@@ -1,0 +1,218 @@
+#include "services/header_cache_file.h"
+
+#include "foundation/atomic_file.h"
+#include "services/file_digest.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QtEndian>
+#include <cstring>
+
+namespace glimora::HeaderCacheFile {
+
+namespace {
+
+// "GLHC", the format version, then the SHA-256 of the payload and the
+// payload itself: the checksum turns any damage into an ignored file rather
+// than wrong sizes or metadata.
+constexpr char magic[4] = {'G', 'L', 'H', 'C'};
+constexpr quint32 formatVersion = 1;
+constexpr qsizetype digestSize = 32;
+constexpr qsizetype prefixSize = sizeof(magic) + sizeof(quint32) + digestSize;
+
+// Declared ahead of the optional helpers, which use them.
+QDataStream &operator<<(QDataStream &out, const Date &date);
+QDataStream &operator>>(QDataStream &in, Date &date);
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::Viewport &viewport);
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata::Viewport &viewport);
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::Selection &selection);
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata::Selection &selection);
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::CaptureDetails &details);
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata::CaptureDetails &details);
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata &metadata);
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata &metadata);
+
+template <typename T> void put(QDataStream &out, const std::optional<T> &value)
+{
+    out << value.has_value();
+    if (value)
+        out << *value;
+}
+
+template <typename T> void get(QDataStream &in, std::optional<T> &value)
+{
+    bool present = false;
+    in >> present;
+    if (!present) {
+        value.reset();
+        return;
+    }
+    T item{};
+    in >> item;
+    value = std::move(item);
+}
+
+QDataStream &operator<<(QDataStream &out, const Date &date) { return out << date.secondsSinceReferenceDate(); }
+QDataStream &operator>>(QDataStream &in, Date &date)
+{
+    double seconds = 0;
+    in >> seconds;
+    date = Date::fromReferenceSeconds(seconds);
+    return in;
+}
+
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::Viewport &viewport)
+{
+    put(out, viewport.preset);
+    put(out, viewport.label);
+    return out << viewport.width << viewport.height;
+}
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata::Viewport &viewport)
+{
+    get(in, viewport.preset);
+    get(in, viewport.label);
+    return in >> viewport.width >> viewport.height;
+}
+
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::Selection &selection)
+{
+    return out << selection.x << selection.y << selection.width << selection.height;
+}
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata::Selection &selection)
+{
+    return in >> selection.x >> selection.y >> selection.width >> selection.height;
+}
+
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::CaptureDetails &details)
+{
+    put(out, details.type);
+    put(out, details.part);
+    put(out, details.totalParts);
+    put(out, details.selection);
+    return out;
+}
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata::CaptureDetails &details)
+{
+    get(in, details.type);
+    get(in, details.part);
+    get(in, details.totalParts);
+    get(in, details.selection);
+    return in;
+}
+
+QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata &metadata)
+{
+    out << metadata.version;
+    put(out, metadata.capturedAt);
+    put(out, metadata.pageURL);
+    put(out, metadata.hostname);
+    put(out, metadata.viewport);
+    put(out, metadata.capture);
+    put(out, metadata.extensionVersion);
+    return out;
+}
+QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata &metadata)
+{
+    in >> metadata.version;
+    get(in, metadata.capturedAt);
+    get(in, metadata.pageURL);
+    get(in, metadata.hostname);
+    get(in, metadata.viewport);
+    get(in, metadata.capture);
+    get(in, metadata.extensionVersion);
+    return in;
+}
+
+QDataStream &operator<<(QDataStream &out, const Entry &entry)
+{
+    const CaptureHeaderInfo &header = entry.header;
+    out << entry.inode << header.modifiedAt << header.fileSize;
+    put(out, header.pixelWidth);
+    put(out, header.pixelHeight);
+    put(out, header.pageCount);
+    put(out, header.downloadedFrom);
+    put(out, header.embedded);
+    return out;
+}
+QDataStream &operator>>(QDataStream &in, Entry &entry)
+{
+    CaptureHeaderInfo &header = entry.header;
+    in >> entry.inode >> header.modifiedAt >> header.fileSize;
+    get(in, header.pixelWidth);
+    get(in, header.pixelHeight);
+    get(in, header.pageCount);
+    get(in, header.downloadedFrom);
+    get(in, header.embedded);
+    return in;
+}
+
+} // namespace
+
+QByteArray encode(const QString &rootPath, const Entries &entries)
+{
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << rootPath << quint64(entries.size());
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+            out << it.key() << it.value();
+    }
+    QByteArray data;
+    data.reserve(prefixSize + payload.size());
+    data.append(magic, sizeof(magic));
+    const quint32 version = qToBigEndian(formatVersion);
+    data.append(reinterpret_cast<const char *>(&version), sizeof(version));
+    data.append(sha256(payload));
+    data.append(payload);
+    return data;
+}
+
+std::optional<Entries> decode(const QByteArray &data, const QString &rootPath)
+{
+    if (data.size() < prefixSize || !data.startsWith(QByteArrayView(magic, sizeof(magic))))
+        return std::nullopt;
+    quint32 version = 0;
+    std::memcpy(&version, data.constData() + sizeof(magic), sizeof(version));
+    if (qFromBigEndian(version) != formatVersion)
+        return std::nullopt;
+    const QByteArray payload = QByteArray::fromRawData(data.constData() + prefixSize, data.size() - prefixSize);
+    if (sha256(payload) != data.mid(sizeof(magic) + sizeof(quint32), digestSize))
+        return std::nullopt;
+
+    QDataStream in(payload);
+    in.setVersion(QDataStream::Qt_6_4);
+    QString storedRoot;
+    quint64 count = 0;
+    in >> storedRoot >> count;
+    if (in.status() != QDataStream::Ok || storedRoot != rootPath || count > quint64(payload.size()))
+        return std::nullopt;
+    Entries entries;
+    entries.reserve(qsizetype(count));
+    for (quint64 i = 0; i < count; ++i) {
+        QByteArray path;
+        Entry entry;
+        in >> path >> entry;
+        if (in.status() != QDataStream::Ok)
+            return std::nullopt;
+        entries.insert(path, std::move(entry));
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return entries;
+}
+
+Entries load(const QString &file, const QString &rootPath)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return {};
+    return decode(input.readAll(), rootPath).value_or(Entries());
+}
+
+bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error)
+{
+    return AtomicFile::write(file, encode(rootPath, entries), error);
+}
+
+} // namespace glimora::HeaderCacheFile

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "services/capture_header_info.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace glimora {
+
+// The library scanner's header cache kept on disk between runs, so a launch
+// does not open every capture file again. One file holds the entries of one
+// library folder; an entry is keyed by the file's path and is good only while
+// the file's inode, size and modification date are all exactly those stored.
+//
+// The file is only a cache: one that is missing, damaged, of another format
+// version or of another folder reads as empty, and deleting it costs no more
+// than the header reads it saved.
+namespace HeaderCacheFile {
+
+struct Entry {
+    quint64 inode = 0;
+    CaptureHeaderInfo header; // its modifiedAt and fileSize are part of the key
+};
+
+// Entries by the UTF-8 bytes of the capture's standardized path.
+using Entries = QHash<QByteArray, Entry>;
+
+// The entries stored for `rootPath`; empty when the file is absent, damaged
+// or belongs to another folder.
+Entries load(const QString &file, const QString &rootPath);
+
+// Replaces the file atomically; false (and nothing replaced) on failure.
+bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error = nullptr);
+
+// The bytes `save` writes, and their reading back (nullopt when damaged or
+// foreign); separate for tests.
+QByteArray encode(const QString &rootPath, const Entries &entries);
+std::optional<Entries> decode(const QByteArray &data, const QString &rootPath);
+
+} // namespace HeaderCacheFile
+
+} // namespace glimora
