@@ -499,5 +499,17 @@
         <source>%@, %@</source>
         <translation>%@, %@</translation>
     </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>%@ file</source>
+        <translation>%@ file</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>No preview</translation>
+    </message>
 </context>
 </TS>
