@@ -19,4 +19,8 @@ const DynamicColor &red();
 // A colour with its alpha multiplied by a factor; its hue stays.
 QColor withOpacity(QColor color, qreal factor);
 
+// The colour a fraction `t` of the way from `from` to `to`, alpha included:
+// what an animated colour change shows part-way.
+QColor mixedColour(const QColor &from, const QColor &to, qreal t);
+
 } // namespace glimora
