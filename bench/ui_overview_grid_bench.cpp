@@ -25,6 +25,9 @@ using namespace glimora;
 namespace {
 
 constexpr int projectCount = 2000;
+// Distinct thumbnails in the memory cache: as many grid renditions as its
+// byte limit holds; the cards preview them in turn.
+constexpr int cachedThumbnails = 360;
 
 std::vector<double> frameMilliseconds;
 
@@ -44,11 +47,14 @@ QList<Capture> projectCaptures(int project)
     }();
     QList<Capture> captures;
     for (int index = 0; index < 3; ++index) {
+        const int shot = (project * 3 + index) % cachedThumbnails;
         Capture capture;
-        capture.id = QStringLiteral("/bench/project%1/shot%2.png").arg(project).arg(index);
-        capture.filename = QStringLiteral("shot%1.png").arg(index);
-        capture.modifiedAt = Date::fromReferenceSeconds(780000000 + index);
-        ThumbnailService::shared().memoryCache().insert(thumbnailCacheKey(capture, ThumbnailSize::grid), thumbnail);
+        capture.id = QStringLiteral("/bench/shot%1.png").arg(shot);
+        capture.filename = QStringLiteral("shot%1.png").arg(shot);
+        capture.modifiedAt = Date::fromReferenceSeconds(780000000);
+        const QString key = thumbnailCacheKey(capture, ThumbnailSize::grid);
+        if (!ThumbnailService::shared().memoryCache().contains(key))
+            ThumbnailService::shared().memoryCache().insert(key, thumbnail.copy());
         captures << capture;
     }
     return captures;

@@ -75,6 +75,15 @@ qreal ThumbnailLoader::imageOpacity(bool hasImage)
     return imageOpacity_.value();
 }
 
+QImage ThumbnailLoader::scaledImage(const QImage &image, const QSize &pixelSize)
+{
+    if (scaled_.isNull() || scaledFrom_ != image.cacheKey() || scaled_.size() != pixelSize) {
+        scaled_ = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledFrom_ = image.cacheKey();
+    }
+    return scaled_;
+}
+
 void ThumbnailLoader::start()
 {
     if (isActive_)

@@ -58,6 +58,9 @@ public:
     // Motion::hover when an image becomes available and out when none is.
     // Views ask while painting and repaint on changed().
     qreal imageOpacity(bool hasImage);
+    // `image` scaled smoothly to `pixelSize`, kept until the image or the
+    // size changes, so repaints blit it instead of filtering it again.
+    QImage scaledImage(const QImage &image, const QSize &pixelSize);
 
 Q_SIGNALS:
     // Something that changes the drawing: a load finished or the capture
@@ -81,6 +84,8 @@ private:
     bool isActive_ = false;
     AnimatedValue imageOpacity_;
     bool hasPainted_ = false;
+    QImage scaled_;
+    qint64 scaledFrom_ = 0;
 };
 
 } // namespace glimora

@@ -75,8 +75,17 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
         painter.save();
         painter.setClipRect(frame, Qt::IntersectClip);
         painter.setOpacity(painter.opacity() * opacity);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(imageRect(image.size(), frame, mode), image);
+        const QRectF target = imageRect(image.size(), frame, mode);
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (target.size() * ratio * painter.transform().m11()).toSize();
+        if (pixels.isEmpty() || painter.transform().isRotating()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, image);
+        } else {
+            QImage scaled = loader.scaledImage(image, pixels);
+            scaled.setDevicePixelRatio(ratio * painter.transform().m11());
+            painter.drawImage(target.topLeft(), scaled);
+        }
         painter.restore();
         return;
     }
