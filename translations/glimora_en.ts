@@ -571,5 +571,17 @@
         <source>Smart tools</source>
         <translation>Smart tools</translation>
     </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>%@ file</source>
+        <translation>%@ file</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>No preview</translation>
+    </message>
 </context>
 </TS>

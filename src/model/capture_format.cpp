@@ -14,4 +14,17 @@ std::optional<CaptureFormat> captureFormatFromFileExtension(const QString &fileE
     return std::nullopt;
 }
 
+QString formatLabel(CaptureFormat format)
+{
+    switch (format) {
+    case CaptureFormat::png:
+        return QStringLiteral("PNG");
+    case CaptureFormat::jpeg:
+        return QStringLiteral("JPG");
+    case CaptureFormat::pdf:
+        return QStringLiteral("PDF");
+    }
+    return {};
+}
+
 } // namespace glimora

@@ -18,4 +18,8 @@ template <> struct TextEnum<CaptureFormat> {
 // extension included) is no capture at all.
 std::optional<CaptureFormat> captureFormatFromFileExtension(const QString &fileExtension);
 
+// The short name shown for a format ("PNG", "JPG", "PDF"), the same in
+// every language.
+QString formatLabel(CaptureFormat format);
+
 } // namespace glimora

@@ -22,19 +22,6 @@ const Json &payloadOf(const Json &caseObject, const QString &codingPath, Kind ki
     return ruleCoding::payload(caseObject, codingPath, caseName(kind));
 }
 
-QString formatLabel(CaptureFormat format)
-{
-    switch (format) {
-    case CaptureFormat::png:
-        return QStringLiteral("PNG");
-    case CaptureFormat::jpeg:
-        return QStringLiteral("JPG");
-    case CaptureFormat::pdf:
-        return QStringLiteral("PDF");
-    }
-    return {};
-}
-
 } // namespace
 
 CaptureRuleCondition::CaptureRuleCondition()

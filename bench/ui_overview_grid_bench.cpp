@@ -1,0 +1,118 @@
+// Scrolling an overview of 2,000 project cards whose thumbnails are already
+// in the memory cache: each frame scrolls the grid by one screen, builds the
+// cards that came into view, drops the ones that left, and paints the
+// viewport into a backing image (device pixel ratio 2). Prints the median
+// time of one frame.
+
+#include "platform/desktop_reduce_motion.h"
+#include "services/thumbnail_cache_key.h"
+#include "services/thumbnail_service.h"
+#include "ui/kit/container_card.h"
+#include "ui/kit/motion.h"
+#include "ui/kit/overview_grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+using namespace glimora;
+
+namespace {
+
+constexpr int projectCount = 2000;
+// Distinct thumbnails in the memory cache: as many grid renditions as its
+// byte limit holds; the cards preview them in turn.
+constexpr int cachedThumbnails = 360;
+
+std::vector<double> frameMilliseconds;
+
+class NoMotion : public DesktopReduceMotion {
+public:
+    bool prefersReducedMotion() override { return true; }
+};
+
+QList<Capture> projectCaptures(int project)
+{
+    static QImage thumbnail = [] {
+        QImage image(560, 360, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xE8, 0xEC, 0xF2));
+        QPainter painter(&image);
+        painter.fillRect(QRect(20, 20, 520, 40), QColor(0x4C, 0x7A, 0xE0));
+        return image;
+    }();
+    QList<Capture> captures;
+    for (int index = 0; index < 3; ++index) {
+        const int shot = (project * 3 + index) % cachedThumbnails;
+        Capture capture;
+        capture.id = QStringLiteral("/bench/shot%1.png").arg(shot);
+        capture.filename = QStringLiteral("shot%1.png").arg(shot);
+        capture.modifiedAt = Date::fromReferenceSeconds(780000000);
+        const QString key = thumbnailCacheKey(capture, ThumbnailSize::grid);
+        if (!ThumbnailService::shared().memoryCache().contains(key))
+            ThumbnailService::shared().memoryCache().insert(key, thumbnail.copy());
+        captures << capture;
+    }
+    return captures;
+}
+
+void BM_OverviewGridScroll(benchmark::State &state)
+{
+    std::vector<QList<Capture>> captures;
+    for (int project = 0; project < projectCount; ++project)
+        captures.push_back(projectCaptures(project));
+    OverviewGrid grid(projectCount, 206, [&](int index) -> QWidget * {
+        return new ContainerCard(QStringLiteral("Project %1").arg(index), PhosphorIcon::folderSimple,
+                                 QColor(0x4C, 0x7A, 0xE0), captures[std::size_t(index)], { 3, 4'200'000, std::nullopt },
+                                 QStringLiteral("project:%1").arg(index), std::nullopt, false,
+                                 [](const QStringList &) { return false; }, nullptr);
+    });
+    grid.resize(1200, 800);
+    grid.show();
+    grid.layoutCards();
+    QImage backing(grid.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    backing.setDevicePixelRatio(2);
+    QScrollBar *bar = grid.verticalScrollBar();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const int next = bar->value() + grid.viewport()->height();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        grid.layoutCards();
+        backing.fill(Qt::white);
+        grid.render(&backing);
+        frameMilliseconds.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    benchmark::DoNotOptimize(backing.constBits());
+}
+BENCHMARK(BM_OverviewGridScroll)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NoMotion noMotion;
+    Motion::setReduceMotionSource(&noMotion);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!frameMilliseconds.empty())
+        std::printf("overview_grid_scroll_frame_ms: %.2f\n", median(frameMilliseconds));
+    Motion::setReduceMotionSource(nullptr);
+    return 0;
+}

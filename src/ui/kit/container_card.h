@@ -1,0 +1,164 @@
+#pragma once
+
+#include "library/library_view_model.h"
+#include "model/capture.h"
+#include "model/phosphor_icon.h"
+#include "ui/kit/animated_value.h"
+#include "ui/kit/container_shape.h"
+#include "ui/kit/soft_shadow.h"
+#include "ui/kit/thumbnail_loader.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMenu;
+
+namespace glimora {
+
+class Clock;
+
+// The folder-shaped card of a project, collection or source on the overview
+// screens: a tab on top, a preview of up to three captures, the container's
+// icon chip, its name and a short summary. It knows nothing about what the
+// container is: the screen passes the texts, icon, colour, captures and
+// summary, and closures for dropping and for the context menu; clicking
+// emits clicked() (the screen's open action).
+//
+// The card is painted in one widget. Its face lies inside margins of
+// `outerMargin` so the hover lift and shadow have room; grids place the face
+// on their cell (see contentsMargins()). Only the folder silhouette takes
+// clicks; hovering lifts the face and shows a shadow; captures dragged over
+// it in the application's own drag type tint it and are handed to `drop`.
+class ContainerCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    using DropAction = std::function<bool(const QStringList &captureIDs)>;
+    using MenuBuilder = std::function<void(QMenu &menu)>;
+
+    static constexpr qreal outerMargin = 16;
+    static constexpr qreal tabHeight = 26;
+    static constexpr qreal shellCorner = 12;
+    static constexpr qreal shellTaper = 13;
+    static constexpr qreal previewMargin = 7;
+    static constexpr qreal previewCorner = 7;
+    static constexpr qreal previewBorderOpacity = 0.7;
+    static constexpr qreal previewAspect = 32.0 / 21.0;
+    static constexpr qreal tileSpacing = 3;
+    static constexpr qreal sideColumnMinimum = 44;
+    static constexpr qreal sideColumnFactor = 0.34;
+    static constexpr qreal chipSize = 38;
+    static constexpr qreal titleRowSpacing = 10;
+    static constexpr qreal textSpacing = 2;
+    static constexpr qreal updatedLineHeight = 13;
+    static constexpr qreal hoverLift = 2;
+    static constexpr qreal previewHoverLift = 3;
+    static constexpr qreal shadowOpacity = 0.28;
+    static constexpr qreal shadowRadius = 12;
+    static constexpr qreal shadowOffset = 4;
+    static constexpr qreal pressedScale = 0.985;
+    static constexpr qreal dimmedScale = 0.97;
+    static constexpr qreal gradientOpacity = 0.16;
+    static constexpr qreal targetedGradientOpacity = 0.26;
+    static constexpr int previewLimit = 3;
+
+    ContainerCard(const QString &title, PhosphorIcon icon, const QColor &accent, const QList<Capture> &captures,
+                  const LibraryViewModel::ProjectSummary &summary, const QString &key,
+                  std::optional<QString> transition, bool isDimmed, DropAction drop, MenuBuilder menu,
+                  QWidget *parent = nullptr);
+    ~ContainerCard() override;
+
+    QString title() const { return text(); }
+    const QColor &accent() const { return accent_; }
+    const QString &key() const { return key_; }
+    const std::optional<QString> &transition() const { return transition_; }
+    // The first three captures, previewed in this order.
+    const QList<Capture> &previewCaptures() const { return previewCaptures_; }
+    void setCaptures(const QList<Capture> &captures);
+
+    bool isDimmed() const { return isDimmed_; }
+    void setDimmed(bool dimmed);
+
+    // The pointer is over the face; public so that a gallery can show it.
+    bool isHovering() const { return isHovering_; }
+    void setHovering(bool hovering);
+    // Captures are being dragged over the card.
+    bool isTargeted() const { return isTargeted_; }
+    void setTargeted(bool targeted);
+
+    QString countText() const;
+    std::optional<QString> updatedText() const;
+    QString accessibilityText() const;
+    // What "now" is for the update line (tests); not owned.
+    void setClock(const Clock *clock);
+
+    // Geometry for the current width, in widget coordinates, at rest.
+    QRectF faceRect() const;
+    QPainterPath silhouette() const;
+    QRectF previewRect() const;
+    // The tile frames of the preview, one per previewed capture.
+    std::vector<QRectF> tileFrames() const;
+    static std::vector<QRectF> tileFrames(const QRectF &area, int count);
+
+    // What is drawn now.
+    QColor borderColor() const;
+    qreal borderWidth() const;
+    qreal gradientTopOpacity() const;
+    qreal faceOpacity() const;
+    qreal faceScale() const;
+    qreal faceLift() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    static qreal faceHeightForWidth(qreal faceWidth);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &position) const override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct TextLayout {
+        QRectF chip, title, count, updated;
+    };
+    TextLayout textLayout(const QRectF &face) const;
+    void paintPreview(QPainter &painter, const QRectF &area);
+    void registerMatchedParts();
+    void updateAccessibility();
+
+    PhosphorIcon icon_;
+    QColor accent_;
+    QList<Capture> previewCaptures_;
+    LibraryViewModel::ProjectSummary summary_;
+    QString key_;
+    std::optional<QString> transition_;
+    bool isDimmed_;
+    DropAction drop_;
+    MenuBuilder menu_;
+    const Clock *clock_;
+
+    bool isHovering_ = false;
+    bool isTargeted_ = false;
+    AnimatedValue hover_;
+    AnimatedValue targeted_;
+    AnimatedValue press_;
+    AnimatedValue dim_;
+    std::vector<std::unique_ptr<ThumbnailLoader>> loaders_;
+    SoftShadow shadow_{ shadowRadius };
+};
+
+} // namespace glimora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/capture_format.h"
+
+#include <QWidget>
+
+namespace glimora {
+
+// The small dark label naming a capture's file format ("PNG", "JPG",
+// "PDF") on cards and rows. The format names stay as they are in every
+// language.
+class FormatBadge : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal fontSize = 10;
+    static constexpr qreal horizontalPadding = 6;
+    static constexpr qreal verticalPadding = 2;
+    static constexpr qreal cornerRadius = 4;
+    static constexpr qreal fillOpacity = 0.72;
+
+    explicit FormatBadge(CaptureFormat format, QWidget *parent = nullptr);
+
+    CaptureFormat format() const { return format_; }
+    static QString badgeText(CaptureFormat format);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CaptureFormat format_;
+};
+
+} // namespace glimora

@@ -1,0 +1,265 @@
+#include "ui/kit/overview_intro_view.h"
+
+#include "foundation/palette.h"
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/elided_text_box.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+#include "ui/vector/phosphor_image.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace glimora {
+
+namespace {
+
+constexpr QSizeF artworkFrame{ 210, 150 };
+constexpr QSizeF artworkLayer{ 170, 118 };
+constexpr qreal artworkTab = 22;
+constexpr qreal artworkCorner = 11;
+constexpr qreal artworkOverhang = 24;
+constexpr qreal buttonWidth = 280;
+constexpr qreal buttonHeight = 42;
+constexpr qreal buttonIconSize = 14;
+constexpr qreal buttonIconSpacing = 8;
+
+// A frame on whole points that keeps its size, wherever its origin falls.
+QRect snapped(const QRectF &frame)
+{
+    return QRect(qRound(frame.left()), qRound(frame.top()), qRound(frame.width()), qRound(frame.height()));
+}
+
+// One explanatory card: an icon square, a title and a few lines of text on
+// a bordered card.
+class IntroCard : public QWidget {
+public:
+    static constexpr qreal padding = 18;
+    static constexpr qreal spacing = 12;
+
+    IntroCard(PhosphorIcon icon, const QString &title, const QString &text, QWidget *parent)
+        : QWidget(parent), icon_(icon), title_(title)
+    {
+        text_ = new ElidedTextBox(text, kitFont(13), QColor(), Qt::AlignLeft, 2, 3, this);
+        setAccessibleName(title + QStringLiteral(", ") + text);
+    }
+
+    ElidedTextBox *textBox() const { return text_; }
+    void setLineLimit(int lines)
+    {
+        lineLimit_ = lines;
+        placeText();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { placeText(); }
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            placeText();
+        QWidget::changeEvent(event);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+        const QColor accent = Palette::accent().resolved(appearance);
+        paintContinuousRoundedRect(painter, rect(), 12, Palette::cardFill().resolved(appearance),
+                                   Palette::border().resolved(appearance), 1);
+        const QRectF square(padding, padding, 50, 50);
+        paintContinuousRoundedRect(painter, square, 11, withOpacity(accent, 0.12));
+        PhosphorImage::paint(painter, QRectF(square.center() - QPointF(14, 14), QSizeF(28, 28)), icon_, accent);
+        painter.setFont(kitFont(15, QFont::DemiBold));
+        painter.setPen(SystemColors::primaryLabel().resolved(appearance));
+        const QRectF title(padding, square.bottom() + spacing, width() - 2 * padding, QFontMetricsF(kitFont(15, QFont::DemiBold)).height());
+        painter.drawText(title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         QFontMetricsF(painter.font()).elidedText(title_, Qt::ElideRight, title.width()));
+    }
+
+private:
+    void placeText()
+    {
+        const qreal top = padding + 50 + spacing + QFontMetricsF(kitFont(15, QFont::DemiBold)).height() + spacing;
+        const qreal lineHeight = QFontMetricsF(kitFont(13)).height() + 2;
+        const qreal height = std::min<qreal>(lineLimit_ * lineHeight, std::max<qreal>(this->height() - top - padding, 0));
+        text_->setGeometry(QRectF(padding, top, width() - 2 * padding, height).toAlignedRect());
+        text_->setColour(SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
+    }
+
+    PhosphorIcon icon_;
+    QString title_;
+    ElidedTextBox *text_;
+    int lineLimit_ = 3;
+};
+
+} // namespace
+
+OverviewIntroView::Metrics OverviewIntroView::metricsFor(qreal offeredWidth)
+{
+    const qreal x = offeredWidth - 2 * horizontalMargin;
+    Metrics metrics;
+    metrics.isWide = x >= wideContentWidth;
+    if (metrics.isWide) {
+        metrics.titleBox = QSizeF(std::min<qreal>(x, 560), 40);
+        metrics.messageBox = QSizeF(480, 44);
+        metrics.cardSize = QSizeF(206, 182);
+        metrics.cardSpacing = 14;
+        metrics.cardLineLimit = 3;
+    } else {
+        const qreal width = std::max<qreal>(x, 0);
+        metrics.titleBox = QSizeF(std::min<qreal>(width, 380), 78);
+        metrics.messageBox = QSizeF(std::min<qreal>(width, 380), 64);
+        metrics.cardSize = QSizeF(std::min<qreal>(width, 384), 164);
+        metrics.cardSpacing = 12;
+        metrics.cardLineLimit = 2;
+    }
+    return metrics;
+}
+
+OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::optional<QString> eyebrow,
+                                     const QString &title, const QString &message, const QList<CardContent> &cards,
+                                     PhosphorIcon actionIcon, const QString &actionTitle, std::function<void()> action,
+                                     QWidget *parent)
+    : QScrollArea(parent)
+    , content_(new QWidget)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    content_->setAutoFillBackground(false);
+    content_->installEventFilter(this);
+    setWidget(content_);
+
+    artwork_ = new OverviewIntroArtwork(artwork, artworkLayer, artworkTab, artworkCorner, content_);
+    if (eyebrow) {
+        auto *label = new QLabel(*eyebrow, content_);
+        label->setTextFormat(Qt::PlainText);
+        QFont font = kitFont(11, QFont::DemiBold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAccessibleName(QString());
+        label->setProperty("decorative", true);
+        eyebrow_ = label;
+    }
+    title_ = new ElidedTextBox(title, kitFont(32, QFont::Bold), QColor(), Qt::AlignHCenter, 0, 0, content_);
+    title_->setAccessibleDescription(QStringLiteral("heading"));
+    message_ = new ElidedTextBox(message, kitFont(15), QColor(), Qt::AlignHCenter, 2, 0, content_);
+    for (const CardContent &card : cards) {
+        auto *view = new IntroCard(card.icon, card.title, card.text, content_);
+        cards_ << view;
+        cardTexts_ << view->textBox();
+    }
+    button_ = new GlimoraButton(actionTitle, { GlimoraButtonStyle::Kind::primary, buttonHeight }, content_);
+    // The glyph rides in front of the centred title.
+    auto *glyph = new PhosphorImage(actionIcon, buttonIconSize, Palette::onAccent().resolved(), button_);
+    glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const qreal titleWidth = QFontMetricsF(kitFont(GlimoraButton::fontSize, QFont::DemiBold)).horizontalAdvance(actionTitle);
+    button_->setFixedSize(int(buttonWidth), int(buttonHeight));
+    glyph->setGeometry(QRectF((buttonWidth - titleWidth) / 2 - buttonIconSpacing - buttonIconSize,
+                              (buttonHeight - buttonIconSize) / 2, buttonIconSize, buttonIconSize)
+                           .toAlignedRect());
+    if (action)
+        connect(button_, &QAbstractButton::clicked, this, [action] { action(); });
+    relayout();
+}
+
+QList<QRect> OverviewIntroView::cardFrames() const
+{
+    QList<QRect> frames;
+    for (QWidget *card : cards_)
+        frames << card->geometry();
+    return frames;
+}
+
+QList<ElidedTextBox *> OverviewIntroView::cardTexts() const
+{
+    return cardTexts_;
+}
+
+void OverviewIntroView::relayout()
+{
+    // The layout follows the whole offered width; the content spans what
+    // the scroll bar leaves.
+    const Metrics m = metricsFor(this->width());
+    const qreal width = this->width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    title_->setColour(SystemColors::primaryLabel().resolved(appearance));
+    message_->setColour(SystemColors::secondaryLabel().resolved(appearance));
+    if (auto *label = qobject_cast<QLabel *>(eyebrow_)) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Palette::accent().resolved(appearance));
+        label->setPalette(palette);
+    }
+
+    const qreal eyebrowHeight = eyebrow_ ? eyebrow_->sizeHint().height() : 0;
+    const qreal textHeight = (eyebrow_ ? eyebrowHeight + textSpacing : 0) + m.titleBox.height() + textSpacing +
+                             m.messageBox.height();
+    const int cardCount = int(cards_.size());
+    QSizeF cardsSize;
+    if (cardCount > 0) {
+        cardsSize = m.isWide ? QSizeF(cardCount * m.cardSize.width() + (cardCount - 1) * m.cardSpacing, m.cardSize.height())
+                             : QSizeF(m.cardSize.width(), cardCount * m.cardSize.height() + (cardCount - 1) * m.cardSpacing);
+    }
+    qreal stackHeight = artworkFrame.height() + stackSpacing + textHeight + stackSpacing + buttonHeight;
+    if (cardCount > 0)
+        stackHeight += cardsSize.height() + stackSpacing;
+
+    const qreal contentHeight = std::max<qreal>(this->height() - 2 * frameWidth(), stackHeight + 2 * verticalMargin);
+    content_->resize(int(width), int(std::ceil(contentHeight)));
+    const qreal centreX = width / 2;
+    qreal y = (contentHeight - stackHeight) / 2;
+    const auto placeCentred = [&](QWidget *widget, QSizeF size) {
+        widget->setGeometry(snapped(QRectF(centreX - size.width() / 2, y, size.width(), size.height())));
+    };
+
+    // The badge and the shadow reach past the artwork's frame: the widget
+    // gets room around it so nothing is cut off.
+    artwork_->setGeometry(snapped(QRectF(centreX - artworkFrame.width() / 2 - artworkOverhang, y - artworkOverhang,
+                                         artworkFrame.width() + 2 * artworkOverhang,
+                                         artworkFrame.height() + 2 * artworkOverhang)));
+    y += artworkFrame.height() + stackSpacing;
+    if (eyebrow_) {
+        placeCentred(eyebrow_, QSizeF(std::max<qreal>(width - 2 * horizontalMargin, 0), eyebrowHeight));
+        y += eyebrowHeight + textSpacing;
+    }
+    placeCentred(title_, m.titleBox);
+    y += m.titleBox.height() + textSpacing;
+    placeCentred(message_, m.messageBox);
+    y += m.messageBox.height() + stackSpacing;
+    if (cardCount > 0) {
+        const qreal left = centreX - cardsSize.width() / 2;
+        for (int index = 0; index < cardCount; ++index) {
+            const QPointF origin = m.isWide ? QPointF(left + index * (m.cardSize.width() + m.cardSpacing), y)
+                                            : QPointF(left, y + index * (m.cardSize.height() + m.cardSpacing));
+            cards_[index]->setGeometry(snapped(QRectF(origin, m.cardSize)));
+            static_cast<IntroCard *>(cards_[index])->setLineLimit(m.cardLineLimit);
+        }
+        y += cardsSize.height() + stackSpacing;
+    }
+    placeCentred(button_, QSizeF(buttonWidth, buttonHeight));
+}
+
+void OverviewIntroView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    relayout();
+}
+
+bool OverviewIntroView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == content_ && event->type() == QEvent::PaletteChange)
+        relayout();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+} // namespace glimora

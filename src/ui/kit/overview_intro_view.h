@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/phosphor_icon.h"
+#include "ui/kit/overview_intro_artwork.h"
+
+#include <QList>
+#include <QScrollArea>
+#include <functional>
+#include <optional>
+
+namespace glimora {
+
+class ElidedTextBox;
+class GlimoraButton;
+
+// The introduction an overview shows while it has nothing to list: the
+// artwork, an optional eyebrow, a title, a message, explanatory cards and
+// one call to action, centred in a scroll view. From a content width of 646
+// (three cards of 206 with two gaps of 14) the cards stand in one row;
+// narrower, they stack in a column and the texts take narrower boxes. All
+// texts arrive localised and are shown as given.
+class OverviewIntroView : public QScrollArea {
+    Q_OBJECT
+public:
+    struct CardContent {
+        PhosphorIcon icon;
+        QString title;
+        QString text;
+    };
+
+    // The values of one of the two layouts, for a content width x.
+    struct Metrics {
+        bool isWide = false;
+        QSizeF titleBox;
+        QSizeF messageBox;
+        QSizeF cardSize;
+        qreal cardSpacing = 0;
+        int cardLineLimit = 0;
+    };
+    static Metrics metricsFor(qreal offeredWidth);
+
+    static constexpr qreal horizontalMargin = 32;
+    static constexpr qreal verticalMargin = 36;
+    static constexpr qreal stackSpacing = 28;
+    static constexpr qreal textSpacing = 10;
+    static constexpr qreal wideContentWidth = 646;
+
+    OverviewIntroView(OverviewIntroArtwork::Style artwork, std::optional<QString> eyebrow, const QString &title,
+                      const QString &message, const QList<CardContent> &cards, PhosphorIcon actionIcon,
+                      const QString &actionTitle, std::function<void()> action, QWidget *parent = nullptr);
+
+    Metrics metrics() const { return metricsFor(width()); }
+    // The card frames, in the order of the cards (content coordinates).
+    QList<QRect> cardFrames() const;
+    QList<ElidedTextBox *> cardTexts() const;
+    ElidedTextBox *titleBox() const { return title_; }
+    ElidedTextBox *messageBox() const { return message_; }
+    QWidget *eyebrowLabel() const { return eyebrow_; }
+    GlimoraButton *actionButton() const { return button_; }
+    QWidget *content() const { return content_; }
+
+    void relayout();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *content_;
+    OverviewIntroArtwork *artwork_;
+    QWidget *eyebrow_ = nullptr;
+    ElidedTextBox *title_;
+    ElidedTextBox *message_;
+    QList<QWidget *> cards_;
+    QList<ElidedTextBox *> cardTexts_;
+    GlimoraButton *button_;
+};
+
+} // namespace glimora

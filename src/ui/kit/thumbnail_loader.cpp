@@ -1,0 +1,136 @@
+#include "ui/kit/thumbnail_loader.h"
+
+#include "services/thumbnail_cache_key.h"
+#include "services/thumbnail_service.h"
+
+namespace glimora {
+
+ThumbnailLoader::ThumbnailLoader(const Capture &capture, ThumbnailSize size, ThumbnailService *service,
+                                 QObject *parent)
+    : QObject(parent)
+    , service_(service ? *service : ThumbnailService::shared())
+    , capture_(capture)
+    , size_(size)
+{
+    connect(&imageOpacity_, &AnimatedValue::valueChanged, this, &ThumbnailLoader::changed);
+}
+
+ThumbnailLoader::~ThumbnailLoader()
+{
+    cancelLoad();
+}
+
+QString ThumbnailLoader::identity(const Capture &capture, ThumbnailSize size)
+{
+    return capture.id + QLatin1Char('|') + QString::number(capture.modifiedAt.secondsSinceReferenceDate(), 'g', 17) +
+           QLatin1Char('|') + rawValue(size);
+}
+
+void ThumbnailLoader::setCapture(const Capture &capture)
+{
+    const QString previous = identity(capture_, size_);
+    capture_ = capture;
+    if (identity(capture_, size_) == previous)
+        return;
+    if (isActive_) {
+        cancelLoad();
+        load();
+    }
+    Q_EMIT changed();
+}
+
+void ThumbnailLoader::setSize(ThumbnailSize size)
+{
+    if (size == size_)
+        return;
+    size_ = size;
+    if (isActive_) {
+        cancelLoad();
+        load();
+    }
+    Q_EMIT changed();
+}
+
+QImage ThumbnailLoader::availableImage() const
+{
+    if (!loadedImage_.isNull() && loadedCaptureID_ == capture_.id)
+        return loadedImage_;
+    return service_.memoryCache().image(thumbnailCacheKey(capture_, size_));
+}
+
+bool ThumbnailLoader::didFail() const
+{
+    return didFail_ && loadedCaptureID_ == capture_.id;
+}
+
+qreal ThumbnailLoader::imageOpacity(bool hasImage)
+{
+    const qreal target = hasImage ? 1 : 0;
+    // What the first frame shows is there at once; later changes fade.
+    if (!hasPainted_) {
+        hasPainted_ = true;
+        imageOpacity_.jumpTo(target);
+    } else if (imageOpacity_.target() != target)
+        imageOpacity_.animateTo(target, Motion::hover());
+    return imageOpacity_.value();
+}
+
+QImage ThumbnailLoader::scaledImage(const QImage &image, const QSize &pixelSize)
+{
+    if (scaled_.isNull() || scaledFrom_ != image.cacheKey() || scaled_.size() != pixelSize) {
+        scaled_ = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledFrom_ = image.cacheKey();
+    }
+    return scaled_;
+}
+
+void ThumbnailLoader::start()
+{
+    if (isActive_)
+        return;
+    isActive_ = true;
+    load();
+}
+
+void ThumbnailLoader::stop()
+{
+    if (!isActive_)
+        return;
+    isActive_ = false;
+    cancelLoad();
+}
+
+void ThumbnailLoader::cancelLoad()
+{
+    ++generation_;
+    if (future_.isValid() && !future_.isFinished())
+        future_.cancel();
+    future_ = {};
+}
+
+void ThumbnailLoader::load()
+{
+    const QImage cached = service_.memoryCache().image(thumbnailCacheKey(capture_, size_));
+    if (!cached.isNull()) {
+        loadedImage_ = cached;
+        didFail_ = false;
+        loadedCaptureID_ = capture_.id;
+        Q_EMIT changed();
+        return;
+    }
+    const quint64 generation = ++generation_;
+    const QString captureID = capture_.id;
+    future_ = service_.image(capture_, size_);
+    future_.then(this, [this, generation, captureID](const QImage &image) {
+        // A cancelled or superseded load writes nothing.
+        if (generation != generation_)
+            return;
+        loadedImage_ = image;
+        didFail_ = image.isNull();
+        loadedCaptureID_ = captureID;
+        future_ = {};
+        Q_EMIT changed();
+    });
+}
+
+} // namespace glimora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/capture.h"
+#include "ui/kit/animated_value.h"
+#include "services/thumbnail_size.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+
+namespace glimora {
+
+class ThumbnailService;
+
+// The image side of a thumbnail: which capture to show, the image its last
+// load delivered and whether that load failed. Views that draw thumbnails
+// (the thumbnail view, the tiles of container cards) own one each, start it
+// when they appear and stop it when they disappear.
+//
+// A loaded image and a failure belong to the capture they were loaded for:
+// once the view is given another capture they are no longer shown, so a
+// reused view never shows the previous capture's image, not even when the
+// new load is cancelled. A new modification time or size of the same
+// capture keeps the old image until the new one arrives.
+class ThumbnailLoader : public QObject {
+    Q_OBJECT
+public:
+    // Without a service the process-wide one is used.
+    ThumbnailLoader(const Capture &capture, ThumbnailSize size, ThumbnailService *service = nullptr,
+                    QObject *parent = nullptr);
+    ~ThumbnailLoader() override;
+
+    const Capture &capture() const { return capture_; }
+    ThumbnailSize size() const { return size_; }
+    // Restarts a running load when the identity changes.
+    void setCapture(const Capture &capture);
+    void setSize(ThumbnailSize size);
+
+    // What starts a new load: the capture's id, its modification time and
+    // the size; the file size is left out.
+    static QString identity(const Capture &capture, ThumbnailSize size);
+
+    // The image to draw now: the loaded one while it belongs to this
+    // capture, else the memory cache's entry, else a null image. Looked up
+    // on every call, so an image another view loaded shows at once.
+    QImage availableImage() const;
+    // The last completed load for this capture delivered no image.
+    bool didFail() const;
+    bool isLoading() const { return isActive_ && future_.isRunning(); }
+
+    // Starts loading (the view appeared); nothing when already started.
+    void start();
+    // Cancels the load (the view disappeared); the state stays as it is.
+    void stop();
+    bool isActive() const { return isActive_; }
+
+    // The opacity to draw the available image at: it fades in with
+    // Motion::hover when an image becomes available and out when none is.
+    // Views ask while painting and repaint on changed().
+    qreal imageOpacity(bool hasImage);
+    // `image` scaled smoothly to `pixelSize`, kept until the image or the
+    // size changes, so repaints blit it instead of filtering it again.
+    QImage scaledImage(const QImage &image, const QSize &pixelSize);
+
+Q_SIGNALS:
+    // Something that changes the drawing: a load finished or the capture
+    // changed.
+    void changed();
+
+private:
+    void load();
+    void cancelLoad();
+
+    ThumbnailService &service_;
+    Capture capture_;
+    ThumbnailSize size_;
+    QImage loadedImage_;
+    bool didFail_ = false;
+    // The capture id loadedImage_ and didFail_ were loaded for.
+    QString loadedCaptureID_;
+    QFuture<QImage> future_;
+    // Only the latest load may write its result.
+    quint64 generation_ = 0;
+    bool isActive_ = false;
+    AnimatedValue imageOpacity_;
+    bool hasPainted_ = false;
+    QImage scaled_;
+    qint64 scaledFrom_ = 0;
+};
+
+} // namespace glimora

@@ -1,0 +1,133 @@
+#include "ui/kit/thumbnail_view.h"
+
+#include "foundation/localization.h"
+#include "foundation/palette.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+#include "ui/vector/decorative_accessibility.h"
+#include "ui/vector/phosphor_image.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace glimora {
+
+namespace {
+
+// The document glyph of a PDF that could not be drawn: a sheet with a
+// folded corner and three text lines, in the icon set's line weight.
+void paintDocumentSymbol(QPainter &painter, const QRectF &frame, const QColor &colour)
+{
+    const qreal unit = frame.width() / 26.0;
+    const QRectF sheet(frame.left() + 5 * unit, frame.top() + 2 * unit, 16 * unit, 22 * unit);
+    const qreal fold = 5 * unit;
+    QPainterPath outline;
+    outline.moveTo(sheet.topLeft());
+    outline.lineTo(sheet.right() - fold, sheet.top());
+    outline.lineTo(sheet.right(), sheet.top() + fold);
+    outline.lineTo(sheet.bottomRight());
+    outline.lineTo(sheet.bottomLeft());
+    outline.closeSubpath();
+    outline.moveTo(sheet.right() - fold, sheet.top());
+    outline.lineTo(sheet.right() - fold, sheet.top() + fold);
+    outline.lineTo(sheet.right(), sheet.top() + fold);
+    painter.save();
+    painter.setPen(QPen(colour, 1.4 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    for (int line = 0; line < 3; ++line) {
+        const qreal y = sheet.top() + (10 + 4 * line) * unit;
+        painter.drawLine(QPointF(sheet.left() + 3.5 * unit, y), QPointF(sheet.right() - 3.5 * unit, y));
+    }
+    painter.restore();
+}
+
+} // namespace
+
+ThumbnailView::ThumbnailView(const Capture &capture, ThumbnailSize size, ThumbnailContentMode contentMode,
+                             ThumbnailService *service, QWidget *parent)
+    : QWidget(parent)
+    , loader_(capture, size, service)
+    , contentMode_(contentMode)
+{
+    connect(&loader_, &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
+    hideFromAccessibility(this);
+}
+
+QRectF ThumbnailView::imageRect(const QSizeF &imageSize, const QRectF &frame, ThumbnailContentMode mode)
+{
+    if (imageSize.isEmpty() || frame.isEmpty())
+        return frame;
+    const QSizeF scaled =
+        imageSize.scaled(frame.size(), mode == ThumbnailContentMode::fill ? Qt::KeepAspectRatioByExpanding
+                                                                          : Qt::KeepAspectRatio);
+    return QRectF(frame.left() + (frame.width() - scaled.width()) / 2, frame.top(), scaled.width(), scaled.height());
+}
+
+void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode,
+                          const QPalette &palette)
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette);
+    painter.fillRect(frame, Palette::imagePlaceholder().resolved(appearance));
+    const QImage image = loader.availableImage();
+    const qreal opacity = loader.imageOpacity(!image.isNull());
+    if (!image.isNull()) {
+        painter.save();
+        painter.setClipRect(frame, Qt::IntersectClip);
+        painter.setOpacity(painter.opacity() * opacity);
+        const QRectF target = imageRect(image.size(), frame, mode);
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize pixels = (target.size() * ratio * painter.transform().m11()).toSize();
+        if (pixels.isEmpty() || painter.transform().isRotating()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, image);
+        } else {
+            QImage scaled = loader.scaledImage(image, pixels);
+            scaled.setDevicePixelRatio(ratio * painter.transform().m11());
+            painter.drawImage(target.topLeft(), scaled);
+        }
+        painter.restore();
+        return;
+    }
+    if (!loader.didFail())
+        return;
+    const QColor colour = SystemColors::tertiaryLabel().resolved(appearance);
+    const QFont font = kitFont(10);
+    const QString text = localize(QStringLiteral("No preview"));
+    const QFontMetricsF metrics(font);
+    const qreal height = failureSymbolSize + failureSpacing + metrics.height();
+    const qreal top = frame.center().y() - height / 2;
+    const QRectF symbol(frame.center().x() - failureSymbolSize / 2, top, failureSymbolSize, failureSymbolSize);
+    if (loader.capture().format == CaptureFormat::pdf)
+        paintDocumentSymbol(painter, symbol, colour);
+    else
+        PhosphorImage::paint(painter, symbol, PhosphorIcon::image, colour);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QRectF(frame.left(), symbol.bottom() + failureSpacing, frame.width(), metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                     metrics.elidedText(text, Qt::ElideRight, frame.width()));
+    painter.restore();
+}
+
+void ThumbnailView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, rect(), loader_, contentMode_, palette());
+}
+
+void ThumbnailView::showEvent(QShowEvent *event)
+{
+    loader_.start();
+    QWidget::showEvent(event);
+}
+
+void ThumbnailView::hideEvent(QHideEvent *event)
+{
+    loader_.stop();
+    QWidget::hideEvent(event);
+}
+
+} // namespace glimora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/kit/thumbnail_loader.h"
+
+#include <QWidget>
+
+namespace glimora {
+
+// How a thumbnail fills its frame: whole (fit) or covering it (fill); both
+// keep the image's aspect ratio and align it to the top.
+enum class ThumbnailContentMode { fit, fill };
+
+// The thumbnail of one capture: the placeholder colour, the image fading in
+// over it once available, or a format glyph with "No preview" when none
+// could be made. Loads while shown; hidden from assistive technology.
+class ThumbnailView : public QWidget {
+    Q_OBJECT
+public:
+    ThumbnailView(const Capture &capture, ThumbnailSize size, ThumbnailContentMode contentMode,
+                  ThumbnailService *service = nullptr, QWidget *parent = nullptr);
+
+    const Capture &capture() const { return loader_.capture(); }
+    void setCapture(const Capture &capture) { loader_.setCapture(capture); }
+    ThumbnailSize size() const { return loader_.size(); }
+    void setSize(ThumbnailSize size) { loader_.setSize(size); }
+    ThumbnailContentMode contentMode() const { return contentMode_; }
+
+    ThumbnailLoader &loader() { return loader_; }
+    const ThumbnailLoader &loader() const { return loader_; }
+
+    // Draws a thumbnail into `frame` from a loader's state: what both this
+    // view and painted cards show.
+    static void paint(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode,
+                      const QPalette &palette);
+    // Where an image of `imageSize` lies when fitted into `frame` (top-aligned).
+    static QRectF imageRect(const QSizeF &imageSize, const QRectF &frame, ThumbnailContentMode mode);
+
+    static constexpr qreal failureSymbolSize = 26;
+    static constexpr qreal failureSpacing = 6;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    ThumbnailLoader loader_;
+    ThumbnailContentMode contentMode_;
+};
+
+} // namespace glimora
