@@ -39,6 +39,11 @@ QString JsonStoreFile::setAsideName(const QString &path, qint64 unixSeconds, int
 
 bool JsonStoreFile::load(const std::function<void(const Json &)> &decode, const char *unreadableFormat)
 {
+    return loadBytes([&](const QByteArray &data) { decode(json::parse(data)); }, unreadableFormat);
+}
+
+bool JsonStoreFile::loadBytes(const std::function<void(const QByteArray &)> &decode, const char *unreadableFormat)
+{
     if (path_.isEmpty() || !QFileInfo::exists(path_))
         return false;
 
@@ -52,7 +57,7 @@ bool JsonStoreFile::load(const std::function<void(const Json &)> &decode, const 
             failure = file.errorString();
         } else {
             try {
-                decode(json::parse(data));
+                decode(data);
                 return true;
             } catch (const std::exception &error) {
                 failure = QString::fromUtf8(error.what());
