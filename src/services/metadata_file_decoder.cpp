@@ -203,9 +203,11 @@ std::optional<MetadataFileContents> decodeQuickly(const QByteArray &bytes)
 {
     simdjson::dom::parser parser;
     element root;
-    // The parser copies the bytes into a buffer with the padding it reads past
-    // the end; its validation covers the whole document, unknown keys too.
-    if (parser.parse(bytes.constData(), size_t(bytes.size()), true).get(root))
+    // The parser reads a little past the end: bytes read with that room
+    // after them are parsed in place, others copied first. Its validation
+    // covers the whole document, unknown keys too.
+    const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    if (parser.parse(bytes.constData(), size_t(bytes.size()), !padded).get(root))
         return std::nullopt;
     simdjson::dom::object object;
     if (root.get_object().get(object))
