@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 #include <string_view>
+#include <unordered_map>
 
 namespace glimora::MetadataFileDecoder {
 
@@ -19,6 +20,30 @@ QString textOf(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Tags, viewport labels and rule ids repeat across thousands of records:
+// one shared QString per distinct short text saves an allocation and a
+// conversion per repeat. The views point into the parser's own strings,
+// which live as long as the decoding.
+class TextPool {
+public:
+    QString text(std::string_view raw)
+    {
+        if (raw.size() > maxPooledBytes)
+            return textOf(raw);
+        if (const auto found = pool_.find(raw); found != pool_.end())
+            return found->second;
+        QString text = textOf(raw);
+        if (pool_.size() < maxPooledTexts)
+            pool_.emplace(raw, text);
+        return text;
+    }
+
+private:
+    static constexpr size_t maxPooledBytes = 64;
+    static constexpr size_t maxPooledTexts = 4096;
+    std::unordered_map<std::string_view, QString> pool_;
+};
+
 // Null reads as the empty text, as an absent key does.
 bool readText(element value, QString &text)
 {
@@ -33,7 +58,7 @@ bool readText(element value, QString &text)
     return true;
 }
 
-bool readTextList(element value, QStringList &list)
+bool readTextList(element value, QStringList &list, TextPool &pool)
 {
     list = QStringList();
     if (value.is_null())
@@ -46,7 +71,7 @@ bool readTextList(element value, QStringList &list)
         std::string_view raw;
         if (item.get_string().get(raw))
             return false;
-        list.append(textOf(raw));
+        list.append(pool.text(raw));
     }
     return true;
 }
@@ -89,7 +114,7 @@ bool firstSight(unsigned &seen, unsigned bit)
     return true;
 }
 
-bool readRecord(element value, CaptureMetadata &record)
+bool readRecord(element value, CaptureMetadata &record, TextPool &pool)
 {
     simdjson::dom::object object;
     if (value.get_object().get(object))
@@ -103,13 +128,19 @@ bool readRecord(element value, CaptureMetadata &record)
             if (read && !field.value.is_null())
                 read = !field.value.get_bool().get(record.isFavorite);
         } else if (key == "tags") {
-            read = firstSight(seen, 1u << 1) && readTextList(field.value, record.tags);
+            read = firstSight(seen, 1u << 1) && readTextList(field.value, record.tags, pool);
         } else if (key == "notes") {
             read = firstSight(seen, 1u << 2) && readText(field.value, record.notes);
         } else if (key == "sourceURL") {
             read = firstSight(seen, 1u << 3) && readText(field.value, record.sourceURL);
         } else if (key == "viewport") {
-            read = firstSight(seen, 1u << 4) && readText(field.value, record.viewport);
+            read = firstSight(seen, 1u << 4);
+            std::string_view raw;
+            if (read && !field.value.is_null()) {
+                read = !field.value.get_string().get(raw);
+                if (read)
+                    record.viewport = pool.text(raw);
+            }
         } else if (key == "kind") {
             // Any value that is not a known kind reads as none.
             read = firstSight(seen, 1u << 5);
@@ -119,7 +150,7 @@ bool readRecord(element value, CaptureMetadata &record)
         } else if (key == "lastViewedAt") {
             read = firstSight(seen, 1u << 6) && readSeconds(field.value, record.lastViewedAt);
         } else if (key == "appliedRuleIDs") {
-            read = firstSight(seen, 1u << 7) && readTextList(field.value, record.appliedRuleIDs);
+            read = firstSight(seen, 1u << 7) && readTextList(field.value, record.appliedRuleIDs, pool);
         }
         if (!read)
             return false;
@@ -164,9 +195,10 @@ bool readCaptures(element value, MetadataFileContents::Entries &entries)
     if (value.get_object().get(object))
         return false;
     entries.reserve(qsizetype(object.size()));
+    TextPool pool;
     for (const simdjson::dom::key_value_pair field : object) {
         CaptureMetadata record;
-        if (!readRecord(field.value, record))
+        if (!readRecord(field.value, record, pool))
             return false;
         // A repeated id replaces the earlier record, as in the reference.
         entries.insert(textOf(field.key), record);
