@@ -2,8 +2,11 @@
 // after one change, both the direct (quit-time) save and the GUI thread's
 // share of the delayed save, which encodes and writes on a worker.
 //
-// Prints "metadata_save_50k_gui_ms: N" (GUI-thread time of the delayed save)
-// and "metadata_save_50k_sync_ms: N" (a direct save, all on the calling thread).
+// Prints "metadata_save_50k_gui_ms: N" (GUI-thread time of the delayed save),
+// "metadata_save_50k_sync_ms: N" (a direct save, all on the calling thread),
+// "metadata_load_30k_ms: N" (the synchronous load of a 30,000-record file at
+// launch) and "metadata_change_during_save_gui_ms: N" (one change on the GUI
+// thread while a delayed save of 50,000 records is being written).
 
 #include "services/metadata_store.h"
 
@@ -22,6 +25,7 @@ using namespace glimora;
 namespace {
 
 constexpr int recordCount = 50'000;
+constexpr int launchRecordCount = 30'000;
 
 QString captureID(int i)
 {
@@ -31,7 +35,7 @@ QString captureID(int i)
         .arg(i);
 }
 
-MetadataStore::Entries makeEntries()
+MetadataStore::Entries makeEntries(int recordCount)
 {
     MetadataStore::Entries entries;
     entries.reserve(recordCount);
@@ -53,29 +57,35 @@ MetadataStore::Entries makeEntries()
     return entries;
 }
 
-// One folder with a 50,000-record file, written once per process.
+// One folder with a file of `count` records, written once per process.
 struct Fixture {
     QTemporaryDir dir;
     QString path;
 
-    Fixture()
+    explicit Fixture(int count)
     {
         path = dir.filePath("library-metadata.json");
         MetadataStore store(path);
-        store.setEntries(makeEntries());
+        store.setEntries(makeEntries(count));
         store.save();
     }
 };
 
 Fixture &fixture()
 {
-    static Fixture instance;
+    static Fixture instance(recordCount);
     return instance;
 }
 
-std::unique_ptr<MetadataStore> loadedStore()
+Fixture &launchFixture()
 {
-    auto store = std::make_unique<MetadataStore>(fixture().path);
+    static Fixture instance(launchRecordCount);
+    return instance;
+}
+
+std::unique_ptr<MetadataStore> loadedStore(const Fixture &from = fixture())
+{
+    auto store = std::make_unique<MetadataStore>(from.path);
     store->load();
     return store;
 }
@@ -101,6 +111,36 @@ double delayedSaveGuiMilliseconds(MetadataStore &store, int change)
     return elapsed;
 }
 
+// One change on the GUI thread while the worker holds the snapshot of a
+// delayed save it has just started to encode and write.
+double changeDuringSaveMilliseconds(MetadataStore &store, int change)
+{
+    store.setSaveDelay(0);
+    store.toggleFavorite(captureID(change % recordCount));
+    while (store.hasPendingSave())
+        QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    store.toggleFavorite(captureID((change + 7919) % recordCount));
+    const double elapsed = millisecondsOf(timer);
+    store.cancelPendingSave();
+    store.waitForBackgroundSave();
+    return elapsed;
+}
+
+// The launch's synchronous load alone; the store is destroyed untimed.
+double loadMilliseconds(const Fixture &from)
+{
+    MetadataStore store(from.path);
+    QElapsedTimer timer;
+    timer.start();
+    store.load();
+    const double elapsed = millisecondsOf(timer);
+    if (store.entries().isEmpty())
+        qFatal("The metadata file did not load");
+    return elapsed;
+}
+
 double directSaveMilliseconds(MetadataStore &store, int change)
 {
     store.toggleFavorite(captureID(change % recordCount));
@@ -120,6 +160,23 @@ void BM_MetadataLoad50k(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MetadataLoad50k)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_MetadataLoad30k(benchmark::State &state)
+{
+    launchFixture();
+    for (auto _ : state)
+        state.SetIterationTime(loadMilliseconds(launchFixture()) / 1000.0);
+}
+BENCHMARK(BM_MetadataLoad30k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_MetadataChangeDuringSave50k(benchmark::State &state)
+{
+    auto store = loadedStore();
+    int change = 0;
+    for (auto _ : state)
+        state.SetIterationTime(changeDuringSaveMilliseconds(*store, change++) / 1000.0);
+}
+BENCHMARK(BM_MetadataChangeDuringSave50k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_MetadataDirectSave50k(benchmark::State &state)
 {
@@ -162,7 +219,15 @@ int main(int argc, char **argv)
         gui.push_back(delayedSaveGuiMilliseconds(*store, run));
         direct.push_back(directSaveMilliseconds(*store, run));
     }
+    std::vector<double> load;
+    std::vector<double> changeDuringSave;
+    for (int run = 0; run < 5; ++run) {
+        load.push_back(loadMilliseconds(launchFixture()));
+        changeDuringSave.push_back(changeDuringSaveMilliseconds(*store, run));
+    }
     std::printf("metadata_save_50k_gui_ms: %.2f\n", median(gui));
     std::printf("metadata_save_50k_sync_ms: %.2f\n", median(direct));
+    std::printf("metadata_load_30k_ms: %.2f\n", median(load));
+    std::printf("metadata_change_during_save_gui_ms: %.3f\n", median(changeDuringSave));
     return 0;
 }

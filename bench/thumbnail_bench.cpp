@@ -1,6 +1,9 @@
 // Thumbnails of 200 generated 2880 × 1800 screenshots (half PNG, half JPEG):
 // the service's full render queue against one render at a time, with the
-// queue width and the process's peak memory.
+// queue width and the process's peak memory; and 20 of the JPEGs requested
+// one at a time through the service against QImageReader's scaled decode
+// of the same files. Each ratio takes its two sides in turn, round after
+// round, and prints the median of the rounds' ratios.
 
 #include "model/capture.h"
 #include "services/thumbnail_service.h"
@@ -8,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -19,8 +23,10 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <limits>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace glimora;
 
@@ -34,8 +40,6 @@ struct Fixture {
 };
 
 Fixture *fixture = nullptr;
-double bestParallelSeconds = std::numeric_limits<double>::infinity();
-double bestSingleSeconds = std::numeric_limits<double>::infinity();
 int widthUsed = 0;
 
 long peakResidentKiB()
@@ -150,7 +154,6 @@ void BM_ThumbnailsFullQueue(benchmark::State &state)
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
-        bestParallelSeconds = std::min(bestParallelSeconds, seconds);
     }
     state.counters["width"] = widthUsed;
     state.counters["thumbs_per_s"] = benchmark::Counter(double(screenshotCount) * state.iterations(), benchmark::Counter::kIsRate);
@@ -171,11 +174,71 @@ void BM_ThumbnailsOneWorker(benchmark::State &state)
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
-        bestSingleSeconds = std::min(bestSingleSeconds, seconds);
     }
     state.counters["thumbs_per_s"] = benchmark::Counter(double(screenshotCount) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ThumbnailsOneWorker)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Seconds for every screenshot's grid thumbnail through a fresh service,
+// either all requests at once (the full queue) or each after the previous.
+// The disk copies are written afterwards, outside the measured span.
+double serviceSeconds(const QList<Capture> &captures, bool allAtOnce)
+{
+    QTemporaryDir cache;
+    auto service = freshService(cache);
+    widthUsed = service->queueWidth();
+    QElapsedTimer timer;
+    timer.start();
+    if (allAtOnce) {
+        QList<QFuture<QImage>> requests;
+        for (const Capture &capture : captures)
+            requests.append(service->image(capture, ThumbnailSize::grid));
+        for (auto &request : requests) {
+            if (request.result().isNull())
+                qFatal("a thumbnail failed");
+        }
+    } else {
+        for (const Capture &capture : captures) {
+            if (service->image(capture, ThumbnailSize::grid).result().isNull())
+                qFatal("a thumbnail failed");
+        }
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    service->waitForIdle();
+    return seconds;
+}
+
+// The same files decoded by QImageReader at the grid width, one at a time.
+double plainDecodeSeconds(const QList<Capture> &captures)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const Capture &capture : captures) {
+        QImageReader reader(capture.id);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        reader.setScaledSize(QSize(560, int(std::ceil(size.height() * (560.0 / size.width())))));
+        if (reader.read().isNull())
+            qFatal("a plain decode failed");
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+QList<Capture> jpegCaptures(int count)
+{
+    QList<Capture> jpegs;
+    for (const Capture &capture : fixture->captures) {
+        if (capture.format == CaptureFormat::jpeg && jpegs.size() < count)
+            jpegs.append(capture);
+    }
+    return jpegs;
+}
 
 } // namespace
 
@@ -193,12 +256,28 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("queue_width: %d (of %d cores)\n", widthUsed, QThread::idealThreadCount());
-    if (std::isfinite(bestParallelSeconds) && std::isfinite(bestSingleSeconds)) {
-        std::printf("thumbs_per_s_parallel: %.1f\n", screenshotCount / bestParallelSeconds);
-        std::printf("thumbs_per_s_single: %.1f\n", screenshotCount / bestSingleSeconds);
-        std::printf("thumbs_parallel_vs_single_ratio: %.2f\n", bestSingleSeconds / bestParallelSeconds);
+    // Both sides through the service, in turn within each round.
+    std::vector<double> parallel;
+    std::vector<double> single;
+    std::vector<double> speedups;
+    for (int round = 0; round < 3; ++round) {
+        parallel.push_back(serviceSeconds(fixture->captures, true));
+        single.push_back(serviceSeconds(fixture->captures, false));
+        speedups.push_back(single.back() / parallel.back());
     }
+    // 20 JPEGs one at a time: the service's overhead over the decode itself.
+    const QList<Capture> jpegs = jpegCaptures(20);
+    std::vector<double> overheads;
+    for (int round = 0; round < 9; ++round) {
+        const double viaService = serviceSeconds(jpegs, false);
+        overheads.push_back(viaService / plainDecodeSeconds(jpegs));
+    }
+
+    std::printf("queue_width: %d (of %d cores)\n", widthUsed, QThread::idealThreadCount());
+    std::printf("thumbs_per_s_parallel: %.1f\n", screenshotCount / median(parallel));
+    std::printf("thumbs_per_s_single: %.1f\n", screenshotCount / median(single));
+    std::printf("thumbs_parallel_vs_single_ratio: %.2f\n", median(speedups));
+    std::printf("thumb_service_vs_plain_decode_ratio: %.3f\n", median(overheads));
     std::printf("peak_rss_MiB: %.1f (%.1f before the thumbnails)\n", peakResidentKiB() / 1024.0, baselineKiB / 1024.0);
     delete fixture; // removes the generated screenshots
     return 0;

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace glimora {
 
@@ -16,6 +18,30 @@ namespace {
 
 // How many "-<n>" suffixes to try before giving up on setting a file aside.
 constexpr int maxSetAsideAttempts = 1000;
+
+// Fast parsers read up to this many bytes past the end of their input.
+constexpr qsizetype readAheadPadding = 64;
+
+// The whole file, in a buffer with unused room after the bytes, so that a
+// large store can be parsed where it was read instead of copied first.
+QByteArray readWithPadding(QFile &file)
+{
+    QByteArray data;
+    const qint64 expected = file.size();
+    if (expected > 0 && expected < qint64(std::numeric_limits<qsizetype>::max() / 2)) {
+        data.reserve(qsizetype(expected) + readAheadPadding);
+        data.resize(qsizetype(expected));
+        const qint64 read = file.read(data.data(), expected);
+        data.resize(qsizetype(std::max<qint64>(read, 0)));
+        if (read < 0)
+            return data;
+    }
+    // Whatever the file gained since its size was taken.
+    const QByteArray rest = file.readAll();
+    if (!rest.isEmpty())
+        data.append(rest);
+    return data;
+}
 
 } // namespace
 
@@ -39,6 +65,11 @@ QString JsonStoreFile::setAsideName(const QString &path, qint64 unixSeconds, int
 
 bool JsonStoreFile::load(const std::function<void(const Json &)> &decode, const char *unreadableFormat)
 {
+    return loadBytes([&](const QByteArray &data) { decode(json::parse(data)); }, unreadableFormat);
+}
+
+bool JsonStoreFile::loadBytes(const std::function<void(const QByteArray &)> &decode, const char *unreadableFormat)
+{
     if (path_.isEmpty() || !QFileInfo::exists(path_))
         return false;
 
@@ -47,12 +78,12 @@ bool JsonStoreFile::load(const std::function<void(const Json &)> &decode, const 
     if (!file.open(QIODevice::ReadOnly)) {
         failure = file.errorString();
     } else {
-        const QByteArray data = file.readAll();
+        const QByteArray data = readWithPadding(file);
         if (file.error() != QFileDevice::NoError) {
             failure = file.errorString();
         } else {
             try {
-                decode(json::parse(data));
+                decode(data);
                 return true;
             } catch (const std::exception &error) {
                 failure = QString::fromUtf8(error.what());

@@ -32,6 +32,8 @@ public:
     // failure it logs `unreadableFormat` (one "%s" for the error) at error
     // level on Log::metadata, sets the file aside and returns false.
     bool load(const std::function<void(const Json &)> &decode, const char *unreadableFormat);
+    // The same with the file's raw bytes, for a store that parses them itself.
+    bool loadBytes(const std::function<void(const QByteArray &)> &decode, const char *unreadableFormat);
 
     // Writes already encoded bytes atomically. Logs `failureFormat` (one "%s")
     // at error level and returns false when the write fails or is blocked.

@@ -72,37 +72,13 @@ void MetadataStore::setProjectAppearances(const ProjectAppearances &appearances)
 
 void MetadataStore::load()
 {
-    Entries entries;
-    ProjectAppearances appearances;
-    const bool loaded = file_.load(
-        [&](const Json &root) {
-            json::requireObject(root, {});
-            // Nothing depends on the version, but it must be an integer.
-            json::decodeIfPresent<qint64>(root, "version");
-            if (const auto it = root.find("captures"); it != root.end() && !it->is_null()) {
-                json::requireObject(*it, QStringLiteral("captures"));
-                entries.reserve(qsizetype(it->size()));
-                for (const auto &[key, value] : it->items()) {
-                    const QString id = QString::fromStdString(key);
-                    entries.insert(id, CaptureMetadata::fromJson(value, json::joinPath(QStringLiteral("captures"), id)));
-                }
-            }
-            // A bad "projects" value costs only the project appearances.
-            if (const auto it = root.find("projects"); it != root.end() && !it->is_null()) {
-                try {
-                    json::requireObject(*it, QStringLiteral("projects"));
-                    for (const auto &[key, value] : it->items())
-                        appearances.insert(QString::fromStdString(key), ContainerAppearance::fromJson(value));
-                } catch (const DecodingError &) {
-                    appearances.clear();
-                }
-            }
-        },
-        unreadableMessage);
+    MetadataFileContents contents;
+    const bool loaded = file_.loadBytes(
+        [&](const QByteArray &bytes) { contents = MetadataFileDecoder::decode(bytes); }, unreadableMessage);
     if (!loaded)
         return;
-    setEntries(entries);
-    setProjectAppearances(appearances);
+    setEntries(contents.entries);
+    setProjectAppearances(contents.projectAppearances);
 }
 
 CaptureMetadata MetadataStore::metadataFor(const QString &id) const

@@ -5,6 +5,7 @@
 #include "model/capture_metadata.h"
 #include "model/container_appearance.h"
 #include "services/json_store_file.h"
+#include "services/metadata_file_decoder.h"
 
 #include <QHash>
 #include <QObject>
@@ -27,12 +28,16 @@ namespace glimora {
 // The delayed save encodes and writes a snapshot of the maps (implicitly
 // shared, so taking it costs nothing) on a worker thread: with tens of
 // thousands of records, encoding the whole file takes longer than a frame.
+// A change made while that snapshot is held copies only the shard of the
+// record it changes.
 class MetadataStore : public QObject {
     Q_OBJECT
 
 public:
-    using Entries = QHash<QString, CaptureMetadata>;
-    using ProjectAppearances = QHash<QString, ContainerAppearance>;
+    // Sharded, so that a change while a save holds a snapshot copies one
+    // shard rather than every record.
+    using Entries = MetadataFileContents::Entries;
+    using ProjectAppearances = MetadataFileContents::ProjectAppearances;
     enum class TextField { notes, sourceURL, viewport };
 
     static constexpr int defaultSaveDelayMs = 600;

@@ -4,10 +4,12 @@
 #include "services/thumbnail_renderer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cstdio>
 
 namespace glimora {
 
@@ -50,19 +52,28 @@ bool ThumbnailDiskCache::write(const QString &path, const QImage &image)
     if (image.isNull())
         return false;
     const bool opaque = !image.hasAlphaChannel();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A temporary file renamed over the copy, so a reader never sees half a
+    // thumbnail. No sync per file: a copy that a crash damaged only decodes
+    // as null and is rendered again.
+    const QFileInfo target(path);
+    const QString temporaryPath = target.absolutePath() + QStringLiteral("/.") + target.fileName()
+        + QStringLiteral(".writing-") + QString::number(QRandomGenerator::global()->generate64(), 36);
+    QFile file(temporaryPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
     QImageWriter writer(&file, opaque ? QByteArrayLiteral("jpeg") : QByteArrayLiteral("png"));
     // JPEG quality 0.85; the PNG writer reads this as its compression effort,
     // so it only gets it for JPEG.
     if (opaque)
         writer.setQuality(85);
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    const bool written = writer.write(image) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError
+        || ::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporaryPath);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 void ThumbnailDiskCache::clear() const

@@ -28,8 +28,8 @@ public:
     static QImage load(const QString &path);
 
     // Writes through a temporary file in the same folder that replaces `path`
-    // only once complete, so a reader never sees half a thumbnail. Returns
-    // false on failure, which callers ignore.
+    // only once complete, so a reader never sees half a thumbnail; nothing is
+    // synced. Returns false on failure, which callers ignore.
     static bool write(const QString &path, const QImage &image);
 
     // Removes the folder with everything in it and creates it again;

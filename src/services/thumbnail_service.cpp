@@ -42,6 +42,9 @@ ThumbnailService::ThumbnailService(Options options)
     renderQueue_.setMaxThreadCount(queueWidth(options.processorCount));
     pdfQueue_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails.pdf"));
     pdfQueue_.setMaxThreadCount(1);
+    diskWriter_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails.disk"));
+    diskWriter_.setMaxThreadCount(1);
+    diskWriter_.setThreadPriority(QThread::IdlePriority);
 }
 
 ThumbnailService::~ThumbnailService()
@@ -50,6 +53,8 @@ ThumbnailService::~ThumbnailService()
     pdfQueue_.clear();
     renderQueue_.waitForDone();
     pdfQueue_.waitForDone();
+    // Copies already rendered are written: they spare the next launch a render.
+    diskWriter_.waitForDone();
 }
 
 QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize size)
@@ -94,13 +99,16 @@ QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile,
     const QImage rendered = render_(path, format, size);
     if (rendered.isNull())
         return rendered;
+    // Written after the request completes; failures only cost a render next launch.
     if (diskFile)
-        ThumbnailDiskCache::write(*diskFile, rendered); // failures only cost a render next launch
+        diskWriter_.start([file = *diskFile, rendered] { ThumbnailDiskCache::write(file, rendered); });
     return rendered;
 }
 
 void ThumbnailService::clearCache()
 {
+    // Copies waiting to be written belong to the cache being cleared.
+    diskWriter_.clear();
     memoryCache_.removeAll();
     diskCache_.clear();
 }
@@ -109,6 +117,7 @@ void ThumbnailService::waitForIdle()
 {
     renderQueue_.waitForDone();
     pdfQueue_.waitForDone();
+    diskWriter_.waitForDone();
 }
 
 } // namespace glimora

@@ -51,7 +51,9 @@ public:
 
     // The thumbnail of a capture at a size, or a null image when none can be
     // made. A memory hit gives a finished future at once. Otherwise the disk
-    // copy is read or the file rendered (and the copy written) on the pool.
+    // copy is read or the file rendered on the pool; a rendered image is
+    // handed over at once and its disk copy written afterwards by the
+    // low-priority disk writer.
     // Cancelling the future before its render starts means the render never
     // runs and nothing is written; a render already running completes and
     // still fills both caches. Requests for one key are not merged.
@@ -72,7 +74,8 @@ public:
     static int queueWidth(int processorCount);
     int queueWidth() const { return renderQueue_.maxThreadCount(); }
 
-    // Blocks until every queued render finished (benchmarks, tests).
+    // Blocks until every queued render finished and its disk copy is
+    // written (benchmarks, tests).
     void waitForIdle();
 
 private:
@@ -85,7 +88,11 @@ private:
     ThumbnailMemoryCache memoryCache_;
     ThumbnailDiskCache diskCache_;
     // Declared last so they are destroyed, and their jobs finished, before
-    // the caches the jobs write to.
+    // the caches the jobs write to. Renders hand their disk copies to the
+    // writer, so it goes after them (see the destructor).
+    // One idle-priority thread writes the disk copies in the order rendered,
+    // off the renders' path and out of the way of everything else.
+    QThreadPool diskWriter_;
     QThreadPool renderQueue_;
     // The PDF helper answers one request at a time, so PDF renders get one
     // dedicated worker instead of occupying several image workers.

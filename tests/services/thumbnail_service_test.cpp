@@ -88,6 +88,7 @@ TEST_F(ThumbnailServiceTest, DiskCopiesAreJpegWhenOpaqueAndPngWithAlpha)
     EXPECT_EQ(service->image(opaque, ThumbnailSize::grid).result().size(), QSize(560, 420));
     EXPECT_EQ(service->image(transparent, ThumbnailSize::grid).result().size(), QSize(560, 420));
     EXPECT_EQ(service->image(pdf, ThumbnailSize::inspector).result().size(), QSize(960, 1242));
+    service->waitForIdle(); // the disk copies follow the results
 
     const auto stored = [&](const Capture &c, ThumbnailSize size) {
         const QString key = thumbnailCacheKey(c, size);
@@ -119,6 +120,7 @@ TEST_F(ThumbnailServiceTest, MemoryThenDiskAvoidRenderingAgain)
 
         // Two sizes: two memory entries, two disk files.
         service->image(shot, ThumbnailSize::inspector).waitForFinished();
+        service->waitForIdle();
         EXPECT_EQ(service->memoryCache().count(), 2);
         EXPECT_EQ(diskFiles().size(), 2);
         EXPECT_EQ(renders_, 2);
@@ -134,6 +136,7 @@ TEST_F(ThumbnailServiceTest, MemoryThenDiskAvoidRenderingAgain)
     touched.modifiedAt = shot.modifiedAt.addingSeconds(1);
     EXPECT_FALSE(service->image(touched, ThumbnailSize::grid).result().isNull());
     EXPECT_EQ(renders_, 3);
+    service->waitForIdle();
     EXPECT_EQ(diskFiles().size(), 3);
 }
 
@@ -149,6 +152,7 @@ TEST_F(ThumbnailServiceTest, DamagedDiskCopyIsRenderedAgainAndReplaced)
     }
     EXPECT_EQ(service->image(shot, ThumbnailSize::grid).result().size(), QSize(560, 400));
     EXPECT_EQ(renders_, 1);
+    service->waitForIdle();
     EXPECT_TRUE(test::isJpegData(readAll(file)));
     EXPECT_GT(readAll(file).size(), 100);
 }
@@ -214,6 +218,7 @@ TEST_F(ThumbnailServiceTest, ClearCacheEmptiesMemoryAndDiskAndKeepsTheFolder)
     auto service = makeService();
     service->image(shot, ThumbnailSize::grid).waitForFinished();
     service->image(shot, ThumbnailSize::inspector).waitForFinished();
+    service->waitForIdle();
     ASSERT_EQ(diskFiles().size(), 2);
 
     service->clearCache();
@@ -223,6 +228,7 @@ TEST_F(ThumbnailServiceTest, ClearCacheEmptiesMemoryAndDiskAndKeepsTheFolder)
 
     EXPECT_FALSE(service->image(shot, ThumbnailSize::grid).result().isNull());
     EXPECT_EQ(renders_, 3);
+    service->waitForIdle();
     EXPECT_EQ(diskFiles().size(), 1);
 }
 
