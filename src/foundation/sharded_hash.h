@@ -128,6 +128,7 @@ public:
 
     // Replaces any element under `key`.
     void insert(const Key &key, const T &value) { shardOf(key).insert(key, value); }
+    void emplace(const Key &key, T &&value) { shardOf(key).emplace(key, std::move(value)); }
     // True when an element was removed.
     bool remove(const Key &key) { return shardOf(key).remove(key); }
 
