@@ -8,6 +8,7 @@
 // launch) and "metadata_change_during_save_gui_ms: N" (one change on the GUI
 // thread while a delayed save of 50,000 records is being written).
 
+#include "bench_median.h"
 #include "services/metadata_store.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@
 using namespace glimora;
 
 namespace {
+
+using glimora::bench::median;
 
 constexpr int recordCount = 50'000;
 constexpr int launchRecordCount = 30'000;
@@ -195,12 +198,6 @@ void BM_MetadataDelayedSaveGuiThread50k(benchmark::State &state)
         state.SetIterationTime(delayedSaveGuiMilliseconds(*store, change++) / 1000.0);
 }
 BENCHMARK(BM_MetadataDelayedSaveGuiThread50k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 //   rules_steady_state_20k_ms: X
 //   rules_first_run_20k_ms: X
 
+#include "bench_median.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "model/collection.h"
@@ -31,6 +32,8 @@
 using namespace glimora;
 
 namespace {
+
+using glimora::bench::median;
 
 constexpr int captureCount = 20'000;
 constexpr int ruleCount = 30;
@@ -215,12 +218,6 @@ void BM_RulesFirstRun20k(benchmark::State &state)
         state.SetIterationTime(firstRunMilliseconds() / 1000.0);
 }
 BENCHMARK(BM_RulesFirstRun20k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

@@ -16,6 +16,7 @@
 //   relaunch_50k_vs_walk_ratio: X  (a new model launched on a library indexed
 //                             in an earlier run, until its captures are in)
 
+#include "bench_median.h"
 #include "library/library_view_model.h"
 #include "model/capture_file_inspection.h"
 #include "services/library_scanner.h"
@@ -47,6 +48,8 @@
 using namespace glimora;
 
 namespace {
+
+using glimora::bench::median;
 
 constexpr int projectCount = 200;
 constexpr int capturesPerProject = 100;
@@ -266,12 +269,6 @@ qint64 headerFloor(int directoryFd)
             benchmark::DoNotOptimize(::fgetxattr(fd, origin.c_str(), value, sizeof(value)));
         ::close(fd);
     });
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double secondsOf(const std::function<void()> &work)

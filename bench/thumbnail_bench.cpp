@@ -5,6 +5,7 @@
 // of the same files. Each ratio takes its two sides in turn, round after
 // round, and prints the median of the rounds' ratios.
 
+#include "bench_median.h"
 #include "model/capture.h"
 #include "services/thumbnail_service.h"
 
@@ -31,6 +32,8 @@
 using namespace glimora;
 
 namespace {
+
+using glimora::bench::median;
 
 constexpr int screenshotCount = 200;
 
@@ -178,12 +181,6 @@ void BM_ThumbnailsOneWorker(benchmark::State &state)
     state.counters["thumbs_per_s"] = benchmark::Counter(double(screenshotCount) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ThumbnailsOneWorker)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Seconds for every screenshot's grid thumbnail through a fresh service,
 // either all requests at once (the full queue) or each after the previous.

@@ -3,6 +3,7 @@
 // pixel ratio 2) and paints its icon. Prints the median cost of one icon,
 // with the cached renderings and, for reference, filling the paths afresh.
 
+#include "bench_median.h"
 #include "foundation/palette.h"
 #include "model/phosphor_icon.h"
 #include "ui/vector/phosphor_image.h"
@@ -21,6 +22,8 @@
 using namespace glimora;
 
 namespace {
+
+using glimora::bench::median;
 
 constexpr int rows = 40;
 constexpr qreal rowHeight = 28;
@@ -80,14 +83,6 @@ void BM_SidebarIconsFilledEachTime(benchmark::State &state)
     });
 }
 BENCHMARK(BM_SidebarIconsFilledEachTime)->Unit(benchmark::kMicrosecond);
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // viewport into a backing image (device pixel ratio 2). Prints the median
 // time of one frame.
 
+#include "bench_median.h"
 #include "platform/desktop_reduce_motion.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_service.h"
@@ -23,6 +24,8 @@
 using namespace glimora;
 
 namespace {
+
+using glimora::bench::median;
 
 constexpr int projectCount = 2000;
 // Distinct thumbnails in the memory cache: as many grid renditions as its
@@ -90,14 +93,6 @@ void BM_OverviewGridScroll(benchmark::State &state)
     benchmark::DoNotOptimize(backing.constBits());
 }
 BENCHMARK(BM_OverviewGridScroll)->Unit(benchmark::kMillisecond)->Iterations(60);
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 
