@@ -2,6 +2,7 @@
 
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_service.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
 
 namespace glimora {
 
@@ -75,13 +76,9 @@ qreal ThumbnailLoader::imageOpacity(bool hasImage)
     return imageOpacity_.value();
 }
 
-QImage ThumbnailLoader::scaledImage(const QImage &image, const QSize &pixelSize)
+QImage ThumbnailLoader::scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
 {
-    if (scaled_.isNull() || scaledFrom_ != image.cacheKey() || scaled_.size() != pixelSize) {
-        scaled_ = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaledFrom_ = image.cacheKey();
-    }
-    return scaled_;
+    return ScaledThumbnailCache::shared().scaled(image, pixelSize, devicePixelRatio);
 }
 
 void ThumbnailLoader::start()

@@ -58,9 +58,10 @@ public:
     // Motion::hover when an image becomes available and out when none is.
     // Views ask while painting and repaint on changed().
     qreal imageOpacity(bool hasImage);
-    // `image` scaled smoothly to `pixelSize`, kept until the image or the
-    // size changes, so repaints blit it instead of filtering it again.
-    QImage scaledImage(const QImage &image, const QSize &pixelSize);
+    // `image` scaled smoothly to `pixelSize` for `devicePixelRatio`, kept in
+    // the shared scaled cache, so repaints and newly built views blit it
+    // instead of filtering it again.
+    static QImage scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
 
 Q_SIGNALS:
     // Something that changes the drawing: a load finished or the capture
@@ -84,8 +85,6 @@ private:
     bool isActive_ = false;
     AnimatedValue imageOpacity_;
     bool hasPainted_ = false;
-    QImage scaled_;
-    qint64 scaledFrom_ = 0;
 };
 
 } // namespace glimora

@@ -82,9 +82,8 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(target, image);
         } else {
-            QImage scaled = loader.scaledImage(image, pixels);
-            scaled.setDevicePixelRatio(ratio * painter.transform().m11());
-            painter.drawImage(target.topLeft(), scaled);
+            painter.drawImage(target.topLeft(),
+                              ThumbnailLoader::scaledImage(image, pixels, ratio * painter.transform().m11()));
         }
         painter.restore();
         return;
