@@ -8,7 +8,6 @@ twice keeps its first finished translation.
 
 Usage: scripts/repair-translations.py translations/*.ts
 """
-by source keep the first finished translation."""
 import re, sys
 for path in sys.argv[1:]:
     lines = open(path, encoding='utf-8').read().split('\n')
