@@ -116,4 +116,16 @@ void LibraryViewModel::dismissModal()
     setPendingRule(std::nullopt);
 }
 
+void LibraryViewModel::closeModal()
+{
+    setActiveModal(std::nullopt);
+    setPendingRule(std::nullopt);
+}
+
+void LibraryViewModel::openSettings()
+{
+    setActiveModal(Modal::settings());
+    track(AnalyticsEvent::screenViewed(AnalyticsScreen::settings));
+}
+
 } // namespace glimora

@@ -574,8 +574,14 @@ public:
     void openCapture(const Capture &capture);
     void revealCapture(const Capture &capture);
     void toggleFavourite(const Capture &capture);
-    // The presented sheet was dismissed without its own buttons.
+    // The presented sheet was dismissed without its own buttons (Escape): a
+    // rule-scope question returns to the rule editor, anything else closes.
     void dismissModal();
+    // Cancel and Close buttons: closes whatever modal is shown and forgets the
+    // pending rule, even when no modal is shown.
+    void closeModal();
+    // The one way to open the settings panel; replaces any open modal.
+    void openSettings();
 
     // ---- Capture lists and selection -------------------------------------
     // Lists follow the observed state at every call (per-capture values are
