@@ -188,5 +188,26 @@ TEST_F(Navigation, DismissingTheScopeSheetReturnsToTheRuleEditor)
     EXPECT_EQ(model->pendingRule(), rule) << "with no sheet shown nothing happens";
 }
 
+TEST_F(Navigation, CloseModalClosesEverySheetAndOpenSettingsReplacesIt)
+{
+    CaptureRule rule;
+    rule.id = QUuid::createUuid();
+    model->setPendingRule(rule);
+    model->setActiveModal(Model::Modal::ruleScope(rule, 3));
+
+    model->openSettings();
+    EXPECT_EQ(model->activeModal(), Model::Modal::settings());
+    EXPECT_EQ(screens(AnalyticsScreen::settings), 1);
+
+    model->setActiveModal(Model::Modal::ruleScope(rule, 3));
+    model->closeModal();
+    EXPECT_EQ(model->activeModal(), std::nullopt) << "unlike Escape, the scope question closes outright";
+    EXPECT_EQ(model->pendingRule(), std::nullopt);
+
+    model->setPendingRule(rule);
+    model->closeModal();
+    EXPECT_EQ(model->pendingRule(), std::nullopt) << "the pending rule goes even with no sheet shown";
+}
+
 } // namespace
 } // namespace glimora
