@@ -571,5 +571,157 @@
         <source>No preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Collection…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Captures…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal Glimora Folder in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file will be moved to the Trash in Finder. You can put it back from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %@ to the Trash?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files will be moved to the Trash in Finder. You can put them back from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a Tag to %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags are stored by Glimora Pro. The files themselves are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This project is empty. Deleting it will remove the project from Glimora Pro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the Collection is deleted. The captures stay in your library and no files are changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This renames the file on disk. The file extension stays the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -583,5 +583,157 @@
         <source>No preview</source>
         <translation>No preview</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>New Project…</source>
+        <translation>New Project…</translation>
+    </message>
+    <message>
+        <source>New Collection…</source>
+        <translation>New Collection…</translation>
+    </message>
+    <message>
+        <source>Find Captures…</source>
+        <translation>Find Captures…</translation>
+    </message>
+    <message>
+        <source>Rescan Library</source>
+        <translation>Rescan Library</translation>
+    </message>
+    <message>
+        <source>Reveal Glimora Folder in Finder</source>
+        <translation>Show Glimora Folder in File Manager</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder…</source>
+        <translation>Choose Glimora Folder…</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Show in File Manager</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Move to Trash…</source>
+        <translation>Move to Trash…</translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>Remove from Favorites</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Add to Favorites</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Delete Project</source>
+        <translation>Delete Project</translation>
+    </message>
+    <message>
+        <source>Delete Collection</source>
+        <translation>Delete Collection</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Move “%@” to the Trash?</source>
+        <translation>Move “%@” to the Trash?</translation>
+    </message>
+    <message>
+        <source>The file will be moved to the Trash in Finder. You can put it back from there.</source>
+        <translation>The file will be moved to the Trash in the file manager. You can put it back from there.</translation>
+    </message>
+    <message>
+        <source>Move %@ to the Trash?</source>
+        <translation>Move %@ to the Trash?</translation>
+    </message>
+    <message>
+        <source>The files will be moved to the Trash in Finder. You can put them back from there.</source>
+        <translation>The files will be moved to the Trash in the file manager. You can put them back from there.</translation>
+    </message>
+    <message>
+        <source>Add a Tag</source>
+        <translation>Add a Tag</translation>
+    </message>
+    <message>
+        <source>Add a Tag to %@</source>
+        <translation>Add a Tag to %@</translation>
+    </message>
+    <message>
+        <source>Tags are stored by Glimora Pro. The files themselves are not changed.</source>
+        <translation>Tags are stored by Glimora Pro. The files themselves are not changed.</translation>
+    </message>
+    <message>
+        <source>Delete project?</source>
+        <translation>Delete project?</translation>
+    </message>
+    <message>
+        <source>This project is empty. Deleting it will remove the project from Glimora Pro.</source>
+        <translation>This project is empty. Deleting it will remove the project from Glimora Pro.</translation>
+    </message>
+    <message>
+        <source>Delete “%@”?</source>
+        <translation>Delete “%@”?</translation>
+    </message>
+    <message>
+        <source>Only the Collection is deleted. The captures stay in your library and no files are changed.</source>
+        <translation>Only the Collection is deleted. The captures stay in your library and no files are changed.</translation>
+    </message>
+    <message>
+        <source>Rename Capture</source>
+        <translation>Rename Capture</translation>
+    </message>
+    <message>
+        <source>This renames the file on disk. The file extension stays the same.</source>
+        <translation>This renames the file on disk. The file extension stays the same.</translation>
+    </message>
 </context>
 </TS>
