@@ -31,8 +31,6 @@ CheckOnlyUpdater::CheckOnlyUpdater(Options options, QObject *parent)
 {
     if (!options_.clock)
         options_.clock = &Clock::system();
-    // The feed needs no cookies, and none are kept between checks.
-    network_->setCookieJar(nullptr);
     automaticTimer_.setSingleShot(true);
     connect(&automaticTimer_, &QTimer::timeout, this, [this] {
         if (isChecking())
@@ -98,8 +96,13 @@ void CheckOnlyUpdater::scheduleAutomaticCheck()
 
 void CheckOnlyUpdater::checkForUpdates(UpdateCheckResult::Trigger trigger)
 {
-    if (isChecking())
+    if (isChecking()) {
+        // The user asked while an automatic check runs: its result is then
+        // the answer the user waits for, and is shown whatever it is.
+        if (trigger == UpdateCheckResult::Trigger::user)
+            trigger_ = trigger;
         return;
+    }
     if (!started_) {
         failNow(trigger, startFailure_.isEmpty() ? localize(QStringLiteral("The updater has not started.")) : startFailure_);
         return;
@@ -119,6 +122,9 @@ void CheckOnlyUpdater::checkForUpdates(UpdateCheckResult::Trigger trigger)
     request.setTransferTimeout(options_.timeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept", "application/json");
+    // The feed needs no cookies: none are sent and none are kept.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (options_.tlsConfiguration)
         request.setSslConfiguration(*options_.tlsConfiguration);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/user_defaults.h"
+#include "support/library_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/update_feed_fixture.h"
 
@@ -194,6 +195,24 @@ TEST_F(CheckOnlyUpdaterTest, ChecksAutomaticallyOncePerIntervalWhileEnabled)
     EXPECT_EQ(defaults->doubleValue(CheckOnlyUpdater::lastCheckKey), clock.now().secondsSinceReferenceDate());
     // The next one waits a day from that check.
     EXPECT_FALSE(finished.wait(300));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+// Asking while an automatic check runs makes that check's result the user's,
+// so it is shown even when it is not news.
+TEST_F(CheckOnlyUpdaterTest, AUserRequestDuringAnAutomaticCheckTakesOverItsResult)
+{
+    server.enqueue(Response::silence());
+    auto updater = makeUpdater();
+    ASSERT_TRUE(updater->start(nullptr));
+    updater->setAutomaticallyChecksForUpdates(true);
+    ASSERT_TRUE(test::waitUntil([&] { return updater->isChecking(); }));
+    QSignalSpy finished(updater.get(), &CheckOnlyUpdater::checkFinished);
+    updater->checkForUpdates(Trigger::user);
+    ASSERT_TRUE(finished.wait(5000));
+    const auto result = finished.first().first().value<UpdateCheckResult>();
+    EXPECT_EQ(result.trigger, Trigger::user);
+    EXPECT_EQ(result.outcome, Outcome::failed);
     EXPECT_EQ(server.requests().size(), 1);
 }
 
