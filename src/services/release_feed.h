@@ -41,6 +41,13 @@ QString description(ReleaseFeedError error);
 // independent of how JSON is written. Nothing in the feed is ever run or
 // downloaded: it only tells which release is newest and where to read about
 // it.
+//
+// With OpenSSL 3, a key pair and a signature are made like this:
+//   openssl genpkey -algorithm ed25519 -out feed-key.pem
+//   openssl pkey -in feed-key.pem -pubout -outform DER | tail -c 32 | base64
+//       (the build's GLIMORA_UPDATE_PUBLIC_KEY)
+//   openssl pkeyutl -sign -rawin -inkey feed-key.pem -in document.json | base64 -w0
+//       (the "signature"; "feed" is `base64 -w0 document.json`)
 namespace ReleaseFeed {
 
 // The newest release of a feed whose signature `key` verifies.
