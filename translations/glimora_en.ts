@@ -602,6 +602,80 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Anonymous usage totals</source>
+        <translation>Anonymous usage totals</translation>
+    </message>
+    <message>
+        <source>Daily totals of which features are used. Your screenshots, files and personal content stay private.</source>
+        <translation>Daily totals of which features are used. Your screenshots, files and personal content stay private.</translation>
+    </message>
+    <message>
+        <source>Share usage statistics</source>
+        <translation>Share usage statistics</translation>
+    </message>
+    <message>
+        <source>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</source>
+        <translation>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</translation>
+    </message>
+    <message>
+        <source>What’s shared?</source>
+        <translation>What’s shared?</translation>
+    </message>
+    <message>
+        <source>Glimora Pro %@ is available</source>
+        <translation>Glimora Pro %@ is available</translation>
+    </message>
+    <message>
+        <source>You have version %@. The release page describes what’s new and how to install it.</source>
+        <translation>You have version %@. The release page describes what’s new and how to install it.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro is up to date</source>
+        <translation>Glimora Pro is up to date</translation>
+    </message>
+    <message>
+        <source>Version %@ is the newest version available.</source>
+        <translation>Version %@ is the newest version available.</translation>
+    </message>
+    <message>
+        <source>The update check failed</source>
+        <translation>The update check failed</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Not Now</translation>
+    </message>
+    <message>
+        <source>View Release</source>
+        <translation>View Release</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.</source>
+        <translation>Every release notice is signed, and Glimora Pro checks the signature before showing it. Nothing is downloaded or installed for you.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -734,6 +808,48 @@
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
         <translation>This renames the file on disk. The file extension stays the same.</translation>
+        <source>This build’s update signing key is not usable.</source>
+        <translation>This build’s update signing key is not usable.</translation>
+    </message>
+    <message>
+        <source>The updater has not started.</source>
+        <translation>The updater has not started.</translation>
+    </message>
+    <message>
+        <source>The update feed’s address is not a secure https address.</source>
+        <translation>The update feed’s address is not a secure https address.</translation>
+    </message>
+    <message>
+        <source>The update feed redirected to an address that is not secure.</source>
+        <translation>The update feed redirected to an address that is not secure.</translation>
+    </message>
+    <message>
+        <source>The update feed is larger than expected.</source>
+        <translation>The update feed is larger than expected.</translation>
+    </message>
+    <message>
+        <source>The update feed did not answer in time.</source>
+        <translation>The update feed did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be loaded (HTTP status %@).</source>
+        <translation>The update feed could not be loaded (HTTP status %@).</translation>
+    </message>
+    <message>
+        <source>The update feed could not be loaded: %@</source>
+        <translation>The update feed could not be loaded: %@</translation>
+    </message>
+    <message>
+        <source>This build’s version number cannot be compared.</source>
+        <translation>This build’s version number cannot be compared.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>The update feed could not be read.</translation>
+    </message>
+    <message>
+        <source>The update feed is not signed with this app’s key.</source>
+        <translation>The update feed is not signed with this app’s key.</translation>
     </message>
 </context>
 </TS>

@@ -589,6 +589,79 @@
     </message>
     <message>
         <source>Help</source>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous usage totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily totals of which features are used. Your screenshots, files and personal content stay private.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share usage statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s shared?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora Pro %@ is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have version %@. The release page describes what’s new and how to install it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora Pro is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %@ is the newest version available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -721,6 +794,47 @@
     </message>
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
+        <source>This build’s update signing key is not usable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The updater has not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed’s address is not a secure https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed redirected to an address that is not secure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed is larger than expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed could not be loaded (HTTP status %@).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed could not be loaded: %@</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build’s version number cannot be compared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed is not signed with this app’s key.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -133,7 +133,8 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     ruleStore_ = std::make_unique<RuleStore>(RuleStore::defaultFileURL(), *clock_);
 
     // No updater attached and not asked to start: the shell attaches one.
-    updates_ = std::make_unique<SoftwareUpdateController>();
+    updates_ = dependencies.updateBundle ? std::make_unique<SoftwareUpdateController>(*dependencies.updateBundle)
+                                         : std::make_unique<SoftwareUpdateController>();
 
     // No client given: the facade builds its own.
     Analytics::Options analyticsOptions;

@@ -26,6 +26,7 @@
 #include "services/first_run_state.h"
 #include "services/folder_access_service.h"
 #include "services/scan_result.h"
+#include "services/software_update_controller.h"
 #include "statistics/analytics_event.h"
 #include "statistics/analytics_values.h"
 
@@ -253,6 +254,8 @@ public:
         std::function<QFuture<DesktopScanResult>(const QUrl &folder)> scanDesktop;
         // Replaces the duplicate finder's check; empty: the model's own finder.
         std::function<QFuture<QList<DuplicateGroup>>(const QList<Capture> &captures)> findDuplicates;
+        // The update settings of the information file; absent: this build's.
+        std::optional<SoftwareUpdateController::BundleValues> updateBundle;
     };
 
     // ---- Construction ------------------------------------------------------

@@ -59,6 +59,8 @@ public:
     // "1.4 (212)", or "2.0" when the build number equals the version.
     QString versionString() const;
 
+    // The information-file values the controller was made with.
+    const BundleValues &bundle() const { return bundle_; }
     const std::shared_ptr<SoftwareUpdater> &updater() const { return updater_; }
     bool wasAskedToStart() const { return wasAskedToStart_; }
 

@@ -1,6 +1,7 @@
 #include "support/loopback_http_server.h"
 
 #include <QHostAddress>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -13,6 +14,7 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200: return "OK";
     case 202: return "Accepted";
+    case 302: return "Found";
     case 307: return "Temporary Redirect";
     case 308: return "Permanent Redirect";
     case 400: return "Bad Request";
@@ -46,27 +48,42 @@ QByteArray LoopbackHttpServer::Request::header(const QByteArray &name) const
 LoopbackHttpServer::LoopbackHttpServer(QObject *parent)
     : QObject(parent)
 {
-    connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 
 bool LoopbackHttpServer::listen()
 {
-    return server_.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    server_ = std::make_unique<QTcpServer>();
+    connect(server_.get(), &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
+    return server_->listen(QHostAddress(QHostAddress::LocalHost), 0);
+}
+
+bool LoopbackHttpServer::listenTls(const QSslConfiguration &serverConfiguration)
+{
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(serverConfiguration);
+    // Sockets become pending connections only once their handshake is done,
+    // which this signal (not newConnection) announces.
+    connect(server.get(), &QTcpServer::pendingConnectionAvailable, this, &LoopbackHttpServer::accept);
+    server_ = std::move(server);
+    tls_ = true;
+    return server_->listen(QHostAddress(QHostAddress::LocalHost), 0);
 }
 
 QUrl LoopbackHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http")).arg(port()).arg(path));
 }
 
 void LoopbackHttpServer::accept()
 {
-    while (QTcpSocket *socket = server_.nextPendingConnection()) {
+    while (QTcpSocket *socket = server_->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0)
+            readFrom(socket);
     }
 }
 

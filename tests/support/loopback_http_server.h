@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QUrl>
 #include <deque>
+#include <memory>
 #include <utility>
 
 class QTcpSocket;
@@ -14,7 +16,8 @@ namespace glimora::test {
 
 // A tiny HTTP/1.1 server for transport tests, bound to 127.0.0.1 only. It
 // records every request and answers each with the next scripted response
-// (or the default one), then closes the connection.
+// (or the default one), then closes the connection. listenTls() serves
+// https with the given certificate instead.
 class LoopbackHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -77,7 +80,8 @@ public:
     ~LoopbackHttpServer() override;
 
     bool listen();
-    quint16 port() const { return server_.serverPort(); }
+    bool listenTls(const QSslConfiguration &serverConfiguration);
+    quint16 port() const { return server_->serverPort(); }
     QUrl url(const QString &path = QStringLiteral("/functions/v1/analytics")) const;
 
     void enqueue(Response response) { script_.push_back(std::move(response)); }
@@ -92,7 +96,8 @@ private:
     void readFrom(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Response &response);
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_ = false;
     std::deque<Response> script_;
     Response defaultResponse_;
     QList<Request> requests_;
