@@ -602,6 +602,8 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
         <source>Privacy</source>
         <translation>Privacy</translation>
     </message>
@@ -808,6 +810,8 @@
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
         <translation>This renames the file on disk. The file extension stays the same.</translation>
+    </message>
+    <message>
         <source>This build’s update signing key is not usable.</source>
         <translation>This build’s update signing key is not usable.</translation>
     </message>

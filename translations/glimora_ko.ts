@@ -585,6 +585,9 @@
     </message>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Privacy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -790,6 +793,9 @@
     </message>
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>This build’s update signing key is not usable.</source>
         <translation type="unfinished"></translation>
     </message>
