@@ -39,7 +39,7 @@ LibraryViewModel *makeModel(QObject *owner)
 void fillLibrary(LibraryViewModel &model)
 {
     const QString root = QStringLiteral(
-        "/home/someone/Documents/Work/Clients/Northwind Traders/Brand refresh 2026/Screenshots and references/Glimora");
+        "/home/someone/Documents/Work/Clients/Northwind Traders/Brand refresh 2026/Research/Competitors/Screenshots and references/Glimora");
     model.setRootURL(QUrl::fromLocalFile(root));
     model.setCaptures(someCaptures(1284, root));
     QList<Project> projects;
