@@ -242,6 +242,13 @@ TEST_F(SettingsViewTest, LanguageChangesSwitchLiveAndRecordOnlyRealChanges)
         chooseLanguage(change.language);
         EXPECT_EQ(recorded(event(change.recorded)), before + 1);
     }
+    // The panel's own texts follow at once.
+    chooseLanguage(AppLanguage::german);
+    QApplication::processEvents();
+    EXPECT_EQ(view->appearanceSection()->themePicker()->segment(0)->text(), QStringLiteral("Dunkel"));
+    EXPECT_EQ(view->appearanceSection()->languagePicker()->itemText(0), QStringLiteral("System / Standard"));
+    EXPECT_EQ(view->appearanceSection()->languagePicker()->itemText(6), QStringLiteral("Deutsch"));
+
     // The values on the wire.
     EXPECT_EQ(SettingChange::language(LanguageValue::korean).value(), QStringLiteral("ko"));
     EXPECT_EQ(SettingChange::language(LanguageValue::brazilianPortuguese).value(), QStringLiteral("pt_br"));
@@ -283,10 +290,15 @@ TEST_F(SettingsViewTest, CloseButtonClosesTheSettings)
     model->setPendingRule(CaptureRule{});
     SettingsCloseButton *close = view->header()->closeButton();
     EXPECT_EQ(close->accessibleName(), QStringLiteral("Close Settings"));
-    EXPECT_EQ(close->shortcut(), QKeySequence(Qt::Key_Escape));
     close->click();
     EXPECT_EQ(model->activeModal(), std::nullopt);
     EXPECT_EQ(model->pendingRule(), std::nullopt);
+
+    // Esc is the button's shortcut.
+    model->openSettings();
+    QApplication::setActiveWindow(view.get());
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    EXPECT_TRUE(test::waitUntil([this] { return !model->activeModal().has_value(); }));
 }
 
 TEST_F(SettingsViewTest, OnboardingResetIsConfirmedFirst)
