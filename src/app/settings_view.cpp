@@ -20,6 +20,7 @@
 
 #include <QMessageBox>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -145,7 +146,9 @@ void SettingsView::languageDidChange(AppLanguage language)
 void SettingsView::clearThumbnailCache()
 {
     library_.analytics().track(AnalyticsEvent::settingChanged(SettingChange::thumbnailCacheCleared()));
-    ThumbnailService::shared().clearCache();
+    // Deleting a large disk cache takes a while; the panel does not wait.
+    ThumbnailService &thumbnails = ThumbnailService::shared();
+    (void)QtConcurrent::run([&thumbnails] { thumbnails.clearCache(); });
     didClearCache_ = true;
     storage_->setDidClearCache(true);
 }

@@ -14,12 +14,15 @@
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 #include "services/first_run_state.h"
+#include "services/thumbnail_service.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
 #include "ui/kit/activity_spinner.h"
 #include "ui/kit/glimora_button.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -171,8 +174,15 @@ TEST_F(SettingsViewTest, ClearedUntilTheSettingsOpenAgain)
     GlimoraButton *clear = view->storageSection()->clearButton();
     const AnalyticsEvent cleared = AnalyticsEvent::settingChanged(SettingChange::thumbnailCacheCleared());
     const int before = recorded(cleared);
+    const std::optional<QString> &cacheFolder = ThumbnailService::shared().diskCacheURL();
+    ASSERT_TRUE(cacheFolder.has_value());
+    QDir().mkpath(*cacheFolder);
+    const QString stale = QDir(*cacheFolder).filePath(QStringLiteral("stale"));
+    QFile(stale).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::exists(stale));
     EXPECT_EQ(clear->text(), QStringLiteral("Clear Thumbnail Cache"));
     clear->click();
+    EXPECT_TRUE(test::waitUntil([&] { return !QFile::exists(stale); }));
     EXPECT_EQ(clear->text(), QStringLiteral("Cleared"));
     EXPECT_FALSE(clear->isEnabled());
     EXPECT_TRUE(view->didClearCache());
