@@ -718,6 +718,64 @@
     <message>
         <source>Open</source>
         <translation>Open</translation>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Screenshots found</source>
+        <translation>Screenshots found</translation>
+    </message>
+    <message>
+        <source>Needs reconnecting</source>
+        <translation>Needs reconnecting</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</source>
+        <translation>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop to find screenshots macOS saved there. Glimora Pro indexes them where they are.</source>
+        <translation>Connect your Desktop to find the screenshots saved there. Glimora Pro indexes them where they are.</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sync Now</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Connect Desktop…</source>
+        <translation>Connect Desktop…</translation>
+    </message>
+    <message>
+        <source>Glimora Folder</source>
+        <translation>Glimora Folder</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>No folder selected</source>
+        <translation>No folder selected</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
@@ -854,6 +912,92 @@
     <message>
         <source>The update feed is not signed with this app’s key.</source>
         <translation>The update feed is not signed with this app’s key.</translation>
+        <source>Change Folder…</source>
+        <translation>Change Folder…</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Indexed captures</source>
+        <translation>Indexed captures</translation>
+    </message>
+    <message>
+        <source>Last scanned</source>
+        <translation>Last scanned</translation>
+    </message>
+    <message>
+        <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
+        <translation>New screenshots are picked up automatically while Glimora Pro is open.</translation>
+    </message>
+    <message>
+        <source>Rescan Library</source>
+        <translation>Rescan Library</translation>
+    </message>
+    <message>
+        <source>Onboarding</source>
+        <translation>Onboarding</translation>
+    </message>
+    <message>
+        <source>Reset Onboarding…</source>
+        <translation>Reset Onboarding…</translation>
+    </message>
+    <message>
+        <source>Show the welcome screen and Glimora folder detection again.</source>
+        <translation>Show the welcome screen and Glimora folder detection again.</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message>
+        <source>Close Settings</source>
+        <translation>Close Settings</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Your captures stay on this Mac and are never uploaded.</source>
+        <translation>Your captures stay on this computer and are never uploaded.</translation>
+    </message>
+    <message>
+        <source>Show onboarding again?</source>
+        <translation>Show onboarding again?</translation>
+    </message>
+    <message>
+        <source>Your files will not be changed.</source>
+        <translation>Your files will not be changed.</translation>
+    </message>
+    <message>
+        <source>Show Onboarding</source>
+        <translation>Show Onboarding</translation>
+    </message>
+    <message>
+        <source>Storage on This Mac</source>
+        <translation>Storage on This Computer</translation>
+    </message>
+    <message>
+        <source>Glimora folder size</source>
+        <translation>Glimora folder size</translation>
+    </message>
+    <message>
+        <source>Free disk space</source>
+        <translation>Free disk space</translation>
+    </message>
+    <message>
+        <source>Thumbnails are cached on this Mac to keep scrolling fast.</source>
+        <translation>Thumbnails are cached on this computer to keep scrolling fast.</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>Clear Thumbnail Cache</source>
+        <translation>Clear Thumbnail Cache</translation>
     </message>
 </context>
 </TS>

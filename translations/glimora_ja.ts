@@ -701,6 +701,63 @@
     </message>
     <message>
         <source>Open</source>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs reconnecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect your Desktop to find screenshots macOS saved there. Glimora Pro indexes them where they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Desktop…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -837,6 +894,91 @@
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
+        <source>Change Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexed captures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last scanned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rescan Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onboarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Onboarding…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the welcome screen and Glimora folder detection again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your captures stay on this Mac and are never uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show onboarding again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your files will not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Onboarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage on This Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora folder size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free disk space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnails are cached on this Mac to keep scrolling fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15,6 +15,7 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("magnifyingglass"), QStringLiteral("ph-magnifying-glass") },
         { QStringLiteral("xmark.circle.fill"), QStringLiteral("ph-x-circle-fill") },
         { QStringLiteral("lightbulb"), QStringLiteral("ph-lightbulb") },
+        { QStringLiteral("lock"), QStringLiteral("ph-lock") },
         { QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("ph-warning-fill") },
         { QStringLiteral("checkmark"), QStringLiteral("ph-check-bold") },
     };
