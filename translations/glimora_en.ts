@@ -718,6 +718,8 @@
     <message>
         <source>Open</source>
         <translation>Open</translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation>Appearance</translation>
     </message>
@@ -912,12 +914,10 @@
     <message>
         <source>The update feed is not signed with this app’s key.</source>
         <translation>The update feed is not signed with this app’s key.</translation>
-        <source>Change Folder…</source>
-        <translation>Change Folder…</translation>
     </message>
     <message>
-        <source>Library</source>
-        <translation>Library</translation>
+        <source>Change Folder…</source>
+        <translation>Change Folder…</translation>
     </message>
     <message>
         <source>Indexed captures</source>
@@ -930,10 +930,6 @@
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
         <translation>New screenshots are picked up automatically while Glimora Pro is open.</translation>
-    </message>
-    <message>
-        <source>Rescan Library</source>
-        <translation>Rescan Library</translation>
     </message>
     <message>
         <source>Onboarding</source>

@@ -705,6 +705,9 @@
     </message>
     <message>
         <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -898,11 +901,10 @@
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
-        <source>Change Folder…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Library</source>
+        <source>Change Folder…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -915,10 +917,6 @@
     </message>
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rescan Library</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -701,6 +701,9 @@
     </message>
     <message>
         <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Appearance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -894,11 +897,10 @@
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
-        <source>Change Folder…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Library</source>
+        <source>Change Folder…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -911,10 +913,6 @@
     </message>
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rescan Library</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
