@@ -571,5 +571,25 @@
         <source>No preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Etwas ist schiefgelaufen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Glimora-Ordner nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Glimora-Ordner neu verbinden</translation>
+    </message>
 </context>
 </TS>

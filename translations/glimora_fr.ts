@@ -571,5 +571,25 @@
         <source>No preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation>Un problème est survenu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Dossier Glimora indisponible</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Reconnecter le dossier Glimora</translation>
+    </message>
 </context>
 </TS>
