@@ -1,5 +1,6 @@
 #include "app/library_view.h"
 
+#include "app/column_splitter.h"
 #include "app/library_confirmation_dialogs.h"
 #include "app/sidebar_view.h"
 #include "app/statistics_notice_bar.h"
@@ -33,9 +34,8 @@ LibraryView::LibraryView(LibraryViewModel &library, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_ = new ColumnSplitter;
     splitter_->setChildrenCollapsible(false);
-    splitter_->setHandleWidth(1);
     layout->addWidget(splitter_);
 
     sidebarColumn_ = new QWidget;
