@@ -2,6 +2,7 @@
 
 #include "app/column_splitter.h"
 #include "app/library_confirmation_dialogs.h"
+#include "app/reveal_inset.h"
 #include "app/sidebar_view.h"
 #include "app/statistics_notice_bar.h"
 #include "app/usage_statistics_prompt.h"
@@ -53,7 +54,8 @@ LibraryView::LibraryView(LibraryViewModel &library, QWidget *parent)
     browserLayout->setSpacing(0);
     browserLayout->addWidget(new CaptureBrowserView(library_, *sidebarVisibility_), 1);
     noticeBar_ = new StatisticsNoticeBar(library_);
-    browserLayout->addWidget(noticeBar_, 0);
+    noticeInset_ = new RevealInset(noticeBar_);
+    browserLayout->addWidget(noticeInset_, 0);
 
     // The inspector starts below a clear band level with the browser's top bar.
     inspectorColumn_ = new QWidget;
@@ -86,6 +88,10 @@ LibraryView::LibraryView(LibraryViewModel &library, QWidget *parent)
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &LibraryView::applicationStateChanged);
     connect(&library_, &LibraryViewModel::shouldAskAboutUsageStatisticsChanged, this, &LibraryView::updatePrompt);
     connect(&library_.analytics(), &Analytics::needsUsagePromptChanged, this, &LibraryView::updatePrompt);
+    // The notice's inset follows the condition under which the bar draws.
+    connect(&library_, &LibraryViewModel::showsStatisticsNoticeChanged, this, &LibraryView::updateNoticeInset);
+    connect(&library_, &LibraryViewModel::shouldAskAboutUsageStatisticsChanged, this, &LibraryView::updateNoticeInset);
+    updateNoticeInset();
 
     dialogs_ = new LibraryConfirmationDialogs(library_, this);
 }
@@ -131,6 +137,11 @@ void LibraryView::showEvent(QShowEvent *event)
     library_.evaluateStatisticsNotice();
     // The sheet needs the window on screen first.
     QTimer::singleShot(0, this, &LibraryView::updatePrompt);
+}
+
+void LibraryView::updateNoticeInset()
+{
+    noticeInset_->setRevealed(library_.showsStatisticsNotice() && !library_.shouldAskAboutUsageStatistics());
 }
 
 void LibraryView::applicationStateChanged(Qt::ApplicationState state)

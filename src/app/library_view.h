@@ -12,6 +12,7 @@ class CaptureBrowserView;
 class InspectorView;
 class LibraryConfirmationDialogs;
 class LibraryViewModel;
+class RevealInset;
 class SidebarView;
 class SidebarVisibility;
 class StatisticsNoticeBar;
@@ -46,6 +47,8 @@ public:
     QWidget *inspectorColumn() const { return inspectorColumn_; }
     SidebarVisibility &sidebarVisibility() const { return *sidebarVisibility_; }
     StatisticsNoticeBar *noticeBar() const { return noticeBar_; }
+    // The inset below the browser that holds the notice bar.
+    RevealInset *noticeInset() const { return noticeInset_; }
     // The usage-statistics sheet while it is presented.
     QDialog *usagePromptSheet() const { return promptSheet_; }
 
@@ -60,6 +63,7 @@ private:
     void updateInspector();
     void inspectorResized();
     void updatePrompt();
+    void updateNoticeInset();
 
     LibraryViewModel &library_;
     SidebarVisibility *sidebarVisibility_;
@@ -68,6 +72,7 @@ private:
     QWidget *browserColumn_;
     QWidget *inspectorColumn_;
     StatisticsNoticeBar *noticeBar_;
+    RevealInset *noticeInset_;
     LibraryConfirmationDialogs *dialogs_;
     QPointer<QDialog> promptSheet_;
 };

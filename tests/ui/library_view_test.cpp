@@ -2,6 +2,7 @@
 // limits, the stored inspector flag, activation only in the library phase,
 // and the usage-statistics sheet.
 #include "app/library_view.h"
+#include "app/reveal_inset.h"
 #include "app/root_view.h"
 #include "library/library_view_model.h"
 #include "statistics/analytics.h"
@@ -190,6 +191,22 @@ TEST(LibraryView, AsksAboutUsageStatisticsOnAppearanceAndAnOutsideCloseStopsAski
     EXPECT_TRUE(open.model->analytics().needsUsagePrompt());
     EXPECT_TRUE(waitUntil([&] { return view->usagePromptSheet() == nullptr; }));
     EXPECT_TRUE(open.model->showsStatisticsNotice());
+}
+
+TEST(LibraryView, TheNoticeInsetOpensOnlyWhileTheNoticeShowsAndThePromptIsNotAsked)
+{
+    LibraryFixture fixture;
+    OpenLibrary open(fixture);
+    LibraryView *view = open.view();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(open.model->showsStatisticsNotice());
+    ASSERT_TRUE(open.model->shouldAskAboutUsageStatistics());
+    EXPECT_FALSE(view->noticeInset()->isRevealed());
+
+    open.model->setShouldAskAboutUsageStatistics(false);
+    EXPECT_TRUE(view->noticeInset()->isRevealed());
+    open.model->setShowsStatisticsNotice(false);
+    EXPECT_FALSE(view->noticeInset()->isRevealed());
 }
 
 TEST(LibraryView, ADecidedConsentClosesThePromptAndKeepsItAway)
