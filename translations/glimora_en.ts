@@ -658,6 +658,8 @@
     <message>
         <source>View Release</source>
         <translation>View Release</translation>
+        <source>Something went wrong</source>
+        <translation>Something went wrong</translation>
     </message>
     <message>
         <source>OK</source>
@@ -994,6 +996,16 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation>Clear Thumbnail Cache</translation>
+        <source>Glimora folder unavailable</source>
+        <translation>Glimora folder unavailable</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Reconnect Glimora Folder</translation>
     </message>
 </context>
 </TS>

@@ -982,6 +982,24 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
+        <source>Something went wrong</source>
+        <translation>Algo salió mal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Carpeta de Glimora no disponible</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Volver a conectar la carpeta de Glimora</translation>
     </message>
 </context>
 </TS>

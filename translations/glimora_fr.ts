@@ -982,6 +982,24 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
+        <source>Something went wrong</source>
+        <translation>Un problème est survenu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Dossier Glimora indisponible</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Reconnecter le dossier Glimora</translation>
     </message>
 </context>
 </TS>

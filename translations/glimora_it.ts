@@ -982,6 +982,24 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
+        <source>Something went wrong</source>
+        <translation>Si è verificato un problema</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Cartella Glimora non disponibile</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Ricollega la cartella Glimora</translation>
     </message>
 </context>
 </TS>

@@ -978,6 +978,24 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
+        <source>Something went wrong</source>
+        <translation>問題が発生しました</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Glimoraフォルダを使用できません</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Glimoraフォルダを再接続</translation>
     </message>
 </context>
 </TS>

@@ -978,6 +978,24 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
+        <source>Something went wrong</source>
+        <translation>문제가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Glimora 폴더를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>Glimora 폴더 다시 연결</translation>
     </message>
 </context>
 </TS>

@@ -978,6 +978,24 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
+        <source>Something went wrong</source>
+        <translation>出现问题</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Glimora folder unavailable</source>
+        <translation>Glimora 文件夹不可用</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Reconnect Glimora Folder</source>
+        <translation>重新连接 Glimora 文件夹</translation>
     </message>
 </context>
 </TS>

@@ -1,25 +1,54 @@
+#include "app/app_delegate.h"
 #include "app/appearance_applier.h"
+#include "app/dialog_folder_picker.h"
+#include "app/main_window.h"
 #include "foundation/appearance_preference.h"
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
+#include "library/library_view_model.h"
+#include "platform/single_instance.h"
+#include "platform/termination_signals.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
+    using namespace glimora;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glimora Pro"));
 
+    // One copy per data folder: a second one hands over to the first.
+    const QString lockFile = SingleInstance::defaultLockFilePath();
+    SingleInstance instance(lockFile, SingleInstance::serverNameFor(lockFile));
+    if (instance.claim() == SingleInstance::Claim::secondary) {
+        if (instance.activateRunningInstance())
+            return 0;
+        std::fprintf(stderr, "Glimora Pro is already running and did not answer.\n");
+        return 1;
+    }
+
+    // A logout or `kill` ends the event loop like a quit, so the model saves.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
+
     // The stored appearance is applied before any window appears, and the
     // language tables are installed once the application exists.
-    glimora::AppearanceApplier::shared().apply(glimora::storedAppearancePreference(glimora::UserDefaults::standard()));
-    glimora::Localization::shared();
+    AppearanceApplier::shared().apply(storedAppearancePreference(UserDefaults::standard()));
+    Localization::shared();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Glimora Pro"));
-    window.setMinimumSize(1000, 640);
-    window.resize(1400, 880);
+    DialogFolderPicker folderPicker;
+    LibraryViewModel::Dependencies dependencies;
+    dependencies.folderPicker = &folderPicker;
+    LibraryViewModel library(dependencies);
+
+    AppDelegate delegate;
+    MainWindow window(library, UserDefaults::standard());
+    folderPicker.setParentWindow(&window);
+    QObject::connect(&window, &MainWindow::contentDidAppear, &delegate, [&] { delegate.windowDidAppear(library); });
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &MainWindow::bringToFront);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+
     window.show();
     return app.exec();
 }

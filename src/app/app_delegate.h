@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace glimora {
+
+class LibraryViewModel;
+
+// What the application does around its window: it learns the model once the
+// window's content is shown (and attaches the updater then), and at quit lets
+// the model save, but only when the content was ever shown. It never keeps
+// the model alive.
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    LibraryViewModel *library() const { return library_; }
+
+    // The window's content came on screen.
+    void windowDidAppear(LibraryViewModel &library);
+    // The application is about to quit.
+    void applicationWillTerminate();
+
+private:
+    QPointer<LibraryViewModel> library_;
+};
+
+} // namespace glimora

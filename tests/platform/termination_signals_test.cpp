@@ -1,0 +1,44 @@
+// SIGTERM and SIGHUP arrive as a Qt signal on the event loop, so the
+// application can quit and save; the previous handlers come back afterwards.
+#include "platform/termination_signals.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace glimora {
+namespace {
+
+volatile sig_atomic_t earlierHandlerRan = 0;
+void earlierHandler(int) { earlierHandlerRan = 1; }
+
+TEST(TerminationSignals, DeliversTermAndHupToTheEventLoopAndRestoresTheEarlierHandlers)
+{
+    struct sigaction earlier = {};
+    earlier.sa_handler = earlierHandler;
+    sigemptyset(&earlier.sa_mask);
+    struct sigaction savedTerm = {}, savedHup = {};
+    ::sigaction(SIGTERM, &earlier, &savedTerm);
+    ::sigaction(SIGHUP, &earlier, &savedHup);
+
+    {
+        TerminationSignals termination;
+        ASSERT_TRUE(termination.isActive());
+        QSignalSpy requests(&termination, &TerminationSignals::terminationRequested);
+        for (const int signalNumber : {SIGTERM, SIGHUP}) {
+            ::raise(signalNumber);
+            ASSERT_TRUE(requests.wait(2000));
+            EXPECT_EQ(requests.takeFirst().at(0).toInt(), signalNumber);
+        }
+        EXPECT_EQ(earlierHandlerRan, 0);
+    }
+
+    ::raise(SIGTERM);
+    EXPECT_EQ(earlierHandlerRan, 1);
+    ::sigaction(SIGTERM, &savedTerm, nullptr);
+    ::sigaction(SIGHUP, &savedHup, nullptr);
+}
+
+} // namespace
+} // namespace glimora

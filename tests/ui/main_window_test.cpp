@@ -1,0 +1,73 @@
+// The one window: its size rules, its remembered geometry, and the model's
+// saving at quit only once the window's content was shown.
+#include "app/app_delegate.h"
+#include "app/main_window.h"
+#include "app/root_view.h"
+#include "foundation/app_paths.h"
+#include "library/library_view_model.h"
+#include "support/library_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace glimora {
+namespace {
+
+using test::LibraryFixture;
+
+TEST(MainWindow, OpensAtTheDefaultSizeOrWhereItWasAndKeepsItsMinimumContent)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    {
+        MainWindow window(*model, fixture.defaults());
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Glimora Pro"));
+        EXPECT_EQ(window.size(), QSize(1400, 880));
+        EXPECT_EQ(window.rootView()->minimumSize(), QSize(1000, 640));
+        window.show();
+        window.resize(1200, 700);
+        window.close();
+    }
+    MainWindow reopened(*model, fixture.defaults());
+    EXPECT_EQ(reopened.size(), QSize(1200, 700));
+
+    // A stored value that is no geometry falls back to the default size.
+    fixture.defaults().setData(QString::fromLatin1(MainWindow::geometryKey), QByteArray("not a geometry"));
+    MainWindow fallback(*model, fixture.defaults());
+    EXPECT_EQ(fallback.size(), QSize(1400, 880));
+}
+
+bool collectionsFileMentions(const QString &name)
+{
+    QFile file(QDir(AppPaths::applicationSupportFolder()).filePath(QStringLiteral("collections.json")));
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(name.toUtf8());
+}
+
+TEST(AppDelegate, SavesTheModelAtQuitOnlyOnceTheWindowContentWasShown)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    AppDelegate delegate;
+
+    model->createCollection(QStringLiteral("Before the window"), {}, {});
+    delegate.applicationWillTerminate();
+    EXPECT_FALSE(collectionsFileMentions(QStringLiteral("Before the window")));
+
+    MainWindow window(*model, fixture.defaults());
+    QObject::connect(&window, &MainWindow::contentDidAppear, &delegate, [&] { delegate.windowDidAppear(*model); });
+    window.show();
+    EXPECT_EQ(delegate.library(), model.get());
+    delegate.applicationWillTerminate();
+    EXPECT_TRUE(collectionsFileMentions(QStringLiteral("Before the window")));
+
+    // The delegate never keeps the model alive.
+    window.close();
+    model.reset();
+    EXPECT_EQ(delegate.library(), nullptr);
+    delegate.applicationWillTerminate();
+}
+
+} // namespace
+} // namespace glimora
