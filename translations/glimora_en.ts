@@ -658,6 +658,8 @@
     <message>
         <source>View Release</source>
         <translation>View Release</translation>
+    </message>
+    <message>
         <source>Something went wrong</source>
         <translation>Something went wrong</translation>
     </message>
@@ -996,6 +998,8 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation>Clear Thumbnail Cache</translation>
+    </message>
+    <message>
         <source>Glimora folder unavailable</source>
         <translation>Glimora folder unavailable</translation>
     </message>

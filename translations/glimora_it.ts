@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About</source>
@@ -982,12 +982,10 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
-        <source>Something went wrong</source>
-        <translation>Si è verificato un problema</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Something went wrong</source>
+        <translation>Si è verificato un problema</translation>
     </message>
     <message>
         <source>Glimora folder unavailable</source>

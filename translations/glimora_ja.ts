@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About</source>
@@ -978,12 +978,10 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
-        <source>Something went wrong</source>
-        <translation>問題が発生しました</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Something went wrong</source>
+        <translation>問題が発生しました</translation>
     </message>
     <message>
         <source>Glimora folder unavailable</source>

@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>About</source>
@@ -978,12 +978,10 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
-        <source>Something went wrong</source>
-        <translation>문제가 발생했습니다</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>확인</translation>
+        <source>Something went wrong</source>
+        <translation>문제가 발생했습니다</translation>
     </message>
     <message>
         <source>Glimora folder unavailable</source>

@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>About</source>
@@ -978,12 +978,10 @@
     <message>
         <source>Clear Thumbnail Cache</source>
         <translation type="unfinished"></translation>
-        <source>Something went wrong</source>
-        <translation>出现问题</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>好</translation>
+        <source>Something went wrong</source>
+        <translation>出现问题</translation>
     </message>
     <message>
         <source>Glimora folder unavailable</source>
