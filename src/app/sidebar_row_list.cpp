@@ -18,12 +18,13 @@ SidebarRowList::SidebarRowList(QWidget *parent)
     viewport()->setAutoFillBackground(false);
 
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     content->setFocusPolicy(Qt::NoFocus);
     rows_ = new QVBoxLayout(content);
     rows_->setContentsMargins(horizontalPadding, 0, horizontalPadding, bottomPadding);
     rows_->setSpacing(rowSpacing);
     setWidget(content);
+    // setWidget() makes the content fill its background; the sidebar's shows through.
+    content->setAutoFillBackground(false);
 }
 
 void SidebarRowList::keyPressEvent(QKeyEvent *event)

@@ -21,6 +21,7 @@
 #include "ui/kit/sidebar_section_header.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
@@ -84,6 +85,9 @@ SidebarView::SidebarView(LibraryViewModel &library, QWidget *parent)
     hintHolder_ = new QWidget;
     auto *hintLayout = new QVBoxLayout(hintHolder_);
     hintLayout->setContentsMargins(0, hintVerticalPadding, 0, hintVerticalPadding);
+    hintCard_ = new SidebarHintCard(QString(), [this] { dismissProjectsHint(); });
+    hintCard_->dismissButton()->setFocusPolicy(Qt::NoFocus);
+    hintLayout->addWidget(hintCard_);
     rows->addWidget(hintHolder_);
 
     addFixedRow(SidebarItem::Case::projects, PhosphorIcon::folders);
@@ -197,15 +201,8 @@ void SidebarView::applyTexts()
         default: break;
         }
     }
-    // The card's text is fixed at creation: a new language needs a new card.
-    if (hintCard_) {
-        delete hintCard_;
-        hintCard_ = nullptr;
-    }
-    hintCard_ = new SidebarHintCard(localize(QStringLiteral("Folders inside Glimora become projects automatically.")),
-                                    [this] { dismissProjectsHint(); });
-    hintCard_->dismissButton()->setFocusPolicy(Qt::NoFocus);
-    hintHolder_->layout()->addWidget(hintCard_);
+    hintCard_->textLabel()->setText(localize(QStringLiteral("Folders inside Glimora become projects automatically.")));
+    hintCard_->updateGeometry();
     refreshCounts();
 }
 
