@@ -125,6 +125,26 @@ TEST_F(StatisticsNoticeTest, AlreadySeenShowsNothingAndWritesNothing)
     EXPECT_EQ(writes.count(), 0);
 }
 
+TEST_F(StatisticsNoticeTest, SlidesInAndOutWithItsOwnHeight)
+{
+    test::ScopedReduceMotion motion(false);
+    model->analytics().setUsageGranted(false);
+    window.show();
+    model->setShowsStatisticsNotice(true);
+    settle();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_LT(bar->revealAmount(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->revealAmount() == 1; }, 2000));
+    const int full = bar->height();
+    EXPECT_GT(full, 2 * StatisticsNoticeBar::verticalPadding);
+
+    model->setShowsStatisticsNotice(false);
+    settle();
+    ASSERT_TRUE(test::waitUntil([&] { return bar->height() > 0 && bar->height() < full; }, 2000));
+    ASSERT_TRUE(test::waitUntil([&] { return !bar->isVisible(); }, 2000));
+    EXPECT_EQ(bar->height(), 0);
+}
+
 TEST(UsageStatisticsPromptTest, LinkOnlyWithAWebAddress)
 {
     test::LibraryFixture fixture;
