@@ -24,9 +24,15 @@ void run(QWidget *widget, qreal from, qreal to, const MotionCurve &curve, std::f
             done();
         return;
     }
-    auto *effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(from);
-    widget->setGraphicsEffect(effect);
+    // A fade that replaces a running one carries on from where that one was.
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    if (effect) {
+        from = effect->opacity();
+    } else {
+        effect = new QGraphicsOpacityEffect(widget);
+        effect->setOpacity(from);
+        widget->setGraphicsEffect(effect);
+    }
     auto *animation = new QVariantAnimation(widget);
     animation->setStartValue(from);
     animation->setEndValue(to);
