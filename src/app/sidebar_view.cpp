@@ -248,13 +248,38 @@ void SidebarView::refreshProjects()
         previous.insert(row->project().name, row);
     const bool animated = !projectRows_.isEmpty() || isVisible();
 
+    // The project rows sit between "All Projects" and the closing stretch,
+    // together with rows still fading out. Each of those keeps its place
+    // below the row it followed (its anchor; null at the top).
     QVBoxLayout *rows = list_->rows();
-    for (SidebarProjectRow *row : std::as_const(projectRows_))
-        rows->removeWidget(row);
+    const int first = rows->indexOf(row(SidebarItem::projects())) + 1;
+    QHash<QWidget *, QList<QWidget *>> leavingAfter;
+    QWidget *anchor = nullptr;
+    QList<QWidget *> segment;
+    for (int index = first; index < rows->count(); ++index) {
+        if (QWidget *widget = rows->itemAt(index)->widget())
+            segment.append(widget);
+    }
+    QSet<QString> names;
+    for (const Project &project : library_.projects())
+        names.insert(project.name);
+    for (QWidget *widget : std::as_const(segment)) {
+        rows->removeWidget(widget);
+        auto *projectRow = static_cast<SidebarProjectRow *>(widget);
+        if (projectRows_.contains(projectRow) && names.contains(projectRow->project().name))
+            anchor = widget;
+        else
+            leavingAfter[anchor].append(widget);
+    }
     projectRows_.clear();
 
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    int index = rows->indexOf(row(SidebarItem::projects())) + 1;
+    int index = first;
+    const auto placeLeaving = [&](QWidget *after) {
+        for (QWidget *leaving : leavingAfter.take(after))
+            rows->insertWidget(index++, leaving);
+    };
+    placeLeaving(nullptr);
     for (const Project &project : library_.projects()) {
         SidebarProjectRow *row = previous.take(project.name);
         const bool inserted = row == nullptr;
@@ -280,12 +305,22 @@ void SidebarView::refreshProjects()
         projectRows_.append(row);
         if (inserted && animated)
             OpacityFade::in(row, Motion::hover());
+        placeLeaving(row);
     }
-    // Rows of projects that are gone leave at once; one may be handling the
-    // drop that moved its last capture, so it is deleted later.
+    for (const QList<QWidget *> &orphans : std::as_const(leavingAfter)) {
+        for (QWidget *leaving : orphans)
+            rows->insertWidget(index++, leaving);
+    }
+    // Rows of projects that are gone fade out and go; one may be handling
+    // the drop that moved its last capture, so it is deleted later.
     for (SidebarProjectRow *gone : std::as_const(previous)) {
-        gone->hide();
-        gone->deleteLater();
+        gone->setAcceptDrops(false);
+        gone->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPointer<SidebarProjectRow> guarded(gone);
+        OpacityFade::out(gone, Motion::hover(), [guarded] {
+            if (guarded)
+                guarded->deleteLater();
+        });
     }
     refreshSelection();
 }

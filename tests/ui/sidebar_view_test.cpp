@@ -373,6 +373,26 @@ TEST_F(SidebarViewTest, HeaderButtonsOpenSettingsAndNewProjectOnlyInTheLibrary)
     EXPECT_EQ(model->activeModal(), std::nullopt);
 }
 
+TEST_F(SidebarViewTest, ProjectRowsFadeOutInPlaceWhenMotionIsOn)
+{
+    test::ScopedReduceMotion motion(false);
+    sidebar->show();
+    const Project alpha = project(QStringLiteral("Alpha"));
+    const Project beta = project(QStringLiteral("Beta"));
+    // Only the model changes: the folders on disk stay as they are, so no rescan interferes.
+    const Project gamma{QStringLiteral("Gamma"), QUrl::fromLocalFile(QStringLiteral("/nowhere/Gamma"))};
+    model->setProjects({alpha, beta, gamma});
+    const auto projectTitles = [&] { return rowTexts().mid(7); };
+    EXPECT_EQ(projectTitles(), (QStringList{QStringLiteral("Alpha|1"), QStringLiteral("Beta|0"), QStringLiteral("Gamma|0")}));
+
+    model->setProjects({alpha, gamma});
+    // Beta fades where it was and takes no drops meanwhile.
+    EXPECT_EQ(projectTitles(), (QStringList{QStringLiteral("Alpha|1"), QStringLiteral("Beta|0"), QStringLiteral("Gamma|0")}));
+    EXPECT_EQ(sidebar->row(SidebarItem::project(QStringLiteral("Beta"))), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return projectTitles().size() == 2; }, 2000));
+    EXPECT_EQ(projectTitles(), (QStringList{QStringLiteral("Alpha|1"), QStringLiteral("Gamma|0")}));
+}
+
 TEST_F(SidebarViewTest, SelectionFallsBackToAllCapturesWhenItsProjectGoes)
 {
     model->setSidebarSelection(SidebarItem::project(QStringLiteral("Beta")));
