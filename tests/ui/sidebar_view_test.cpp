@@ -343,7 +343,8 @@ TEST_F(SidebarViewTest, ProjectsHintFollowsCountScanningAndDismissal)
     EXPECT_NE(sidebar->hintCard(), nullptr);
 
     QList<Project> three = model->projects();
-    three.append(Project{QStringLiteral("Gamma"), QUrl::fromLocalFile(fixture.addProject(QStringLiteral("Gamma")))});
+    // Only the model changes, so no rescan of the folder interferes.
+    three.append(Project{QStringLiteral("Gamma"), QUrl::fromLocalFile(QStringLiteral("/nowhere/Gamma"))});
     model->setProjects(three);
     EXPECT_EQ(sidebar->hintCard(), nullptr);
     model->setProjects({});
