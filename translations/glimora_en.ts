@@ -954,6 +954,8 @@
     <message>
         <source>Close Settings</source>
         <translation>Close Settings</translation>
+        <source>Settings (⌘,)</source>
+        <translation>Settings (Ctrl+,)</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1010,6 +1012,100 @@
     <message>
         <source>Reconnect Glimora Folder</source>
         <translation>Reconnect Glimora Folder</translation>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>New Project (⇧⌘N)</source>
+        <translation>New Project (Ctrl+Shift+N)</translation>
+    </message>
+    <message>
+        <source>All Projects</source>
+        <translation>All Projects</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora become projects automatically.</source>
+        <translation>Folders inside Glimora become projects automatically.</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sync Now</translation>
+    </message>
+    <message>
+        <source>Show Desktop in Finder</source>
+        <translation>Show Desktop in File Manager</translation>
+    </message>
+    <message>
+        <source>Disconnect Desktop</source>
+        <translation>Disconnect Desktop</translation>
+    </message>
+    <message>
+        <source>Connect Desktop…</source>
+        <translation>Connect Desktop…</translation>
+    </message>
+    <message>
+        <source>Edit Icon &amp; Color…</source>
+        <translation>Edit Icon &amp; Color…</translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation>Show in File Manager</translation>
+    </message>
+    <message>
+        <source>Delete Project…</source>
+        <translation>Delete Project…</translation>
+    </message>
+    <message>
+        <source>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</source>
+        <translation>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Open Settings</translation>
+    </message>
+    <message>
+        <source>%@ indexed locally</source>
+        <translation>%@ indexed locally</translation>
+    </message>
+    <message>
+        <source>%@ in Glimora</source>
+        <translation>%@ in Glimora</translation>
+    </message>
+    <message>
+        <source>%@ free on Mac</source>
+        <translation>%@ free on this computer</translation>
+    </message>
+    <message>
+        <source>Scanning…</source>
+        <translation>Scanning…</translation>
+    </message>
+    <message>
+        <source>Help make Glimora better</source>
+        <translation>Help make Glimora better</translation>
+    </message>
+    <message>
+        <source>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</source>
+        <translation>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</translation>
+    </message>
+    <message>
+        <source>Optional. You can change this anytime.</source>
+        <translation>Optional. You can change this anytime.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>Share statistics</source>
+        <translation>Share statistics</translation>
+    </message>
+    <message>
+        <source>What’s shared?</source>
+        <translation>What’s shared?</translation>
     </message>
 </context>
 </TS>

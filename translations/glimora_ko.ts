@@ -933,6 +933,7 @@
     </message>
     <message>
         <source>Close Settings</source>
+        <source>Settings (⌘,)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -994,6 +995,100 @@
     <message>
         <source>Reconnect Glimora Folder</source>
         <translation>Glimora 폴더 다시 연결</translation>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project (⇧⌘N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora become projects automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Desktop in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Desktop…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Icon &amp; Color…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Project…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ indexed locally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ in Glimora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ free on Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help make Glimora better</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional. You can change this anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What’s shared?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -35,8 +35,11 @@ std::optional<CaptureDragItem> CaptureDragItem::fromMimeData(const QMimeData *da
     const QString format = QString::fromLatin1(mimeType);
     if (!data || !data->hasFormat(format))
         return std::nullopt;
+    const QByteArray payload = data->data(format);
+    if (payload.size() > maximumPayloadBytes)
+        return std::nullopt;
     try {
-        return fromJson(json::parse(data->data(format)));
+        return fromJson(json::parse(payload));
     } catch (const DecodingError &) {
         return std::nullopt;
     }

@@ -19,6 +19,9 @@ namespace glimora {
 struct CaptureDragItem {
     // The application's own exported drag type.
     static constexpr const char *mimeType = "com.tessoma.GlimoraPro.captures";
+    // Any program may offer our type; a payload larger than this (far more
+    // than the identifiers of a whole library) is refused without being parsed.
+    static constexpr qsizetype maximumPayloadBytes = 16 * 1024 * 1024;
 
     QStringList captureIDs;
 
@@ -32,7 +35,7 @@ struct CaptureDragItem {
     std::unique_ptr<QMimeData> toMimeData() const;
     // The item carried by dropped data; absent when the data holds no
     // capture payload (for example files dropped from another application)
-    // or the payload does not decode.
+    // or the payload is oversized or does not decode.
     static std::optional<CaptureDragItem> fromMimeData(const QMimeData *data);
 
     // Any program on the desktop can offer this type, so a receiver never

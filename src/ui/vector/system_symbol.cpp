@@ -18,6 +18,8 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("lock"), QStringLiteral("ph-lock") },
         { QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("ph-warning-fill") },
         { QStringLiteral("checkmark"), QStringLiteral("ph-check-bold") },
+        { QStringLiteral("info.circle"), QStringLiteral("ph-info") },
+        { QStringLiteral("internaldrive"), QStringLiteral("ph-hard-drive") },
     };
     return table.value(symbolName);
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/project.h"
+#include "ui/kit/sidebar_nav_row.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace glimora {
+
+// A project's row in the sidebar: a navigation row that also takes captures
+// dragged from the browser. Only the application's own capture drags are
+// accepted; the row shows no drop-hover highlight.
+class SidebarProjectRow : public SidebarNavRow {
+    Q_OBJECT
+public:
+    // Given the dropped identifiers in order; true when the drop was taken.
+    using DropAction = std::function<bool(const QStringList &captureIDs)>;
+
+    SidebarProjectRow(const Project &project, DropAction drop, QWidget *parent = nullptr);
+
+    const Project &project() const { return project_; }
+    void setProject(const Project &project);
+    // The icon drawn from the project's appearance.
+    PhosphorIcon icon() const { return *icon_; }
+    void setIcon(PhosphorIcon icon);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    SidebarProjectRow(const Project &project, std::shared_ptr<PhosphorIcon> icon, DropAction drop, QWidget *parent);
+
+    std::shared_ptr<PhosphorIcon> icon_;
+    Project project_;
+    DropAction drop_;
+};
+
+} // namespace glimora
