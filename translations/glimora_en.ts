@@ -954,6 +954,8 @@
     <message>
         <source>Close Settings</source>
         <translation>Close Settings</translation>
+    </message>
+    <message>
         <source>Settings (⌘,)</source>
         <translation>Settings (Ctrl+,)</translation>
     </message>
@@ -1012,8 +1014,6 @@
     <message>
         <source>Reconnect Glimora Folder</source>
         <translation>Reconnect Glimora Folder</translation>
-        <source>Library</source>
-        <translation>Library</translation>
     </message>
     <message>
         <source>New</source>
@@ -1032,10 +1032,6 @@
         <translation>Folders inside Glimora become projects automatically.</translation>
     </message>
     <message>
-        <source>Sync Now</source>
-        <translation>Sync Now</translation>
-    </message>
-    <message>
         <source>Show Desktop in Finder</source>
         <translation>Show Desktop in File Manager</translation>
     </message>
@@ -1044,16 +1040,8 @@
         <translation>Disconnect Desktop</translation>
     </message>
     <message>
-        <source>Connect Desktop…</source>
-        <translation>Connect Desktop…</translation>
-    </message>
-    <message>
         <source>Edit Icon &amp; Color…</source>
         <translation>Edit Icon &amp; Color…</translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
-        <translation>Show in File Manager</translation>
     </message>
     <message>
         <source>Delete Project…</source>
@@ -1102,10 +1090,6 @@
     <message>
         <source>Share statistics</source>
         <translation>Share statistics</translation>
-    </message>
-    <message>
-        <source>What’s shared?</source>
-        <translation>What’s shared?</translation>
     </message>
 </context>
 </TS>

@@ -937,6 +937,9 @@
     </message>
     <message>
         <source>Close Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Settings (⌘,)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -999,8 +1002,6 @@
     <message>
         <source>Reconnect Glimora Folder</source>
         <translation>Reconectar Pasta do Glimora</translation>
-        <source>Library</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New</source>
@@ -1019,10 +1020,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sync Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show Desktop in Finder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1031,15 +1028,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connect Desktop…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Edit Icon &amp; Color…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1088,10 +1077,6 @@
     </message>
     <message>
         <source>Share statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What’s shared?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

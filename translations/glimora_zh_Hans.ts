@@ -933,6 +933,9 @@
     </message>
     <message>
         <source>Close Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Settings (⌘,)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -995,8 +998,6 @@
     <message>
         <source>Reconnect Glimora Folder</source>
         <translation>重新连接 Glimora 文件夹</translation>
-        <source>Library</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New</source>
@@ -1015,10 +1016,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sync Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show Desktop in Finder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1027,15 +1024,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connect Desktop…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Edit Icon &amp; Color…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reveal in Finder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1084,10 +1073,6 @@
     </message>
     <message>
         <source>Share statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What’s shared?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
