@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
+#include "app/settings_form_section.h"
 
 namespace glimora {
 
 class FormSwitch;
 class LibraryViewModel;
+class TextLinkButton;
 
 // The "Privacy" section of the settings panel: the two statistics switches,
-// each explained, and the "What’s shared?" link. The switches show the
-// statistics facade's flags at every change of them; only the user's own
-// clicks write through the facade.
-class PrivacySettingsSection : public QWidget {
+// each followed by its explanation, and the "What’s shared?" link. The
+// switches show the statistics facade's flags at every change of them; only
+// the user's own clicks write through the facade.
+class PrivacySettingsSection : public SettingsFormSection {
     Q_OBJECT
 public:
     explicit PrivacySettingsSection(LibraryViewModel &library, QWidget *parent = nullptr);
@@ -31,14 +30,9 @@ private:
     void retranslate();
 
     LibraryViewModel &library_;
-    class GroupedFormSection *form_ = nullptr;
-    QLabel *totalsLabel_ = nullptr;
-    QLabel *totalsDescription_ = nullptr;
-    QLabel *sharingLabel_ = nullptr;
-    QLabel *sharingDescription_ = nullptr;
-    QLabel *link_ = nullptr;
-    FormSwitch *totals_ = nullptr;
-    FormSwitch *sharing_ = nullptr;
+    FormSwitch *totals_;
+    FormSwitch *sharing_;
+    TextLinkButton *link_;
     QWidget *linkRow_ = nullptr;
 };
 

@@ -1,56 +1,45 @@
 #include "app/update_settings_section.h"
 
 #include "app/form_switch.h"
-#include "app/grouped_form_section.h"
+#include "app/settings_form_row.h"
+#include "app/settings_form_style.h"
 #include "app/updater_bridge.h"
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
 #include "services/software_update_controller.h"
-#include "ui/kit/kit_font.h"
+#include "ui/kit/glimora_button.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace glimora {
 
 UpdateSettingsSection::UpdateSettingsSection(LibraryViewModel &library, QWidget *parent)
-    : QWidget(parent), library_(library)
+    : SettingsFormSection([] { return localize("About"); }, parent)
+    , library_(library)
+    , version_(new QLabel)
+    , automatic_(new FormSwitch({}))
+    , check_(SettingsFormStyle::makeButton())
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    form_ = new GroupedFormSection(this);
-    layout->addWidget(form_);
-
-    versionLabel_ = GroupedFormSection::rowLabel();
-    version_ = GroupedFormSection::rowLabel();
+    SettingsFormStyle::styleBody(*version_);
     version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form_->addRow(GroupedFormSection::labelledRow(versionLabel_, version_));
-
-    automaticLabel_ = GroupedFormSection::rowLabel();
-    automatic_ = new FormSwitch({});
-    automaticRow_ = GroupedFormSection::labelledRow(automaticLabel_, automatic_);
-    form_->addRow(automaticRow_);
-
-    checkRow_ = new QWidget;
-    auto *line = new QHBoxLayout(checkRow_);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
-    description_ = GroupedFormSection::descriptionLabel();
-    check_ = new QPushButton;
-    check_->setFont(kitFont(GroupedFormSection::labelSize));
-    line->addWidget(description_, 1, Qt::AlignVCenter);
-    line->addWidget(check_, 0, Qt::AlignVCenter);
-    form_->addRow(checkRow_);
+    addRow(new SettingsFormRow([] { return localize("Version"); }, version_));
+    automaticRow_ = new SettingsFormRow([] { return localize("Check for updates automatically"); }, automatic_);
+    addRow(automaticRow_);
+    checkRow_ = new SettingsDescriptionRow(
+        [] {
+            return localize(
+                "Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.");
+        },
+        { check_ });
+    addRow(checkRow_);
 
     // Only the user's changes reach the updater.
     connect(automatic_, &QAbstractButton::clicked, this, [this](bool on) {
         library_.updates().setAutomaticallyChecksForUpdates(on);
         refresh();
     });
-    connect(check_, &QPushButton::clicked, this, [this] {
+    connect(check_, &QAbstractButton::clicked, this, [this] {
         library_.updates().checkForUpdates();
         refresh();
     });
@@ -87,28 +76,24 @@ void UpdateSettingsSection::followUpdater()
     connect(bridge, &UpdaterBridge::stateChanged, this, &UpdateSettingsSection::refresh);
 }
 
+// The texts the rows do not renew themselves.
 void UpdateSettingsSection::retranslate()
 {
-    form_->setHeader(localize(QStringLiteral("About")));
-    versionLabel_->setText(localize(QStringLiteral("Version")));
-    automaticLabel_->setText(localize(QStringLiteral("Check for updates automatically")));
-    automatic_->setAccessibleName(automaticLabel_->text());
-    description_->setText(localize(QStringLiteral(
-        "Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.")));
-    check_->setText(localize(QStringLiteral("Check for Updates…")));
+    automatic_->setAccessibleName(localize("Check for updates automatically"));
+    check_->setText(localize("Check for Updates…"));
 }
 
 void UpdateSettingsSection::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    SettingsFormSection::showEvent(event);
     refresh();
 }
 
 void UpdateSettingsSection::changeEvent(QEvent *event)
 {
-    QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    SettingsFormSection::changeEvent(event);
 }
 
 } // namespace glimora

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/settings_form_section.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace glimora {
 
 class FormSwitch;
+class GlimoraButton;
 class LibraryViewModel;
 class UpdaterBridge;
 
@@ -16,14 +17,14 @@ class UpdaterBridge;
 // configured build and an attached updater also the automatic-check switch
 // and "Check for Updates…". It reads the update controller whenever it is
 // shown and whenever the updater reports a change.
-class UpdateSettingsSection : public QWidget {
+class UpdateSettingsSection : public SettingsFormSection {
     Q_OBJECT
 public:
     explicit UpdateSettingsSection(LibraryViewModel &library, QWidget *parent = nullptr);
 
     QString versionText() const;
     FormSwitch *automaticSwitch() const { return automatic_; }
-    QPushButton *checkButton() const { return check_; }
+    GlimoraButton *checkButton() const { return check_; }
     // The rows shown only with an updater.
     QWidget *automaticRow() const { return automaticRow_; }
     QWidget *checkRow() const { return checkRow_; }
@@ -40,13 +41,9 @@ private:
     void followUpdater();
 
     LibraryViewModel &library_;
-    class GroupedFormSection *form_ = nullptr;
-    QLabel *versionLabel_ = nullptr;
-    QLabel *version_ = nullptr;
-    QLabel *automaticLabel_ = nullptr;
-    FormSwitch *automatic_ = nullptr;
-    QLabel *description_ = nullptr;
-    QPushButton *check_ = nullptr;
+    QLabel *version_;
+    FormSwitch *automatic_;
+    GlimoraButton *check_;
     QWidget *automaticRow_ = nullptr;
     QWidget *checkRow_ = nullptr;
     QPointer<UpdaterBridge> followedUpdater_;

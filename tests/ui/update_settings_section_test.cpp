@@ -4,8 +4,8 @@
 #include "services/software_update_controller.h"
 #include "support/fake_software_updater.h"
 #include "support/library_fixture.h"
+#include "ui/kit/glimora_button.h"
 
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace glimora {
