@@ -177,6 +177,39 @@ TEST(ModalHost, AssistiveTechnologySeesOnlyThePresentedModal)
     EXPECT_EQ(host->child(0)->object(), w.host->content());
 }
 
+TEST(ModalHost, KeepsAPanelsCardCentredWhenItsShadowDoesNotFit)
+{
+    test::ScopedReduceMotion reduced(true);
+    // The card fits the 600 by 400 host; the card and its shadow do not.
+    const QSize card(300, 360);
+    ASSERT_GT(card.height() + 2 * ModalPanel::shadowMargin, 400);
+    // The panel alone, and wrapped in a plain widget as a window's modal
+    // slot holds it.
+    for (const bool wrapped : { false, true }) {
+        ModalWindow w;
+        auto *content = new QWidget;
+        content->setFixedSize(card);
+        auto *panel = new ModalPanel(content);
+        if (wrapped) {
+            auto *slot = new QWidget;
+            (new QVBoxLayout(slot))->setContentsMargins(0, 0, 0, 0);
+            slot->layout()->addWidget(panel);
+            w.host->setModal(slot);
+        } else {
+            w.host->setModal(panel);
+        }
+        w.host->setPresented(true);
+        QApplication::processEvents();
+
+        const QRect shown(content->mapTo(w.host, QPoint(0, 0)), content->size());
+        EXPECT_EQ(shown.size(), card) << wrapped;
+        EXPECT_EQ(panel->cardRect().toRect(), QRect(content->mapTo(panel, QPoint(0, 0)), card)) << wrapped;
+        EXPECT_TRUE(w.host->rect().contains(shown)) << wrapped;
+        EXPECT_LE(std::abs(shown.top() - (w.host->height() - 1 - shown.bottom())), 1) << wrapped;
+        EXPECT_LE(std::abs(shown.left() - (w.host->width() - 1 - shown.right())), 1) << wrapped;
+    }
+}
+
 TEST(ModalPanel, ShowsThePanelBackgroundAndCutsTheCorners)
 {
     for (const EffectiveAppearance appearance : { EffectiveAppearance::light, EffectiveAppearance::dark }) {

@@ -279,11 +279,17 @@ void ModalHost::applyProgress()
 void ModalHost::layoutOverlay()
 {
     backdrop_->setGeometry(rect());
-    QSize wanted = container_->sizeHint().expandedTo(QSize(0, 0));
+    // A modal larger than the host shrinks to fit, but never below the size
+    // it needs. A panel keeps its card's size that way: its shadow margins
+    // spill past the host's edges, where the backdrop clips them, and the
+    // card stays centred instead of being pushed against one edge.
+    const QSize wanted = container_->sizeHint().expandedTo(QSize(0, 0));
+    const QSize needed = container_->minimumSizeHint().expandedTo(QSize(0, 0));
+    QSize size(std::max(needed.width(), std::min(wanted.width(), width())), wanted.height());
     // Wrapped texts in the modal take the height they need at its width.
     if (container_->hasHeightForWidth())
-        wanted.setHeight(container_->heightForWidth(std::min(wanted.width(), width())));
-    const QSize size = wanted.boundedTo(this->size());
+        size.setHeight(container_->heightForWidth(size.width()));
+    size.setHeight(std::max(needed.height(), std::min(size.height(), height())));
     container_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
 
