@@ -19,6 +19,11 @@ public:
     virtual std::optional<QVariant> readMetadataAttribute(const QString &name, const QString &path) const;
     virtual std::optional<EmbeddedCaptureMetadata> embeddedMetadataIfSupported(const QString &path,
                                                                                CaptureFormat format) const;
+    // What a scan reads of a new or changed file (the header triple, the
+    // download source, the embedded metadata) from one open of the file;
+    // PDF headers come from `pdfHelper`.
+    virtual CaptureFileHeader captureHeader(const QString &path, CaptureFormat format,
+                                            PdfHelperClient &pdfHelper) const;
 
     // The shared reader that goes to the files.
     static std::shared_ptr<const CaptureFileReader> standard();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -105,12 +106,55 @@ struct LibraryScanner::Pass {
         if (promise.isCanceled())
             throw ScanCancelled{};
     }
+
+    // Captures whose headers are read after the walk.
+    std::vector<HeaderJob> jobs;
 };
+
+// A capture whose header is read after the walk, and where its capture went.
+struct LibraryScanner::HeaderJob {
+    Entry *entry = nullptr;
+    qsizetype index = -1; // in the result's captures
+    QString path;
+    CaptureFormat format = CaptureFormat::png;
+    Date modifiedAt;
+    qint64 fileSize = 0;
+    std::optional<HeaderInfo> header;
+};
+
+namespace {
+
+// Fewer new files than this are read in order on the scanner's thread: for
+// a handful, handing work to other threads costs more than it saves.
+constexpr std::size_t parallelHeaderReads = 32;
+constexpr int headerThreads = 4;
+
+// The header's details in a capture built without them.
+void applyHeader(Capture &capture, const CaptureHeaderInfo &header)
+{
+    std::optional<CaptureKind> kind;
+    if (header.embedded)
+        kind = header.embedded->inferredKind();
+    if (!kind)
+        kind = inferCaptureKind(header.pixelWidth, header.pixelHeight);
+    capture.pixelWidth = header.pixelWidth;
+    capture.pixelHeight = header.pixelHeight;
+    capture.pageCount = header.pageCount;
+    capture.downloadedFrom = header.downloadedFrom;
+    capture.inferredKind = kind;
+    capture.embedded = header.embedded;
+}
+
+} // namespace
 
 LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, const Clock &clock,
                                QString headerCacheFile)
     : reader_(std::move(reader)), clock_(clock), headerCacheFile_(std::move(headerCacheFile))
 {
+    headerPool_.setObjectName(QStringLiteral("LibraryScanner.headers"));
+    headerPool_.setMaxThreadCount(headerThreads - 1); // the scanner's own thread is the last
+    for (int lane = 0; lane < headerThreads; ++lane)
+        pdfHelpers_.push_back(std::make_unique<PdfHelperClient>());
 }
 
 LibraryScanner::~LibraryScanner() = default;
@@ -189,8 +233,17 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     if (lastResult_)
         pass.previous = &lastResult_->captures;
     QString listingError;
-    if (!walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError))
+    bool listed = false;
+    try {
+        listed = walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError);
+    } catch (...) {
+        for (const HeaderJob &job : pass.jobs)
+            forgetUnread(*job.entry);
+        throw;
+    }
+    if (!listed)
         throw ScanError::unreadable(root, listingError);
+    readPendingHeaders(pass);
     pass.finishCaptures();
     logLeftOutNames(pass.leftOutNames, rootPath);
 
@@ -351,8 +404,13 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         // Every regular file counts, capture or not: its allocated size
         // where the file system reports one, else its length.
         pass.result.folderSizeBytes += (stamp.mask & STATX_BLOCKS) ? qint64(stamp.blocks) * 512 : stamp.size;
-        if (const Capture *capture = captureFor(folder, entry, name, stale, project)) {
+        const std::size_t jobs = pass.jobs.size();
+        if (const Capture *capture = captureFor(pass, folder, entry, name, stale, project)) {
             pass.addCapture(*capture);
+            // A capture built just now is never the previous result's own,
+            // so it was appended: its header fills that place later.
+            if (pass.jobs.size() != jobs)
+                pass.jobs.back().index = pass.building ? pass.result.captures.size() - 1 : -1;
             if (project)
                 ++project->captureCount;
         }
@@ -368,8 +426,8 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
     return true;
 }
 
-const Capture *LibraryScanner::captureFor(Folder &folder, Entry &entry, std::string_view name, bool stale,
-                                          const Project *project)
+const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name,
+                                          bool stale, const Project *project)
 {
     if (!stale)
         return entry.capture ? &*entry.capture : nullptr;
@@ -388,23 +446,18 @@ const Capture *LibraryScanner::captureFor(Folder &folder, Entry &entry, std::str
     const Stamp &stamp = entry.stamp;
     const Date modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
     const qint64 fileSize = stamp.size;
+    bool pending = false;
     if (!entry.header || !(entry.header->modifiedAt == modifiedAt) || entry.header->fileSize != fileSize) {
         const auto stored = stored_.constFind(QFile::encodeName(path));
         if (stored != stored_.cend() && stored->inode == stamp.inode && stored->header.modifiedAt == modifiedAt
             && stored->header.fileSize == fileSize) {
             entry.header = stored->header;
         } else {
-            entry.header = readHeader(path, *format, modifiedAt, fileSize);
-            headersChangedSinceSave_ = true;
+            entry.header.reset();
+            pending = true;
+            pass.jobs.push_back({&entry, -1, path, *format, modifiedAt, fileSize, std::nullopt});
         }
     }
-    const HeaderInfo &header = *entry.header;
-
-    std::optional<CaptureKind> kind;
-    if (header.embedded)
-        kind = header.embedded->inferredKind();
-    if (!kind)
-        kind = inferCaptureKind(header.pixelWidth, header.pixelHeight);
 
     Capture capture;
     capture.id = path;
@@ -416,30 +469,82 @@ const Capture *LibraryScanner::captureFor(Folder &folder, Entry &entry, std::str
     capture.modifiedAt = modifiedAt;
     if (project)
         capture.projectName = project->name;
-    capture.pixelWidth = header.pixelWidth;
-    capture.pixelHeight = header.pixelHeight;
-    capture.pageCount = header.pageCount;
-    capture.downloadedFrom = header.downloadedFrom;
-    capture.inferredKind = kind;
     capture.fileID = stamp.inode;
     capture.source = CaptureSource::glimoraFolder;
-    capture.embedded = header.embedded;
+    if (!pending)
+        applyHeader(capture, *entry.header);
     entry.capture = std::move(capture);
     return &*entry.capture;
 }
 
-LibraryScanner::HeaderInfo LibraryScanner::readHeader(const QString &path, CaptureFormat format, Date modifiedAt,
-                                                      qint64 fileSize) const
+void LibraryScanner::forgetUnread(Entry &entry)
 {
-    const HeaderTriple triple = format == CaptureFormat::pdf ? reader_->pdfHeader(path) : reader_->imageHeader(path);
+    // The next scan reads the file again, as it would a new one.
+    entry.stamp = Stamp{};
+    entry.header.reset();
+    entry.capture.reset();
+}
+
+void LibraryScanner::readPendingHeaders(Pass &pass)
+{
+    std::vector<HeaderJob> &jobs = pass.jobs;
+    if (jobs.empty())
+        return;
+    if (jobs.size() < parallelHeaderReads) {
+        for (HeaderJob &job : jobs) {
+            if (pass.promise.isCanceled())
+                break;
+            job.header = readHeader(job, PdfHelperClient::shared());
+        }
+    } else {
+        // Each thread takes the next unread job until none is left.
+        std::atomic<std::size_t> next{0};
+        const auto work = [&](int lane) {
+            for (;;) {
+                if (pass.promise.isCanceled())
+                    return;
+                const std::size_t index = next.fetch_add(1);
+                if (index >= jobs.size())
+                    return;
+                jobs[index].header = readHeader(jobs[index], *pdfHelpers_[std::size_t(lane)]);
+            }
+        };
+        for (int lane = 1; lane < headerThreads; ++lane)
+            headerPool_.start([&work, lane] { work(lane); });
+        work(0);
+        headerPool_.waitForDone();
+        // Idle helpers are not kept: a large batch of new files is rare.
+        for (const auto &helper : pdfHelpers_)
+            helper->stop();
+    }
+
+    for (HeaderJob &job : jobs) {
+        Entry &entry = *job.entry;
+        if (!job.header) {
+            forgetUnread(entry);
+            continue;
+        }
+        entry.header = std::move(job.header);
+        applyHeader(*entry.capture, *entry.header);
+        if (job.index >= 0)
+            pass.result.captures[job.index] = *entry.capture;
+        headersChangedSinceSave_ = true;
+    }
+    jobs.clear();
+    pass.checkCancelled();
+}
+
+LibraryScanner::HeaderInfo LibraryScanner::readHeader(const HeaderJob &job, PdfHelperClient &pdfHelper) const
+{
+    const CaptureFileHeader read = reader_->captureHeader(job.path, job.format, pdfHelper);
     HeaderInfo info;
-    info.modifiedAt = modifiedAt;
-    info.fileSize = fileSize;
-    info.pixelWidth = triple.width;
-    info.pixelHeight = triple.height;
-    info.pageCount = triple.pageCount;
-    info.downloadedFrom = reader_->readWhereFrom(path);
-    info.embedded = reader_->embeddedMetadataIfSupported(path, format);
+    info.modifiedAt = job.modifiedAt;
+    info.fileSize = job.fileSize;
+    info.pixelWidth = read.triple.width;
+    info.pixelHeight = read.triple.height;
+    info.pageCount = read.triple.pageCount;
+    info.downloadedFrom = read.downloadedFrom;
+    info.embedded = read.embedded;
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "model/capture.h"
 #include "platform/file_identity.h"
+#include "platform/pdf_helper_client.h"
 #include "services/capture_file_reader.h"
 #include "services/capture_header_info.h"
 #include "services/header_cache_file.h"
@@ -13,9 +14,11 @@
 #include <QFuture>
 #include <QHash>
 #include <QPromise>
+#include <QThreadPool>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace glimora {
 
@@ -67,6 +70,7 @@ public:
 private:
     struct Folder;
     struct Pass;
+    struct HeaderJob;
 
     // What statx said of an entry, compared as integers.
     struct Stamp {
@@ -97,10 +101,17 @@ private:
     // with `error` set, when the folder cannot be read.
     bool walkFolder(Pass &pass, Folder &folder, int folderFd, int depth, Project *project, QString *error);
     // The entry's capture, rebuilt when its figures changed; null for a file
-    // that is no capture.
-    const Capture *captureFor(Folder &folder, Entry &entry, std::string_view name, bool stale,
+    // that is no capture. A capture whose header must be read is returned
+    // without it and queued in the pass (see readPendingHeaders).
+    const Capture *captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name, bool stale,
                               const Project *project);
-    HeaderInfo readHeader(const QString &path, CaptureFormat format, Date modifiedAt, qint64 fileSize) const;
+    // Reads the queued headers, over several threads when there are many,
+    // and completes their captures in the entries and the result. Headers
+    // read before a cancellation are kept; the rest are read next time.
+    void readPendingHeaders(Pass &pass);
+    HeaderInfo readHeader(const HeaderJob &job, PdfHelperClient &pdfHelper) const;
+    // An entry whose header was queued but never read (the scan stopped).
+    static void forgetUnread(Entry &entry);
     void saveHeaderCache();
 
     std::shared_ptr<const CaptureFileReader> reader_;
@@ -118,6 +129,11 @@ private:
     bool headersChangedSinceSave_ = false;
     // The disk cache's entries, consulted only by the first scan of a folder.
     HeaderCacheFile::Entries stored_;
+
+    // Header reads of large scans run here, each thread with a PDF helper
+    // of its own (started on demand, stopped after the scan).
+    QThreadPool headerPool_;
+    std::vector<std::unique_ptr<PdfHelperClient>> pdfHelpers_;
 
     // Last member: destroyed first, so it waits for queued work while the
     // state above still exists.
