@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/eventfd.h>
@@ -51,9 +55,19 @@ std::string resolvedFolder(const std::string &path)
 
 } // namespace
 
-// Owns the inotify instance and the thread that reads it. Set up on the
-// caller's thread (so the whole tree is watched when `start` returns), then
-// read on its own thread until stopped.
+// Owns the inotify instance and the thread that reads it. The caller's
+// thread only watches the folder itself and its parent; the worker thread
+// watches the rest of the tree and then reads events until stopped.
+//
+// A change made while the worker is still adding watches can land in a folder
+// not yet watched. Such a change leaves a status-change time (ctime) later
+// than the moment `start` began, on the folder (entries made, removed or
+// renamed) or on the file (contents or attributes): the worker looks at those
+// times of each folder and file right after watching the folder, and reports
+// one change when any is later. The file system stamps those times from a
+// coarse clock, so `start` returns once the tree is watched or, at the latest,
+// once that clock has moved past the start (a few milliseconds): every change
+// after `start` returns is then either seen by a watch or stamped later.
 class FolderWatcher::Worker {
 public:
     using Deliver = std::function<void()>;
@@ -61,11 +75,13 @@ public:
     static std::unique_ptr<Worker> create(const QString &root, std::chrono::milliseconds latency, Deliver deliver)
     {
         auto worker = std::unique_ptr<Worker>(new Worker(root, latency, std::move(deliver)));
+        ::clock_gettime(CLOCK_REALTIME, &worker->startedAt_);
         if (!worker->setUp()) {
             qCCritical(Log::library).noquote() << QStringLiteral("Could not start watching %1").arg(root);
             return nullptr;
         }
         worker->thread_ = std::thread([raw = worker.get()] { raw->run(); });
+        worker->waitUntilChangesAreStampedLater();
         return worker;
     }
 
@@ -108,17 +124,56 @@ private:
                 noteFailure(errno);
         }
         treeRoot_ = resolvedFolder(rootPath_);
-        const bool rootWatched = addTree(treeRoot_);
-        return rootWatched || parentWatch_ >= 0;
+        const int rootWatch = inotify_add_watch(inotify_, treeRoot_.c_str(), treeMask);
+        if (rootWatch >= 0)
+            watches_[rootWatch] = treeRoot_;
+        else
+            noteFailure(errno);
+        return rootWatch >= 0 || parentWatch_ >= 0;
+    }
+
+    // Blocks the caller until the worker has watched the tree or the coarse
+    // clock has passed the start, whichever comes first.
+    void waitUntilChangesAreStampedLater()
+    {
+        std::unique_lock lock(setUpMutex_);
+        for (;;) {
+            if (setUpDone_)
+                return;
+            timespec now {};
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+            if (isLater(now))
+                return;
+            setUpFinished_.wait_for(lock, std::chrono::milliseconds(1));
+        }
+    }
+
+    bool isLater(const timespec &time) const
+    {
+        return time.tv_sec > startedAt_.tv_sec
+            || (time.tv_sec == startedAt_.tv_sec && time.tv_nsec > startedAt_.tv_nsec);
+    }
+
+    // Runs first on the worker thread: watches the whole tree, and tells
+    // whether anything in it changed since the start.
+    bool setUpTree()
+    {
+        const bool changed = addTree(treeRoot_, /*sinceStart=*/true);
+        {
+            std::lock_guard lock(setUpMutex_);
+            setUpDone_ = true;
+        }
+        setUpFinished_.notify_all();
+        return changed;
     }
 
     // Watches `top` and every folder below it (symlinks are not followed).
     // Watching a folder again only refreshes its path, which keeps the table
-    // right after a folder was moved within the tree. Returns whether `top`
-    // itself is watched.
-    bool addTree(const std::string &top)
+    // right after a folder was moved within the tree. With `sinceStart`,
+    // returns whether a folder or file of the tree changed after the start.
+    bool addTree(const std::string &top, bool sinceStart = false)
     {
-        bool topWatched = false;
+        bool changed = false;
         std::vector<std::string> pending{top};
         while (!pending.empty() && !limitReached_) {
             const std::string folder = std::move(pending.back());
@@ -129,28 +184,32 @@ private:
                 continue;
             }
             watches_[watch] = folder;
-            if (folder == top)
-                topWatched = true;
             // Listed after the watch exists, so a sub-folder made meanwhile is
             // either listed here or announced by an event.
             DIR *directory = ::opendir(folder.c_str());
             if (!directory)
                 continue;
+            const int folderFd = ::dirfd(directory);
+            struct stat info {};
+            if (sinceStart && !changed && ::fstat(folderFd, &info) == 0)
+                changed = isLater(info.st_ctim);
             while (dirent *entry = ::readdir(directory)) {
                 if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
                     continue;
-                const std::string child = joined(folder, entry->d_name);
                 bool isFolder = entry->d_type == DT_DIR;
-                if (entry->d_type == DT_UNKNOWN) {
-                    struct stat info {};
-                    isFolder = ::lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+                if (entry->d_type == DT_UNKNOWN || (sinceStart && !changed && !isFolder)) {
+                    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                        continue;
+                    isFolder = S_ISDIR(info.st_mode);
+                    if (sinceStart && !isFolder)
+                        changed = changed || isLater(info.st_ctim);
                 }
                 if (isFolder)
-                    pending.push_back(child);
+                    pending.push_back(joined(folder, entry->d_name));
             }
             ::closedir(directory);
         }
-        return topWatched;
+        return changed;
     }
 
     // The system's table of watches is full: keep what was made and say so
@@ -168,7 +227,7 @@ private:
 
     void run()
     {
-        bool pending = false;
+        bool pending = setUpTree();
         Clock::time_point lastDelivery = Clock::now() - latency_;
         for (;;) {
             int timeout = -1;
@@ -280,6 +339,11 @@ private:
     std::string treeRoot_;
     int inotify_ = -1;
     int stopSignal_ = -1;
+    // When `start` began, from the clock that stamps file changes.
+    timespec startedAt_ {};
+    std::mutex setUpMutex_;
+    std::condition_variable setUpFinished_;
+    bool setUpDone_ = false;
     int parentWatch_ = -1;
     uint32_t rootMoveCookie_ = 0;
     bool limitReached_ = false;
