@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -63,6 +65,17 @@ struct LibraryScanner::Folder {
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
 };
 
+// A capture whose header is still to be read, and where its capture went.
+struct LibraryScanner::HeaderJob {
+    Entry *entry = nullptr;
+    qsizetype index = -1; // in the result's captures
+    QString path;
+    CaptureFormat format = CaptureFormat::png;
+    Date modifiedAt;
+    qint64 fileSize = 0;
+    std::optional<HeaderInfo> header;
+};
+
 // The state of one scan while it walks.
 struct LibraryScanner::Pass {
     QPromise<ScanResult> &promise;
@@ -107,19 +120,16 @@ struct LibraryScanner::Pass {
             throw ScanCancelled{};
     }
 
-    // Captures whose headers are read after the walk.
-    std::vector<HeaderJob> jobs;
-};
-
-// A capture whose header is read after the walk, and where its capture went.
-struct LibraryScanner::HeaderJob {
-    Entry *entry = nullptr;
-    qsizetype index = -1; // in the result's captures
-    QString path;
-    CaptureFormat format = CaptureFormat::png;
-    Date modifiedAt;
-    qint64 fileSize = 0;
-    std::optional<HeaderInfo> header;
+    // Captures whose headers are to be read: by the header threads while
+    // the walk goes on once there are many, else in order after the walk.
+    // Jobs are appended by the walk only; a deque keeps taken jobs in place.
+    std::deque<HeaderJob> jobs;
+    std::optional<HeaderJob> newJob; // built by captureFor, queued with its place
+    std::mutex jobsMutex;
+    std::condition_variable jobsReady;
+    std::size_t nextJob = 0; // the first job no thread has taken
+    bool walkDone = false;
+    bool threadsStarted = false;
 };
 
 namespace {
@@ -128,6 +138,8 @@ namespace {
 // a handful, handing work to other threads costs more than it saves.
 constexpr std::size_t parallelHeaderReads = 32;
 constexpr int headerThreads = 4;
+// Header threads wake for this many queued files and take half at a time.
+constexpr std::size_t headerBatch = 16;
 
 // The header's details in a capture built without them.
 void applyHeader(Capture &capture, const CaptureHeaderInfo &header)
@@ -237,13 +249,13 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     try {
         listed = walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError);
     } catch (...) {
-        for (const HeaderJob &job : pass.jobs)
-            forgetUnread(*job.entry);
+        finishHeaders(pass, /*readTheRest=*/false);
         throw;
     }
+    finishHeaders(pass, /*readTheRest=*/true);
     if (!listed)
         throw ScanError::unreadable(root, listingError);
-    readPendingHeaders(pass);
+    pass.checkCancelled();
     pass.finishCaptures();
     logLeftOutNames(pass.leftOutNames, rootPath);
 
@@ -404,13 +416,15 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         // Every regular file counts, capture or not: its allocated size
         // where the file system reports one, else its length.
         pass.result.folderSizeBytes += (stamp.mask & STATX_BLOCKS) ? qint64(stamp.blocks) * 512 : stamp.size;
-        const std::size_t jobs = pass.jobs.size();
         if (const Capture *capture = captureFor(pass, folder, entry, name, stale, project)) {
             pass.addCapture(*capture);
-            // A capture built just now is never the previous result's own,
-            // so it was appended: its header fills that place later.
-            if (pass.jobs.size() != jobs)
-                pass.jobs.back().index = pass.building ? pass.result.captures.size() - 1 : -1;
+            if (pass.newJob) {
+                // A capture built just now is never the previous result's
+                // own, so it was appended: its header fills that place later.
+                pass.newJob->index = pass.building ? pass.result.captures.size() - 1 : -1;
+                queueHeader(pass, std::move(*pass.newJob));
+                pass.newJob.reset();
+            }
             if (project)
                 ++project->captureCount;
         }
@@ -455,7 +469,7 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
         } else {
             entry.header.reset();
             pending = true;
-            pass.jobs.push_back({&entry, -1, path, *format, modifiedAt, fileSize, std::nullopt});
+            pass.newJob = HeaderJob{&entry, -1, path, *format, modifiedAt, fileSize, std::nullopt};
         }
     }
 
@@ -485,40 +499,68 @@ void LibraryScanner::forgetUnread(Entry &entry)
     entry.capture.reset();
 }
 
-void LibraryScanner::readPendingHeaders(Pass &pass)
+void LibraryScanner::queueHeader(Pass &pass, HeaderJob job)
 {
-    std::vector<HeaderJob> &jobs = pass.jobs;
-    if (jobs.empty())
-        return;
-    if (jobs.size() < parallelHeaderReads) {
-        for (HeaderJob &job : jobs) {
-            if (pass.promise.isCanceled())
-                break;
-            job.header = readHeader(job, PdfHelperClient::shared());
-        }
-    } else {
-        // Each thread takes the next unread job until none is left.
-        std::atomic<std::size_t> next{0};
-        const auto work = [&](int lane) {
-            for (;;) {
-                if (pass.promise.isCanceled())
-                    return;
-                const std::size_t index = next.fetch_add(1);
-                if (index >= jobs.size())
-                    return;
-                jobs[index].header = readHeader(jobs[index], *pdfHelpers_[std::size_t(lane)]);
-            }
-        };
+    std::size_t queued = 0;
+    {
+        std::lock_guard lock(pass.jobsMutex);
+        pass.jobs.push_back(std::move(job));
+        queued = pass.jobs.size() - pass.nextJob;
+    }
+    // Threads are woken for a batch at a time, not for every file.
+    if (queued % headerBatch == 0)
+        pass.jobsReady.notify_one();
+    if (!pass.threadsStarted && pass.jobs.size() >= parallelHeaderReads) {
+        pass.threadsStarted = true;
         for (int lane = 1; lane < headerThreads; ++lane)
-            headerPool_.start([&work, lane] { work(lane); });
-        work(0);
+            headerPool_.start([this, &pass, lane] { readQueuedHeaders(pass, lane); });
+    }
+}
+
+void LibraryScanner::readQueuedHeaders(Pass &pass, int lane)
+{
+    PdfHelperClient &pdfHelper = *pdfHelpers_[std::size_t(lane)];
+    for (;;) {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        {
+            std::unique_lock lock(pass.jobsMutex);
+            pass.jobsReady.wait(lock, [&pass] {
+                return pass.jobs.size() - pass.nextJob >= headerBatch || pass.walkDone;
+            });
+            if (pass.promise.isCanceled() || pass.nextJob >= pass.jobs.size())
+                return;
+            first = pass.nextJob;
+            end = std::min(pass.jobs.size(), first + headerBatch / 2);
+            pass.nextJob = end;
+        }
+        for (std::size_t index = first; index < end && !pass.promise.isCanceled(); ++index)
+            pass.jobs[index].header = readHeader(pass.jobs[index], pdfHelper);
+    }
+}
+
+void LibraryScanner::finishHeaders(Pass &pass, bool readTheRest)
+{
+    {
+        std::lock_guard lock(pass.jobsMutex);
+        pass.walkDone = true;
+        if (!readTheRest)
+            pass.nextJob = pass.jobs.size();
+    }
+    pass.jobsReady.notify_all();
+    if (pass.threadsStarted) {
+        readQueuedHeaders(pass, 0);
         headerPool_.waitForDone();
         // Idle helpers are not kept: a large batch of new files is rare.
         for (const auto &helper : pdfHelpers_)
             helper->stop();
+    } else {
+        // A handful, in order on this thread.
+        for (; pass.nextJob < pass.jobs.size() && !pass.promise.isCanceled(); ++pass.nextJob)
+            pass.jobs[pass.nextJob].header = readHeader(pass.jobs[pass.nextJob], PdfHelperClient::shared());
     }
 
-    for (HeaderJob &job : jobs) {
+    for (HeaderJob &job : pass.jobs) {
         Entry &entry = *job.entry;
         if (!job.header) {
             forgetUnread(entry);
@@ -527,11 +569,10 @@ void LibraryScanner::readPendingHeaders(Pass &pass)
         entry.header = std::move(job.header);
         applyHeader(*entry.capture, *entry.header);
         if (job.index >= 0)
-            pass.result.captures[job.index] = *entry.capture;
+            applyHeader(pass.result.captures[job.index], *entry.header);
         headersChangedSinceSave_ = true;
     }
-    jobs.clear();
-    pass.checkCancelled();
+    pass.jobs.clear();
 }
 
 LibraryScanner::HeaderInfo LibraryScanner::readHeader(const HeaderJob &job, PdfHelperClient &pdfHelper) const

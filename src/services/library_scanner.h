@@ -102,13 +102,20 @@ private:
     bool walkFolder(Pass &pass, Folder &folder, int folderFd, int depth, Project *project, QString *error);
     // The entry's capture, rebuilt when its figures changed; null for a file
     // that is no capture. A capture whose header must be read is returned
-    // without it and queued in the pass (see readPendingHeaders).
+    // without it, its job left in the pass's `newJob`.
     const Capture *captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name, bool stale,
                               const Project *project);
-    // Reads the queued headers, over several threads when there are many,
-    // and completes their captures in the entries and the result. Headers
-    // read before a cancellation are kept; the rest are read next time.
-    void readPendingHeaders(Pass &pass);
+    // Queues a header read; from the many-th on, the header threads start
+    // reading while the walk goes on.
+    void queueHeader(Pass &pass, HeaderJob job);
+    // One header thread's loop: takes the next queued job until the walk is
+    // done and none is left, or the scan is cancelled.
+    void readQueuedHeaders(Pass &pass, int lane);
+    // After the walk: reads what is left (unless told not to), waits for the
+    // header threads and completes the captures in the entries and the
+    // result. Headers read before a cancellation are kept; the rest are read
+    // by the next scan.
+    void finishHeaders(Pass &pass, bool readTheRest);
     HeaderInfo readHeader(const HeaderJob &job, PdfHelperClient &pdfHelper) const;
     // An entry whose header was queued but never read (the scan stopped).
     static void forgetUnread(Entry &entry);
