@@ -8,7 +8,8 @@ namespace glimora {
 
 // The capture-file readers as the scanners see them: by default the plain
 // CaptureFileInspection operations; tests substitute a reader that counts
-// or fails calls. Implementations must be callable from any one thread.
+// or fails calls. Implementations must be callable from several threads at
+// once: a scan reads the headers of many new files in parallel.
 class CaptureFileReader {
 public:
     virtual ~CaptureFileReader() = default;

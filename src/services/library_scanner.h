@@ -27,7 +27,9 @@ namespace glimora {
 // package is a project whose capture files, at any depth, are its captures.
 //
 // An actor: all work runs on the scanner's own one-thread executor, one scan
-// at a time, so the header cache needs no lock. `scan` returns at once; its
+// at a time, so the header cache needs no lock. Only the reading of many new
+// files' headers is shared out to a few header threads while the walk goes
+// on; their results are put in place on the executor once the walk is done. `scan` returns at once; its
 // future ends with a ScanResult, a ScanError (as the future's exception), or
 // cancelled with no result when cancelled (checked before every item).
 //
