@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <string>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -62,9 +63,11 @@ std::string resolvedFolder(const std::string &path)
 // A change made while the worker is still adding watches can land in a folder
 // not yet watched. Such a change leaves a status-change time (ctime) later
 // than the moment `start` began, on the folder (entries made, removed or
-// renamed) or on the file (contents or attributes): the worker looks at those
-// times of each folder and file right after watching the folder, and reports
-// one change when any is later. The file system stamps those times from a
+// renamed) or on the file (contents or attributes). The worker looks at each
+// folder's time right after watching it; the files' times, one system call
+// each, are looked at afterwards by a thread of the lowest priority, so that
+// a large library's launch does not wait for them. Either reports one change
+// when a time is later. The file system stamps those times from a
 // coarse clock, so `start` returns once the tree is watched or, at the latest,
 // once that clock has moved past the start (a few milliseconds): every change
 // after `start` returns is then either seen by a watch or stamped later.
@@ -87,15 +90,21 @@ public:
 
     ~Worker()
     {
+        stopFileCheck_ = true;
         if (thread_.joinable()) {
             const uint64_t one = 1;
             [[maybe_unused]] const auto written = ::write(stopSignal_, &one, sizeof one);
             thread_.join();
         }
+        // Started by the worker thread, so joined after it.
+        if (fileCheck_.joinable())
+            fileCheck_.join();
         if (inotify_ >= 0)
             ::close(inotify_);
         if (stopSignal_ >= 0)
             ::close(stopSignal_);
+        if (lateChange_ >= 0)
+            ::close(lateChange_);
     }
 
 private:
@@ -116,7 +125,8 @@ private:
     {
         inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         stopSignal_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        if (inotify_ < 0 || stopSignal_ < 0)
+        lateChange_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (inotify_ < 0 || stopSignal_ < 0 || lateChange_ < 0)
             return false;
         if (!parentPath_.empty()) {
             parentWatch_ = inotify_add_watch(inotify_, parentPath_.c_str(), parentMask);
@@ -158,20 +168,56 @@ private:
     // whether anything in it changed since the start.
     bool setUpTree()
     {
-        const bool changed = addTree(treeRoot_, /*sinceStart=*/true);
+        std::vector<std::string> folders;
+        const bool changed = addTree(treeRoot_, &folders);
         {
             std::lock_guard lock(setUpMutex_);
             setUpDone_ = true;
         }
         setUpFinished_.notify_all();
+        if (!changed && !stopFileCheck_)
+            fileCheck_ = std::thread([this, folders = std::move(folders)] { checkFiles(folders); });
         return changed;
+    }
+
+    // On its own thread, at the lowest priority: signals `lateChange_` when a file
+    // directly in one of `folders` changed after the start.
+    void checkFiles(const std::vector<std::string> &folders)
+    {
+        // The lowest share of the processor, but never none: the check
+        // always ends.
+        setpriority(PRIO_PROCESS, pid_t(::gettid()), 19);
+        for (const std::string &folder : folders) {
+            if (stopFileCheck_)
+                return;
+            DIR *directory = ::opendir(folder.c_str());
+            if (!directory)
+                continue;
+            bool changed = false;
+            while (const dirent *entry = ::readdir(directory)) {
+                struct stat info {};
+                if (entry->d_type != DT_DIR
+                    && ::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                    && !S_ISDIR(info.st_mode) && isLater(info.st_ctim)) {
+                    changed = true;
+                    break;
+                }
+            }
+            ::closedir(directory);
+            if (changed) {
+                const uint64_t one = 1;
+                [[maybe_unused]] const auto written = ::write(lateChange_, &one, sizeof one);
+                return;
+            }
+        }
     }
 
     // Watches `top` and every folder below it (symlinks are not followed).
     // Watching a folder again only refreshes its path, which keeps the table
-    // right after a folder was moved within the tree. With `sinceStart`,
-    // returns whether a folder or file of the tree changed after the start.
-    bool addTree(const std::string &top, bool sinceStart = false)
+    // right after a folder was moved within the tree. Given `sinceStart`,
+    // every folder watched is added to it, and the result tells whether one
+    // of them changed after the start.
+    bool addTree(const std::string &top, std::vector<std::string> *sinceStart = nullptr)
     {
         bool changed = false;
         std::vector<std::string> pending{top};
@@ -191,19 +237,18 @@ private:
                 continue;
             const int folderFd = ::dirfd(directory);
             struct stat info {};
-            if (sinceStart && !changed && ::fstat(folderFd, &info) == 0)
-                changed = isLater(info.st_ctim);
+            if (sinceStart) {
+                sinceStart->push_back(folder);
+                if (!changed && ::fstat(folderFd, &info) == 0)
+                    changed = isLater(info.st_ctim);
+            }
             while (dirent *entry = ::readdir(directory)) {
                 if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
                     continue;
                 bool isFolder = entry->d_type == DT_DIR;
-                if (entry->d_type == DT_UNKNOWN || (sinceStart && !changed && !isFolder)) {
-                    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                        continue;
-                    isFolder = S_ISDIR(info.st_mode);
-                    if (sinceStart && !isFolder)
-                        changed = changed || isLater(info.st_ctim);
-                }
+                if (entry->d_type == DT_UNKNOWN)
+                    isFolder = ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                        && S_ISDIR(info.st_mode);
                 if (isFolder)
                     pending.push_back(joined(folder, entry->d_name));
             }
@@ -237,14 +282,19 @@ private:
                 timeout = due <= now ? 0
                                      : int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
             }
-            pollfd descriptors[2] = {{inotify_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
-            const int ready = ::poll(descriptors, 2, timeout);
+            pollfd descriptors[3] = {{inotify_, POLLIN, 0}, {stopSignal_, POLLIN, 0}, {lateChange_, POLLIN, 0}};
+            const int ready = ::poll(descriptors, 3, timeout);
             if (ready < 0 && errno != EINTR)
                 return;
             if (descriptors[1].revents & POLLIN)
                 return;
             if (descriptors[0].revents & POLLIN)
                 pending = readEvents() || pending;
+            if (descriptors[2].revents & POLLIN) {
+                uint64_t count = 0;
+                [[maybe_unused]] const auto read = ::read(lateChange_, &count, sizeof count);
+                pending = true;
+            }
             if (pending && Clock::now() >= lastDelivery + latency_) {
                 pending = false;
                 lastDelivery = Clock::now();
@@ -339,6 +389,10 @@ private:
     std::string treeRoot_;
     int inotify_ = -1;
     int stopSignal_ = -1;
+    // Written once by the file check when a file changed after the start.
+    int lateChange_ = -1;
+    std::atomic<bool> stopFileCheck_ = false;
+    std::thread fileCheck_;
     // When `start` began, from the clock that stamps file changes.
     timespec startedAt_ {};
     std::mutex setUpMutex_;
