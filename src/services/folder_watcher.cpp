@@ -65,8 +65,8 @@ std::string resolvedFolder(const std::string &path)
 // than the moment `start` began, on the folder (entries made, removed or
 // renamed) or on the file (contents or attributes). The worker looks at each
 // folder's time right after watching it; the files' times, one system call
-// each, are looked at afterwards by a thread of the lowest priority, so that
-// a large library's launch does not wait for them. Either reports one change
+// each, are looked at a latency later by a thread of the lowest priority, so
+// that a large library's launch does not wait for them. Either reports one change
 // when a time is later. The file system stamps those times from a
 // coarse clock, so `start` returns once the tree is watched or, at the latest,
 // once that clock has moved past the start (a few milliseconds): every change
@@ -90,7 +90,11 @@ public:
 
     ~Worker()
     {
-        stopFileCheck_ = true;
+        {
+            std::lock_guard lock(setUpMutex_);
+            stopFileCheck_ = true;
+        }
+        stateChanged_.notify_all();
         if (thread_.joinable()) {
             const uint64_t one = 1;
             [[maybe_unused]] const auto written = ::write(stopSignal_, &one, sizeof one);
@@ -154,7 +158,7 @@ private:
             ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
             if (isLater(now))
                 return;
-            setUpFinished_.wait_for(lock, std::chrono::milliseconds(1));
+            stateChanged_.wait_for(lock, std::chrono::milliseconds(1));
         }
     }
 
@@ -174,7 +178,7 @@ private:
             std::lock_guard lock(setUpMutex_);
             setUpDone_ = true;
         }
-        setUpFinished_.notify_all();
+        stateChanged_.notify_all();
         if (!changed && !stopFileCheck_)
             fileCheck_ = std::thread([this, folders = std::move(folders)] { checkFiles(folders); });
         return changed;
@@ -184,8 +188,14 @@ private:
     // directly in one of `folders` changed after the start.
     void checkFiles(const std::vector<std::string> &folders)
     {
-        // The lowest share of the processor, but never none: the check
-        // always ends.
+        // Reports are coalesced over a latency anyway, so the check waits
+        // one before it starts: the scan that usually follows `start` (a
+        // launch's) is not slowed by it. Then it takes the lowest share of
+        // the processor, but never none: the check always ends.
+        {
+            std::unique_lock lock(setUpMutex_);
+            stateChanged_.wait_for(lock, latency_, [this] { return stopFileCheck_.load(); });
+        }
         setpriority(PRIO_PROCESS, pid_t(::gettid()), 19);
         for (const std::string &folder : folders) {
             if (stopFileCheck_)
@@ -396,7 +406,7 @@ private:
     // When `start` began, from the clock that stamps file changes.
     timespec startedAt_ {};
     std::mutex setUpMutex_;
-    std::condition_variable setUpFinished_;
+    std::condition_variable stateChanged_;
     bool setUpDone_ = false;
     int parentWatch_ = -1;
     uint32_t rootMoveCookie_ = 0;
