@@ -1,6 +1,7 @@
 #include "model/capture_file_inspection.h"
 
 #include "model/image_content_format.h"
+#include "model/image_header_walk.h"
 #include "model/jpeg_segments.h"
 #include "model/png_text_chunks.h"
 #include "platform/capture_file.h"
@@ -55,6 +56,80 @@ std::optional<QUrl> webURL(const QString &text)
     return QUrl(text);
 }
 
+std::optional<EmbeddedCaptureMetadata> embeddedMetadataOf(CaptureFile &capture)
+{
+    QIODevice &file = capture.device();
+    if (!file.seek(0))
+        return std::nullopt;
+    const QByteArray signature = file.read(8);
+    if (signature.size() < 3)
+        return std::nullopt;
+    if (signature.startsWith("\x89PNG"))
+        return readPNGMetadata(file);
+    if (signature.startsWith("\xFF\xD8"))
+        return readJPEGMetadata(file);
+    return std::nullopt;
+}
+
+std::optional<QUrl> whereFromOf(const CaptureFile &file)
+{
+    if (const auto value = metadataAttribute(file, QStringLiteral("kMDItemWhereFroms"));
+        value && value->typeId() == QMetaType::QVariantList) {
+        const QVariantList list = value->toList();
+        bool allTexts = true;
+        for (const QVariant &element : list)
+            allTexts = allTexts && element.typeId() == QMetaType::QString;
+        if (allTexts) {
+            for (const QVariant &element : list) {
+                if (auto url = webURL(element.toString()))
+                    return url;
+            }
+        }
+    }
+    // Browsers on Linux record the download source as plain text instead.
+    if (auto origin = file.attribute(QLatin1String(originURLAttribute), 1, maximumAttributeSize)) {
+        while (origin->endsWith('\0'))
+            origin->chop(1);
+        return webURL(QString::fromUtf8(*origin).trimmed());
+    }
+    return std::nullopt;
+}
+
+// The decoder's own reading of the header, for what the walks leave open.
+HeaderTriple decoderImageHeader(CaptureFile &file)
+{
+    // Recognised by its bytes, as a PNG named .jpg must still work; only PNG
+    // and JPEG content reaches a reader.
+    const auto reader = pngOrJpegReader(file.device());
+    // size() reads the header only, so the allocation limit that guards full
+    // decodes never refuses a tall capture here.
+    if (!reader || !reader->canRead())
+        return {};
+    const QSize size = reader->size();
+    std::optional<qint64> width = size.width() >= 0 ? std::optional<qint64>(size.width()) : std::nullopt;
+    std::optional<qint64> height = size.height() >= 0 ? std::optional<qint64>(size.height()) : std::nullopt;
+    // Every orientation that transposes the image (EXIF 5 to 8) includes a
+    // quarter turn.
+    if (reader->transformation() & QImageIOHandler::TransformationRotate90)
+        std::swap(width, height);
+    return {width, height, std::nullopt};
+}
+
+HeaderTriple imageHeaderOf(CaptureFile &file)
+{
+    const QByteArrayView head = file.head();
+    std::optional<ImageHeaderWalk::PixelSize> size;
+    if (head.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", 8)))
+        size = ImageHeaderWalk::pngPixelSize(head);
+    else if (head.startsWith("\xFF\xD8\xFF"))
+        size = ImageHeaderWalk::jpegPixelSize(head);
+    else
+        return {}; // no PNG or JPEG content
+    if (size)
+        return {size->width, size->height, std::nullopt};
+    return decoderImageHeader(file);
+}
+
 } // namespace
 
 std::optional<EmbeddedCaptureMetadata> embeddedMetadataIfSupported(const QString &path, CaptureFormat format)
@@ -69,15 +144,7 @@ std::optional<EmbeddedCaptureMetadata> readEmbeddedMetadata(const QString &path)
     const auto capture = CaptureFile::open(path);
     if (!capture)
         return std::nullopt;
-    QIODevice &file = capture->device();
-    const QByteArray signature = file.read(8);
-    if (signature.size() < 3)
-        return std::nullopt;
-    if (signature.startsWith("\x89PNG"))
-        return readPNGMetadata(file);
-    if (signature.startsWith("\xFF\xD8"))
-        return readJPEGMetadata(file);
-    return std::nullopt;
+    return embeddedMetadataOf(*capture);
 }
 
 std::optional<EmbeddedCaptureMetadata> readPNGMetadata(QIODevice &file)
@@ -114,33 +181,19 @@ std::optional<QUrl> readWhereFrom(const QString &path)
     const auto file = CaptureFile::open(path);
     if (!file)
         return std::nullopt;
-    if (const auto value = metadataAttribute(*file, QStringLiteral("kMDItemWhereFroms"));
-        value && value->typeId() == QMetaType::QVariantList) {
-        const QVariantList list = value->toList();
-        bool allTexts = true;
-        for (const QVariant &element : list)
-            allTexts = allTexts && element.typeId() == QMetaType::QString;
-        if (allTexts) {
-            for (const QVariant &element : list) {
-                if (auto url = webURL(element.toString()))
-                    return url;
-            }
-        }
-    }
-    // Browsers on Linux record the download source as plain text instead.
-    if (auto origin = file->attribute(QLatin1String(originURLAttribute), 1, maximumAttributeSize)) {
-        while (origin->endsWith('\0'))
-            origin->chop(1);
-        return webURL(QString::fromUtf8(*origin).trimmed());
-    }
-    return std::nullopt;
+    return whereFromOf(*file);
 }
 
 HeaderTriple pdfHeader(const QString &path)
 {
+    return pdfHeader(path, PdfHelperClient::shared());
+}
+
+HeaderTriple pdfHeader(const QString &path, PdfHelperClient &pdfHelper)
+{
     // QtPdf reads the file in our helper process, where a document that
     // crashes or hangs it costs only this header.
-    const auto page = PdfHelperClient::shared().firstPage(path);
+    const auto page = pdfHelper.firstPage(path);
     if (!page || page->pageCount < 1)
         return {};
     // QtPdf reports the visible page box with the page's /Rotate already
@@ -157,21 +210,24 @@ HeaderTriple imageHeader(const QString &path)
     const auto file = CaptureFile::open(path);
     if (!file)
         return {};
-    // Recognised by its bytes, as a PNG named .jpg must still work; only PNG
-    // and JPEG content reaches a reader.
-    const auto reader = pngOrJpegReader(file->device());
-    // size() reads the header only, so the allocation limit that guards full
-    // decodes never refuses a tall capture here.
-    if (!reader || !reader->canRead())
-        return {};
-    const QSize size = reader->size();
-    std::optional<qint64> width = size.width() >= 0 ? std::optional<qint64>(size.width()) : std::nullopt;
-    std::optional<qint64> height = size.height() >= 0 ? std::optional<qint64>(size.height()) : std::nullopt;
-    // Every orientation that transposes the image (EXIF 5 to 8) includes a
-    // quarter turn.
-    if (reader->transformation() & QImageIOHandler::TransformationRotate90)
-        std::swap(width, height);
-    return {width, height, std::nullopt};
+    return imageHeaderOf(*file);
+}
+
+CaptureFileHeader readCaptureHeader(const QString &path, CaptureFormat format, PdfHelperClient &pdfHelper)
+{
+    CaptureFileHeader header;
+    const auto file = CaptureFile::open(path);
+    if (!file)
+        return header;
+    if (format == CaptureFormat::pdf) {
+        // PDFs are never parsed here, only their attributes read.
+        header.triple = pdfHeader(path, pdfHelper);
+    } else {
+        header.triple = imageHeaderOf(*file);
+        header.embedded = embeddedMetadataOf(*file);
+    }
+    header.downloadedFrom = whereFromOf(*file);
+    return header;
 }
 
 } // namespace glimora::CaptureFileInspection

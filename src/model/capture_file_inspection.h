@@ -12,6 +12,8 @@
 
 namespace glimora {
 
+class PdfHelperClient;
+
 // What a header reader learned of a file: pixels for images (no page count),
 // points of the first page for PDFs (all three present or all absent).
 struct HeaderTriple {
@@ -20,6 +22,13 @@ struct HeaderTriple {
     std::optional<int> pageCount;
 
     friend bool operator==(const HeaderTriple &, const HeaderTriple &) = default;
+};
+
+// Everything a scan reads of one new or changed capture file.
+struct CaptureFileHeader {
+    HeaderTriple triple;
+    std::optional<QUrl> downloadedFrom;
+    std::optional<EmbeddedCaptureMetadata> embedded;
 };
 
 // The capture-file readers both scanners use on a new or changed file. Every
@@ -65,6 +74,16 @@ HeaderTriple pdfHeader(const QString &path);
 // orientations 5 to 8 swap width and height. The image is never decoded;
 // only PNG and JPEG content is read (ImageContentFormat).
 HeaderTriple imageHeader(const QString &path);
+
+// The header triple, download source and embedded metadata of one capture
+// file, exactly as the separate readers above give them, from one open of
+// the file: one read of its head, which the PNG chunk and JPEG segment walks
+// parse in place (reading on only where a walk goes past it), and the
+// attributes read from the open descriptor. A PDF's header comes from
+// `pdfHelper`, so that several scanning threads can each have their own.
+CaptureFileHeader readCaptureHeader(const QString &path, CaptureFormat format, PdfHelperClient &pdfHelper);
+// The PDF header as `pdfHeader` reads it, through the given helper.
+HeaderTriple pdfHeader(const QString &path, PdfHelperClient &pdfHelper);
 
 } // namespace CaptureFileInspection
 } // namespace glimora

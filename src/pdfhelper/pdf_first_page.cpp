@@ -24,6 +24,11 @@ struct LoadedDocument {
 
 std::unique_ptr<LoadedDocument> load(int fileDescriptor)
 {
+    // QtPdf starts its PDF library with the first document that exists and
+    // shuts it down with the last; one document kept for the life of the
+    // helper keeps it started, so that each request does not pay for both.
+    static const QPdfDocument *const keepsLibraryStarted = new QPdfDocument;
+    Q_UNUSED(keepsLibraryStarted);
     const int own = dup(fileDescriptor);
     if (own < 0)
         return nullptr;

@@ -25,6 +25,13 @@ public:
     bool isSequential() const override { return false; }
     qint64 size() const override { return size_; }
 
+    QByteArrayView head()
+    {
+        if (windowStart_ != 0 || window_.isNull())
+            fill(0);
+        return window_;
+    }
+
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
@@ -100,6 +107,11 @@ CaptureFile::CaptureFile(int descriptor, qint64 size)
     : descriptor_(descriptor), size_(size), device_(std::make_unique<WindowedDescriptorDevice>(descriptor, size))
 {
     device_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+QByteArrayView CaptureFile::head()
+{
+    return static_cast<WindowedDescriptorDevice &>(*device_).head();
 }
 
 CaptureFile::~CaptureFile()

@@ -33,6 +33,12 @@ public:
     // calls. Starts at offset 0.
     QIODevice &device() { return *device_; }
 
+    // The file's first bytes (up to 64 KiB, fewer for a shorter file), read
+    // once with one call and shared with the device's first window; empty
+    // when the read fails. Header walks parse these in place and only go to
+    // the device for what lies beyond.
+    QByteArrayView head();
+
     // An extended attribute of the open file (fgetxattr), with the size
     // limits of ExtendedAttributes::read.
     std::optional<QByteArray> attribute(const QString &name, qsizetype minimumSize, qsizetype maximumSize) const;

@@ -171,6 +171,16 @@ namespace {
 template <typename Get>
 std::optional<QByteArray> readSized(Get get, qsizetype minimumSize, qsizetype maximumSize)
 {
+    // Most values are short: one call into a stack buffer reads them, and
+    // only a longer one is sized first.
+    char shortValue[4096];
+    if (const ssize_t size = get(shortValue, sizeof shortValue); size >= 0) {
+        if (size < 1 || size < minimumSize || size > maximumSize)
+            return std::nullopt;
+        return QByteArray(shortValue, qsizetype(size));
+    }
+    if (errno != ERANGE)
+        return std::nullopt;
     const ssize_t size = get(nullptr, 0);
     if (size < 1 || size < minimumSize || size > maximumSize)
         return std::nullopt;

@@ -28,6 +28,12 @@ std::optional<EmbeddedCaptureMetadata> CaptureFileReader::embeddedMetadataIfSupp
     return CaptureFileInspection::embeddedMetadataIfSupported(path, format);
 }
 
+CaptureFileHeader CaptureFileReader::captureHeader(const QString &path, CaptureFormat format,
+                                                   PdfHelperClient &pdfHelper) const
+{
+    return CaptureFileInspection::readCaptureHeader(path, format, pdfHelper);
+}
+
 std::shared_ptr<const CaptureFileReader> CaptureFileReader::standard()
 {
     static const auto reader = std::make_shared<const CaptureFileReader>();

@@ -6,11 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <condition_variable>
+#include <ctime>
+#include <mutex>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <string>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -51,9 +56,21 @@ std::string resolvedFolder(const std::string &path)
 
 } // namespace
 
-// Owns the inotify instance and the thread that reads it. Set up on the
-// caller's thread (so the whole tree is watched when `start` returns), then
-// read on its own thread until stopped.
+// Owns the inotify instance and the thread that reads it. The caller's
+// thread only watches the folder itself and its parent; the worker thread
+// watches the rest of the tree and then reads events until stopped.
+//
+// A change made while the worker is still adding watches can land in a folder
+// not yet watched. Such a change leaves a status-change time (ctime) later
+// than the moment `start` began, on the folder (entries made, removed or
+// renamed) or on the file (contents or attributes). The worker looks at each
+// folder's time right after watching it; the files' times, one system call
+// each, are looked at a latency later by a thread of the lowest priority, so
+// that a large library's launch does not wait for them. Either reports one change
+// when a time is later. The file system stamps those times from a
+// coarse clock, so `start` returns once the tree is watched or, at the latest,
+// once that clock has moved past the start (a few milliseconds): every change
+// after `start` returns is then either seen by a watch or stamped later.
 class FolderWatcher::Worker {
 public:
     using Deliver = std::function<void()>;
@@ -61,25 +78,37 @@ public:
     static std::unique_ptr<Worker> create(const QString &root, std::chrono::milliseconds latency, Deliver deliver)
     {
         auto worker = std::unique_ptr<Worker>(new Worker(root, latency, std::move(deliver)));
+        ::clock_gettime(CLOCK_REALTIME, &worker->startedAt_);
         if (!worker->setUp()) {
             qCCritical(Log::library).noquote() << QStringLiteral("Could not start watching %1").arg(root);
             return nullptr;
         }
         worker->thread_ = std::thread([raw = worker.get()] { raw->run(); });
+        worker->waitUntilChangesAreStampedLater();
         return worker;
     }
 
     ~Worker()
     {
+        {
+            std::lock_guard lock(setUpMutex_);
+            stopFileCheck_ = true;
+        }
+        stateChanged_.notify_all();
         if (thread_.joinable()) {
             const uint64_t one = 1;
             [[maybe_unused]] const auto written = ::write(stopSignal_, &one, sizeof one);
             thread_.join();
         }
+        // Started by the worker thread, so joined after it.
+        if (fileCheck_.joinable())
+            fileCheck_.join();
         if (inotify_ >= 0)
             ::close(inotify_);
         if (stopSignal_ >= 0)
             ::close(stopSignal_);
+        if (lateChange_ >= 0)
+            ::close(lateChange_);
     }
 
 private:
@@ -100,7 +129,8 @@ private:
     {
         inotify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         stopSignal_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        if (inotify_ < 0 || stopSignal_ < 0)
+        lateChange_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (inotify_ < 0 || stopSignal_ < 0 || lateChange_ < 0)
             return false;
         if (!parentPath_.empty()) {
             parentWatch_ = inotify_add_watch(inotify_, parentPath_.c_str(), parentMask);
@@ -108,17 +138,98 @@ private:
                 noteFailure(errno);
         }
         treeRoot_ = resolvedFolder(rootPath_);
-        const bool rootWatched = addTree(treeRoot_);
-        return rootWatched || parentWatch_ >= 0;
+        const int rootWatch = inotify_add_watch(inotify_, treeRoot_.c_str(), treeMask);
+        if (rootWatch >= 0)
+            watches_[rootWatch] = treeRoot_;
+        else
+            noteFailure(errno);
+        return rootWatch >= 0 || parentWatch_ >= 0;
+    }
+
+    // Blocks the caller until the worker has watched the tree or the coarse
+    // clock has passed the start, whichever comes first.
+    void waitUntilChangesAreStampedLater()
+    {
+        std::unique_lock lock(setUpMutex_);
+        for (;;) {
+            if (setUpDone_)
+                return;
+            timespec now {};
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+            if (isLater(now))
+                return;
+            stateChanged_.wait_for(lock, std::chrono::milliseconds(1));
+        }
+    }
+
+    bool isLater(const timespec &time) const
+    {
+        return time.tv_sec > startedAt_.tv_sec
+            || (time.tv_sec == startedAt_.tv_sec && time.tv_nsec > startedAt_.tv_nsec);
+    }
+
+    // Runs first on the worker thread: watches the whole tree, and tells
+    // whether anything in it changed since the start.
+    bool setUpTree()
+    {
+        std::vector<std::string> folders;
+        const bool changed = addTree(treeRoot_, &folders);
+        {
+            std::lock_guard lock(setUpMutex_);
+            setUpDone_ = true;
+        }
+        stateChanged_.notify_all();
+        if (!changed && !stopFileCheck_)
+            fileCheck_ = std::thread([this, folders = std::move(folders)] { checkFiles(folders); });
+        return changed;
+    }
+
+    // On its own thread, at the lowest priority: signals `lateChange_` when a file
+    // directly in one of `folders` changed after the start.
+    void checkFiles(const std::vector<std::string> &folders)
+    {
+        // Reports are coalesced over a latency anyway, so the check waits
+        // one before it starts: the scan that usually follows `start` (a
+        // launch's) is not slowed by it. Then it takes the lowest share of
+        // the processor, but never none: the check always ends.
+        {
+            std::unique_lock lock(setUpMutex_);
+            stateChanged_.wait_for(lock, latency_, [this] { return stopFileCheck_.load(); });
+        }
+        setpriority(PRIO_PROCESS, pid_t(::gettid()), 19);
+        for (const std::string &folder : folders) {
+            if (stopFileCheck_)
+                return;
+            DIR *directory = ::opendir(folder.c_str());
+            if (!directory)
+                continue;
+            bool changed = false;
+            while (const dirent *entry = ::readdir(directory)) {
+                struct stat info {};
+                if (entry->d_type != DT_DIR
+                    && ::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                    && !S_ISDIR(info.st_mode) && isLater(info.st_ctim)) {
+                    changed = true;
+                    break;
+                }
+            }
+            ::closedir(directory);
+            if (changed) {
+                const uint64_t one = 1;
+                [[maybe_unused]] const auto written = ::write(lateChange_, &one, sizeof one);
+                return;
+            }
+        }
     }
 
     // Watches `top` and every folder below it (symlinks are not followed).
     // Watching a folder again only refreshes its path, which keeps the table
-    // right after a folder was moved within the tree. Returns whether `top`
-    // itself is watched.
-    bool addTree(const std::string &top)
+    // right after a folder was moved within the tree. Given `sinceStart`,
+    // every folder watched is added to it, and the result tells whether one
+    // of them changed after the start.
+    bool addTree(const std::string &top, std::vector<std::string> *sinceStart = nullptr)
     {
-        bool topWatched = false;
+        bool changed = false;
         std::vector<std::string> pending{top};
         while (!pending.empty() && !limitReached_) {
             const std::string folder = std::move(pending.back());
@@ -129,28 +240,31 @@ private:
                 continue;
             }
             watches_[watch] = folder;
-            if (folder == top)
-                topWatched = true;
             // Listed after the watch exists, so a sub-folder made meanwhile is
             // either listed here or announced by an event.
             DIR *directory = ::opendir(folder.c_str());
             if (!directory)
                 continue;
+            const int folderFd = ::dirfd(directory);
+            struct stat info {};
+            if (sinceStart) {
+                sinceStart->push_back(folder);
+                if (!changed && ::fstat(folderFd, &info) == 0)
+                    changed = isLater(info.st_ctim);
+            }
             while (dirent *entry = ::readdir(directory)) {
                 if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
                     continue;
-                const std::string child = joined(folder, entry->d_name);
                 bool isFolder = entry->d_type == DT_DIR;
-                if (entry->d_type == DT_UNKNOWN) {
-                    struct stat info {};
-                    isFolder = ::lstat(child.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-                }
+                if (entry->d_type == DT_UNKNOWN)
+                    isFolder = ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0
+                        && S_ISDIR(info.st_mode);
                 if (isFolder)
-                    pending.push_back(child);
+                    pending.push_back(joined(folder, entry->d_name));
             }
             ::closedir(directory);
         }
-        return topWatched;
+        return changed;
     }
 
     // The system's table of watches is full: keep what was made and say so
@@ -168,7 +282,7 @@ private:
 
     void run()
     {
-        bool pending = false;
+        bool pending = setUpTree();
         Clock::time_point lastDelivery = Clock::now() - latency_;
         for (;;) {
             int timeout = -1;
@@ -178,14 +292,19 @@ private:
                 timeout = due <= now ? 0
                                      : int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
             }
-            pollfd descriptors[2] = {{inotify_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
-            const int ready = ::poll(descriptors, 2, timeout);
+            pollfd descriptors[3] = {{inotify_, POLLIN, 0}, {stopSignal_, POLLIN, 0}, {lateChange_, POLLIN, 0}};
+            const int ready = ::poll(descriptors, 3, timeout);
             if (ready < 0 && errno != EINTR)
                 return;
             if (descriptors[1].revents & POLLIN)
                 return;
             if (descriptors[0].revents & POLLIN)
                 pending = readEvents() || pending;
+            if (descriptors[2].revents & POLLIN) {
+                uint64_t count = 0;
+                [[maybe_unused]] const auto read = ::read(lateChange_, &count, sizeof count);
+                pending = true;
+            }
             if (pending && Clock::now() >= lastDelivery + latency_) {
                 pending = false;
                 lastDelivery = Clock::now();
@@ -280,6 +399,15 @@ private:
     std::string treeRoot_;
     int inotify_ = -1;
     int stopSignal_ = -1;
+    // Written once by the file check when a file changed after the start.
+    int lateChange_ = -1;
+    std::atomic<bool> stopFileCheck_ = false;
+    std::thread fileCheck_;
+    // When `start` began, from the clock that stamps file changes.
+    timespec startedAt_ {};
+    std::mutex setUpMutex_;
+    std::condition_variable stateChanged_;
+    bool setUpDone_ = false;
     int parentWatch_ = -1;
     uint32_t rootMoveCookie_ = 0;
     bool limitReached_ = false;

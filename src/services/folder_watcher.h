@@ -10,8 +10,9 @@ namespace glimora {
 
 // Tells its owner that something changed somewhere inside one folder tree,
 // so it can rescan; it never says what. Watches every folder of the tree
-// with inotify on a worker thread (new sub-folders are added as they
-// appear) and the folder's own name through its parent, so renaming or
+// with inotify, set up and read on a worker thread (new sub-folders are
+// added as they appear; a change made while the watches were being set up
+// is reported once they are) and the folder's own name through its parent, so renaming or
 // deleting the watched folder counts too. A watched folder that is a link to
 // a folder has the folder it points to watched (as the scanner lists it),
 // and the link's own name through its parent. A lost-event overflow counts

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -62,6 +65,17 @@ struct LibraryScanner::Folder {
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries;
 };
 
+// A capture whose header is still to be read, and where its capture went.
+struct LibraryScanner::HeaderJob {
+    Entry *entry = nullptr;
+    qsizetype index = -1; // in the result's captures
+    QString path;
+    CaptureFormat format = CaptureFormat::png;
+    Date modifiedAt;
+    qint64 fileSize = 0;
+    std::optional<HeaderInfo> header;
+};
+
 // The state of one scan while it walks.
 struct LibraryScanner::Pass {
     QPromise<ScanResult> &promise;
@@ -105,12 +119,54 @@ struct LibraryScanner::Pass {
         if (promise.isCanceled())
             throw ScanCancelled{};
     }
+
+    // Captures whose headers are to be read: by the header threads while
+    // the walk goes on once there are many, else in order after the walk.
+    // Jobs are appended by the walk only; a deque keeps taken jobs in place.
+    std::deque<HeaderJob> jobs;
+    std::optional<HeaderJob> newJob; // built by captureFor, queued with its place
+    std::mutex jobsMutex;
+    std::condition_variable jobsReady;
+    std::size_t nextJob = 0; // the first job no thread has taken
+    bool walkDone = false;
+    bool threadsStarted = false;
 };
+
+namespace {
+
+// Fewer new files than this are read in order on the scanner's thread: for
+// a handful, handing work to other threads costs more than it saves.
+constexpr std::size_t parallelHeaderReads = 32;
+constexpr int headerThreads = 4;
+// Header threads wake for this many queued files and take half at a time.
+constexpr std::size_t headerBatch = 16;
+
+// The header's details in a capture built without them.
+void applyHeader(Capture &capture, const CaptureHeaderInfo &header)
+{
+    std::optional<CaptureKind> kind;
+    if (header.embedded)
+        kind = header.embedded->inferredKind();
+    if (!kind)
+        kind = inferCaptureKind(header.pixelWidth, header.pixelHeight);
+    capture.pixelWidth = header.pixelWidth;
+    capture.pixelHeight = header.pixelHeight;
+    capture.pageCount = header.pageCount;
+    capture.downloadedFrom = header.downloadedFrom;
+    capture.inferredKind = kind;
+    capture.embedded = header.embedded;
+}
+
+} // namespace
 
 LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, const Clock &clock,
                                QString headerCacheFile)
     : reader_(std::move(reader)), clock_(clock), headerCacheFile_(std::move(headerCacheFile))
 {
+    headerPool_.setObjectName(QStringLiteral("LibraryScanner.headers"));
+    headerPool_.setMaxThreadCount(headerThreads - 1); // the scanner's own thread is the last
+    for (int lane = 0; lane < headerThreads; ++lane)
+        pdfHelpers_.push_back(std::make_unique<PdfHelperClient>());
 }
 
 LibraryScanner::~LibraryScanner() = default;
@@ -189,8 +245,17 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     if (lastResult_)
         pass.previous = &lastResult_->captures;
     QString listingError;
-    if (!walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError))
+    bool listed = false;
+    try {
+        listed = walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError);
+    } catch (...) {
+        finishHeaders(pass, /*readTheRest=*/false);
+        throw;
+    }
+    finishHeaders(pass, /*readTheRest=*/true);
+    if (!listed)
         throw ScanError::unreadable(root, listingError);
+    pass.checkCancelled();
     pass.finishCaptures();
     logLeftOutNames(pass.leftOutNames, rootPath);
 
@@ -351,8 +416,15 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         // Every regular file counts, capture or not: its allocated size
         // where the file system reports one, else its length.
         pass.result.folderSizeBytes += (stamp.mask & STATX_BLOCKS) ? qint64(stamp.blocks) * 512 : stamp.size;
-        if (const Capture *capture = captureFor(folder, entry, name, stale, project)) {
+        if (const Capture *capture = captureFor(pass, folder, entry, name, stale, project)) {
             pass.addCapture(*capture);
+            if (pass.newJob) {
+                // A capture built just now is never the previous result's
+                // own, so it was appended: its header fills that place later.
+                pass.newJob->index = pass.building ? pass.result.captures.size() - 1 : -1;
+                queueHeader(pass, std::move(*pass.newJob));
+                pass.newJob.reset();
+            }
             if (project)
                 ++project->captureCount;
         }
@@ -368,8 +440,8 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
     return true;
 }
 
-const Capture *LibraryScanner::captureFor(Folder &folder, Entry &entry, std::string_view name, bool stale,
-                                          const Project *project)
+const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name,
+                                          bool stale, const Project *project)
 {
     if (!stale)
         return entry.capture ? &*entry.capture : nullptr;
@@ -388,23 +460,18 @@ const Capture *LibraryScanner::captureFor(Folder &folder, Entry &entry, std::str
     const Stamp &stamp = entry.stamp;
     const Date modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
     const qint64 fileSize = stamp.size;
+    bool pending = false;
     if (!entry.header || !(entry.header->modifiedAt == modifiedAt) || entry.header->fileSize != fileSize) {
         const auto stored = stored_.constFind(QFile::encodeName(path));
         if (stored != stored_.cend() && stored->inode == stamp.inode && stored->header.modifiedAt == modifiedAt
             && stored->header.fileSize == fileSize) {
             entry.header = stored->header;
         } else {
-            entry.header = readHeader(path, *format, modifiedAt, fileSize);
-            headersChangedSinceSave_ = true;
+            entry.header.reset();
+            pending = true;
+            pass.newJob = HeaderJob{&entry, -1, path, *format, modifiedAt, fileSize, std::nullopt};
         }
     }
-    const HeaderInfo &header = *entry.header;
-
-    std::optional<CaptureKind> kind;
-    if (header.embedded)
-        kind = header.embedded->inferredKind();
-    if (!kind)
-        kind = inferCaptureKind(header.pixelWidth, header.pixelHeight);
 
     Capture capture;
     capture.id = path;
@@ -416,30 +483,109 @@ const Capture *LibraryScanner::captureFor(Folder &folder, Entry &entry, std::str
     capture.modifiedAt = modifiedAt;
     if (project)
         capture.projectName = project->name;
-    capture.pixelWidth = header.pixelWidth;
-    capture.pixelHeight = header.pixelHeight;
-    capture.pageCount = header.pageCount;
-    capture.downloadedFrom = header.downloadedFrom;
-    capture.inferredKind = kind;
     capture.fileID = stamp.inode;
     capture.source = CaptureSource::glimoraFolder;
-    capture.embedded = header.embedded;
+    if (!pending)
+        applyHeader(capture, *entry.header);
     entry.capture = std::move(capture);
     return &*entry.capture;
 }
 
-LibraryScanner::HeaderInfo LibraryScanner::readHeader(const QString &path, CaptureFormat format, Date modifiedAt,
-                                                      qint64 fileSize) const
+void LibraryScanner::forgetUnread(Entry &entry)
 {
-    const HeaderTriple triple = format == CaptureFormat::pdf ? reader_->pdfHeader(path) : reader_->imageHeader(path);
+    // The next scan reads the file again, as it would a new one.
+    entry.stamp = Stamp{};
+    entry.header.reset();
+    entry.capture.reset();
+}
+
+void LibraryScanner::queueHeader(Pass &pass, HeaderJob job)
+{
+    std::size_t queued = 0;
+    {
+        std::lock_guard lock(pass.jobsMutex);
+        pass.jobs.push_back(std::move(job));
+        queued = pass.jobs.size() - pass.nextJob;
+    }
+    // Threads are woken for a batch at a time, not for every file.
+    if (queued % headerBatch == 0)
+        pass.jobsReady.notify_one();
+    if (!pass.threadsStarted && pass.jobs.size() >= parallelHeaderReads) {
+        pass.threadsStarted = true;
+        for (int lane = 1; lane < headerThreads; ++lane)
+            headerPool_.start([this, &pass, lane] { readQueuedHeaders(pass, lane); });
+    }
+}
+
+void LibraryScanner::readQueuedHeaders(Pass &pass, int lane)
+{
+    PdfHelperClient &pdfHelper = *pdfHelpers_[std::size_t(lane)];
+    for (;;) {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        {
+            std::unique_lock lock(pass.jobsMutex);
+            pass.jobsReady.wait(lock, [&pass] {
+                return pass.jobs.size() - pass.nextJob >= headerBatch || pass.walkDone;
+            });
+            if (pass.promise.isCanceled() || pass.nextJob >= pass.jobs.size())
+                return;
+            first = pass.nextJob;
+            end = std::min(pass.jobs.size(), first + headerBatch / 2);
+            pass.nextJob = end;
+        }
+        for (std::size_t index = first; index < end && !pass.promise.isCanceled(); ++index)
+            pass.jobs[index].header = readHeader(pass.jobs[index], pdfHelper);
+    }
+}
+
+void LibraryScanner::finishHeaders(Pass &pass, bool readTheRest)
+{
+    {
+        std::lock_guard lock(pass.jobsMutex);
+        pass.walkDone = true;
+        if (!readTheRest)
+            pass.nextJob = pass.jobs.size();
+    }
+    pass.jobsReady.notify_all();
+    if (pass.threadsStarted) {
+        readQueuedHeaders(pass, 0);
+        headerPool_.waitForDone();
+        // Idle helpers are not kept: a large batch of new files is rare.
+        for (const auto &helper : pdfHelpers_)
+            helper->stop();
+    } else {
+        // A handful, in order on this thread.
+        for (; pass.nextJob < pass.jobs.size() && !pass.promise.isCanceled(); ++pass.nextJob)
+            pass.jobs[pass.nextJob].header = readHeader(pass.jobs[pass.nextJob], PdfHelperClient::shared());
+    }
+
+    for (HeaderJob &job : pass.jobs) {
+        Entry &entry = *job.entry;
+        if (!job.header) {
+            forgetUnread(entry);
+            continue;
+        }
+        entry.header = std::move(job.header);
+        applyHeader(*entry.capture, *entry.header);
+        if (job.index >= 0)
+            applyHeader(pass.result.captures[job.index], *entry.header);
+        headersChangedSinceSave_ = true;
+    }
+    pass.jobs.clear();
+}
+
+LibraryScanner::HeaderInfo LibraryScanner::readHeader(const HeaderJob &job, PdfHelperClient &pdfHelper) const
+{
+    const CaptureFileHeader read = reader_->captureHeader(job.path, job.format, pdfHelper);
     HeaderInfo info;
-    info.modifiedAt = modifiedAt;
-    info.fileSize = fileSize;
-    info.pixelWidth = triple.width;
-    info.pixelHeight = triple.height;
-    info.pageCount = triple.pageCount;
-    info.downloadedFrom = reader_->readWhereFrom(path);
-    info.embedded = reader_->embeddedMetadataIfSupported(path, format);
+    info.modifiedAt = job.modifiedAt;
+    info.fileSize = job.fileSize;
+    info.pixelWidth = read.triple.width;
+    info.pixelHeight = read.triple.height;
+    info.pageCount = read.triple.pageCount;
+    info.downloadedFrom = read.downloadedFrom;
+    info.embedded = read.embedded;
     return info;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "model/capture.h"
 #include "platform/file_identity.h"
+#include "platform/pdf_helper_client.h"
 #include "services/capture_file_reader.h"
 #include "services/capture_header_info.h"
 #include "services/header_cache_file.h"
@@ -13,9 +14,11 @@
 #include <QFuture>
 #include <QHash>
 #include <QPromise>
+#include <QThreadPool>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace glimora {
 
@@ -24,7 +27,9 @@ namespace glimora {
 // package is a project whose capture files, at any depth, are its captures.
 //
 // An actor: all work runs on the scanner's own one-thread executor, one scan
-// at a time, so the header cache needs no lock. `scan` returns at once; its
+// at a time, so the header cache needs no lock. Only the reading of many new
+// files' headers is shared out to a few header threads while the walk goes
+// on; their results are put in place on the executor once the walk is done. `scan` returns at once; its
 // future ends with a ScanResult, a ScanError (as the future's exception), or
 // cancelled with no result when cancelled (checked before every item).
 //
@@ -67,6 +72,7 @@ public:
 private:
     struct Folder;
     struct Pass;
+    struct HeaderJob;
 
     // What statx said of an entry, compared as integers.
     struct Stamp {
@@ -97,10 +103,24 @@ private:
     // with `error` set, when the folder cannot be read.
     bool walkFolder(Pass &pass, Folder &folder, int folderFd, int depth, Project *project, QString *error);
     // The entry's capture, rebuilt when its figures changed; null for a file
-    // that is no capture.
-    const Capture *captureFor(Folder &folder, Entry &entry, std::string_view name, bool stale,
+    // that is no capture. A capture whose header must be read is returned
+    // without it, its job left in the pass's `newJob`.
+    const Capture *captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name, bool stale,
                               const Project *project);
-    HeaderInfo readHeader(const QString &path, CaptureFormat format, Date modifiedAt, qint64 fileSize) const;
+    // Queues a header read; from the many-th on, the header threads start
+    // reading while the walk goes on.
+    void queueHeader(Pass &pass, HeaderJob job);
+    // One header thread's loop: takes the next queued job until the walk is
+    // done and none is left, or the scan is cancelled.
+    void readQueuedHeaders(Pass &pass, int lane);
+    // After the walk: reads what is left (unless told not to), waits for the
+    // header threads and completes the captures in the entries and the
+    // result. Headers read before a cancellation are kept; the rest are read
+    // by the next scan.
+    void finishHeaders(Pass &pass, bool readTheRest);
+    HeaderInfo readHeader(const HeaderJob &job, PdfHelperClient &pdfHelper) const;
+    // An entry whose header was queued but never read (the scan stopped).
+    static void forgetUnread(Entry &entry);
     void saveHeaderCache();
 
     std::shared_ptr<const CaptureFileReader> reader_;
@@ -118,6 +138,11 @@ private:
     bool headersChangedSinceSave_ = false;
     // The disk cache's entries, consulted only by the first scan of a folder.
     HeaderCacheFile::Entries stored_;
+
+    // Header reads of large scans run here, each thread with a PDF helper
+    // of its own (started on demand, stopped after the scan).
+    QThreadPool headerPool_;
+    std::vector<std::unique_ptr<PdfHelperClient>> pdfHelpers_;
 
     // Last member: destroyed first, so it waits for queued work while the
     // state above still exists.

@@ -3,6 +3,7 @@
 #include "foundation/log.h"
 #include "platform/pdf_helper_client.h"
 #include "platform/capture_file.h"
+#include "platform/decode_memory.h"
 #include "services/thumbnail_geometry.h"
 
 #include <QColorSpace>
@@ -19,6 +20,7 @@ void applyAllocationLimit()
     std::call_once(once, [] {
         const qint64 limit = std::max(pngDecodeLimitBytes, jpegDecodeLimitBytes);
         QImageReader::setAllocationLimit(int(limit / (1024 * 1024)));
+        keepDecodeBuffersForReuse();
     });
 }
 

@@ -25,8 +25,9 @@ inline constexpr qint64 jpegDecodeLimitBytes = 192ll * 1024 * 1024;
 inline constexpr qint64 concurrentDecodeBudgetBytes = 384ll * 1024 * 1024;
 
 // Sets Qt's process-wide allocation limit to the larger of the per-format
-// limits, a backstop behind the estimates below. Called once by every
-// render entry point.
+// limits, a backstop behind the estimates below, and keeps decode buffers
+// in the allocator for reuse (keepDecodeBuffersForReuse). Called once by
+// every render entry point.
 void applyAllocationLimit();
 
 // The bytes the decoder allocates for a source of `source` pixels decoded

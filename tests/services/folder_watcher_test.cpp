@@ -204,3 +204,26 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedReportsNothing)
     EXPECT_FALSE(watcher.isWatching());
     EXPECT_EQ(reportsUntilQuiet(spy, 300), 0);
 }
+
+// The watches below the folder itself are set up on the worker thread: a file
+// written in place right after start, in a folder watched only later, is
+// still reported; one written before start is not.
+TEST_F(FolderWatcherTest, AChangeMadeWhileTheWatchesAreSetUpIsReported)
+{
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(QDir().mkpath(root_ + QStringLiteral("/Project %1/Drafts").arg(i)));
+    const QString last = root_ + "/Project 299/Drafts/shot.png";
+    writeFile(last);
+    writeFile(root_ + "/Project 0/Drafts/before.png");
+
+    FolderWatcher watcher({}, FolderWatcher::Timings{100ms});
+    QSignalSpy spy(&watcher, &FolderWatcher::changed);
+    watcher.start(root_);
+    writeFile(last, "changed in place", QIODevice::Append);
+    EXPECT_GE(reportsUntilQuiet(spy), 1);
+
+    FolderWatcher quiet({}, FolderWatcher::Timings{100ms});
+    QSignalSpy quietSpy(&quiet, &FolderWatcher::changed);
+    quiet.start(root_);
+    EXPECT_EQ(reportsUntilQuiet(quietSpy), 0);
+}

@@ -538,3 +538,76 @@ TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNo
     EXPECT_FALSE(fourth.sharesListsWith(third.captures, third.projects));
     EXPECT_EQ(ids(fourth), joined({at("Client/b.png")}));
 }
+
+// Many new files are read on several threads while the walk goes on: every
+// capture gets exactly what the single-file readers give for it, in the walk's
+// order, and a scan cancelled meanwhile leaves nothing half read behind.
+TEST_F(LibraryScannerTest, ManyNewFilesReadOnSeveralThreadsGiveWhatEachFileReaderGives)
+{
+    const QByteArray metadata = embeddedMetadataJson(390, 844);
+    PngFixture taggedPng(30, 20);
+    taggedPng.beforeImage = {PngChunk::tEXt("glimora.metadata", metadata)};
+    JpegFixture rotated(40, 30);
+    rotated.segments = {JpegSegment::app1Exif(metadata, 6)};
+    const QByteArray kinds[] = {PngFixture(12, 9).bytes(), taggedPng.bytes(), rotated.bytes(),
+                                PdfFixture::singlePage("612", "792", 0).bytes(), QByteArray("not an image")};
+    const char *const extensions[] = {"png", "png", "jpg", "pdf", "png"};
+    const bool attributes = userAttributesSupported(root_);
+    QStringList files;
+    for (int i = 0; i < 120; ++i) {
+        const QString file = at(QStringLiteral("Client %1/shot-%2.%3").arg(i % 3).arg(i).arg(extensions[i % 5]));
+        ASSERT_TRUE(writeFile(file, kinds[i % 5]));
+        if (attributes && i % 4 == 0)
+            setMetadataAttribute(file, QStringLiteral("kMDItemWhereFroms"),
+                                 QVariantList{QStringLiteral("https://example.com/%1").arg(i)});
+        files.append(file);
+    }
+
+    // Cancelled while the threads read: the next scan reads what was not read.
+    std::atomic<int> reads{0};
+    QSemaphore reachedForty;
+    QSemaphore release;
+    reader_->beforeRead = [&](const QString &) {
+        if (++reads == 40) {
+            reachedForty.release();
+            release.acquire();
+        }
+    };
+    QFuture<ScanResult> cancelled = scanner_->scan(QUrl::fromLocalFile(root_));
+    reachedForty.acquire();
+    cancelled.cancel();
+    release.release();
+    cancelled.waitForFinished();
+    EXPECT_TRUE(cancelled.isCanceled());
+    reader_->beforeRead = nullptr;
+    const int readBeforeCancel = reader_->headerReadCount();
+    EXPECT_LT(readBeforeCancel, 120);
+
+    const ScanResult result = scan();
+    EXPECT_EQ(reader_->headerReadCount(), 120) << "each file read once across both scans";
+    ASSERT_EQ(result.captures.size(), 120);
+    QStringList walked;
+    for (const Capture &capture : result.captures) {
+        walked.append(capture.id);
+        const CaptureFormat format = capture.format;
+        const HeaderTriple triple = format == CaptureFormat::pdf ? CaptureFileInspection::pdfHeader(capture.id)
+                                                                 : CaptureFileInspection::imageHeader(capture.id);
+        EXPECT_EQ(capture.pixelWidth, triple.width) << capture.filename.toStdString();
+        EXPECT_EQ(capture.pixelHeight, triple.height) << capture.filename.toStdString();
+        EXPECT_EQ(capture.pageCount, triple.pageCount) << capture.filename.toStdString();
+        EXPECT_EQ(capture.downloadedFrom, CaptureFileInspection::readWhereFrom(capture.id))
+            << capture.filename.toStdString();
+        EXPECT_EQ(capture.embedded, CaptureFileInspection::embeddedMetadataIfSupported(capture.id, format))
+            << capture.filename.toStdString();
+    }
+    QStringList sorted = walked;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return QFile::encodeName(a) < QFile::encodeName(b);
+    });
+    EXPECT_EQ(walked, sorted) << "captures come in the walk's order";
+    const auto rotatedCapture = std::find_if(result.captures.begin(), result.captures.end(),
+                                             [](const Capture &capture) { return capture.format == CaptureFormat::jpeg; });
+    ASSERT_NE(rotatedCapture, result.captures.end());
+    EXPECT_EQ(rotatedCapture->pixelWidth, 30);
+    EXPECT_TRUE(rotatedCapture->embedded);
+}

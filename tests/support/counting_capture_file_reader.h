@@ -25,6 +25,12 @@ public:
         note(path);
         return CaptureFileReader::imageHeader(path);
     }
+    CaptureFileHeader captureHeader(const QString &path, CaptureFormat format,
+                                    PdfHelperClient &pdfHelper) const override
+    {
+        note(path);
+        return CaptureFileReader::captureHeader(path, format, pdfHelper);
+    }
     std::optional<QUrl> readWhereFrom(const QString &path) const override
     {
         ++otherReads;
