@@ -7,6 +7,7 @@
 #include "ui/kit/container_summary.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/layer_image_cache.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/thumbnail_view.h"
@@ -54,6 +55,30 @@ ContainerShape shellShape()
     return ContainerShape{ ContainerCard::tabHeight, ContainerCard::shellCorner, ContainerCard::shellTaper, 0 };
 }
 
+// Draws through the shared layer image of `look` or, without it, directly.
+void drawLayer(QPainter &painter, const QRectF &frame, bool shared, const QString &look,
+               const LayerImage::PaintFunction &paint, const QMarginsF &band = QMarginsF())
+{
+    if (shared)
+        LayerImageCache::shared().draw(painter, frame, look, paint, band);
+    else
+        paint(painter);
+}
+
+// The band along its edges where an outline drawn inside a frame lies: its
+// corners' reach (continuous corners run over 1.6 × their radius of each
+// edge) or its width, and `tabHeight` more at the top.
+QMarginsF outlineBand(qreal corner, qreal width, qreal tabHeight)
+{
+    const qreal reach = 1.6 * corner + width;
+    return QMarginsF(width, tabHeight + reach, width, reach);
+}
+
+QString rgbaText(const QColor &colour)
+{
+    return QString::number(quint64(colour.rgba64()), 16);
+}
+
 qreal textColumnHeight()
 {
     return QFontMetricsF(titleFont()).height() + ContainerCard::textSpacing + QFontMetricsF(countFont()).height() +
@@ -76,6 +101,7 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
     , drop_(std::move(drop))
     , menu_(std::move(menu))
     , clock_(&Clock::system())
+    , countText_(ContainerSummary::countText(summary))
     , dim_(isDimmed ? 1 : 0)
 {
     setText(title);
@@ -114,7 +140,7 @@ void ContainerCard::setCaptures(const QList<Capture> &captures)
         if (isVisible())
             loader->start();
     }
-    update();
+    invalidateFace();
 }
 
 void ContainerCard::setDimmed(bool dimmed)
@@ -148,12 +174,12 @@ void ContainerCard::setClock(const Clock *clock)
 {
     clock_ = clock;
     updateAccessibility();
-    update();
+    invalidateFace();
 }
 
 QString ContainerCard::countText() const
 {
-    return ContainerSummary::countText(summary_);
+    return countText_;
 }
 
 std::optional<QString> ContainerCard::updatedText() const
@@ -292,11 +318,15 @@ int ContainerCard::heightForWidth(int width) const
     return int(std::ceil(faceHeightForWidth(std::max<qreal>(width - 2 * outerMargin, 0)) + 2 * outerMargin));
 }
 
-void ContainerCard::paintPreview(QPainter &painter, const QRectF &area)
+void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell)
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     painter.save();
-    painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
+    // On the face image the tiles are drawn unclipped by the rounded outline
+    // and the shell is put back outside it afterwards: clipping to a path
+    // costs far more than the few corner pixels it decides.
+    if (!shell)
+        painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
     if (previewCaptures_.isEmpty()) {
         painter.fillRect(area, Palette::imagePlaceholder().resolved(appearance));
         painter.fillRect(area, withOpacity(accent_, placeholderTintOpacity));
@@ -306,18 +336,146 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area)
     } else {
         const auto frames = tileFrames(area, int(previewCaptures_.size()));
         for (std::size_t index = 0; index < frames.size(); ++index) {
+            const QRectF &frame = frames[index];
             painter.save();
-            painter.setClipRect(frames[index], Qt::IntersectClip);
-            ThumbnailView::paint(painter, frames[index], *loaders_[index], ThumbnailContentMode::fill, palette());
+            painter.setClipRect(shell ? LayerImage::pixelBounds(painter, frame) : frame, Qt::IntersectClip);
+            ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
             painter.restore();
+            if (shell) {
+                QPainterPath outline;
+                outline.addRect(frame);
+                restoreShellOutside(painter, frame, outline, *shell);
+            }
         }
     }
     painter.restore();
+    if (shell)
+        restoreShellOutside(painter, area, continuousRoundedRect(area, previewCorner), *shell);
+    const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
+    drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
+              [&](QPainter &layer) {
+                  layer.save();
+                  layer.setPen(QPen(border, 1));
+                  layer.setBrush(Qt::NoBrush);
+                  layer.drawPath(insideBorderPath(area, previewCorner, 1));
+                  layer.restore();
+              },
+              outlineBand(previewCorner, 1, 0));
+}
+
+void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &bounds, const QPainterPath &outline,
+                                        const ShellImage &shell)
+{
+    // The device pixels `bounds` touches, less the outline: corners, and the
+    // part of each edge pixel the outline leaves uncovered.
+    QPainterPath outside;
+    outside.setFillRule(Qt::OddEvenFill);
+    outside.addRect(LayerImage::pixelBounds(painter, bounds));
+    outside.addPath(outline);
+    // Source mode with that coverage mixes the shell back in as far as the
+    // outline leaves each pixel: what clipping to the outline gives, as the
+    // shell is all that lies beneath on the face image.
+    QBrush brush(shell.image);
+    brush.setTransform(QTransform::fromTranslate(shell.placement.pixels.left(), shell.placement.pixels.top()) *
+                       painter.deviceTransform().inverted());
     painter.save();
-    painter.setPen(QPen(withOpacity(Palette::border().resolved(appearance), previewBorderOpacity), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(insideBorderPath(area, previewCorner, 1));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillPath(outside, brush);
     painter.restore();
+}
+
+ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement &placement, const QRectF &face) const
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const QColor fill = Palette::cardFill().resolved(appearance);
+    const QColor gradientTop = withOpacity(accent_, gradientTopOpacity());
+    const QString look = QStringLiteral("card-shell|") + rgbaText(fill) + QLatin1Char('|') + rgbaText(gradientTop);
+    return ShellImage{ LayerImageCache::shared().image(placement, face, look,
+                                                       [&](QPainter &painter) { paintShell(painter, face); }),
+                       placement };
+}
+
+void ContainerCard::paintShell(QPainter &painter, const QRectF &face) const
+{
+    const QPainterPath shell = shellShape().path(face);
+    painter.fillPath(shell, Palette::cardFill().resolved(Palette::appearanceOf(palette())));
+    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
+    gradient.setColorAt(0, withOpacity(accent_, gradientTopOpacity()));
+    gradient.setColorAt(1, withOpacity(accent_, 0));
+    painter.fillPath(shell, gradient);
+}
+
+void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const ShellImage *shell)
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const ContainerShape shape = shellShape();
+    const qreal hover = hover_.value();
+    const bool onFaceImage = shell != nullptr;
+    if (!shell)
+        paintShell(painter, face);
+
+    QRectF preview = previewRect();
+    preview.translate(0, -previewHoverLift * hover);
+    paintPreview(painter, preview, shell);
+
+    const TextLayout layout = textLayout(face);
+    drawLayer(painter, layout.chip, onFaceImage,
+              QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent_),
+              [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent_); });
+    painter.setFont(titleFont());
+    painter.setPen(SystemColors::primaryLabel().resolved(appearance));
+    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, layout.title.width()));
+    painter.setFont(countFont());
+    painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
+    painter.drawText(layout.count, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QFontMetricsF(countFont()).elidedText(countText(), Qt::ElideRight, layout.count.width()));
+    if (hover > 0) {
+        if (const auto updated = updatedText()) {
+            painter.save();
+            painter.setOpacity(painter.opacity() * hover);
+            painter.setFont(updatedFont());
+            painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
+            painter.drawText(layout.updated, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             QFontMetricsF(updatedFont()).elidedText(*updated, Qt::ElideRight, layout.updated.width()));
+            painter.restore();
+        }
+    }
+
+    const QColor border = borderColor();
+    const qreal width = borderWidth();
+    drawLayer(painter, face, onFaceImage,
+              QStringLiteral("card-border|") + rgbaText(border) + QLatin1Char('|') + QString::number(width),
+              [&](QPainter &layer) {
+                  layer.save();
+                  layer.setPen(QPen(border, width));
+                  layer.setBrush(Qt::NoBrush);
+                  layer.drawPath(shape.inset(width / 2).path(face));
+                  layer.restore();
+              },
+              outlineBand(shellCorner, targetedBorderWidth, tabHeight));
+}
+
+ContainerCard::FaceLook ContainerCard::faceLook(const LayerImage::Placement &placement)
+{
+    FaceLook look;
+    look.placement = placement.key();
+    look.hover = hover_.value();
+    look.targeted = targeted_.value();
+    look.generation = faceGeneration_;
+    for (auto &loader : loaders_) {
+        const QImage image = loader->availableImage();
+        look.tiles.push_back({ image.cacheKey(), loader->imageOpacity(!image.isNull()), loader->didFail() });
+    }
+    if (look.hover > 0)
+        look.updated = updatedText().value_or(QString());
+    return look;
+}
+
+void ContainerCard::invalidateFace()
+{
+    ++faceGeneration_;
+    update();
 }
 
 void ContainerCard::paintEvent(QPaintEvent *)
@@ -335,48 +493,30 @@ void ContainerCard::paintEvent(QPaintEvent *)
     painter.translate(-face.center());
     painter.translate(0, -faceLift());
 
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    const ContainerShape shape = shellShape();
-    const QPainterPath shell = shape.path(face);
     const qreal hover = hover_.value();
     if (hover > 0)
-        shadow_.paint(painter, shell, QColor(0, 0, 0, qRound(255 * shadowOpacity * hover)),
+        shadow_.paint(painter, shellShape().path(face), QColor(0, 0, 0, qRound(255 * shadowOpacity * hover)),
                       QPointF(0, shadowOffset * hover));
 
-    painter.fillPath(shell, Palette::cardFill().resolved(appearance));
-    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-    gradient.setColorAt(0, withOpacity(accent_, gradientTopOpacity()));
-    gradient.setColorAt(1, withOpacity(accent_, 0));
-    painter.fillPath(shell, gradient);
-
-    QRectF preview = previewRect();
-    preview.translate(0, -previewHoverLift * hover);
-    paintPreview(painter, preview);
-
-    const TextLayout layout = textLayout(face);
-    ContainerIconChip::paint(painter, layout.chip, icon_, accent_);
-    painter.setFont(titleFont());
-    painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, layout.title.width()));
-    painter.setFont(countFont());
-    painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(layout.count, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(countFont()).elidedText(countText(), Qt::ElideRight, layout.count.width()));
-    if (const auto updated = updatedText(); updated && hover > 0) {
-        painter.save();
-        painter.setOpacity(painter.opacity() * hover);
-        painter.setFont(updatedFont());
-        painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
-        painter.drawText(layout.updated, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QFontMetricsF(updatedFont()).elidedText(*updated, Qt::ElideRight, layout.updated.width()));
-        painter.restore();
+    // Pressed, fading or scaling faces are drawn as they are; at rest the
+    // face is one image, drawn again only when something it shows changes.
+    const auto placement = scale == 1 && painter.opacity() == 1 ? LayerImage::place(painter, face) : std::nullopt;
+    if (!placement) {
+        paintFace(painter, face, nullptr);
+        return;
     }
-
-    const qreal width = borderWidth();
-    painter.setPen(QPen(borderColor(), width));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape.inset(width / 2).path(face));
+    FaceLook look = faceLook(*placement);
+    if (faceImage_.isNull() || look != faceImageLook_) {
+        // The face image starts as the shared shell, so the shell is copied
+        // rather than blended.
+        ShellImage shell = shellImage(*placement, face);
+        // On the face image the shell lies at the image's origin.
+        shell.placement.pixels.moveTopLeft(QPoint(0, 0));
+        LayerImage::render(
+            faceImage_, *placement, face, [&](QPainter &layer) { paintFace(layer, face, &shell); }, shell.image);
+        faceImageLook_ = std::move(look);
+    }
+    LayerImage::blit(painter, *placement, faceImage_);
 }
 
 bool ContainerCard::hitButton(const QPoint &position) const
@@ -449,13 +589,26 @@ void ContainerCard::hideEvent(QHideEvent *event)
 {
     for (auto &loader : loaders_)
         loader->stop();
+    faceImage_ = {};
     QAbstractButton::hideEvent(event);
 }
 
 void ContainerCard::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
-        update();
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+        countText_ = ContainerSummary::countText(summary_);
+        updateAccessibility();
+        invalidateFace();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        invalidateFace();
+        break;
+    default:
+        break;
+    }
     QAbstractButton::changeEvent(event);
 }
 

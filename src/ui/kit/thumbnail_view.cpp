@@ -76,14 +76,16 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
         painter.setClipRect(frame, Qt::IntersectClip);
         painter.setOpacity(painter.opacity() * opacity);
         const QRectF target = imageRect(image.size(), frame, mode);
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QSize pixels = (target.size() * ratio * painter.transform().m11()).toSize();
-        if (pixels.isEmpty() || painter.transform().isRotating()) {
+        // Device pixels per point as the painter reaches its device: a view
+        // rendered into an image of another pixel ratio than its screen's
+        // gets thumbnails as sharp as that image.
+        const qreal scale = painter.deviceTransform().m11();
+        const QSize pixels = (target.size() * scale).toSize();
+        if (pixels.isEmpty() || painter.deviceTransform().isRotating()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(target, image);
         } else {
-            painter.drawImage(target.topLeft(),
-                              ThumbnailLoader::scaledImage(image, pixels, ratio * painter.transform().m11()));
+            painter.drawImage(target.topLeft(), ThumbnailLoader::scaledImage(image, pixels, scale));
         }
         painter.restore();
         return;
