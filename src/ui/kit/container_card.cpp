@@ -65,6 +65,22 @@ void drawLayer(QPainter &painter, const QRectF &frame, bool shared, const QStrin
         paint(painter);
 }
 
+// What of the device pixels a rectangle touches lies outside it: four
+// strips, each a pixel wide at most, that never overlap, so one fill covers
+// each pixel exactly as far as the rectangle leaves it.
+QPainterPath edgeStrips(const QPainter &painter, const QRectF &rect)
+{
+    const QRectF outer = LayerImage::pixelBounds(painter, rect);
+    QPainterPath strips;
+    for (const QRectF &strip : { QRectF(outer.left(), outer.top(), rect.left() - outer.left(), outer.height()),
+                                 QRectF(rect.right(), outer.top(), outer.right() - rect.right(), outer.height()),
+                                 QRectF(rect.left(), outer.top(), rect.width(), rect.top() - outer.top()),
+                                 QRectF(rect.left(), rect.bottom(), rect.width(), outer.bottom() - rect.bottom()) })
+        if (strip.width() > 0 && strip.height() > 0)
+            strips.addRect(strip);
+    return strips;
+}
+
 // The band along its edges where an outline drawn inside a frame lies: its
 // corners' reach (continuous corners run over 1.6 × their radius of each
 // edge) or its width, and `tabHeight` more at the top.
@@ -341,16 +357,21 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
             painter.setClipRect(shell ? LayerImage::pixelBounds(painter, frame) : frame, Qt::IntersectClip);
             ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
             painter.restore();
-            if (shell) {
-                QPainterPath outline;
-                outline.addRect(frame);
-                restoreShellOutside(painter, frame, outline, *shell);
-            }
+            if (shell)
+                restoreShellOutside(painter, edgeStrips(painter, frame), *shell);
         }
     }
     painter.restore();
     if (shell)
-        restoreShellOutside(painter, area, continuousRoundedRect(area, previewCorner), *shell);
+    {
+        // The device pixels the preview touches, less its rounded outline:
+        // the corners, and what the outline leaves of each edge pixel.
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect(LayerImage::pixelBounds(painter, area));
+        outside.addPath(continuousRoundedRect(area, previewCorner));
+        restoreShellOutside(painter, outside, *shell);
+    }
     const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
     drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
               [&](QPainter &layer) {
@@ -363,17 +384,10 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
               outlineBand(previewCorner, 1, 0));
 }
 
-void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &bounds, const QPainterPath &outline,
-                                        const ShellImage &shell)
+void ContainerCard::restoreShellOutside(QPainter &painter, const QPainterPath &outside, const ShellImage &shell)
 {
-    // The device pixels `bounds` touches, less the outline: corners, and the
-    // part of each edge pixel the outline leaves uncovered.
-    QPainterPath outside;
-    outside.setFillRule(Qt::OddEvenFill);
-    outside.addRect(LayerImage::pixelBounds(painter, bounds));
-    outside.addPath(outline);
-    // Source mode with that coverage mixes the shell back in as far as the
-    // outline leaves each pixel: what clipping to the outline gives, as the
+    // Source mode with the path's coverage mixes the shell back in as far as
+    // the path covers each pixel: what clipping to the outline gives, as the
     // shell is all that lies beneath on the face image.
     QBrush brush(shell.image);
     brush.setTransform(QTransform::fromTranslate(shell.placement.pixels.left(), shell.placement.pixels.top()) *

@@ -171,10 +171,10 @@ private:
     void paintShell(QPainter &painter, const QRectF &face) const;
     ShellImage shellImage(const LayerImage::Placement &placement, const QRectF &face) const;
     void paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell);
-    // Puts the face image's shell back over the pixels `bounds` touches
-    // outside `outline`, as if what was drawn there had been clipped to it.
-    static void restoreShellOutside(QPainter &painter, const QRectF &bounds, const QPainterPath &outline,
-                                    const ShellImage &shell);
+    // Puts the face image's shell back over `outside` (the pixels around an
+    // outline that it leaves), as if what was drawn there had been clipped
+    // to the outline.
+    static void restoreShellOutside(QPainter &painter, const QPainterPath &outside, const ShellImage &shell);
     // Something the face shows changed: the kept image is drawn again.
     void invalidateFace();
     void registerMatchedParts();
