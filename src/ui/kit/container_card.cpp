@@ -81,6 +81,14 @@ QPainterPath edgeStrips(const QPainter &painter, const QRectF &rect)
     return strips;
 }
 
+// `over` mixed into `under` by `amount` of 255, channel by channel.
+QRgb mixedPixel(QRgb over, QRgb under, int amount)
+{
+    const auto mix = [amount](int a, int b) { return (a * amount + b * (255 - amount) + 127) / 255; };
+    return qRgba(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)),
+                 mix(qAlpha(over), qAlpha(under)));
+}
+
 // The band along its edges where an outline drawn inside a frame lies: its
 // corners' reach (continuous corners run over 1.6 × their radius of each
 // edge) or its width, and `tabHeight` more at the top.
@@ -358,19 +366,18 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
             ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
             painter.restore();
             if (shell)
-                restoreShellOutside(painter, edgeStrips(painter, frame), *shell);
+                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame), *shell);
         }
     }
     painter.restore();
-    if (shell)
-    {
+    if (shell) {
         // The device pixels the preview touches, less its rounded outline:
         // the corners, and what the outline leaves of each edge pixel.
         QPainterPath outside;
         outside.setFillRule(Qt::OddEvenFill);
         outside.addRect(LayerImage::pixelBounds(painter, area));
         outside.addPath(continuousRoundedRect(area, previewCorner));
-        restoreShellOutside(painter, outside, *shell);
+        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
     }
     const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
     drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
@@ -384,18 +391,36 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
               outlineBand(previewCorner, 1, 0));
 }
 
-void ContainerCard::restoreShellOutside(QPainter &painter, const QPainterPath &outside, const ShellImage &shell)
+void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
+                                        const QPainterPath &outside, const ShellImage &shell)
 {
-    // Source mode with the path's coverage mixes the shell back in as far as
-    // the path covers each pixel: what clipping to the outline gives, as the
-    // shell is all that lies beneath on the face image.
-    QBrush brush(shell.image);
-    brush.setTransform(QTransform::fromTranslate(shell.placement.pixels.left(), shell.placement.pixels.top()) *
-                       painter.deviceTransform().inverted());
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillPath(outside, brush);
-    painter.restore();
+    const auto placement = LayerImage::place(painter, frame);
+    if (!placement || !shell.target)
+        return;
+    // The coverage of `outside`, shared by every frame of this size and phase.
+    const QImage mask = LayerImageCache::shared().image(*placement, frame, look, [&](QPainter &layer) {
+        layer.fillPath(outside, Qt::black);
+    });
+    // Each pixel becomes the shell as far as `outside` covers it, what drawing
+    // clipped to the outline over the shell gives, as the shell is all that
+    // lies beneath on the face image. Mixed here rather than painted: the
+    // raster engine hands fills of many spans to its thread pool, which costs
+    // more than these few edge pixels.
+    QImage &target = *shell.target;
+    const QRect pixels = placement->pixels.intersected(target.rect()).intersected(shell.placement.pixels);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(y - placement->pixels.top())) -
+                               placement->pixels.left();
+        const auto *source = reinterpret_cast<const QRgb *>(shell.image.constScanLine(y - shell.placement.pixels.top())) -
+                             shell.placement.pixels.left();
+        auto *destination = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const int amount = qAlpha(coverage[x]);
+            if (amount == 0)
+                continue;
+            destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
+        }
+    }
 }
 
 ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement &placement, const QRectF &face) const
@@ -526,6 +551,7 @@ void ContainerCard::paintEvent(QPaintEvent *)
         ShellImage shell = shellImage(*placement, face);
         // On the face image the shell lies at the image's origin.
         shell.placement.pixels.moveTopLeft(QPoint(0, 0));
+        shell.target = &faceImage_;
         LayerImage::render(
             faceImage_, *placement, face, [&](QPainter &layer) { paintFace(layer, face, &shell); }, shell.image);
         faceImageLook_ = std::move(look);

@@ -161,6 +161,7 @@ private:
     struct ShellImage {
         QImage image;
         LayerImage::Placement placement;
+        QImage *target = nullptr; // the face image being drawn
     };
     // Draws the face. With `shell`, the painter draws on the face image,
     // which already holds that shell: the outlines come from the shared
@@ -171,10 +172,11 @@ private:
     void paintShell(QPainter &painter, const QRectF &face) const;
     ShellImage shellImage(const LayerImage::Placement &placement, const QRectF &face) const;
     void paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell);
-    // Puts the face image's shell back over `outside` (the pixels around an
-    // outline that it leaves), as if what was drawn there had been clipped
-    // to the outline.
-    static void restoreShellOutside(QPainter &painter, const QPainterPath &outside, const ShellImage &shell);
+    // Puts the face image's shell back over `outside` (the pixels around the
+    // outline of `frame` that the outline leaves), as if what was drawn there
+    // had been clipped to the outline; `look` names the outline's kind.
+    static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
+                                    const QPainterPath &outside, const ShellImage &shell);
     // Something the face shows changed: the kept image is drawn again.
     void invalidateFace();
     void registerMatchedParts();
