@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace glimora {
 
@@ -85,7 +86,14 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(target, image);
         } else {
-            painter.drawImage(target.topLeft(), ThumbnailLoader::scaledImage(image, pixels, scale));
+            // Drawn in device pixels, where the raster engine copies rows
+            // instead of sampling the image as it does under a scale.
+            const QImage scaled = ThumbnailLoader::scaledImage(image, pixels, scale);
+            const QTransform device = painter.deviceTransform();
+            const QPointF origin = device.map(target.topLeft());
+            painter.setWorldTransform(device.inverted(), true);
+            painter.drawImage(QRectF(QPointF(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)), scaled.size()),
+                              scaled, QRectF(scaled.rect()));
         }
         painter.restore();
         return;
