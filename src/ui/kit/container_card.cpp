@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace glimora {
@@ -63,6 +64,40 @@ void drawLayer(QPainter &painter, const QRectF &frame, bool shared, const QStrin
         LayerImageCache::shared().draw(painter, frame, look, paint, band);
     else
         paint(painter);
+}
+
+// Face images of cards that went away, for the cards a scrolling grid builds
+// next: one of the right size is drawn over in place, which spares
+// allocating a large image per new card and the system handing out (and
+// zeroing) fresh pages for it. Cards live on the GUI thread only.
+std::vector<QImage> &spareFaceImages()
+{
+    static std::vector<QImage> spares;
+    return spares;
+}
+
+constexpr std::size_t spareFaceImageLimit = 48;
+
+QImage spareFaceImage(const QSize &size)
+{
+    auto &spares = spareFaceImages();
+    const auto found =
+        std::find_if(spares.begin(), spares.end(), [&](const QImage &image) { return image.size() == size; });
+    if (found == spares.end())
+        return QImage();
+    QImage image = std::move(*found);
+    spares.erase(found);
+    return image;
+}
+
+void keepSpareFaceImage(QImage image)
+{
+    auto &spares = spareFaceImages();
+    if (image.isNull() || !image.isDetached())
+        return;
+    if (spares.size() >= spareFaceImageLimit)
+        spares.erase(spares.begin());
+    spares.push_back(std::move(image));
 }
 
 // What of the device pixels a rectangle touches lies outside it: four
@@ -145,7 +180,10 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
 }
 
 // Registered parts are held weakly and drop out with the card.
-ContainerCard::~ContainerCard() = default;
+ContainerCard::~ContainerCard()
+{
+    keepSpareFaceImage(std::exchange(faceImage_, QImage()));
+}
 
 void ContainerCard::setCaptures(const QList<Capture> &captures)
 {
@@ -546,6 +584,8 @@ void ContainerCard::paintEvent(QPaintEvent *)
     }
     FaceLook look = faceLook(*placement);
     if (faceImage_.isNull() || look != faceImageLook_) {
+        if (faceImage_.isNull())
+            faceImage_ = spareFaceImage(placement->pixels.size());
         // The face image starts as the shared shell, so the shell is copied
         // rather than blended.
         ShellImage shell = shellImage(*placement, face);
@@ -629,7 +669,7 @@ void ContainerCard::hideEvent(QHideEvent *event)
 {
     for (auto &loader : loaders_)
         loader->stop();
-    faceImage_ = {};
+    keepSpareFaceImage(std::exchange(faceImage_, QImage()));
     QAbstractButton::hideEvent(event);
 }
 
