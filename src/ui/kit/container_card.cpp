@@ -404,7 +404,8 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
             ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
             painter.restore();
             if (shell)
-                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame), *shell);
+                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame),
+                                    QMarginsF(0, 0, 0, 0), *shell);
         }
     }
     painter.restore();
@@ -415,7 +416,8 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
         outside.setFillRule(Qt::OddEvenFill);
         outside.addRect(LayerImage::pixelBounds(painter, area));
         outside.addPath(continuousRoundedRect(area, previewCorner));
-        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
+        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside,
+                            outlineBand(previewCorner, 0, 0), *shell);
     }
     const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
     drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
@@ -430,7 +432,7 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
 }
 
 void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
-                                        const QPainterPath &outside, const ShellImage &shell)
+                                        const QPainterPath &outside, const QMarginsF &band, const ShellImage &shell)
 {
     const auto placement = LayerImage::place(painter, frame);
     if (!placement || !shell.target)
@@ -446,19 +448,31 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
     // more than these few edge pixels.
     QImage &target = *shell.target;
     const QRect pixels = placement->pixels.intersected(target.rect()).intersected(shell.placement.pixels);
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(y - placement->pixels.top())) -
-                               placement->pixels.left();
-        const auto *source = reinterpret_cast<const QRgb *>(shell.image.constScanLine(y - shell.placement.pixels.top())) -
-                             shell.placement.pixels.left();
-        auto *destination = reinterpret_cast<QRgb *>(target.scanLine(y));
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const int amount = qAlpha(coverage[x]);
-            if (amount == 0)
-                continue;
-            destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
+    const auto mixRows = [&](int top, int bottom, int left, int right) {
+        for (int y = std::max(top, pixels.top()); y <= std::min(bottom, pixels.bottom()); ++y) {
+            const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(y - placement->pixels.top())) -
+                                   placement->pixels.left();
+            const auto *source =
+                reinterpret_cast<const QRgb *>(shell.image.constScanLine(y - shell.placement.pixels.top())) -
+                shell.placement.pixels.left();
+            auto *destination = reinterpret_cast<QRgb *>(target.scanLine(y));
+            for (int x = std::max(left, pixels.left()); x <= std::min(right, pixels.right()); ++x) {
+                const int amount = qAlpha(coverage[x]);
+                if (amount != 0)
+                    destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
+            }
         }
-    }
+    };
+    // `outside` lies within `band` of the edges: the rows across the top and
+    // bottom, and the columns along the sides in between.
+    const auto inPixels = [&](qreal points) { return int(std::ceil(points * placement->scale)) + 1; };
+    const QRect &all = placement->pixels;
+    const int top = all.top() + inPixels(band.top());
+    const int bottom = all.bottom() - inPixels(band.bottom());
+    mixRows(all.top(), top - 1, all.left(), all.right());
+    mixRows(bottom + 1, all.bottom(), all.left(), all.right());
+    mixRows(top, bottom, all.left(), all.left() + inPixels(band.left()) - 1);
+    mixRows(top, bottom, all.right() - inPixels(band.right()) + 1, all.right());
 }
 
 ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement &placement, const QRectF &face) const
