@@ -6,6 +6,8 @@
 #include <QDir>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 #include <unicode/datefmt.h>
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
@@ -38,14 +40,23 @@ struct ByteUnit {
 
 QString formatMeasure(const icu::Locale &locale, const ByteUnit &unit, double value)
 {
+    // Setting a formatter up costs far more than formatting with it (and ICU
+    // compiles one that is used again), so each thread keeps its formatters
+    // per locale and unit: overviews format a size on every card they build.
+    using FormatterKey = std::tuple<std::string, std::string, int, int>;
+    thread_local std::map<FormatterKey, icu::number::LocalizedNumberFormatter> formatters;
+    const FormatterKey key{ locale.getName(), unit.unit.getIdentifier(), unit.fractionDigits, int(unit.width) };
+    auto found = formatters.find(key);
+    if (found == formatters.end())
+        found = formatters
+                    .emplace(key, icu::number::NumberFormatter::withLocale(locale)
+                                      .unit(unit.unit)
+                                      .unitWidth(unit.width)
+                                      .roundingMode(UNUM_ROUND_HALFUP)
+                                      .precision(icu::number::Precision::maxFraction(unit.fractionDigits)))
+                    .first;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(locale)
-                                        .unit(unit.unit)
-                                        .unitWidth(unit.width)
-                                        .roundingMode(UNUM_ROUND_HALFUP)
-                                        .precision(icu::number::Precision::maxFraction(unit.fractionDigits))
-                                        .formatDouble(value, status)
-                                        .toString(status);
+    const icu::UnicodeString text = found->second.formatDouble(value, status).toString(status);
     if (U_FAILURE(status))
         return QString::number(value, 'f', unit.fractionDigits);
     return fromIcu(text);

@@ -7,6 +7,7 @@
 #include "ui/kit/container_summary.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/layer_image_cache.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/thumbnail_view.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace glimora {
@@ -54,6 +56,88 @@ ContainerShape shellShape()
     return ContainerShape{ ContainerCard::tabHeight, ContainerCard::shellCorner, ContainerCard::shellTaper, 0 };
 }
 
+// Draws through the shared layer image of `look` or, without it, directly.
+void drawLayer(QPainter &painter, const QRectF &frame, bool shared, const QString &look,
+               const LayerImage::PaintFunction &paint, const QMarginsF &band = QMarginsF())
+{
+    if (shared)
+        LayerImageCache::shared().draw(painter, frame, look, paint, band);
+    else
+        paint(painter);
+}
+
+// Face images of cards that went away, for the cards a scrolling grid builds
+// next: one of the right size is drawn over in place, which spares
+// allocating a large image per new card and the system handing out (and
+// zeroing) fresh pages for it. Cards live on the GUI thread only.
+std::vector<QImage> &spareFaceImages()
+{
+    static std::vector<QImage> spares;
+    return spares;
+}
+
+constexpr std::size_t spareFaceImageLimit = 48;
+
+QImage spareFaceImage(const QSize &size)
+{
+    auto &spares = spareFaceImages();
+    const auto found =
+        std::find_if(spares.begin(), spares.end(), [&](const QImage &image) { return image.size() == size; });
+    if (found == spares.end())
+        return QImage();
+    QImage image = std::move(*found);
+    spares.erase(found);
+    return image;
+}
+
+void keepSpareFaceImage(QImage image)
+{
+    auto &spares = spareFaceImages();
+    if (image.isNull() || !image.isDetached())
+        return;
+    if (spares.size() >= spareFaceImageLimit)
+        spares.erase(spares.begin());
+    spares.push_back(std::move(image));
+}
+
+// What of the device pixels a rectangle touches lies outside it: four
+// strips, each a pixel wide at most, that never overlap, so one fill covers
+// each pixel exactly as far as the rectangle leaves it.
+QPainterPath edgeStrips(const QPainter &painter, const QRectF &rect)
+{
+    const QRectF outer = LayerImage::pixelBounds(painter, rect);
+    QPainterPath strips;
+    for (const QRectF &strip : { QRectF(outer.left(), outer.top(), rect.left() - outer.left(), outer.height()),
+                                 QRectF(rect.right(), outer.top(), outer.right() - rect.right(), outer.height()),
+                                 QRectF(rect.left(), outer.top(), rect.width(), rect.top() - outer.top()),
+                                 QRectF(rect.left(), rect.bottom(), rect.width(), outer.bottom() - rect.bottom()) })
+        if (strip.width() > 0 && strip.height() > 0)
+            strips.addRect(strip);
+    return strips;
+}
+
+// `over` mixed into `under` by `amount` of 255, channel by channel.
+QRgb mixedPixel(QRgb over, QRgb under, int amount)
+{
+    const auto mix = [amount](int a, int b) { return (a * amount + b * (255 - amount) + 127) / 255; };
+    return qRgba(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)),
+                 mix(qAlpha(over), qAlpha(under)));
+}
+
+// The band along its edges where an outline drawn inside a frame lies: its
+// corners' reach (continuous corners run over 1.6 × their radius of each
+// edge) or its width, and `tabHeight` more at the top.
+QMarginsF outlineBand(qreal corner, qreal width, qreal tabHeight)
+{
+    const qreal reach = 1.6 * corner + width;
+    return QMarginsF(width, tabHeight + reach, width, reach);
+}
+
+QString rgbaText(const QColor &colour)
+{
+    return QString::number(quint64(colour.rgba64()), 16);
+}
+
 qreal textColumnHeight()
 {
     return QFontMetricsF(titleFont()).height() + ContainerCard::textSpacing + QFontMetricsF(countFont()).height() +
@@ -76,6 +160,7 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
     , drop_(std::move(drop))
     , menu_(std::move(menu))
     , clock_(&Clock::system())
+    , countText_(ContainerSummary::countText(summary))
     , dim_(isDimmed ? 1 : 0)
 {
     setText(title);
@@ -95,7 +180,10 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
 }
 
 // Registered parts are held weakly and drop out with the card.
-ContainerCard::~ContainerCard() = default;
+ContainerCard::~ContainerCard()
+{
+    keepSpareFaceImage(std::exchange(faceImage_, QImage()));
+}
 
 void ContainerCard::setCaptures(const QList<Capture> &captures)
 {
@@ -114,7 +202,7 @@ void ContainerCard::setCaptures(const QList<Capture> &captures)
         if (isVisible())
             loader->start();
     }
-    update();
+    invalidateFace();
 }
 
 void ContainerCard::setDimmed(bool dimmed)
@@ -148,12 +236,12 @@ void ContainerCard::setClock(const Clock *clock)
 {
     clock_ = clock;
     updateAccessibility();
-    update();
+    invalidateFace();
 }
 
 QString ContainerCard::countText() const
 {
-    return ContainerSummary::countText(summary_);
+    return countText_;
 }
 
 std::optional<QString> ContainerCard::updatedText() const
@@ -292,11 +380,15 @@ int ContainerCard::heightForWidth(int width) const
     return int(std::ceil(faceHeightForWidth(std::max<qreal>(width - 2 * outerMargin, 0)) + 2 * outerMargin));
 }
 
-void ContainerCard::paintPreview(QPainter &painter, const QRectF &area)
+void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell)
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     painter.save();
-    painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
+    // On the face image the tiles are drawn unclipped by the rounded outline
+    // and the shell is put back outside it afterwards: clipping to a path
+    // costs far more than the few corner pixels it decides.
+    if (!shell)
+        painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
     if (previewCaptures_.isEmpty()) {
         painter.fillRect(area, Palette::imagePlaceholder().resolved(appearance));
         painter.fillRect(area, withOpacity(accent_, placeholderTintOpacity));
@@ -306,18 +398,175 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area)
     } else {
         const auto frames = tileFrames(area, int(previewCaptures_.size()));
         for (std::size_t index = 0; index < frames.size(); ++index) {
+            const QRectF &frame = frames[index];
             painter.save();
-            painter.setClipRect(frames[index], Qt::IntersectClip);
-            ThumbnailView::paint(painter, frames[index], *loaders_[index], ThumbnailContentMode::fill, palette());
+            painter.setClipRect(shell ? LayerImage::pixelBounds(painter, frame) : frame, Qt::IntersectClip);
+            ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
             painter.restore();
+            if (shell)
+                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame),
+                                    QMarginsF(0, 0, 0, 0), *shell);
         }
     }
     painter.restore();
-    painter.save();
-    painter.setPen(QPen(withOpacity(Palette::border().resolved(appearance), previewBorderOpacity), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(insideBorderPath(area, previewCorner, 1));
-    painter.restore();
+    if (shell) {
+        // The device pixels the preview touches, less its rounded outline:
+        // the corners, and what the outline leaves of each edge pixel.
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect(LayerImage::pixelBounds(painter, area));
+        outside.addPath(continuousRoundedRect(area, previewCorner));
+        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside,
+                            outlineBand(previewCorner, 0, 0), *shell);
+    }
+    const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
+    drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
+              [&](QPainter &layer) {
+                  layer.save();
+                  layer.setPen(QPen(border, 1));
+                  layer.setBrush(Qt::NoBrush);
+                  layer.drawPath(insideBorderPath(area, previewCorner, 1));
+                  layer.restore();
+              },
+              outlineBand(previewCorner, 1, 0));
+}
+
+void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
+                                        const QPainterPath &outside, const QMarginsF &band, const ShellImage &shell)
+{
+    const auto placement = LayerImage::place(painter, frame);
+    if (!placement || !shell.target)
+        return;
+    // The coverage of `outside`, shared by every frame of this size and phase.
+    const QImage mask = LayerImageCache::shared().image(*placement, frame, look, [&](QPainter &layer) {
+        layer.fillPath(outside, Qt::black);
+    });
+    // Each pixel becomes the shell as far as `outside` covers it, what drawing
+    // clipped to the outline over the shell gives, as the shell is all that
+    // lies beneath on the face image. Mixed here rather than painted: the
+    // raster engine hands fills of many spans to its thread pool, which costs
+    // more than these few edge pixels.
+    QImage &target = *shell.target;
+    const QRect pixels = placement->pixels.intersected(target.rect()).intersected(shell.placement.pixels);
+    const auto mixRows = [&](int top, int bottom, int left, int right) {
+        for (int y = std::max(top, pixels.top()); y <= std::min(bottom, pixels.bottom()); ++y) {
+            const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(y - placement->pixels.top())) -
+                                   placement->pixels.left();
+            const auto *source =
+                reinterpret_cast<const QRgb *>(shell.image.constScanLine(y - shell.placement.pixels.top())) -
+                shell.placement.pixels.left();
+            auto *destination = reinterpret_cast<QRgb *>(target.scanLine(y));
+            for (int x = std::max(left, pixels.left()); x <= std::min(right, pixels.right()); ++x) {
+                const int amount = qAlpha(coverage[x]);
+                if (amount != 0)
+                    destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
+            }
+        }
+    };
+    // `outside` lies within `band` of the edges: the rows across the top and
+    // bottom, and the columns along the sides in between.
+    const auto inPixels = [&](qreal points) { return int(std::ceil(points * placement->scale)) + 1; };
+    const QRect &all = placement->pixels;
+    const int top = all.top() + inPixels(band.top());
+    const int bottom = all.bottom() - inPixels(band.bottom());
+    mixRows(all.top(), top - 1, all.left(), all.right());
+    mixRows(bottom + 1, all.bottom(), all.left(), all.right());
+    mixRows(top, bottom, all.left(), all.left() + inPixels(band.left()) - 1);
+    mixRows(top, bottom, all.right() - inPixels(band.right()) + 1, all.right());
+}
+
+ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement &placement, const QRectF &face) const
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const QColor fill = Palette::cardFill().resolved(appearance);
+    const QColor gradientTop = withOpacity(accent_, gradientTopOpacity());
+    const QString look = QStringLiteral("card-shell|") + rgbaText(fill) + QLatin1Char('|') + rgbaText(gradientTop);
+    return ShellImage{ LayerImageCache::shared().image(placement, face, look,
+                                                       [&](QPainter &painter) { paintShell(painter, face); }),
+                       placement };
+}
+
+void ContainerCard::paintShell(QPainter &painter, const QRectF &face) const
+{
+    const QPainterPath shell = shellShape().path(face);
+    painter.fillPath(shell, Palette::cardFill().resolved(Palette::appearanceOf(palette())));
+    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
+    gradient.setColorAt(0, withOpacity(accent_, gradientTopOpacity()));
+    gradient.setColorAt(1, withOpacity(accent_, 0));
+    painter.fillPath(shell, gradient);
+}
+
+void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const ShellImage *shell)
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const ContainerShape shape = shellShape();
+    const qreal hover = hover_.value();
+    const bool onFaceImage = shell != nullptr;
+    if (!shell)
+        paintShell(painter, face);
+
+    QRectF preview = previewRect();
+    preview.translate(0, -previewHoverLift * hover);
+    paintPreview(painter, preview, shell);
+
+    const TextLayout layout = textLayout(face);
+    drawLayer(painter, layout.chip, onFaceImage,
+              QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent_),
+              [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent_); });
+    painter.setFont(titleFont());
+    painter.setPen(SystemColors::primaryLabel().resolved(appearance));
+    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, layout.title.width()));
+    painter.setFont(countFont());
+    painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
+    painter.drawText(layout.count, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QFontMetricsF(countFont()).elidedText(countText(), Qt::ElideRight, layout.count.width()));
+    if (hover > 0) {
+        if (const auto updated = updatedText()) {
+            painter.save();
+            painter.setOpacity(painter.opacity() * hover);
+            painter.setFont(updatedFont());
+            painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
+            painter.drawText(layout.updated, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             QFontMetricsF(updatedFont()).elidedText(*updated, Qt::ElideRight, layout.updated.width()));
+            painter.restore();
+        }
+    }
+
+    const QColor border = borderColor();
+    const qreal width = borderWidth();
+    drawLayer(painter, face, onFaceImage,
+              QStringLiteral("card-border|") + rgbaText(border) + QLatin1Char('|') + QString::number(width),
+              [&](QPainter &layer) {
+                  layer.save();
+                  layer.setPen(QPen(border, width));
+                  layer.setBrush(Qt::NoBrush);
+                  layer.drawPath(shape.inset(width / 2).path(face));
+                  layer.restore();
+              },
+              outlineBand(shellCorner, targetedBorderWidth, tabHeight));
+}
+
+ContainerCard::FaceLook ContainerCard::faceLook(const LayerImage::Placement &placement)
+{
+    FaceLook look;
+    look.placement = placement.key();
+    look.hover = hover_.value();
+    look.targeted = targeted_.value();
+    look.generation = faceGeneration_;
+    for (auto &loader : loaders_) {
+        const QImage image = loader->availableImage();
+        look.tiles.push_back({ image.cacheKey(), loader->imageOpacity(!image.isNull()), loader->didFail() });
+    }
+    if (look.hover > 0)
+        look.updated = updatedText().value_or(QString());
+    return look;
+}
+
+void ContainerCard::invalidateFace()
+{
+    ++faceGeneration_;
+    update();
 }
 
 void ContainerCard::paintEvent(QPaintEvent *)
@@ -335,48 +584,33 @@ void ContainerCard::paintEvent(QPaintEvent *)
     painter.translate(-face.center());
     painter.translate(0, -faceLift());
 
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    const ContainerShape shape = shellShape();
-    const QPainterPath shell = shape.path(face);
     const qreal hover = hover_.value();
     if (hover > 0)
-        shadow_.paint(painter, shell, QColor(0, 0, 0, qRound(255 * shadowOpacity * hover)),
+        shadow_.paint(painter, shellShape().path(face), QColor(0, 0, 0, qRound(255 * shadowOpacity * hover)),
                       QPointF(0, shadowOffset * hover));
 
-    painter.fillPath(shell, Palette::cardFill().resolved(appearance));
-    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-    gradient.setColorAt(0, withOpacity(accent_, gradientTopOpacity()));
-    gradient.setColorAt(1, withOpacity(accent_, 0));
-    painter.fillPath(shell, gradient);
-
-    QRectF preview = previewRect();
-    preview.translate(0, -previewHoverLift * hover);
-    paintPreview(painter, preview);
-
-    const TextLayout layout = textLayout(face);
-    ContainerIconChip::paint(painter, layout.chip, icon_, accent_);
-    painter.setFont(titleFont());
-    painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, layout.title.width()));
-    painter.setFont(countFont());
-    painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(layout.count, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(countFont()).elidedText(countText(), Qt::ElideRight, layout.count.width()));
-    if (const auto updated = updatedText(); updated && hover > 0) {
-        painter.save();
-        painter.setOpacity(painter.opacity() * hover);
-        painter.setFont(updatedFont());
-        painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
-        painter.drawText(layout.updated, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QFontMetricsF(updatedFont()).elidedText(*updated, Qt::ElideRight, layout.updated.width()));
-        painter.restore();
+    // Pressed, fading or scaling faces are drawn as they are; at rest the
+    // face is one image, drawn again only when something it shows changes.
+    const auto placement = scale == 1 && painter.opacity() == 1 ? LayerImage::place(painter, face) : std::nullopt;
+    if (!placement) {
+        paintFace(painter, face, nullptr);
+        return;
     }
-
-    const qreal width = borderWidth();
-    painter.setPen(QPen(borderColor(), width));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(shape.inset(width / 2).path(face));
+    FaceLook look = faceLook(*placement);
+    if (faceImage_.isNull() || look != faceImageLook_) {
+        if (faceImage_.isNull())
+            faceImage_ = spareFaceImage(placement->pixels.size());
+        // The face image starts as the shared shell, so the shell is copied
+        // rather than blended.
+        ShellImage shell = shellImage(*placement, face);
+        // On the face image the shell lies at the image's origin.
+        shell.placement.pixels.moveTopLeft(QPoint(0, 0));
+        shell.target = &faceImage_;
+        LayerImage::render(
+            faceImage_, *placement, face, [&](QPainter &layer) { paintFace(layer, face, &shell); }, shell.image);
+        faceImageLook_ = std::move(look);
+    }
+    LayerImage::blit(painter, *placement, faceImage_);
 }
 
 bool ContainerCard::hitButton(const QPoint &position) const
@@ -449,13 +683,26 @@ void ContainerCard::hideEvent(QHideEvent *event)
 {
     for (auto &loader : loaders_)
         loader->stop();
+    keepSpareFaceImage(std::exchange(faceImage_, QImage()));
     QAbstractButton::hideEvent(event);
 }
 
 void ContainerCard::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
-        update();
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+        countText_ = ContainerSummary::countText(summary_);
+        updateAccessibility();
+        invalidateFace();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        invalidateFace();
+        break;
+    default:
+        break;
+    }
     QAbstractButton::changeEvent(event);
 }
 

@@ -5,11 +5,13 @@
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
 #include "ui/kit/container_shape.h"
+#include "ui/kit/layer_image.h"
 #include "ui/kit/soft_shadow.h"
 #include "ui/kit/thumbnail_loader.h"
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,8 +137,49 @@ private:
     struct TextLayout {
         QRectF chip, title, count, updated;
     };
+    // Everything the face image shows besides the card's own values, which
+    // bump `generation` when they change.
+    struct TileLook {
+        qint64 image = 0;
+        qreal opacity = 0;
+        bool failed = false;
+        friend bool operator==(const TileLook &, const TileLook &) = default;
+    };
+    struct FaceLook {
+        LayerImage::Placement::Key placement;
+        qreal hover = 0;
+        qreal targeted = 0;
+        std::vector<TileLook> tiles;
+        QString updated;
+        quint64 generation = 0;
+        friend bool operator==(const FaceLook &, const FaceLook &) = default;
+    };
+
     TextLayout textLayout(const QRectF &face) const;
-    void paintPreview(QPainter &painter, const QRectF &area);
+    FaceLook faceLook(const LayerImage::Placement &placement);
+    // The shell as drawn on the face image, and where.
+    struct ShellImage {
+        QImage image;
+        LayerImage::Placement placement;
+        QImage *target = nullptr; // the face image being drawn
+    };
+    // Draws the face. With `shell`, the painter draws on the face image,
+    // which already holds that shell: the outlines come from the shared
+    // layer images and the preview is cut to its rounded outline by putting
+    // the shell back.
+    void paintFace(QPainter &painter, const QRectF &face, const ShellImage *shell);
+    // The shell: its fill and accent gradient.
+    void paintShell(QPainter &painter, const QRectF &face) const;
+    ShellImage shellImage(const LayerImage::Placement &placement, const QRectF &face) const;
+    void paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell);
+    // Puts the face image's shell back over `outside` (the pixels around the
+    // outline of `frame` that the outline leaves), as if what was drawn there
+    // had been clipped to the outline; `look` names the outline's kind and
+    // `band` (points per side) is how far from the edges `outside` reaches.
+    static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
+                                    const QPainterPath &outside, const QMarginsF &band, const ShellImage &shell);
+    // Something the face shows changed: the kept image is drawn again.
+    void invalidateFace();
     void registerMatchedParts();
     void updateAccessibility();
 
@@ -150,6 +193,7 @@ private:
     DropAction drop_;
     MenuBuilder menu_;
     const Clock *clock_;
+    QString countText_;
 
     bool isHovering_ = false;
     bool isTargeted_ = false;
@@ -159,6 +203,10 @@ private:
     AnimatedValue dim_;
     std::vector<std::unique_ptr<ThumbnailLoader>> loaders_;
     SoftShadow shadow_{ shadowRadius };
+    // The face at rest as drawn last, blitted while nothing it shows changes.
+    QImage faceImage_;
+    FaceLook faceImageLook_;
+    quint64 faceGeneration_ = 0;
 };
 
 } // namespace glimora

@@ -15,8 +15,9 @@ namespace glimora {
 // old scaling. Bounded by bytes, least recently used first out.
 class ScaledThumbnailCache {
 public:
-    // 64 MiB.
-    static constexpr qsizetype totalCostLimit = 67'108'864;
+    // 128 MiB: at a device pixel ratio of 2 the renditions of the cards of a
+    // few screens of an overview take about half of it.
+    static constexpr qsizetype totalCostLimit = 134'217'728;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
 

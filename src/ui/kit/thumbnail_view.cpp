@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace glimora {
 
@@ -76,14 +77,23 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
         painter.setClipRect(frame, Qt::IntersectClip);
         painter.setOpacity(painter.opacity() * opacity);
         const QRectF target = imageRect(image.size(), frame, mode);
-        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        const QSize pixels = (target.size() * ratio * painter.transform().m11()).toSize();
-        if (pixels.isEmpty() || painter.transform().isRotating()) {
+        // Device pixels per point as the painter reaches its device: a view
+        // rendered into an image of another pixel ratio than its screen's
+        // gets thumbnails as sharp as that image.
+        const qreal scale = painter.deviceTransform().m11();
+        const QSize pixels = (target.size() * scale).toSize();
+        if (pixels.isEmpty() || painter.deviceTransform().isRotating()) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(target, image);
         } else {
-            painter.drawImage(target.topLeft(),
-                              ThumbnailLoader::scaledImage(image, pixels, ratio * painter.transform().m11()));
+            // Drawn in device pixels, where the raster engine copies rows
+            // instead of sampling the image as it does under a scale.
+            const QImage scaled = ThumbnailLoader::scaledImage(image, pixels, scale);
+            const QTransform device = painter.deviceTransform();
+            const QPointF origin = device.map(target.topLeft());
+            painter.setWorldTransform(device.inverted(), true);
+            painter.drawImage(QRectF(QPointF(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)), scaled.size()),
+                              scaled, QRectF(scaled.rect()));
         }
         painter.restore();
         return;

@@ -1,0 +1,107 @@
+#include "ui/kit/layer_image.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace glimora::LayerImage {
+
+namespace {
+
+// Device coordinates a hair off a whole pixel are taken as whole, so that
+// rounding in the painter's matrix never costs a column of pixels.
+qreal snapped(qreal value)
+{
+    const qreal whole = std::round(value);
+    return std::abs(value - whole) < 1e-6 ? whole : value;
+}
+
+constexpr qreal phaseSteps = 256;
+
+} // namespace
+
+Placement::Key Placement::key() const
+{
+    return Key{ pixels.width(), pixels.height(), int(std::lround(phase.x() * phaseSteps)),
+                int(std::lround(phase.y() * phaseSteps)), scale };
+}
+
+std::optional<Placement> place(const QPainter &painter, const QRectF &frame)
+{
+    if (frame.isEmpty())
+        return std::nullopt;
+    const QTransform transform = painter.deviceTransform();
+    const qreal scale = transform.m11();
+    if (transform.type() > QTransform::TxScale || scale <= 0 || transform.m22() != scale)
+        return std::nullopt;
+    const QRectF device = transform.mapRect(frame);
+    const qreal left = snapped(device.left());
+    const qreal top = snapped(device.top());
+    const int pixelLeft = int(std::floor(left));
+    const int pixelTop = int(std::floor(top));
+    const int pixelRight = int(std::ceil(snapped(device.right())));
+    const int pixelBottom = int(std::ceil(snapped(device.bottom())));
+    Placement placement;
+    placement.pixels = QRect(pixelLeft, pixelTop, pixelRight - pixelLeft, pixelBottom - pixelTop);
+    placement.phase = QPointF(left - pixelLeft, top - pixelTop);
+    placement.scale = scale;
+    return placement;
+}
+
+QRectF pixelBounds(const QPainter &painter, const QRectF &rect)
+{
+    const auto placement = place(painter, rect);
+    return placement ? painter.deviceTransform().inverted().mapRect(QRectF(placement->pixels)) : rect;
+}
+
+void render(QImage &image, const Placement &placement, const QRectF &frame, const PaintFunction &paint,
+            const QImage &base)
+{
+    if (image.size() != placement.pixels.size() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = QImage(placement.pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (base.size() == image.size() && base.format() == image.format())
+        std::memcpy(image.bits(), base.constBits(), std::size_t(image.sizeInBytes()));
+    else
+        image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A point p of the frame lands at (p - frame's top-left) × scale + phase.
+    painter.translate(placement.phase);
+    painter.scale(placement.scale, placement.scale);
+    painter.translate(-frame.topLeft());
+    paint(painter);
+}
+
+void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band)
+{
+    bool invertible = false;
+    const QTransform toPainter = painter.deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return;
+    painter.save();
+    // Painter coordinates made device pixels: the image (kept at a pixel
+    // ratio of 1) is copied pixel for pixel, the raster engine's fastest path.
+    painter.setWorldTransform(toPainter, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QPoint origin = placement.pixels.topLeft();
+    if (band.isNull()) {
+        painter.drawImage(origin, image);
+    } else {
+        const auto pixels = [&](qreal points) { return int(std::ceil(points * placement.scale)) + 1; };
+        const int width = image.width();
+        const int height = image.height();
+        const int top = std::min(pixels(band.top()), height);
+        const int bottom = std::min(pixels(band.bottom()), height - top);
+        const int middle = height - top - bottom;
+        const int left = std::min(pixels(band.left()), width);
+        const int right = std::min(pixels(band.right()), width - left);
+        for (const QRect &part : { QRect(0, 0, width, top), QRect(0, height - bottom, width, bottom),
+                                   QRect(0, top, left, middle), QRect(width - right, top, right, middle) })
+            if (!part.isEmpty())
+                painter.drawImage(origin + part.topLeft(), image, part);
+    }
+    painter.restore();
+}
+
+} // namespace glimora::LayerImage

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QMarginsF>
+#include <QRect>
+#include <QRectF>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace glimora {
+
+// Drawing through a ready-made image that lands on the device pixel for pixel
+// where drawing directly would: the image is made at the painter's device
+// scale and at the sub-pixel offset the frame has on the device, and is then
+// blitted at whole device pixels. Antialiased shapes drawn on a transparent
+// image and blended on once give what drawing them on the device gives, so a
+// view can keep such an image and blit it instead of rasterising again.
+//
+// Only painters that translate (on top of the device pixel ratio) can take
+// such an image; one that rotates, shears or scales unevenly draws directly.
+namespace LayerImage {
+
+using PaintFunction = std::function<void(QPainter &painter)>;
+
+// Where a frame lies on the painter's device.
+struct Placement {
+    QRect pixels;       // the device pixels the frame touches
+    QPointF phase;      // the frame's top-left within its first device pixel, in device pixels
+    qreal scale = 1;    // device pixels per painter unit
+
+    // The same look may be reused for another placement with an equal key:
+    // the size in device pixels, the scale and the phase (to 1/256 pixel).
+    struct Key {
+        int width = 0, height = 0;
+        int phaseX = 0, phaseY = 0;
+        qreal scale = 0;
+        friend bool operator==(const Key &, const Key &) = default;
+    };
+    Key key() const;
+};
+
+// Where `frame` (painter coordinates) lies on the painter's device, or
+// nothing when the painter does more than translate and scale evenly, or the
+// frame is empty.
+std::optional<Placement> place(const QPainter &painter, const QRectF &frame);
+
+// The whole device pixels `rect` (painter coordinates) touches, in painter
+// coordinates; `rect` itself when the painter does more than translate and
+// scale evenly. Clipping to it keeps the partly covered edge pixels, which a
+// plain clip to `rect` would round away.
+QRectF pixelBounds(const QPainter &painter, const QRectF &rect);
+
+// Makes `image` show what `paint` draws (in the painter coordinates `frame`
+// was placed in, antialiased) over `placement`, transparent where nothing is
+// drawn; one image pixel is one device pixel (its pixel ratio stays 1, so a
+// shared image never has to be copied to be retagged). An image of the right
+// size and format is drawn over again in place.
+// `base`, when of the placement's size, is what the image starts from
+// instead of transparency (its pixels are copied).
+void render(QImage &image, const Placement &placement, const QRectF &frame, const PaintFunction &paint,
+            const QImage &base = QImage());
+
+// Blends `image` (made by render() for an equal placement key) onto the
+// painter at `placement`. With a `band` (painter units per side), only that
+// band along the edges is blended: for images that are transparent inside
+// it, such as outlines, whose inside would cost as much as their edges.
+void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band = QMarginsF());
+
+} // namespace LayerImage
+
+} // namespace glimora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/kit/layer_image.h"
+
+#include <QCache>
+#include <QString>
+
+namespace glimora {
+
+// Pieces that many views draw alike (the shell and border of a container
+// card, the frame of its preview, an icon chip), kept as images per look,
+// size, device scale and pixel phase and shared by every view on the GUI
+// thread. A grid that builds cards as it scrolls blits these instead of
+// rasterising the same antialiased outlines for every new card. Bounded by
+// bytes, least recently used first out.
+class LayerImageCache {
+public:
+    // 32 MiB.
+    static constexpr qsizetype totalCostLimit = 33'554'432;
+
+    explicit LayerImageCache(qsizetype costLimit = totalCostLimit);
+
+    // The process-wide cache.
+    static LayerImageCache &shared();
+
+    // Draws what `paint` draws within `frame` (painter coordinates) through
+    // the image kept for `look` at the frame's size and placement, making it
+    // first if needed. `look` names everything else the drawing depends on
+    // (colours, widths, shape). A painter that rotates or scales unevenly
+    // gets the drawing directly.
+    // `band` as for LayerImage::blit(): the drawing is transparent inside it.
+    void draw(QPainter &painter, const QRectF &frame, const QString &look, const LayerImage::PaintFunction &paint,
+              const QMarginsF &band = QMarginsF());
+    // The kept image of `look` for a frame placed at `placement`, made first
+    // if needed (see LayerImage::render()).
+    QImage image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+                 const LayerImage::PaintFunction &paint);
+
+    qsizetype count() const { return cache_.count(); }
+
+private:
+    struct Key {
+        QString look;
+        qreal width;
+        qreal height;
+        LayerImage::Placement::Key placement;
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.look, key.width, key.height, key.placement.width, key.placement.height,
+                              key.placement.phaseX, key.placement.phaseY, key.placement.scale);
+        }
+    };
+
+    QCache<Key, QImage> cache_;
+};
+
+} // namespace glimora
