@@ -69,13 +69,11 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
                           const QPalette &palette)
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette);
-    painter.fillRect(frame, Palette::imagePlaceholder().resolved(appearance));
+    const QColor placeholder = Palette::imagePlaceholder().resolved(appearance);
     const QImage image = loader.availableImage();
     const qreal opacity = loader.imageOpacity(!image.isNull());
     if (!image.isNull()) {
         painter.save();
-        painter.setClipRect(frame, Qt::IntersectClip);
-        painter.setOpacity(painter.opacity() * opacity);
         const QRectF target = imageRect(image.size(), frame, mode);
         // Device pixels per point as the painter reaches its device: a view
         // rendered into an image of another pixel ratio than its screen's
@@ -83,6 +81,9 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
         const qreal scale = painter.deviceTransform().m11();
         const QSize pixels = (target.size() * scale).toSize();
         if (pixels.isEmpty() || painter.deviceTransform().isRotating()) {
+            painter.fillRect(frame, placeholder);
+            painter.setClipRect(frame, Qt::IntersectClip);
+            painter.setOpacity(painter.opacity() * opacity);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(target, image);
         } else {
@@ -91,13 +92,23 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
             const QImage scaled = ThumbnailLoader::scaledImage(image, pixels, scale);
             const QTransform device = painter.deviceTransform();
             const QPointF origin = device.map(target.topLeft());
+            const QRectF drawn(QPointF(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)), scaled.size());
+            // An opaque image drawn in full over every pixel the frame
+            // touches hides the placeholder: it is not filled in vain.
+            const bool hidesPlaceholder = !scaled.hasAlphaChannel() && painter.opacity() * opacity >= 1 &&
+                                          painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                                          drawn.contains(device.mapRect(frame));
+            if (!hidesPlaceholder)
+                painter.fillRect(frame, placeholder);
+            painter.setClipRect(frame, Qt::IntersectClip);
+            painter.setOpacity(painter.opacity() * opacity);
             painter.setWorldTransform(device.inverted(), true);
-            painter.drawImage(QRectF(QPointF(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)), scaled.size()),
-                              scaled, QRectF(scaled.rect()));
+            painter.drawImage(drawn, scaled, QRectF(scaled.rect()));
         }
         painter.restore();
         return;
     }
+    painter.fillRect(frame, placeholder);
     if (!loader.didFail())
         return;
     const QColor colour = SystemColors::tertiaryLabel().resolved(appearance);
