@@ -563,6 +563,25 @@ ContainerCard::FaceLook ContainerCard::faceLook(const LayerImage::Placement &pla
     return look;
 }
 
+std::vector<QRect> ContainerCard::opaqueTilePixels(const LayerImage::Placement &placement, const QRectF &face)
+{
+    // The face image's painter: see LayerImage::render().
+    QTransform device;
+    device.translate(placement.phase.x(), placement.phase.y());
+    device.scale(placement.scale, placement.scale);
+    device.translate(-face.left(), -face.top());
+    const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
+    const auto frames = tileFrames(preview, int(previewCaptures_.size()));
+    std::vector<QRect> pixels;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        const QRect opaque =
+            ThumbnailView::opaquePixels(device, frames[index], *loaders_[index], ThumbnailContentMode::fill);
+        if (!opaque.isEmpty())
+            pixels.push_back(opaque);
+    }
+    return pixels;
+}
+
 void ContainerCard::invalidateFace()
 {
     ++faceGeneration_;
@@ -607,7 +626,8 @@ void ContainerCard::paintEvent(QPaintEvent *)
         shell.placement.pixels.moveTopLeft(QPoint(0, 0));
         shell.target = &faceImage_;
         LayerImage::render(
-            faceImage_, *placement, face, [&](QPainter &layer) { paintFace(layer, face, &shell); }, shell.image);
+            faceImage_, *placement, face, [&](QPainter &layer) { paintFace(layer, face, &shell); }, shell.image,
+            opaqueTilePixels(*placement, face));
         faceImageLook_ = std::move(look);
     }
     LayerImage::blit(painter, *placement, faceImage_);

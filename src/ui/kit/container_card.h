@@ -178,6 +178,9 @@ private:
     // `band` (points per side) is how far from the edges `outside` reaches.
     static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
                                     const QPainterPath &outside, const QMarginsF &band, const ShellImage &shell);
+    // The face image's pixels its thumbnails cover opaquely, which need no
+    // shell beneath them.
+    std::vector<QRect> opaqueTilePixels(const LayerImage::Placement &placement, const QRectF &face);
     // Something the face shows changed: the kept image is drawn again.
     void invalidateFace();
     void registerMatchedParts();

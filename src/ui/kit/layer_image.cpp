@@ -55,13 +55,45 @@ QRectF pixelBounds(const QPainter &painter, const QRectF &rect)
     return placement ? painter.deviceTransform().inverted().mapRect(QRectF(placement->pixels)) : rect;
 }
 
+namespace {
+
+// Copies `source` into the image of its size and format, row by row, less
+// the parts of each row that lie in `skipped`.
+void copyAround(const QImage &source, QImage &target, const std::vector<QRect> &skipped)
+{
+    const int width = source.width();
+    const std::size_t pixelBytes = std::size_t(source.depth() / 8);
+    std::vector<std::pair<int, int>> gaps;
+    for (int y = 0; y < source.height(); ++y) {
+        gaps.clear();
+        for (const QRect &rect : skipped)
+            if (y >= rect.top() && y <= rect.bottom())
+                gaps.emplace_back(std::max(rect.left(), 0), std::min(rect.right() + 1, width));
+        std::sort(gaps.begin(), gaps.end());
+        const uchar *from = source.constScanLine(y);
+        uchar *to = target.scanLine(y);
+        int x = 0;
+        for (const auto &[left, right] : gaps) {
+            if (left > x)
+                std::memcpy(to + x * pixelBytes, from + x * pixelBytes, std::size_t(left - x) * pixelBytes);
+            x = std::max(x, right);
+        }
+        if (x < width)
+            std::memcpy(to + x * pixelBytes, from + x * pixelBytes, std::size_t(width - x) * pixelBytes);
+    }
+}
+
+} // namespace
+
 void render(QImage &image, const Placement &placement, const QRectF &frame, const PaintFunction &paint,
-            const QImage &base)
+            const QImage &base, const std::vector<QRect> &overdrawn)
 {
     if (image.size() != placement.pixels.size() || image.format() != QImage::Format_ARGB32_Premultiplied)
         image = QImage(placement.pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (base.size() == image.size() && base.format() == image.format())
+    if (base.size() == image.size() && base.format() == image.format() && overdrawn.empty())
         std::memcpy(image.bits(), base.constBits(), std::size_t(image.sizeInBytes()));
+    else if (base.size() == image.size() && base.format() == image.format())
+        copyAround(base, image, overdrawn);
     else
         image.fill(Qt::transparent);
     QPainter painter(&image);

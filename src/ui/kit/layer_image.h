@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -58,9 +59,11 @@ QRectF pixelBounds(const QPainter &painter, const QRectF &rect);
 // shared image never has to be copied to be retagged). An image of the right
 // size and format is drawn over again in place.
 // `base`, when of the placement's size, is what the image starts from
-// instead of transparency (its pixels are copied).
+// instead of transparency (its pixels are copied), except within
+// `overdrawn` (image pixels), which `paint` covers opaquely whatever lies
+// beneath.
 void render(QImage &image, const Placement &placement, const QRectF &frame, const PaintFunction &paint,
-            const QImage &base = QImage());
+            const QImage &base = QImage(), const std::vector<QRect> &overdrawn = {});
 
 // Blends `image` (made by render() for an equal placement key) onto the
 // painter at `placement`. With a `band` (painter units per side), only that

@@ -43,6 +43,18 @@ void paintDocumentSymbol(QPainter &painter, const QRectF &frame, const QColor &c
     painter.restore();
 }
 
+// Where an image scaled to device pixels is drawn: at the whole pixel nearest
+// to where its top-left falls.
+QRectF drawnPixels(const QPointF &origin, const QSize &size)
+{
+    return QRectF(QPointF(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)), size);
+}
+
+bool isOpaqueOver(qreal opacity, const QImage &scaled)
+{
+    return !scaled.hasAlphaChannel() && opacity >= 1;
+}
+
 } // namespace
 
 ThumbnailView::ThumbnailView(const Capture &capture, ThumbnailSize size, ThumbnailContentMode contentMode,
@@ -63,6 +75,28 @@ QRectF ThumbnailView::imageRect(const QSizeF &imageSize, const QRectF &frame, Th
         imageSize.scaled(frame.size(), mode == ThumbnailContentMode::fill ? Qt::KeepAspectRatioByExpanding
                                                                           : Qt::KeepAspectRatio);
     return QRectF(frame.left() + (frame.width() - scaled.width()) / 2, frame.top(), scaled.width(), scaled.height());
+}
+
+QRect ThumbnailView::opaquePixels(const QTransform &device, const QRectF &frame, ThumbnailLoader &loader,
+                                  ThumbnailContentMode mode)
+{
+    const QImage image = loader.availableImage();
+    if (image.isNull() || device.isRotating())
+        return QRect();
+    const QRectF target = imageRect(image.size(), frame, mode);
+    const qreal scale = device.m11();
+    const QSize pixels = (target.size() * scale).toSize();
+    if (pixels.isEmpty())
+        return QRect();
+    const QImage scaled = ThumbnailLoader::scaledImage(image, pixels, scale);
+    if (!isOpaqueOver(loader.imageOpacity(true), scaled))
+        return QRect();
+    // The pixels wholly inside the frame, less one along each edge, where
+    // the clip to the frame may blend rather than copy.
+    const QRectF inside = drawnPixels(device.map(target.topLeft()), scaled.size()).intersected(device.mapRect(frame));
+    const QRect whole(QPoint(int(std::ceil(inside.left())) + 1, int(std::ceil(inside.top())) + 1),
+                      QPoint(int(std::floor(inside.right())) - 2, int(std::floor(inside.bottom())) - 2));
+    return whole.isValid() ? whole : QRect();
 }
 
 void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode,
@@ -92,10 +126,10 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
             const QImage scaled = ThumbnailLoader::scaledImage(image, pixels, scale);
             const QTransform device = painter.deviceTransform();
             const QPointF origin = device.map(target.topLeft());
-            const QRectF drawn(QPointF(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)), scaled.size());
+            const QRectF drawn = drawnPixels(origin, scaled.size());
             // An opaque image drawn in full over every pixel the frame
             // touches hides the placeholder: it is not filled in vain.
-            const bool hidesPlaceholder = !scaled.hasAlphaChannel() && painter.opacity() * opacity >= 1 &&
+            const bool hidesPlaceholder = isOpaqueOver(painter.opacity() * opacity, scaled) &&
                                           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                                           drawn.contains(device.mapRect(frame));
             if (!hidesPlaceholder)

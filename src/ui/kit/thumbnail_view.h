@@ -34,6 +34,11 @@ public:
                       const QPalette &palette);
     // Where an image of `imageSize` lies when fitted into `frame` (top-aligned).
     static QRectF imageRect(const QSizeF &imageSize, const QRectF &frame, ThumbnailContentMode mode);
+    // The device pixels (under `device`, the painter's device transform)
+    // that paint() covers with an opaque thumbnail, whatever lay beneath;
+    // empty while the thumbnail is missing, fading in or translucent.
+    static QRect opaquePixels(const QTransform &device, const QRectF &frame, ThumbnailLoader &loader,
+                              ThumbnailContentMode mode);
 
     static constexpr qreal failureSymbolSize = 26;
     static constexpr qreal failureSpacing = 6;
