@@ -44,6 +44,11 @@ protected:
         fixture.addProject(QStringLiteral("Beta"));
         model = openScannedLibrary(fixture);
         ASSERT_EQ(model->projects().size(), 2);
+        // The collection file lives in the process's data folder, which
+        // earlier tests of this program may have filled.
+        const QList<CaptureCollection> leftovers = model->collectionStore().collections();
+        for (const CaptureCollection &collection : leftovers)
+            model->collectionStore().deleteCollection(collection.id);
         sidebar = std::make_unique<SidebarView>(*model);
         sidebar->setDesktopIntegration(&fixture.desktop());
         sidebar->resize(290, 800);
