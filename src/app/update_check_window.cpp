@@ -1,13 +1,14 @@
 #include "app/update_check_window.h"
 
 #include "foundation/localization.h"
+#include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace glimora {
@@ -35,6 +36,9 @@ Texts textsFor(const UpdateCheckResult &result)
     }
     return {localize(QStringLiteral("The update check failed")), result.failure};
 }
+
+constexpr int buttonHeight = 32;
+constexpr int buttonMinimumWidth = 96;
 
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 {
@@ -68,12 +72,12 @@ UpdateCheckWindow::UpdateCheckWindow(const UpdateCheckResult &result, QWidget *p
     column->addSpacing(10);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(10);
+    QAbstractButton *defaultButton = nullptr;
     buttons->addStretch();
     if (releasePage_) {
-        auto *later = new QPushButton(localize(QStringLiteral("Not Now")), this);
-        auto *view = new QPushButton(localize(QStringLiteral("View Release")), this);
-        view->setDefault(true);
+        auto *later = new GlimoraButton(localize(QStringLiteral("Not Now")), {GlimoraButtonStyle::Kind::secondary, buttonHeight}, this);
+        auto *view = new GlimoraButton(localize(QStringLiteral("View Release")), {GlimoraButtonStyle::Kind::primary, buttonHeight}, this);
         connect(later, &QAbstractButton::clicked, this, &QDialog::reject);
         connect(view, &QAbstractButton::clicked, this, [this] {
             openReleasePage();
@@ -81,14 +85,29 @@ UpdateCheckWindow::UpdateCheckWindow(const UpdateCheckResult &result, QWidget *p
         });
         buttons->addWidget(later);
         buttons->addWidget(view);
+        defaultButton = view;
     } else {
-        auto *done = new QPushButton(localize(QStringLiteral("OK")), this);
-        done->setDefault(true);
+        auto *done = new GlimoraButton(localize(QStringLiteral("OK")), {GlimoraButtonStyle::Kind::primary, buttonHeight}, this);
         connect(done, &QAbstractButton::clicked, this, &QDialog::accept);
         buttons->addWidget(done);
+        defaultButton = done;
     }
+    for (auto *button : findChildren<GlimoraButton *>()) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setMinimumWidth(buttonMinimumWidth);
+    }
+    defaultButton_ = defaultButton;
     column->addLayout(buttons);
     setFixedWidth(420);
+}
+
+void UpdateCheckWindow::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton_) {
+        defaultButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QString UpdateCheckWindow::heading() const

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QLabel;
 
 namespace glimora {
@@ -28,7 +29,13 @@ public:
     // Opens the release page in the browser (https only).
     void openReleasePage();
 
+protected:
+    // The kit's buttons are not push buttons, so Return is routed to the
+    // default one here.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    QAbstractButton *defaultButton_ = nullptr;
     QLabel *heading_ = nullptr;
     QLabel *message_ = nullptr;
     std::optional<QUrl> releasePage_;

@@ -8,6 +8,7 @@
 #include "opened_web_pages.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -157,8 +158,11 @@ TEST(UpdateCheckWindow, ANewerReleaseOffersItsPageAndUpToDateNamesTheVersion)
     test::OpenedWebPages opened;
     UpdateCheckWindow available(result);
     EXPECT_EQ(available.heading(), QStringLiteral("Glimora Pro 1.5 is available"));
-    available.openReleasePage();
-    EXPECT_EQ(opened.pages, QList<QUrl>{QUrl(QStringLiteral("https://glimora.example/1.5"))});
+    available.show();
+    QTest::keyClick(&available, Qt::Key_Return);
+    EXPECT_EQ(opened.pages, QList<QUrl>{QUrl(QStringLiteral("https://glimora.example/1.5"))})
+        << "Return views the release";
+    EXPECT_FALSE(available.isVisible());
 
     result.outcome = UpdateCheckResult::Outcome::upToDate;
     UpdateCheckWindow upToDate(result);
