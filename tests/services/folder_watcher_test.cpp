@@ -220,7 +220,10 @@ TEST_F(FolderWatcherTest, AChangeMadeWhileTheWatchesAreSetUpIsReported)
     QSignalSpy spy(&watcher, &FolderWatcher::changed);
     watcher.start(root_);
     writeFile(last, "changed in place", QIODevice::Append);
-    EXPECT_GE(reportsUntilQuiet(spy), 1);
+    // Edits to existing files are found by a check on a lowest-priority
+    // thread, which a loaded machine may hold back for a while: the report
+    // may come late, but it must come.
+    EXPECT_GE(reportsUntilQuiet(spy, 5000), 1);
 
     FolderWatcher quiet({}, FolderWatcher::Timings{100ms});
     QSignalSpy quietSpy(&quiet, &FolderWatcher::changed);
