@@ -1,6 +1,6 @@
 // Scrolling an overview of 2,000 project cards whose thumbnails are already
-// in the memory cache: each frame scrolls the grid by one screen, builds the
-// cards that came into view, drops the ones that left, and paints the
+// in the memory cache: each frame scrolls the grid by one screen, rebinds the
+// cards that left view to the ones that came into view, and paints the
 // viewport into a backing image (device pixel ratio 2). Prints the median
 // time of one frame.
 
@@ -68,11 +68,22 @@ void BM_OverviewGridScroll(benchmark::State &state)
     std::vector<QList<Capture>> captures;
     for (int project = 0; project < projectCount; ++project)
         captures.push_back(projectCaptures(project));
+    const auto title = [](int index) { return QStringLiteral("Project %1").arg(index); };
+    const auto key = [](int index) { return QStringLiteral("project:%1").arg(index); };
+    const LibraryViewModel::ProjectSummary summary{ 3, 4'200'000, std::nullopt };
+    const QColor accent(0x4C, 0x7A, 0xE0);
+    const auto drop = [](const QStringList &) { return false; };
     OverviewGrid grid(projectCount, 206, [&](int index) -> QWidget * {
-        return new ContainerCard(QStringLiteral("Project %1").arg(index), PhosphorIcon::folderSimple,
-                                 QColor(0x4C, 0x7A, 0xE0), captures[std::size_t(index)], { 3, 4'200'000, std::nullopt },
-                                 QStringLiteral("project:%1").arg(index), std::nullopt, false,
-                                 [](const QStringList &) { return false; }, nullptr);
+        return new ContainerCard(title(index), PhosphorIcon::folderSimple, accent, captures[std::size_t(index)],
+                                 summary, key(index), std::nullopt, false, drop, nullptr);
+    });
+    grid.setCardRebinder([&](QWidget *card, int index) {
+        auto *containerCard = qobject_cast<ContainerCard *>(card);
+        if (!containerCard)
+            return false;
+        containerCard->rebind(title(index), PhosphorIcon::folderSimple, accent, captures[std::size_t(index)], summary,
+                              key(index), std::nullopt, false, drop, nullptr);
+        return true;
     });
     grid.resize(1200, 800);
     grid.show();

@@ -196,4 +196,59 @@ TEST_F(ContainerCardTest, RegistersMatchedPartsOnlyWithATransitionAndMotion)
     EXPECT_FALSE(animator.hasPart(QStringLiteral("other"), shellID));
 }
 
+TEST_F(ContainerCardTest, ARecycledCardShowsExactlyWhatAFreshCardShows)
+{
+    test::ScopedReduceMotion motion(false);
+    QWidget window;
+    window.resize(600, 400);
+    const auto captures = [](int count) {
+        QList<Capture> list;
+        for (int index = 0; index < count; ++index)
+            list << FakeThumbnails::capture(QStringLiteral("other%1.png").arg(index));
+        return list;
+    };
+    const LibraryViewModel::ProjectSummary summary{ 1, 2048, std::nullopt };
+    const QString key = QStringLiteral("project:Archive");
+    const QString transition = QStringLiteral("overview");
+    auto *fresh = new ContainerCard(QStringLiteral("Archive"), PhosphorIcon::star, QColor(Qt::darkGreen), captures(1),
+                                    summary, key, std::nullopt, false, nullptr, nullptr, &window);
+    fresh->resize(272, fresh->heightForWidth(272));
+
+    // A card of another item, with its face image drawn and then left
+    // hovered, pressed, targeted by a drag and dimming, is rebound to the
+    // fresh card's item.
+    auto *recycled = makeCard(3, {}, transition).release();
+    recycled->setParent(&window);
+    recycled->move(300, 0);
+    window.show();
+    recycled->grab();
+    recycled->setHovering(true);
+    recycled->setTargeted(true);
+    recycled->setDown(true);
+    recycled->setDimmed(true);
+    recycled->rebind(QStringLiteral("Archive"), PhosphorIcon::star, QColor(Qt::darkGreen), captures(1), summary, key,
+                     transition, false, nullptr, nullptr);
+
+    EXPECT_FALSE(recycled->isHovering());
+    EXPECT_FALSE(recycled->isTargeted());
+    EXPECT_FALSE(recycled->isDown());
+    EXPECT_FALSE(recycled->isDimmed());
+    EXPECT_DOUBLE_EQ(recycled->faceLift(), 0);
+    EXPECT_DOUBLE_EQ(recycled->faceOpacity(), 1);
+    EXPECT_DOUBLE_EQ(recycled->borderWidth(), 1);
+    EXPECT_EQ(recycled->accessibleName(), fresh->accessibleName());
+    EXPECT_EQ(recycled->previewCaptures().size(), 1);
+    EXPECT_EQ(recycled->grab().toImage(), fresh->grab().toImage());
+
+    // The matched parts follow the new item (the fresh card takes no part in
+    // transitions); the old item's are gone.
+    auto &animator = MatchedGeometryAnimator::forWindow(&window);
+    for (const char *part : { "container-shell:", "container-icon:", "container-title:" }) {
+        EXPECT_TRUE(animator.hasPart(transition, QLatin1String(part) + key)) << part;
+        EXPECT_FALSE(animator.hasPart(transition, QLatin1String(part) + QStringLiteral("project:Design"))) << part;
+    }
+    EXPECT_EQ(animator.frameInWindow(transition, QStringLiteral("container-shell:") + key),
+              recycled->faceRect().translated(300, 0));
+}
+
 } // namespace

@@ -131,6 +131,44 @@ TEST(OverviewGridTest, BuildsOnlyTheCardsInViewAndKeepsCellsAColumnWide)
     EXPECT_LT(single.cellRect(0).width(), 300);
 }
 
+TEST(OverviewGridTest, ReusesCardsThatScrolledAwayWithARebinder)
+{
+    test::ScopedReduceMotion reduced(true);
+    int built = 0;
+    OverviewGrid grid(500, 206, [&](int index) {
+        ++built;
+        auto *card = new QWidget;
+        card->setObjectName(QString::number(index));
+        card->setFixedHeight(100);
+        return card;
+    });
+    grid.setCardRebinder([](QWidget *card, int index) {
+        card->setObjectName(QString::number(index));
+        return true;
+    });
+    grid.resize(926, 600);
+    grid.show();
+    grid.layoutCards();
+    const int before = built;
+    // Scrolling a screen at a time builds only for the partly shown rows a
+    // scrolled view has beyond the first screen's; every card in view shows
+    // its own item at its own cell.
+    for (int step = 0; step < 8; ++step)
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->value() + grid.viewport()->height());
+    EXPECT_LE(built, before + 2 * grid.columnCount());
+    EXPECT_EQ(grid.cardAt(0), nullptr);
+    int shown = 0;
+    for (int index = 0; index < grid.itemCount(); ++index)
+        if (QWidget *card = grid.cardAt(index)) {
+            ++shown;
+            EXPECT_EQ(card->objectName(), QString::number(index));
+            EXPECT_TRUE(card->isVisible());
+            EXPECT_EQ(card->geometry(), grid.cellRect(index).toAlignedRect());
+        }
+    EXPECT_EQ(shown, grid.builtCardCount());
+    EXPECT_GT(shown, 0);
+}
+
 TEST(ContainerOverviewTest, ViewModeChoosesGridWidthsOrRows)
 {
     test::ScopedReduceMotion reduced(true);

@@ -151,19 +151,10 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
                              const QString &key, std::optional<QString> transition, bool isDimmed, DropAction drop,
                              MenuBuilder menu, QWidget *parent)
     : QAbstractButton(parent)
-    , icon_(icon)
-    , accent_(accent)
-    , summary_(summary)
-    , key_(key)
-    , transition_(std::move(transition))
     , isDimmed_(isDimmed)
-    , drop_(std::move(drop))
-    , menu_(std::move(menu))
     , clock_(&Clock::system())
-    , countText_(ContainerSummary::countText(summary))
     , dim_(isDimmed ? 1 : 0)
 {
-    setText(title);
     setMouseTracking(true);
     setAcceptDrops(true);
     setFocusPolicy(Qt::TabFocus);
@@ -175,8 +166,41 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
         connect(value, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, [this] { press_.animateTo(1, Motion::press()); });
     connect(this, &QAbstractButton::released, this, [this] { press_.animateTo(0, Motion::press()); });
+    rebind(title, icon, accent, captures, summary, key, std::move(transition), isDimmed, std::move(drop),
+           std::move(menu));
+}
+
+void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+                           const QList<Capture> &captures, const LibraryViewModel::ProjectSummary &summary,
+                           const QString &key, std::optional<QString> transition, bool isDimmed, DropAction drop,
+                           MenuBuilder menu)
+{
+    // The parts registered for the previous item must not fly to this one.
+    if (transition_)
+        MatchedGeometryAnimator::forWindow(this).unregisterParts(this);
+    setText(title);
+    icon_ = icon;
+    accent_ = accent;
+    summary_ = summary;
+    key_ = key;
+    transition_ = std::move(transition);
+    drop_ = std::move(drop);
+    menu_ = std::move(menu);
+    countText_ = ContainerSummary::countText(summary);
+    // The new item starts at rest: no hover, press or drop highlight carries
+    // over, and its dimming is shown without animating from the old one's.
+    setDown(false);
+    isHovering_ = false;
+    isTargeted_ = false;
+    isDimmed_ = isDimmed;
+    hover_.jumpTo(0);
+    targeted_.jumpTo(0);
+    press_.jumpTo(0);
+    dim_.jumpTo(isDimmed ? 1 : 0);
     setCaptures(captures);
     updateAccessibility();
+    if (isVisible())
+        registerMatchedParts();
 }
 
 // Registered parts are held weakly and drop out with the card.

@@ -73,6 +73,13 @@ public:
                   QWidget *parent = nullptr);
     ~ContainerCard() override;
 
+    // Shows another item: everything the constructor takes is replaced and
+    // the card starts at rest, as a card built for that item would (grids
+    // reuse cards that scrolled away this way).
+    void rebind(const QString &title, PhosphorIcon icon, const QColor &accent, const QList<Capture> &captures,
+                const LibraryViewModel::ProjectSummary &summary, const QString &key,
+                std::optional<QString> transition, bool isDimmed, DropAction drop, MenuBuilder menu);
+
     QString title() const { return text(); }
     const QColor &accent() const { return accent_; }
     const QString &key() const { return key_; }

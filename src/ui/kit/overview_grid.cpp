@@ -5,8 +5,16 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace glimora {
+
+namespace {
+
+// Spare cards kept once a scroll settles: about a screen's worth.
+constexpr std::size_t poolLimit = 24;
+
+} // namespace
 
 OverviewGrid::OverviewGrid(int itemCount, qreal minimumCardWidth, CardBuilder card, QWidget *parent)
     : QScrollArea(parent)
@@ -47,6 +55,11 @@ qreal OverviewGrid::columnWidth() const
 {
     const int columns = columnCount();
     return std::max<qreal>((viewport()->width() - 2 * margin - (columns - 1) * spacing) / columns, 10);
+}
+
+void OverviewGrid::setCardRebinder(CardRebinder rebind)
+{
+    rebind_ = std::move(rebind);
 }
 
 void OverviewGrid::setItems(int itemCount, CardBuilder card)
@@ -105,6 +118,22 @@ void OverviewGrid::clearCards()
     for (const auto &card : std::as_const(cards_))
         delete card.data();
     cards_.clear();
+    for (QWidget *card : std::exchange(pool_, {}))
+        delete card;
+}
+
+QWidget *OverviewGrid::takeCard(int index, std::vector<QWidget *> &spares)
+{
+    while (rebind_ && !spares.empty()) {
+        QWidget *card = spares.back();
+        spares.pop_back();
+        if (rebind_(card, index))
+            return card;
+        delete card;
+    }
+    QWidget *card = card_(index);
+    card->setParent(canvas_);
+    return card;
 }
 
 void OverviewGrid::layoutCards()
@@ -132,9 +161,13 @@ void OverviewGrid::layoutCards()
     const int firstIndex = firstRow * columns;
     const int lastIndex = std::min(itemCount_ - 1, (lastRow + 1) * columns - 1);
 
+    // Cards leaving view become spares for the items coming into view;
+    // pooled cards from earlier scrolls are used after them.
+    std::vector<QWidget *> spares = std::exchange(pool_, {});
     for (auto it = cards_.begin(); it != cards_.end();) {
         if (it.key() < firstIndex || it.key() > lastIndex || !it.value()) {
-            delete it.value().data();
+            if (QWidget *card = it.value().data())
+                spares.push_back(card);
             it = cards_.erase(it);
         } else {
             ++it;
@@ -143,14 +176,25 @@ void OverviewGrid::layoutCards()
     for (int index = firstIndex; index <= lastIndex; ++index) {
         QWidget *card = cards_.value(index);
         if (!card) {
-            card = card_(index);
-            card->setParent(canvas_);
+            card = takeCard(index, spares);
             cards_.insert(index, card);
         }
         const QMargins margins = card->contentsMargins();
-        card->setGeometry(cellRect(index).toAlignedRect().adjusted(-margins.left(), -margins.top(), margins.right(),
-                                                                   margins.bottom()));
-        card->show();
+        const QRect geometry = cellRect(index).toAlignedRect().adjusted(-margins.left(), -margins.top(),
+                                                                        margins.right(), margins.bottom());
+        if (card->geometry() != geometry)
+            card->setGeometry(geometry);
+        if (card->isHidden())
+            card->show();
+    }
+    // What no item took is kept hidden while a rebinder can reuse it.
+    for (QWidget *card : spares) {
+        if (rebind_ && pool_.size() < poolLimit) {
+            card->hide();
+            pool_.push_back(card);
+        } else {
+            delete card;
+        }
     }
 }
 

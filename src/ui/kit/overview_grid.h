@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <functional>
+#include <vector>
 
 namespace glimora {
 
@@ -11,7 +12,9 @@ namespace glimora {
 // view: as many equal columns as fit at `minimumCardWidth` each (at least
 // one), 18 apart, with margins of 24. Cards are made only for the rows in
 // view, and dropped again once they scroll away, so an overview of
-// hundreds of containers costs the same as one of a dozen.
+// hundreds of containers costs the same as one of a dozen. Cards that
+// scroll away are reused for the ones coming into view where the screen
+// can rebind them (setCardRebinder()).
 //
 // A card widget that keeps paint room around its face (contentsMargins(),
 // as ContainerCard does for its shadow) has its face placed on the cell and
@@ -21,6 +24,9 @@ class OverviewGrid : public QScrollArea {
 public:
     // Builds the card of the item at an index.
     using CardBuilder = std::function<QWidget *(int index)>;
+    // Makes a card that scrolled out of view show the item at an index, as
+    // a card built for it would; false when it cannot, and one is built.
+    using CardRebinder = std::function<bool(QWidget *card, int index)>;
 
     static constexpr qreal margin = 24;
     static constexpr qreal spacing = 18;
@@ -35,6 +41,9 @@ public:
     // Replaces the items: every card is built afresh.
     void setItems(int itemCount, CardBuilder card);
     qreal minimumCardWidth() const { return minimumCardWidth_; }
+    // With a rebinder, cards that leave view are reused for the items that
+    // come into view instead of being dropped and built afresh.
+    void setCardRebinder(CardRebinder rebind);
 
     // The cell of an item in the grid's content (face rectangle of its card).
     QRectF cellRect(int index) const;
@@ -55,10 +64,15 @@ private:
     qreal rowHeight() const;
     qreal cellHeightOf(QWidget *card, qreal cellWidth) const;
     void clearCards();
+    // A card for an item coming into view: a spare one rebound, or a new one.
+    QWidget *takeCard(int index, std::vector<QWidget *> &spares);
 
     int itemCount_;
     qreal minimumCardWidth_;
     CardBuilder card_;
+    CardRebinder rebind_;
+    // Cards kept hidden for reuse after a scroll left fewer items in view.
+    std::vector<QWidget *> pool_;
     QWidget *canvas_;
     QHash<int, QPointer<QWidget>> cards_;
     // Cards of one grid share a height; measured on the first card built
