@@ -1,6 +1,6 @@
 #include "app/modal_content.h"
 
-#include "app/settings_view.h"
+#include "app/settings/settings_view.h"
 #include "ui/organise/collection_editor_view.h"
 #include "ui/organise/delete_project_view.h"
 #include "ui/organise/project_editor_view.h"

@@ -1,10 +1,10 @@
 #include "app/root_view.h"
 
-#include "app/error_alert.h"
+#include "app/dialogs/error_alert.h"
 #include "app/folder_unavailable_view.h"
 #include "app/library_view.h"
 #include "app/modal_content.h"
-#include "app/settings_view.h"
+#include "app/settings/settings_view.h"
 #include "foundation/app_language.h"
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"

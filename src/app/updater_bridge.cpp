@@ -1,6 +1,6 @@
 #include "app/updater_bridge.h"
 
-#include "app/update_check_window.h"
+#include "app/dialogs/update_check_window.h"
 #include "foundation/log.h"
 #include "library/library_view_model.h"
 #include "services/software_update_controller.h"

@@ -6,7 +6,7 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
-#include "app/sidebar_view.h"
+#include "app/sidebar/sidebar_view.h"
 #include "services/disk_space.h"
 
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "library_gallery_support.h"
 
 #include "app/statistics_notice_bar.h"
-#include "app/usage_statistics_prompt.h"
+#include "app/dialogs/usage_statistics_prompt.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
 

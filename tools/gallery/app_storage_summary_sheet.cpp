@@ -5,7 +5,7 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
-#include "app/storage_summary_view.h"
+#include "app/sidebar/storage_summary_view.h"
 #include "foundation/palette.h"
 #include "services/disk_space.h"
 

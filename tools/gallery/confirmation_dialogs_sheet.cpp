@@ -3,8 +3,8 @@
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 
-#include "app/confirmation_dialog.h"
-#include "app/library_confirmation_dialogs.h"
+#include "app/dialogs/confirmation_dialog.h"
+#include "app/dialogs/library_confirmation_dialogs.h"
 #include "ui/kit/glimora_text_field.h"
 
 #include <QGridLayout>

@@ -4,9 +4,9 @@
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 
-#include "app/privacy_settings_section.h"
-#include "app/update_check_window.h"
-#include "app/update_settings_section.h"
+#include "app/settings/privacy_settings_section.h"
+#include "app/dialogs/update_check_window.h"
+#include "app/settings/update_settings_section.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "services/software_update_controller.h"

@@ -5,7 +5,7 @@
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 
-#include "app/settings_view.h"
+#include "app/settings/settings_view.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 

@@ -1,0 +1,185 @@
+#include "app/settings/middle_elided_path_label.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <algorithm>
+
+namespace glimora {
+
+namespace {
+
+// Splits text into lines of at most `width`: each line ends after its last
+// "/" that fits, or, when no "/" fits, at the last character that fits.
+QStringList wrapped(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    QStringList lines;
+    int start = 0;
+    while (start < text.size()) {
+        int end = start;
+        int lastSlash = -1;
+        while (end < text.size() && metrics.horizontalAdvance(text.mid(start, end - start + 1)) <= width) {
+            if (text.at(end) == QLatin1Char('/'))
+                lastSlash = end;
+            ++end;
+        }
+        if (end == start)
+            end = start + 1; // a single character wider than the line
+        else if (end < text.size() && lastSlash >= start && lastSlash + 1 < end)
+            end = lastSlash + 1;
+        lines.append(text.mid(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+} // namespace
+
+MiddleElidedPathLabel::MiddleElidedPathLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void MiddleElidedPathLabel::setPath(const QString &path)
+{
+    if (path == path_)
+        return;
+    path_ = path;
+    setToolTip({});
+    relayout();
+    updateGeometry();
+}
+
+QStringList MiddleElidedPathLabel::shownLines(const QString &path, const QFont &font, int width)
+{
+    if (path.isEmpty() || width <= 0)
+        return path.isEmpty() ? QStringList() : QStringList{ path };
+    const QFontMetricsF metrics(font);
+    QStringList lines = wrapped(path, metrics, width);
+    if (lines.size() <= maximumLines)
+        return lines;
+    // Drops more and more characters around the middle until the rest,
+    // with the ellipsis, wraps onto two lines.
+    const QString ellipsis(QChar(0x2026));
+    int low = 1;
+    int high = int(path.size());
+    QStringList best = wrapped(ellipsis, metrics, width);
+    while (low <= high) {
+        const int removed = (low + high) / 2;
+        const int kept = int(path.size()) - removed;
+        const int head = (kept + 1) / 2;
+        const QString candidate = path.left(head) + ellipsis + path.right(kept - head);
+        const QStringList candidateLines = wrapped(candidate, metrics, width);
+        if (candidateLines.size() <= maximumLines) {
+            best = candidateLines;
+            high = removed - 1;
+        } else {
+            low = removed + 1;
+        }
+    }
+    return best;
+}
+
+int MiddleElidedPathLabel::heightForWidth(int width) const
+{
+    const int lines = std::max<qsizetype>(1, shownLines(path_, font(), width - contentsMargins().left() - contentsMargins().right()).size());
+    const QFontMetrics metrics(font());
+    return lines * metrics.lineSpacing() + contentsMargins().top() + contentsMargins().bottom();
+}
+
+QSize MiddleElidedPathLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(path_) + 1, metrics.lineSpacing());
+}
+
+QSize MiddleElidedPathLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(metrics.averageCharWidth() * 6, metrics.lineSpacing());
+}
+
+void MiddleElidedPathLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    relayout();
+}
+
+void MiddleElidedPathLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        relayout();
+}
+
+void MiddleElidedPathLabel::relayout()
+{
+    const QStringList lines = shownLines(path_, font(), contentsRect().width());
+    const QString shown = lines.join(QLatin1Char('\n'));
+    breaks_.clear();
+    int position = 0;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        position += int(lines.at(i).size());
+        breaks_.append(position);
+        ++position;
+    }
+    if (shown != text())
+        setText(shown);
+    // What the lines leave out is still there to read in full.
+    setToolTip(lines.join(QString()) == path_ ? QString() : QStringLiteral("<qt>") + path_.toHtmlEscaped() + QStringLiteral("</qt>"));
+}
+
+QString MiddleElidedPathLabel::selectedPathText() const
+{
+    if (!hasSelectedText())
+        return {};
+    const int start = selectionStart();
+    const QString selected = selectedText();
+    QString result;
+    for (int i = 0; i < selected.size(); ++i) {
+        if (!breaks_.contains(start + i))
+            result.append(selected.at(i));
+    }
+    return result;
+}
+
+void MiddleElidedPathLabel::copySelection() const
+{
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(selectedPathText());
+}
+
+void MiddleElidedPathLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void MiddleElidedPathLabel::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Qt's own menu would copy the wrapping line breaks too. Its wording
+    // and translations are reused.
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+                                   &MiddleElidedPathLabel::copySelection);
+    copy->setEnabled(hasSelectedText());
+    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
+        setSelection(0, int(text().size()));
+    });
+    menu.exec(event->globalPos());
+}
+
+} // namespace glimora

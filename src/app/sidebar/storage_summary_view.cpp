@@ -1,0 +1,183 @@
+#include "app/sidebar/storage_summary_view.h"
+
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
+#include "foundation/palette.h"
+#include "library/library_view_model.h"
+#include "ui/kit/activity_spinner.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/system_colors.h"
+#include "ui/vector/system_symbol.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+namespace glimora {
+
+namespace {
+
+QFont countFont() { return kitFont(StorageSummaryView::countSize, QFont::Medium); }
+QFont detailFont() { return kitFont(StorageSummaryView::detailSize); }
+
+} // namespace
+
+StorageSummaryView::StorageSummaryView(LibraryViewModel &library, QWidget *parent)
+    : QWidget(parent)
+    , library_(library)
+    , spinner_(new ActivitySpinner(ActivitySpinner::miniSize, std::nullopt, this))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    for (auto signal : {&LibraryViewModel::capturesChanged, &LibraryViewModel::folderSizeBytesChanged,
+                        &LibraryViewModel::diskSpaceChanged, &LibraryViewModel::isScanningChanged})
+        connect(&library_, signal, this, &StorageSummaryView::refresh);
+    refresh();
+}
+
+QString StorageSummaryView::countLine() const
+{
+    const QString count = localize(QStringLiteral("%lld captures"), {qlonglong(library_.captures().size())});
+    return localize(QStringLiteral("%@ indexed locally"), {count});
+}
+
+std::optional<QString> StorageSummaryView::sizeLine() const
+{
+    const auto bytes = library_.folderSizeBytes();
+    if (!bytes)
+        return std::nullopt;
+    return localize(QStringLiteral("%@ in Glimora"), {formatByteCount(*bytes)});
+}
+
+std::optional<QString> StorageSummaryView::freeLine() const
+{
+    const auto &space = library_.diskSpace();
+    if (!space || !space->availableBytes)
+        return std::nullopt;
+    return localize(QStringLiteral("%@ free on Mac"), {formatByteCount(*space->availableBytes)});
+}
+
+bool StorageSummaryView::isShowingSpinner() const
+{
+    return library_.isScanning();
+}
+
+QString StorageSummaryView::statusHelp() const
+{
+    return isShowingSpinner() ? localize(QStringLiteral("Scanning…")) : QString();
+}
+
+QRectF StorageSummaryView::statusFrame() const
+{
+    // One point of divider above the padded row.
+    return QRectF(horizontalPadding, 1 + verticalPadding, statusWidth, statusHeight);
+}
+
+qreal StorageSummaryView::contentHeight() const
+{
+    qreal texts = QFontMetricsF(countFont()).height();
+    const qreal detail = QFontMetricsF(detailFont()).height();
+    const int details = int(sizeLine().has_value()) + int(freeLine().has_value());
+    if (details > 0)
+        texts += lineSpacing + details * detail + (details - 1) * detailSpacing;
+    return std::max(texts, statusHeight);
+}
+
+QSize StorageSummaryView::sizeHint() const
+{
+    const qreal height = 1 + 2 * verticalPadding + contentHeight();
+    const qreal width = 2 * horizontalPadding + statusWidth + partSpacing
+                        + QFontMetricsF(countFont()).horizontalAdvance(countLine());
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+QSize StorageSummaryView::minimumSizeHint() const
+{
+    return {int(2 * horizontalPadding + statusWidth + partSpacing), sizeHint().height()};
+}
+
+void StorageSummaryView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    painter.fillRect(QRectF(0, 0, width(), 1), Palette::divider().resolved(appearance));
+
+    const QRectF status = statusFrame();
+    const QColor secondary = SystemColors::secondaryLabel().resolved(appearance);
+    if (!isShowingSpinner()) {
+        QRectF symbol(0, 0, driveSymbolSize, driveSymbolSize);
+        symbol.moveCenter(status.center());
+        SystemSymbol::paint(painter, symbol, QStringLiteral("internaldrive"), secondary);
+    }
+
+    const qreal left = status.right() + partSpacing;
+    const qreal textWidth = std::max<qreal>(width() - horizontalPadding - left, 0);
+    qreal y = status.top();
+    const QFontMetricsF countMetrics(countFont());
+    painter.setFont(countFont());
+    painter.setPen(SystemColors::primaryLabel().resolved(appearance));
+    // One line: a long translation is cut rather than wrapped.
+    painter.drawText(QRectF(left, y, textWidth, countMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     countMetrics.elidedText(countLine(), Qt::ElideRight, textWidth));
+    y += countMetrics.height() + lineSpacing;
+
+    const QFontMetricsF detailMetrics(detailFont());
+    painter.setFont(detailFont());
+    painter.setPen(secondary);
+    for (const auto &line : {sizeLine(), freeLine()}) {
+        if (!line)
+            continue;
+        painter.drawText(QRectF(left, y, textWidth, detailMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         detailMetrics.elidedText(*line, Qt::ElideRight, textWidth));
+        y += detailMetrics.height() + detailSpacing;
+    }
+}
+
+void StorageSummaryView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize spinnerSize = spinner_->sizeHint();
+    QRect frame(QPoint(0, 0), spinnerSize);
+    frame.moveCenter(statusFrame().center().toPoint());
+    spinner_->setGeometry(frame);
+}
+
+void StorageSummaryView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+    QWidget::changeEvent(event);
+}
+
+bool StorageSummaryView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (isShowingSpinner() && statusFrame().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), plainToolTip(statusHelp()), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void StorageSummaryView::refresh()
+{
+    spinner_->setVisible(isShowingSpinner());
+    // Assistive technology reads the footer as one element.
+    QStringList lines{countLine()};
+    for (const auto &line : {sizeLine(), freeLine()}) {
+        if (line)
+            lines << *line;
+    }
+    setAccessibleName(lines.join(QStringLiteral(", ")));
+    updateGeometry();
+    update();
+}
+
+} // namespace glimora

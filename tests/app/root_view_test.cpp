@@ -1,0 +1,325 @@
+// The window's content: one screen per phase, the modal with its closing
+// rules and the settings panel's height bound, the error alert over a modal,
+// and the live language switch.
+#include "app/folder_unavailable_view.h"
+#include "app/dialogs/error_alert.h"
+#include "app/library_view.h"
+#include "app/root_view.h"
+#include "app/settings/settings_view.h"
+#include "foundation/localization.h"
+#include "ui/kit_test_support.h"
+#include "library/library_view_model.h"
+#include "model/capture_rule.h"
+#include "support/library_fixture.h"
+#include "ui/kit/activity_spinner.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/modal_host.h"
+#include "ui/onboarding/onboarding_view.h"
+#include "ui/onboarding/welcome_story_view.h"
+#include "ui/organise/collection_editor_view.h"
+#include "ui/organise/delete_project_view.h"
+#include "ui/organise/project_editor_view.h"
+#include "ui/organise/rule_editor_view.h"
+#include "ui/organise/rule_scope_view.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace glimora {
+namespace {
+
+using test::LibraryFixture;
+using test::waitUntil;
+using Model = LibraryViewModel;
+using Screen = RootView::Screen;
+
+const QString seenKey = QStringLiteral("productOnboardingSeen");
+
+// A root view over a fixture's model, shown offscreen at the window's
+// minimum content size.
+struct ShownRoot {
+    explicit ShownRoot(LibraryFixture &fixture) : model(fixture.makeModel()), root(*model)
+    {
+        root.resize(1000, 700);
+        root.show();
+    }
+    std::unique_ptr<Model> model;
+    test::ScopedReduceMotion reduceMotion{true};
+    RootView root;
+};
+
+void pressEscape(ModalHost &host)
+{
+    QTest::keyClick(host.modalContainer(), Qt::Key_Escape);
+}
+
+TEST(RootView, ShowsTheSpinnerUntilTheModelRoutes)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    RootView root(*model);
+    EXPECT_EQ(root.screen(), Screen::launching);
+    EXPECT_NE(root.screenWidget()->findChild<ActivitySpinner *>(), nullptr);
+    // Showing the view launches the model.
+    root.show();
+    ASSERT_TRUE(waitUntil([&] { return model->phase() != Model::Phase::launching; }));
+    EXPECT_EQ(root.screen(), Screen::story);
+}
+
+TEST(RootView, RoutesEachPhaseToItsScreen)
+{
+    struct Case {
+        const char *name;
+        std::function<void(LibraryFixture &)> prepare;
+        Screen screen;
+        std::function<bool(QWidget *)> isScreen;
+    };
+    const Case cases[] = {
+        {"fresh: the welcome story", [](LibraryFixture &) {}, Screen::story,
+         [](QWidget *w) { return qobject_cast<WelcomeStoryView *>(w) != nullptr; }},
+        {"story seen, no folder: the setup", [](LibraryFixture &f) { f.defaults().setBool(seenKey, true); },
+         Screen::setup, [](QWidget *w) { return qobject_cast<OnboardingView *>(w) != nullptr; }},
+        {"set up: the library", [](LibraryFixture &f) { f.storeCompletedSetup(); }, Screen::library,
+         [](QWidget *w) { return qobject_cast<LibraryView *>(w) != nullptr; }},
+        {"folder gone: folder unavailable",
+         [](LibraryFixture &f) {
+             f.storeCompletedSetup();
+             f.removeLibraryFolder();
+         },
+         Screen::folderUnavailable, [](QWidget *w) { return qobject_cast<FolderUnavailableView *>(w) != nullptr; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LibraryFixture fixture;
+        c.prepare(fixture);
+        ShownRoot shown(fixture);
+        ASSERT_TRUE(waitUntil([&] { return shown.root.screen() == c.screen; }));
+        EXPECT_TRUE(c.isScreen(shown.root.screenWidget()));
+    }
+}
+
+TEST(RootView, StoryPagesKeepOneStoryScreenAndLeavingTheLibraryDiscardsIt)
+{
+    LibraryFixture fixture;
+    fixture.storeCompletedSetup();
+    ShownRoot shown(fixture);
+    ASSERT_TRUE(waitUntil([&] { return shown.root.screen() == Screen::library; }));
+    QPointer<QWidget> library = shown.root.screenWidget();
+
+    shown.model->resetOnboarding();
+    EXPECT_EQ(shown.root.screen(), Screen::story);
+    ASSERT_TRUE(waitUntil([&] { return library.isNull(); }));
+    QWidget *story = shown.root.screenWidget();
+    shown.model->advanceStory();
+    EXPECT_EQ(shown.root.screenWidget(), story);
+}
+
+// ---- The modal -----------------------------------------------------------------
+
+CaptureRule someRule()
+{
+    CaptureRule rule;
+    rule.name = QStringLiteral("Receipts");
+    return rule;
+}
+
+TEST(RootView, PresentsTheViewOfEveryModalCase)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    Project project;
+    project.name = QStringLiteral("Client");
+    CaptureCollection collection;
+    collection.name = QStringLiteral("Moodboard");
+    const CaptureRule rule = someRule();
+
+    struct Case {
+        const char *name;
+        Model::Modal modal;
+        std::function<bool(QWidget *)> check;
+    };
+    const Case cases[] = {
+        {"new project", Model::Modal::newProject(), [](QWidget *w) {
+             auto *v = qobject_cast<ProjectEditorView *>(w);
+             return v && v->mode().kind == ProjectEditorView::Mode::Case::create && !v->mode().capture;
+         }},
+        {"edit project", Model::Modal::editProject(project), [](QWidget *w) {
+             auto *v = qobject_cast<ProjectEditorView *>(w);
+             return v && v->mode().kind == ProjectEditorView::Mode::Case::edit && v->mode().project->name == QStringLiteral("Client");
+         }},
+        {"new collection", Model::Modal::newCollection({QStringLiteral("/a.png")}), [](QWidget *w) {
+             auto *v = qobject_cast<CollectionEditorView *>(w);
+             return v && v->mode().kind == CollectionEditorView::Mode::Case::create
+                    && v->mode().captureIDs == QStringList{QStringLiteral("/a.png")};
+         }},
+        {"rename collection", Model::Modal::renameCollection(collection), [](QWidget *w) {
+             auto *v = qobject_cast<CollectionEditorView *>(w);
+             return v && v->mode().kind == CollectionEditorView::Mode::Case::rename;
+         }},
+        {"delete project", Model::Modal::deleteProject(project), [](QWidget *w) {
+             auto *v = qobject_cast<DeleteProjectView *>(w);
+             return v && v->project().name == QStringLiteral("Client");
+         }},
+        {"new rule", Model::Modal::editRule(), [](QWidget *w) {
+             auto *v = qobject_cast<RuleEditorView *>(w);
+             return v && !v->existing();
+         }},
+        {"rule scope", Model::Modal::ruleScope(rule, 7), [](QWidget *w) {
+             auto *v = qobject_cast<RuleScopeView *>(w);
+             return v && v->matches() == 7 && v->rule().name == QStringLiteral("Receipts");
+         }},
+        {"settings", Model::Modal::settings(), [](QWidget *w) { return qobject_cast<SettingsView *>(w) != nullptr; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.model->setActiveModal(c.modal);
+        EXPECT_TRUE(shown.root.modalHost()->isPresented());
+        EXPECT_TRUE(c.check(shown.root.modalContent()));
+    }
+    shown.model->setActiveModal(std::nullopt);
+    EXPECT_FALSE(shown.root.modalHost()->isPresented());
+}
+
+TEST(RootView, EscapeClosesEveryModalButTheScopeQuestionReturnsToTheRuleEditor)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    ModalHost &host = *shown.root.modalHost();
+
+    for (const Model::Modal &modal : {Model::Modal::newProject(), Model::Modal::newCollection(), Model::Modal::editRule(),
+                                      Model::Modal::settings()}) {
+        shown.model->setActiveModal(modal);
+        pressEscape(host);
+        EXPECT_FALSE(shown.model->activeModal().has_value());
+        EXPECT_FALSE(host.isPresented());
+    }
+
+    const CaptureRule rule = someRule();
+    shown.model->setActiveModal(Model::Modal::ruleScope(rule, 3));
+    pressEscape(host);
+    ASSERT_TRUE(shown.model->activeModal().has_value());
+    EXPECT_EQ(*shown.model->activeModal(), Model::Modal::editRule(rule));
+    EXPECT_TRUE(host.isPresented());
+    auto *editor = qobject_cast<RuleEditorView *>(shown.root.modalContent());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->existing(), rule);
+}
+
+TEST(RootView, ABackdropClickClosesOnlyTheSettingsPanel)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    ModalHost &host = *shown.root.modalHost();
+    const QPoint corner(5, 5); // on the backdrop, away from the centred modal
+
+    for (const Model::Modal &modal : {Model::Modal::newProject(), Model::Modal::editRule(), Model::Modal::ruleScope(someRule(), 2)}) {
+        shown.model->setActiveModal(modal);
+        QTest::mouseClick(host.childAt(corner), Qt::LeftButton, {}, corner);
+        EXPECT_EQ(shown.model->activeModal(), modal);
+    }
+    shown.model->setPendingRule(someRule());
+    shown.model->setActiveModal(Model::Modal::settings());
+    QTest::mouseClick(host.childAt(corner), Qt::LeftButton, {}, corner);
+    EXPECT_FALSE(shown.model->activeModal().has_value());
+    EXPECT_FALSE(shown.model->pendingRule().has_value());
+}
+
+TEST(RootView, TheSettingsPanelIsBoundedByTheContentHeightAtEveryResize)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    shown.model->openSettings();
+    auto *settings = qobject_cast<SettingsView *>(shown.root.modalContent());
+    ASSERT_NE(settings, nullptr);
+
+    for (const auto &[height, bound] : {std::pair{700, 636}, std::pair{640, 576}, std::pair{1000, 936}}) {
+        shown.root.resize(1000, height);
+        EXPECT_EQ(shown.root.modalMaxHeight(), bound);
+    }
+}
+
+// ---- The error alert -----------------------------------------------------------
+
+QMessageBox *visibleAlert(RootView &root)
+{
+    QMessageBox *box = root.errorAlert()->messageBox();
+    return box && box->isVisible() ? box : nullptr;
+}
+
+TEST(RootView, TheAlertShowsOverAnOpenModalAndItsDismissalLeavesTheModal)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    shown.model->setActiveModal(Model::Modal::newProject());
+
+    const QString message = QStringLiteral("<b>Disk</b> & full");
+    shown.model->setErrorMessage(message);
+    ASSERT_TRUE(waitUntil([&] { return visibleAlert(shown.root) != nullptr; }));
+    QMessageBox *box = visibleAlert(shown.root);
+    EXPECT_EQ(box->text(), QStringLiteral("Something went wrong"));
+    EXPECT_EQ(box->informativeText(), message);
+    auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    ASSERT_NE(informative, nullptr);
+    EXPECT_EQ(informative->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_FALSE(shown.model->errorMessage().has_value());
+    EXPECT_TRUE(shown.root.modalHost()->isPresented());
+    EXPECT_EQ(shown.model->activeModal(), Model::Modal::newProject());
+
+    // Any other way of closing clears the text too.
+    shown.model->setErrorMessage(QStringLiteral("Again"));
+    ASSERT_TRUE(waitUntil([&] { return visibleAlert(shown.root) != nullptr; }));
+    visibleAlert(shown.root)->reject();
+    EXPECT_FALSE(shown.model->errorMessage().has_value());
+    EXPECT_TRUE(shown.root.modalHost()->isPresented());
+}
+
+TEST(RootView, AnErrorClearedByTheModelClosesTheAlert)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    shown.model->setErrorMessage(QStringLiteral("Gone"));
+    ASSERT_TRUE(waitUntil([&] { return visibleAlert(shown.root) != nullptr; }));
+    shown.model->setErrorMessage(std::nullopt);
+    EXPECT_TRUE(waitUntil([&] { return visibleAlert(shown.root) == nullptr; }));
+}
+
+// ---- Language ------------------------------------------------------------------
+
+// Leaves the shared localisation in English for the tests that follow.
+struct EnglishAfterwards {
+    ~EnglishAfterwards() { Localization::shared().applyLanguage(AppLanguage::english); }
+};
+
+TEST(RootView, SwitchesTheLanguageLiveFromTheStoredChoice)
+{
+    EnglishAfterwards restore;
+    LibraryFixture fixture;
+    fixture.storeCompletedSetup();
+    fixture.removeLibraryFolder();
+    fixture.defaults().setString(QStringLiteral("appLanguage"), QStringLiteral("english"));
+    ShownRoot shown(fixture);
+    ASSERT_TRUE(waitUntil([&] { return shown.root.screen() == Screen::folderUnavailable; }));
+    auto *screen = qobject_cast<FolderUnavailableView *>(shown.root.screenWidget());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->tryAgainButton()->text(), QStringLiteral("Try Again"));
+
+    fixture.defaults().setString(QStringLiteral("appLanguage"), QStringLiteral("german"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Localization::shared().locale().name(), QStringLiteral("de_DE"));
+    // Keyed texts of the views and texts built in code switch together.
+    EXPECT_EQ(screen->tryAgainButton()->text(), QStringLiteral("Erneut versuchen"));
+    EXPECT_EQ(localize(QStringLiteral("Try Again")), QStringLiteral("Erneut versuchen"));
+
+    fixture.defaults().setString(QStringLiteral("appLanguage"), QStringLiteral("english"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->tryAgainButton()->text(), QStringLiteral("Try Again"));
+}
+
+} // namespace
+} // namespace glimora

@@ -1,0 +1,90 @@
+#include "ui/kit_test_support.h"
+#include "ui/kit/any_insettable_shape.h"
+#include "ui/kit/container_shape.h"
+#include "ui/kit/elided_text_box.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/overview_intro_view.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+
+namespace {
+
+std::unique_ptr<OverviewIntroView> makeIntro(int width, std::optional<QString> eyebrow = std::nullopt)
+{
+    const QString longText = QStringLiteral("Every capture you drop on a project moves into its folder on disk, so the "
+                                            "files stay organised even outside the app, and nothing is ever copied twice "
+                                            "or left behind in another place where it could be forgotten.");
+    auto intro = std::make_unique<OverviewIntroView>(
+        OverviewIntroArtwork::Style::project, eyebrow, QStringLiteral("Projects"),
+        QStringLiteral("Group captures by what you are working on."),
+        QList<OverviewIntroView::CardContent>{ { PhosphorIcon::folder, QStringLiteral("One folder each"), longText },
+                                               { PhosphorIcon::handGrabbing, QStringLiteral("Drag to file"), longText },
+                                               { PhosphorIcon::star, QStringLiteral("Stay tidy"), QStringLiteral("Short.") } },
+        PhosphorIcon::folderPlus, QStringLiteral("New Project"), nullptr);
+    intro->resize(width, 700);
+    intro->relayout();
+    return intro;
+}
+
+TEST(OverviewIntroTest, SwitchesLayoutAtItsWidth)
+{
+    test::ScopedReduceMotion reduced(true);
+    auto narrow = makeIntro(709);
+    EXPECT_FALSE(narrow->metrics().isWide);
+    auto frames = narrow->cardFrames();
+    ASSERT_EQ(frames.size(), 3);
+    for (const QRect &frame : frames)
+        EXPECT_EQ(frame.size(), QSize(384, 164));
+    EXPECT_EQ(frames[0].left(), frames[1].left());
+    EXPECT_EQ(frames[1].top() - frames[0].bottom() - 1, 12);
+    EXPECT_EQ(narrow->cardTexts()[0]->shownLines().size(), 2);
+    EXPECT_TRUE(narrow->cardTexts()[0]->shownLines().last().endsWith(QChar(0x2026)));
+
+    auto wide = makeIntro(710);
+    EXPECT_TRUE(wide->metrics().isWide);
+    frames = wide->cardFrames();
+    for (const QRect &frame : frames)
+        EXPECT_EQ(frame.size(), QSize(206, 182));
+    EXPECT_EQ(frames[0].top(), frames[2].top());
+    EXPECT_EQ(frames[1].left() - frames[0].right() - 1, 14);
+    EXPECT_EQ(wide->cardTexts()[0]->shownLines().size(), 3);
+    EXPECT_TRUE(wide->cardTexts()[0]->shownLines().last().endsWith(QChar(0x2026)));
+    EXPECT_EQ(wide->cardTexts()[2]->shownLines(), QStringList{ QStringLiteral("Short.") });
+    EXPECT_EQ(wide->actionButton()->size(), QSize(280, 42));
+}
+
+TEST(OverviewIntroTest, NarrowBoxesFollowTheContentWidth)
+{
+    test::ScopedReduceMotion reduced(true);
+    auto intro = makeIntro(300);
+    EXPECT_EQ(intro->titleBox()->width(), 236);
+    EXPECT_EQ(intro->messageBox()->width(), 236);
+    EXPECT_EQ(intro->cardFrames()[0].width(), 236);
+    // Taller than the window: the whole introduction scrolls.
+    EXPECT_GT(intro->content()->height(), intro->viewport()->height());
+    EXPECT_EQ(intro->eyebrowLabel(), nullptr);
+
+    // A short introduction in a tall window sits in the middle.
+    auto tall = makeIntro(1000, QStringLiteral("ORGANISE"));
+    tall->resize(1000, 2000);
+    tall->relayout();
+    ASSERT_NE(tall->eyebrowLabel(), nullptr);
+    const int above = tall->content()->children().isEmpty() ? 0 : tall->titleBox()->y();
+    EXPECT_GT(above, 400);
+}
+
+TEST(AnyInsettableShapeTest, InsetsAddUp)
+{
+    const QRectF rect(0, 0, 170, 118);
+    const ContainerShape folder{ 22, 11, 13, 0 };
+    const auto wrapped = AnyInsettableShape::container(folder);
+    EXPECT_EQ(wrapped.inset(1).inset(2).path(rect), folder.inset(3).path(rect));
+    const auto rounded = AnyInsettableShape::continuousRectangle(12);
+    EXPECT_EQ(rounded.inset(1).inset(2).path(rect), rounded.inset(3).path(rect));
+    EXPECT_EQ(rounded.inset(3).path(rect).boundingRect(), rect.adjusted(3, 3, -3, -3));
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "ui/fake_thumbnail_service.h"
+#include "ui/kit_test_support.h"
+#include "services/thumbnail_cache_key.h"
+#include "ui/kit/format_badge.h"
+#include "ui/kit/thumbnail_view.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+using test::FakeThumbnails;
+
+namespace {
+
+class ThumbnailViewTest : public ::testing::Test {
+protected:
+    bool waitForImage(ThumbnailView &view)
+    {
+        return QTest::qWaitFor([&] { return !view.loader().availableImage().isNull(); }, 5000);
+    }
+
+    test::ScopedReduceMotion reduced { true };
+    FakeThumbnails thumbnails;
+};
+
+TEST_F(ThumbnailViewTest, ShowsACachedImageBeforeItsLoadRuns)
+{
+    const Capture capture = FakeThumbnails::capture(QStringLiteral("blue.png"));
+    QImage cached(10, 10, QImage::Format_ARGB32_Premultiplied);
+    cached.fill(Qt::blue);
+    thumbnails.service().memoryCache().insert(thumbnailCacheKey(capture, ThumbnailSize::grid), cached);
+
+    ThumbnailView view(capture, ThumbnailSize::grid, ThumbnailContentMode::fill, &thumbnails.service());
+    view.resize(60, 40);
+    EXPECT_EQ(test::centreColour(view.grab().toImage()), QColor(Qt::blue).rgb());
+    EXPECT_EQ(thumbnails.renders(), 0);
+}
+
+TEST_F(ThumbnailViewTest, AReboundViewNeverShowsThePreviousCapturesImage)
+{
+    ThumbnailView view(FakeThumbnails::capture(QStringLiteral("red.png")), ThumbnailSize::grid,
+                       ThumbnailContentMode::fill, &thumbnails.service());
+    view.resize(60, 40);
+    view.show();
+    ASSERT_TRUE(waitForImage(view));
+    EXPECT_EQ(test::centreColour(view.loader().availableImage()), QColor(Qt::red).rgb());
+
+    // While the new capture renders, only the placeholder shows ...
+    thumbnails.hold();
+    view.setCapture(FakeThumbnails::capture(QStringLiteral("green.png")));
+    EXPECT_TRUE(view.loader().availableImage().isNull());
+    EXPECT_NE(test::centreColour(view.grab().toImage()), QColor(Qt::red).rgb());
+    // ... also once its load is cancelled.
+    view.hide();
+    EXPECT_TRUE(view.loader().availableImage().isNull());
+    EXPECT_FALSE(view.loader().didFail());
+    thumbnails.release();
+    thumbnails.service().waitForIdle();
+
+    // A capture whose image is cached shows that image at once.
+    view.setCapture(FakeThumbnails::capture(QStringLiteral("green.png")));
+    view.setCapture(FakeThumbnails::capture(QStringLiteral("red.png")));
+    EXPECT_EQ(test::centreColour(view.loader().availableImage()), QColor(Qt::red).rgb());
+}
+
+TEST_F(ThumbnailViewTest, AFailedRenderShowsNoPreviewOnlyForItsCapture)
+{
+    ThumbnailView view(FakeThumbnails::capture(QStringLiteral("broken.pdf"), CaptureFormat::pdf), ThumbnailSize::grid,
+                       ThumbnailContentMode::fill, &thumbnails.service());
+    view.resize(120, 90);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.loader().didFail(); }, 5000));
+    EXPECT_TRUE(view.loader().availableImage().isNull());
+
+    thumbnails.hold();
+    view.setCapture(FakeThumbnails::capture(QStringLiteral("yellow.png")));
+    EXPECT_FALSE(view.loader().didFail());
+    thumbnails.release();
+    ASSERT_TRUE(waitForImage(view));
+}
+
+TEST_F(ThumbnailViewTest, ACancelledLoadLeavesTheStateAlone)
+{
+    thumbnails.hold();
+    ThumbnailView view(FakeThumbnails::capture(QStringLiteral("broken.png")), ThumbnailSize::grid,
+                       ThumbnailContentMode::fit, &thumbnails.service());
+    view.show();
+    EXPECT_TRUE(view.loader().isLoading());
+    view.hide();
+    thumbnails.release();
+    thumbnails.service().waitForIdle();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.loader().didFail());
+}
+
+TEST_F(ThumbnailViewTest, OnlyIdentityChangesRestartTheLoad)
+{
+    Capture capture = FakeThumbnails::capture(QStringLiteral("red.png"));
+    const QString identity = ThumbnailLoader::identity(capture, ThumbnailSize::grid);
+    Capture resized = capture;
+    resized.fileSize = 5000;
+    EXPECT_EQ(ThumbnailLoader::identity(resized, ThumbnailSize::grid), identity);
+    Capture touched = capture;
+    touched.modifiedAt = capture.modifiedAt.addingSeconds(0.25);
+    EXPECT_NE(ThumbnailLoader::identity(touched, ThumbnailSize::grid), identity);
+    EXPECT_NE(ThumbnailLoader::identity(capture, ThumbnailSize::inspector), identity);
+}
+
+TEST(FormatBadgeTest, NamesEachFormat)
+{
+    EXPECT_EQ(FormatBadge::badgeText(CaptureFormat::png), QStringLiteral("PNG"));
+    EXPECT_EQ(FormatBadge::badgeText(CaptureFormat::jpeg), QStringLiteral("JPG"));
+    EXPECT_EQ(FormatBadge::badgeText(CaptureFormat::pdf), QStringLiteral("PDF"));
+    EXPECT_EQ(FormatBadge(CaptureFormat::jpeg).accessibleName(), QStringLiteral("JPG file"));
+}
+
+} // namespace
