@@ -323,329 +323,341 @@
     </message>
     <message>
         <source>Choose your Desktop folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch-Ordner auswählen</translation>
     </message>
     <message>
         <source>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle deinen Schreibtisch aus, damit Glimora Pro die Bildschirmfotos darin findet. Deine Dateien werden weder verschoben noch verändert.</translation>
     </message>
     <message>
         <source>Connect Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld new screenshots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a Glimora folder first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to the Trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glimora folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Captures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every screenshot and PDF in your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures from the last 7 days.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures you’ve starred.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch verbinden</translation>
     </message>
     <message numerus="yes">
-        <source>%@, %lld captures</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%lld new screenshots</source>
+        <translation>
+            <numerusform>%lld neues Bildschirmfoto</numerusform>
+            <numerusform>%lld neue Bildschirmfotos</numerusform>
         </translation>
     </message>
     <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation>Wähle zuerst einen Glimora-Ordner aus.</translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation>%@ in deinen Glimora-Ordner verschoben.</translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation>%@ in den Papierkorb verschoben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation>
+            <numerusform>%lld Datei</numerusform>
+            <numerusform>%lld Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora folder</source>
+        <translation>Glimora-Ordner</translation>
+    </message>
+    <message>
+        <source>All Captures</source>
+        <translation>Alle Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>Neueste</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Sammlungen</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Every screenshot and PDF in your Glimora folder.</source>
+        <translation>Alle Bildschirmfotos und PDFs in deinem Glimora-Ordner.</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days.</source>
+        <translation>Aufnahmen der letzten 7 Tage.</translation>
+    </message>
+    <message>
+        <source>Captures you’ve starred.</source>
+        <translation>Aufnahmen, die du mit einem Stern markiert hast.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Projects</source>
+        <translation>
+            <numerusform>%lld Projekt</numerusform>
+            <numerusform>%lld Projekte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation>
+            <numerusform>%@, %lld Aufnahme</numerusform>
+            <numerusform>%@, %lld Aufnahmen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%lld Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%lld Sammlung</numerusform>
+            <numerusform>%lld Sammlungen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%@“ ist ein Link oder liegt außerhalb deines Glimora-Ordners.</translation>
     </message>
     <message>
         <source>Captures in the “%@” folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen im Ordner „%@“.</translation>
     </message>
     <message>
         <source>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos auf deinem Schreibtisch, dort indiziert, wo sie liegen. Nichts wurde verschoben.</translation>
     </message>
     <message>
         <source>Glimora Pro can no longer open this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro kann diesen Ordner nicht mehr öffnen.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde deinen Schreibtisch, um die dort gespeicherten Bildschirmfotos zu finden.</translation>
     </message>
     <message>
         <source>Captures that are not in a Project yet, from every source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen aus allen Quellen, die noch in keinem Projekt sind.</translation>
     </message>
     <message>
         <source>Captures whose files are exactly the same, byte for byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen, deren Dateien Byte für Byte identisch sind.</translation>
     </message>
     <message>
         <source>Captures worth a second look. Nothing here is removed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen, die einen zweiten Blick wert sind. Hier wird nichts ohne dich entfernt.</translation>
     </message>
     <message>
         <source>Where your captures came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher deine Aufnahmen stammen.</translation>
     </message>
     <message>
         <source>Tidying you asked Glimora to do for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumarbeiten, die Glimora für dich erledigen soll.</translation>
     </message>
     <message>
         <source>Screenshots found on your connected Desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos auf deinem verbundenen Schreibtisch.</translation>
     </message>
     <message>
         <source>Captures with nothing recorded about where they came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen ohne Angabe zu ihrer Herkunft.</translation>
     </message>
     <message>
         <source>Captures from %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen von %@.</translation>
     </message>
     <message>
         <source>Glimora Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>%@, %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@</translation>
     </message>
     <message>
         <source>No matching captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Aufnahmen</translation>
     </message>
     <message>
         <source>Moved %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ verschoben</translation>
     </message>
     <message>
         <source>Added %@ to the Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ zur Sammlung hinzugefügt</translation>
     </message>
     <message>
         <source>Added tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag zu %@ hinzugefügt</translation>
     </message>
     <message>
         <source>Added %@ to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ zu Favoriten hinzugefügt</translation>
     </message>
     <message>
         <source>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro konnte deine Bibliothek nicht vollständig lesen und kann daher nicht sagen, wie viele Aufnahmen zu dieser Regel passen. Versuche es erneut, sobald deine Bibliothek geladen ist.</translation>
     </message>
     <message>
         <source>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro kann deinen Schreibtisch gerade nicht lesen und kann daher nicht sagen, wie viele Bildschirmfotos zu dieser Regel passen. Verbinde deinen Schreibtisch neu und versuche es erneut.</translation>
     </message>
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ konnte nicht nach „%@“ verschoben werden: %@</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Preview: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %@</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen, Projekte oder Tags suchen</translation>
     </message>
     <message>
         <source>Search captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen suchen</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche löschen</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Dismiss tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp ausblenden</translation>
     </message>
     <message>
         <source>Smart tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligente Werkzeuge</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>%@ file</source>
-        <translation type="unfinished"></translation>
+        <translation>%@-Datei</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschau</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Anonymous usage totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme Nutzungszahlen</translation>
     </message>
     <message>
         <source>Daily totals of which features are used. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Zahlen dazu, welche Funktionen genutzt werden. Deine Bildschirmfotos, Dateien und persönlichen Inhalte bleiben privat.</translation>
     </message>
     <message>
         <source>Share usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsstatistiken teilen</translation>
     </message>
     <message>
         <source>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilft uns zu sehen, wie Glimora im Lauf der Zeit genutzt wird. Diese Statistiken enthalten eine zufällige Kennung dieser Installation.</translation>
     </message>
     <message>
         <source>What’s shared?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was wird geteilt?</translation>
     </message>
     <message>
         <source>Glimora Pro %@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro %@ ist verfügbar</translation>
     </message>
     <message>
         <source>You have version %@. The release page describes what’s new and how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast Version %@. Auf der Release-Seite steht, was neu ist und wie du es installierst.</translation>
     </message>
     <message>
         <source>Glimora Pro is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>Version %@ is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %@ ist die neueste verfügbare Version.</translation>
     </message>
     <message>
         <source>The update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche nach Updates ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareaktualisierung</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>View Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Release ansehen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -653,339 +665,339 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Versionsmeldung ist signiert, und Glimora Pro prüft die Signatur, bevor sie angezeigt wird. Es wird nichts automatisch heruntergeladen oder installiert.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>New Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt…</translation>
     </message>
     <message>
         <source>New Collection…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Sammlung…</translation>
     </message>
     <message>
         <source>Find Captures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen suchen…</translation>
     </message>
     <message>
         <source>Rescan Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek neu einlesen</translation>
     </message>
     <message>
         <source>Reveal Glimora Folder in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora-Ordner im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Choose Glimora Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora-Ordner auswählen…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Screenshots found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Bildschirmfotos</translation>
     </message>
     <message>
         <source>Needs reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu verbinden nötig</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos bleiben auf deinem Schreibtisch. Beim Trennen wird nur der Ordner vergessen: Keine Datei wird verschoben, umbenannt oder gelöscht, und deine Tags und Notizen bleiben erhalten.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there. Glimora Pro indexes them where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde deinen Schreibtisch, um die dort gespeicherten Bildschirmfotos zu finden. Glimora Pro indiziert sie dort, wo sie liegen.</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect Desktop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch verbinden…</translation>
     </message>
     <message>
         <source>Glimora Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora-Ordner</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner ausgewählt</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Move to Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben…</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Delete Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt löschen</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlung löschen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ in den Papierkorb verschieben?</translation>
     </message>
     <message>
         <source>The file will be moved to the Trash in Finder. You can put it back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird in den Papierkorb des Dateimanagers verschoben. Von dort kannst du sie wiederherstellen.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in den Papierkorb verschieben?</translation>
     </message>
     <message>
         <source>The files will be moved to the Trash in Finder. You can put them back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien werden in den Papierkorb des Dateimanagers verschoben. Von dort kannst du sie wiederherstellen.</translation>
     </message>
     <message>
         <source>Add a Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag hinzufügen</translation>
     </message>
     <message>
         <source>Add a Tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag zu %@ hinzufügen</translation>
     </message>
     <message>
         <source>Tags are stored by Glimora Pro. The files themselves are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags werden von Glimora Pro gespeichert. Die Dateien selbst werden nicht verändert.</translation>
     </message>
     <message>
         <source>Delete project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt löschen?</translation>
     </message>
     <message>
         <source>This project is empty. Deleting it will remove the project from Glimora Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt ist leer. Beim Löschen wird das Projekt aus Glimora Pro entfernt.</translation>
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%@“ löschen?</translation>
     </message>
     <message>
         <source>Only the Collection is deleted. The captures stay in your library and no files are changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Sammlung wird gelöscht. Die Aufnahmen bleiben in deiner Bibliothek, und keine Dateien werden verändert.</translation>
     </message>
     <message>
         <source>Rename Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme umbenennen</translation>
     </message>
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird die Datei auf dem Datenträger umbenannt. Die Dateiendung bleibt gleich.</translation>
     </message>
     <message>
         <source>This build’s update signing key is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Signaturschlüssel für Updates in diesem Build ist nicht verwendbar.</translation>
     </message>
     <message>
         <source>The updater has not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Prüfung wurde nicht gestartet.</translation>
     </message>
     <message>
         <source>The update feed’s address is not a secure https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Update-Feeds ist keine sichere https-Adresse.</translation>
     </message>
     <message>
         <source>The update feed redirected to an address that is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed hat auf eine unsichere Adresse umgeleitet.</translation>
     </message>
     <message>
         <source>The update feed is larger than expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed ist größer als erwartet.</translation>
     </message>
     <message>
         <source>The update feed did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The update feed could not be loaded (HTTP status %@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed konnte nicht geladen werden (HTTP-Status %@).</translation>
     </message>
     <message>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed konnte nicht geladen werden: %@</translation>
     </message>
     <message>
         <source>This build’s version number cannot be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionsnummer dieses Builds lässt sich nicht vergleichen.</translation>
     </message>
     <message>
         <source>The update feed could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Feed ist nicht mit dem Schlüssel dieser App signiert.</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ändern…</translation>
     </message>
     <message>
         <source>Indexed captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizierte Aufnahmen</translation>
     </message>
     <message>
         <source>Last scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Scan</translation>
     </message>
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bildschirmfotos werden automatisch erkannt, solange Glimora Pro geöffnet ist.</translation>
     </message>
     <message>
         <source>Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung</translation>
     </message>
     <message>
         <source>Reset Onboarding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung zurücksetzen…</translation>
     </message>
     <message>
         <source>Show the welcome screen and Glimora folder detection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Willkommensbildschirm und die Erkennung des Glimora-Ordners erneut an.</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen schließen</translation>
     </message>
     <message>
         <source>Settings (⌘,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen (Strg+,)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Your captures stay on this Mac and are never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Aufnahmen bleiben auf diesem Computer und werden nie hochgeladen.</translation>
     </message>
     <message>
         <source>Show onboarding again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung erneut anzeigen?</translation>
     </message>
     <message>
         <source>Your files will not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Dateien werden nicht verändert.</translation>
     </message>
     <message>
         <source>Show Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung anzeigen</translation>
     </message>
     <message>
         <source>Storage on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher auf diesem Computer</translation>
     </message>
     <message>
         <source>Glimora folder size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Glimora-Ordners</translation>
     </message>
     <message>
         <source>Free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz</translation>
     </message>
     <message>
         <source>Thumbnails are cached on this Mac to keep scrolling fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen werden auf diesem Computer zwischengespeichert, damit das Scrollen flüssig bleibt.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleert</translation>
     </message>
     <message>
         <source>Clear Thumbnail Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen-Cache leeren</translation>
     </message>
     <message>
         <source>Something went wrong</source>
@@ -1005,79 +1017,79 @@
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>New Project (⇧⌘N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt (Strg+Umschalt+N)</translation>
     </message>
     <message>
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Projekte</translation>
     </message>
     <message>
         <source>Folders inside Glimora become projects automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner in Glimora werden automatisch zu Projekten.</translation>
     </message>
     <message>
         <source>Show Desktop in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch im Dateimanager zeigen</translation>
     </message>
     <message>
         <source>Disconnect Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibtisch trennen</translation>
     </message>
     <message>
         <source>Edit Icon &amp; Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol und Farbe bearbeiten…</translation>
     </message>
     <message>
         <source>Delete Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt löschen…</translation>
     </message>
     <message>
         <source>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora zählt in anonymen Tageswerten, wie seine Funktionen genutzt werden. Du kannst das unter Einstellungen → Datenschutz ausschalten.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>%@ indexed locally</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ lokal indiziert</translation>
     </message>
     <message>
         <source>%@ in Glimora</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ in Glimora</translation>
     </message>
     <message>
         <source>%@ free on Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ frei auf diesem Computer</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gescannt…</translation>
     </message>
     <message>
         <source>Help make Glimora better</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilf mit, Glimora zu verbessern</translation>
     </message>
     <message>
         <source>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile mit, wie du Glimora nutzt, damit wir es verbessern können. Deine Bildschirmfotos, Dateien und persönlichen Inhalte bleiben privat.</translation>
     </message>
     <message>
         <source>Optional. You can change this anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional. Du kannst das jederzeit ändern.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Share statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken teilen</translation>
     </message>
 </context>
 </TS>

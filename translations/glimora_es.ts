@@ -323,329 +323,341 @@
     </message>
     <message>
         <source>Choose your Desktop folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige tu carpeta Escritorio</translation>
     </message>
     <message>
         <source>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona tu Escritorio para que Glimora Pro encuentre las capturas de pantalla que contiene. Tus archivos no se mueven ni se modifican.</translation>
     </message>
     <message>
         <source>Connect Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld new screenshots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a Glimora folder first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to the Trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glimora folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Captures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every screenshot and PDF in your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures from the last 7 days.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures you’ve starred.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar Escritorio</translation>
     </message>
     <message numerus="yes">
-        <source>%@, %lld captures</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%lld new screenshots</source>
+        <translation>
+            <numerusform>%lld captura de pantalla nueva</numerusform>
+            <numerusform>%lld capturas de pantalla nuevas</numerusform>
         </translation>
     </message>
     <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation>Primero elige una carpeta de Glimora.</translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation>Glimora Pro ha movido %@ a tu carpeta de Glimora.</translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation>Glimora Pro ha movido %@ a la papelera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation>
+            <numerusform>%lld archivo</numerusform>
+            <numerusform>%lld archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora folder</source>
+        <translation>Carpeta de Glimora</translation>
+    </message>
+    <message>
+        <source>All Captures</source>
+        <translation>Todas las capturas</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Proyectos</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Colecciones</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Colección</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Inteligente</translation>
+    </message>
+    <message>
+        <source>Every screenshot and PDF in your Glimora folder.</source>
+        <translation>Todas las capturas de pantalla y PDF de tu carpeta de Glimora.</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days.</source>
+        <translation>Capturas de los últimos 7 días.</translation>
+    </message>
+    <message>
+        <source>Captures you’ve starred.</source>
+        <translation>Capturas que has marcado con una estrella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Projects</source>
+        <translation>
+            <numerusform>%lld proyecto</numerusform>
+            <numerusform>%lld proyectos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation>
+            <numerusform>%@, %lld captura</numerusform>
+            <numerusform>%@, %lld capturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%lld Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%lld colección</numerusform>
+            <numerusform>%lld colecciones</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo está al día</translation>
     </message>
     <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta “%@” es un enlace o está fuera de tu carpeta de Glimora.</translation>
     </message>
     <message>
         <source>Captures in the “%@” folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de la carpeta “%@”.</translation>
     </message>
     <message>
         <source>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla de tu Escritorio, indexadas donde están. No se ha movido nada.</translation>
     </message>
     <message>
         <source>Glimora Pro can no longer open this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro ya no puede abrir esta carpeta.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta tu Escritorio para encontrar las capturas de pantalla guardadas en él.</translation>
     </message>
     <message>
         <source>Captures that are not in a Project yet, from every source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de cualquier origen que aún no están en un proyecto.</translation>
     </message>
     <message>
         <source>Captures whose files are exactly the same, byte for byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas cuyos archivos son idénticos, byte a byte.</translation>
     </message>
     <message>
         <source>Captures worth a second look. Nothing here is removed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas que merecen un segundo vistazo. Aquí no se elimina nada sin que lo pidas.</translation>
     </message>
     <message>
         <source>Where your captures came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde vienen tus capturas.</translation>
     </message>
     <message>
         <source>Tidying you asked Glimora to do for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de orden que le pediste a Glimora.</translation>
     </message>
     <message>
         <source>Screenshots found on your connected Desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de pantalla encontradas en tu Escritorio conectado.</translation>
     </message>
     <message>
         <source>Captures with nothing recorded about where they came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas sin ningún dato sobre su origen.</translation>
     </message>
     <message>
         <source>Captures from %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas de %@.</translation>
     </message>
     <message>
         <source>Glimora Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>%@, %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@</translation>
     </message>
     <message>
         <source>No matching captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna captura coincide</translation>
     </message>
     <message>
         <source>Moved %@</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla movió %@</translation>
     </message>
     <message>
         <source>Added %@ to the Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla añadió %@ a la colección</translation>
     </message>
     <message>
         <source>Added tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla añadió una etiqueta a %@</translation>
     </message>
     <message>
         <source>Added %@ to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla añadió %@ a Favoritos</translation>
     </message>
     <message>
         <source>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro no ha podido terminar de leer tu biblioteca, así que no puede saber cuántas capturas coinciden con esta regla. Inténtalo de nuevo cuando se haya cargado la biblioteca.</translation>
     </message>
     <message>
         <source>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro no puede leer tu Escritorio en este momento, así que no puede saber cuántas capturas de pantalla coinciden con esta regla. Vuelve a conectar tu Escritorio e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mover “%@” a “%@”: %@</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Preview: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa: %@</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar capturas, proyectos o etiquetas</translation>
     </message>
     <message>
         <source>Search captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar capturas</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Dismiss tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar consejo</translation>
     </message>
     <message>
         <source>Smart tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas inteligentes</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>%@ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %@</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vista previa</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidad</translation>
     </message>
     <message>
         <source>Anonymous usage totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales de uso anónimos</translation>
     </message>
     <message>
         <source>Daily totals of which features are used. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales diarios de las funciones que se usan. Tus capturas de pantalla, archivos y contenido personal siguen siendo privados.</translation>
     </message>
     <message>
         <source>Share usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir estadísticas de uso</translation>
     </message>
     <message>
         <source>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos ayuda a ver cómo se usa Glimora con el tiempo. Estas estadísticas llevan un identificador aleatorio de esta instalación.</translation>
     </message>
     <message>
         <source>What’s shared?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué se comparte?</translation>
     </message>
     <message>
         <source>Glimora Pro %@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro %@ está disponible</translation>
     </message>
     <message>
         <source>You have version %@. The release page describes what’s new and how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la versión %@. La página de la versión describe las novedades y cómo instalarla.</translation>
     </message>
     <message>
         <source>Glimora Pro is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro está actualizado</translation>
     </message>
     <message>
         <source>Version %@ is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %@ es la más reciente disponible.</translation>
     </message>
     <message>
         <source>The update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido buscar actualizaciones</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización de software</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>View Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver versión</translation>
     </message>
     <message>
         <source>OK</source>
@@ -653,339 +665,339 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada aviso de versión está firmado y Glimora Pro comprueba la firma antes de mostrarlo. No se descarga ni se instala nada automáticamente.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>New Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto…</translation>
     </message>
     <message>
         <source>New Collection…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva colección…</translation>
     </message>
     <message>
         <source>Find Captures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar capturas…</translation>
     </message>
     <message>
         <source>Rescan Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a analizar la biblioteca</translation>
     </message>
     <message>
         <source>Reveal Glimora Folder in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la carpeta de Glimora en el gestor de archivos</translation>
     </message>
     <message>
         <source>Choose Glimora Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de Glimora…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Screenshots found</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas encontradas</translation>
     </message>
     <message>
         <source>Needs reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Requiere reconexión</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas de pantalla se quedan en tu Escritorio. Al desconectarlo solo se olvida la carpeta: no se mueve, renombra ni elimina ningún archivo, y se conservan tus etiquetas y notas.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there. Glimora Pro indexes them where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta tu Escritorio para encontrar las capturas de pantalla guardadas en él. Glimora Pro las indexa donde están.</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar ahora</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect Desktop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar Escritorio…</translation>
     </message>
     <message>
         <source>Glimora Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de Glimora</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna carpeta seleccionada</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre…</translation>
     </message>
     <message>
         <source>Move to Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera…</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de Favoritos</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a Favoritos</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Delete Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar proyecto</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar colección</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover “%@” a la papelera?</translation>
     </message>
     <message>
         <source>The file will be moved to the Trash in Finder. You can put it back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se moverá a la papelera del gestor de archivos. Puedes restaurarlo desde allí.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mover %@ a la papelera?</translation>
     </message>
     <message>
         <source>The files will be moved to the Trash in Finder. You can put them back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos se moverán a la papelera del gestor de archivos. Puedes restaurarlos desde allí.</translation>
     </message>
     <message>
         <source>Add a Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una etiqueta</translation>
     </message>
     <message>
         <source>Add a Tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una etiqueta a %@</translation>
     </message>
     <message>
         <source>Tags are stored by Glimora Pro. The files themselves are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro guarda las etiquetas. Los archivos en sí no se modifican.</translation>
     </message>
     <message>
         <source>Delete project?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el proyecto?</translation>
     </message>
     <message>
         <source>This project is empty. Deleting it will remove the project from Glimora Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proyecto está vacío. Al eliminarlo, se quitará de Glimora Pro.</translation>
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar “%@”?</translation>
     </message>
     <message>
         <source>Only the Collection is deleted. The captures stay in your library and no files are changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se elimina la colección. Las capturas permanecen en tu biblioteca y no se modifica ningún archivo.</translation>
     </message>
     <message>
         <source>Rename Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la captura</translation>
     </message>
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto cambia el nombre del archivo en el disco. La extensión del archivo no cambia.</translation>
     </message>
     <message>
         <source>This build’s update signing key is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave de firma de actualizaciones de esta compilación no se puede usar.</translation>
     </message>
     <message>
         <source>The updater has not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>El actualizador no se ha iniciado.</translation>
     </message>
     <message>
         <source>The update feed’s address is not a secure https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección del canal de actualizaciones no es una dirección https segura.</translation>
     </message>
     <message>
         <source>The update feed redirected to an address that is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de actualizaciones redirigió a una dirección que no es segura.</translation>
     </message>
     <message>
         <source>The update feed is larger than expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de actualizaciones es más grande de lo esperado.</translation>
     </message>
     <message>
         <source>The update feed did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de actualizaciones no respondió a tiempo.</translation>
     </message>
     <message>
         <source>The update feed could not be loaded (HTTP status %@).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el canal de actualizaciones (estado HTTP %@).</translation>
     </message>
     <message>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar el canal de actualizaciones: %@</translation>
     </message>
     <message>
         <source>This build’s version number cannot be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de versión de esta compilación no se puede comparar.</translation>
     </message>
     <message>
         <source>The update feed could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el canal de actualizaciones.</translation>
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de actualizaciones no está firmado con la clave de esta aplicación.</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carpeta…</translation>
     </message>
     <message>
         <source>Indexed captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas indexadas</translation>
     </message>
     <message>
         <source>Last scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Último análisis</translation>
     </message>
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las capturas de pantalla nuevas se detectan automáticamente mientras Glimora Pro está abierto.</translation>
     </message>
     <message>
         <source>Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción</translation>
     </message>
     <message>
         <source>Reset Onboarding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer introducción…</translation>
     </message>
     <message>
         <source>Show the welcome screen and Glimora folder detection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a mostrar la pantalla de bienvenida y la detección de la carpeta de Glimora.</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar configuración</translation>
     </message>
     <message>
         <source>Settings (⌘,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración (Ctrl+,)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Your captures stay on this Mac and are never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus capturas se quedan en este ordenador y nunca se suben.</translation>
     </message>
     <message>
         <source>Show onboarding again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar de nuevo la introducción?</translation>
     </message>
     <message>
         <source>Your files will not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus archivos no se modificarán.</translation>
     </message>
     <message>
         <source>Show Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar introducción</translation>
     </message>
     <message>
         <source>Storage on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento en este ordenador</translation>
     </message>
     <message>
         <source>Glimora folder size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la carpeta de Glimora</translation>
     </message>
     <message>
         <source>Free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco</translation>
     </message>
     <message>
         <source>Thumbnails are cached on this Mac to keep scrolling fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las miniaturas se guardan en caché en este ordenador para que el desplazamiento sea rápido.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciada</translation>
     </message>
     <message>
         <source>Clear Thumbnail Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar caché de miniaturas</translation>
     </message>
     <message>
         <source>Something went wrong</source>
@@ -1005,79 +1017,79 @@
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>New Project (⇧⌘N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto (Ctrl+Mayús+N)</translation>
     </message>
     <message>
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los proyectos</translation>
     </message>
     <message>
         <source>Folders inside Glimora become projects automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las carpetas dentro de Glimora se convierten en proyectos automáticamente.</translation>
     </message>
     <message>
         <source>Show Desktop in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el Escritorio en el gestor de archivos</translation>
     </message>
     <message>
         <source>Disconnect Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar Escritorio</translation>
     </message>
     <message>
         <source>Edit Icon &amp; Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar icono y color…</translation>
     </message>
     <message>
         <source>Delete Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar proyecto…</translation>
     </message>
     <message>
         <source>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora cuenta cómo se usan sus funciones, en totales diarios anónimos. Puedes desactivarlo en Configuración → Privacidad.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Configuración</translation>
     </message>
     <message>
         <source>%@ indexed locally</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en el índice local</translation>
     </message>
     <message>
         <source>%@ in Glimora</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ en Glimora</translation>
     </message>
     <message>
         <source>%@ free on Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ libres en este ordenador</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando…</translation>
     </message>
     <message>
         <source>Help make Glimora better</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda a mejorar Glimora</translation>
     </message>
     <message>
         <source>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparte cómo usas Glimora para ayudarnos a mejorarlo. Tus capturas de pantalla, archivos y contenido personal siguen siendo privados.</translation>
     </message>
     <message>
         <source>Optional. You can change this anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional. Puedes cambiarlo cuando quieras.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Share statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir estadísticas</translation>
     </message>
 </context>
 </TS>

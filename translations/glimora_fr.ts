@@ -197,31 +197,31 @@
     </message>
     <message>
         <source>“%@” couldn’t be renamed.</source>
-        <translation>Impossible de renommer « %@ ».</translation>
+        <translation>Impossible de renommer « %@ ».</translation>
     </message>
     <message>
         <source>“%@” couldn’t be moved.</source>
-        <translation>Impossible de déplacer « %@ ».</translation>
+        <translation>Impossible de déplacer « %@ ».</translation>
     </message>
     <message>
         <source>The folder “%@” couldn’t be created.</source>
-        <translation>Impossible de créer le dossier « %@ ».</translation>
+        <translation>Impossible de créer le dossier « %@ ».</translation>
     </message>
     <message>
         <source>“%@” couldn’t be moved to the Trash.</source>
-        <translation>Impossible de placer « %@ » dans la corbeille.</translation>
+        <translation>Impossible de placer « %@ » dans la corbeille.</translation>
     </message>
     <message>
         <source>The folder “%@” can’t be found. It may have been moved, renamed or deleted.</source>
-        <translation>Le dossier « %@ » est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</translation>
+        <translation>Le dossier « %@ » est introuvable. Il a peut-être été déplacé, renommé ou supprimé.</translation>
     </message>
     <message>
         <source>“%@” is not a folder.</source>
-        <translation>« %@ » n’est pas un dossier.</translation>
+        <translation>« %@ » n’est pas un dossier.</translation>
     </message>
     <message>
         <source>Glimora Pro doesn’t have permission to read “%@”.</source>
-        <translation>Glimora Pro n’est pas autorisé à lire « %@ ».</translation>
+        <translation>Glimora Pro n’est pas autorisé à lire « %@ ».</translation>
     </message>
     <message>
         <source>Move to Project</source>
@@ -323,329 +323,341 @@
     </message>
     <message>
         <source>Choose your Desktop folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre dossier Bureau</translation>
     </message>
     <message>
         <source>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez votre Bureau pour que Glimora Pro y trouve les captures d’écran. Vos fichiers ne sont ni déplacés ni modifiés.</translation>
     </message>
     <message>
         <source>Connect Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld new screenshots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a Glimora folder first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to the Trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glimora folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Captures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every screenshot and PDF in your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures from the last 7 days.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures you’ve starred.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter le Bureau</translation>
     </message>
     <message numerus="yes">
-        <source>%@, %lld captures</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%lld new screenshots</source>
+        <translation>
+            <numerusform>%lld nouvelle capture d’écran</numerusform>
+            <numerusform>%lld nouvelles captures d’écran</numerusform>
         </translation>
     </message>
     <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation>Choisissez d’abord un dossier Glimora.</translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation>Glimora Pro a déplacé %@ dans votre dossier Glimora.</translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation>Glimora Pro a mis %@ à la corbeille.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation>
+            <numerusform>%lld fichier</numerusform>
+            <numerusform>%lld fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora folder</source>
+        <translation>Dossier Glimora</translation>
+    </message>
+    <message>
+        <source>All Captures</source>
+        <translation>Toutes les captures</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>Récentes</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Collections</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Every screenshot and PDF in your Glimora folder.</source>
+        <translation>Toutes les captures d’écran et tous les PDF de votre dossier Glimora.</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days.</source>
+        <translation>Captures des 7 derniers jours.</translation>
+    </message>
+    <message>
+        <source>Captures you’ve starred.</source>
+        <translation>Captures que vous avez marquées d’une étoile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Projects</source>
+        <translation>
+            <numerusform>%lld projet</numerusform>
+            <numerusform>%lld projets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation>
+            <numerusform>%@, %lld capture</numerusform>
+            <numerusform>%@, %lld captures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%lld Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%lld collection</numerusform>
+            <numerusform>%lld collections</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est à jour</translation>
     </message>
     <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier « %@ » est un lien ou se trouve en dehors de votre dossier Glimora.</translation>
     </message>
     <message>
         <source>Captures in the “%@” folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures du dossier « %@ ».</translation>
     </message>
     <message>
         <source>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d’écran de votre Bureau, indexées là où elles se trouvent. Rien n’a été déplacé.</translation>
     </message>
     <message>
         <source>Glimora Pro can no longer open this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro ne peut plus ouvrir ce dossier.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez votre Bureau pour trouver les captures d’écran qui y sont enregistrées.</translation>
     </message>
     <message>
         <source>Captures that are not in a Project yet, from every source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures de toutes les sources qui ne sont encore dans aucun projet.</translation>
     </message>
     <message>
         <source>Captures whose files are exactly the same, byte for byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures dont les fichiers sont identiques, octet par octet.</translation>
     </message>
     <message>
         <source>Captures worth a second look. Nothing here is removed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures qui méritent un second regard. Rien n’est supprimé à votre place.</translation>
     </message>
     <message>
         <source>Where your captures came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>La provenance de vos captures.</translation>
     </message>
     <message>
         <source>Tidying you asked Glimora to do for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rangement que vous avez confié à Glimora.</translation>
     </message>
     <message>
         <source>Screenshots found on your connected Desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures d’écran trouvées sur votre Bureau connecté.</translation>
     </message>
     <message>
         <source>Captures with nothing recorded about where they came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures dont la provenance n’est pas enregistrée.</translation>
     </message>
     <message>
         <source>Captures from %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures provenant de %@.</translation>
     </message>
     <message>
         <source>Glimora Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>%@, %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@</translation>
     </message>
     <message>
         <source>No matching captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune capture correspondante</translation>
     </message>
     <message>
         <source>Moved %@</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle a déplacé %@</translation>
     </message>
     <message>
         <source>Added %@ to the Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle a ajouté %@ à la collection</translation>
     </message>
     <message>
         <source>Added tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle a ajouté un tag à %@</translation>
     </message>
     <message>
         <source>Added %@ to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle a ajouté %@ aux favoris</translation>
     </message>
     <message>
         <source>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro n’a pas pu terminer la lecture de votre bibliothèque et ne peut donc pas savoir combien de captures correspondent à cette règle. Réessayez une fois votre bibliothèque chargée.</translation>
     </message>
     <message>
         <source>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro ne peut pas lire votre Bureau pour le moment et ne peut donc pas savoir combien de captures d’écran correspondent à cette règle. Reconnectez votre Bureau et réessayez.</translation>
     </message>
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer « %@ » vers « %@ » : %@</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Preview: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu : %@</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher captures, projets ou tags</translation>
     </message>
     <message>
         <source>Search captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des captures</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Dismiss tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer l’astuce</translation>
     </message>
     <message>
         <source>Smart tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils intelligents</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>%@ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %@</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’aperçu</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Anonymous usage totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux d’utilisation anonymes</translation>
     </message>
     <message>
         <source>Daily totals of which features are used. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux quotidiens des fonctionnalités utilisées. Vos captures d’écran, fichiers et contenus personnels restent privés.</translation>
     </message>
     <message>
         <source>Share usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager les statistiques d’utilisation</translation>
     </message>
     <message>
         <source>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous aide à comprendre comment Glimora est utilisé au fil du temps. Ces statistiques portent un identifiant aléatoire de cette installation.</translation>
     </message>
     <message>
         <source>What’s shared?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce qui est partagé ?</translation>
     </message>
     <message>
         <source>Glimora Pro %@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro %@ est disponible</translation>
     </message>
     <message>
         <source>You have version %@. The release page describes what’s new and how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez la version %@. La page de la version décrit les nouveautés et la façon de l’installer.</translation>
     </message>
     <message>
         <source>Glimora Pro is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro est à jour</translation>
     </message>
     <message>
         <source>Version %@ is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %@ est la plus récente disponible.</translation>
     </message>
     <message>
         <source>The update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de mises à jour a échoué</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>View Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la version</translation>
     </message>
     <message>
         <source>OK</source>
@@ -653,339 +665,339 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
         <source>Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque annonce de version est signée, et Glimora Pro vérifie la signature avant de l’afficher. Rien n’est téléchargé ni installé à votre place.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les mises à jour…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>New Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet…</translation>
     </message>
     <message>
         <source>New Collection…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle collection…</translation>
     </message>
     <message>
         <source>Find Captures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des captures…</translation>
     </message>
     <message>
         <source>Rescan Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Réanalyser la bibliothèque</translation>
     </message>
     <message>
         <source>Reveal Glimora Folder in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier Glimora dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Choose Glimora Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier Glimora…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Screenshots found</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures trouvées</translation>
     </message>
     <message>
         <source>Needs reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>À reconnecter</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les captures d’écran restent sur votre Bureau. La déconnexion oublie seulement le dossier : aucun fichier n’est déplacé, renommé ou supprimé, et vos tags et notes sont conservés.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there. Glimora Pro indexes them where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez votre Bureau pour trouver les captures d’écran qui y sont enregistrées. Glimora Pro les indexe là où elles se trouvent.</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser maintenant</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>Connect Desktop…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter le Bureau…</translation>
     </message>
     <message>
         <source>Glimora Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier Glimora</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier sélectionné</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
         <source>Move to Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à la corbeille…</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des favoris</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux favoris</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à la corbeille</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Delete Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le projet</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la collection</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre « %@ » à la corbeille ?</translation>
     </message>
     <message>
         <source>The file will be moved to the Trash in Finder. You can put it back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sera placé dans la corbeille du gestionnaire de fichiers. Vous pourrez le restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre %@ à la corbeille ?</translation>
     </message>
     <message>
         <source>The files will be moved to the Trash in Finder. You can put them back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers seront placés dans la corbeille du gestionnaire de fichiers. Vous pourrez les restaurer depuis la corbeille.</translation>
     </message>
     <message>
         <source>Add a Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un tag</translation>
     </message>
     <message>
         <source>Add a Tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un tag à %@</translation>
     </message>
     <message>
         <source>Tags are stored by Glimora Pro. The files themselves are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tags sont enregistrés par Glimora Pro. Les fichiers eux-mêmes ne sont pas modifiés.</translation>
     </message>
     <message>
         <source>Delete project?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le projet ?</translation>
     </message>
     <message>
         <source>This project is empty. Deleting it will remove the project from Glimora Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet est vide. Le supprimer le retirera de Glimora Pro.</translation>
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer « %@ » ?</translation>
     </message>
     <message>
         <source>Only the Collection is deleted. The captures stay in your library and no files are changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la collection est supprimée. Les captures restent dans votre bibliothèque et aucun fichier n’est modifié.</translation>
     </message>
     <message>
         <source>Rename Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la capture</translation>
     </message>
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est renommé sur le disque. Son extension reste la même.</translation>
     </message>
     <message>
         <source>This build’s update signing key is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé de signature des mises à jour de cette version n’est pas utilisable.</translation>
     </message>
     <message>
         <source>The updater has not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de mise à jour n’a pas démarré.</translation>
     </message>
     <message>
         <source>The update feed’s address is not a secure https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse du flux de mises à jour n’est pas une adresse https sécurisée.</translation>
     </message>
     <message>
         <source>The update feed redirected to an address that is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour a redirigé vers une adresse non sécurisée.</translation>
     </message>
     <message>
         <source>The update feed is larger than expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour est plus volumineux que prévu.</translation>
     </message>
     <message>
         <source>The update feed did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour n’a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The update feed could not be loaded (HTTP status %@).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le flux de mises à jour (statut HTTP %@).</translation>
     </message>
     <message>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le flux de mises à jour : %@</translation>
     </message>
     <message>
         <source>This build’s version number cannot be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de cette version ne peut pas être comparé.</translation>
     </message>
     <message>
         <source>The update feed could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le flux de mises à jour.</translation>
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux de mises à jour n’est pas signé avec la clé de cette application.</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de dossier…</translation>
     </message>
     <message>
         <source>Indexed captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Captures indexées</translation>
     </message>
     <message>
         <source>Last scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière analyse</translation>
     </message>
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouvelles captures d’écran sont détectées automatiquement tant que Glimora Pro est ouvert.</translation>
     </message>
     <message>
         <source>Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise en main</translation>
     </message>
     <message>
         <source>Reset Onboarding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la prise en main…</translation>
     </message>
     <message>
         <source>Show the welcome screen and Glimora folder detection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche à nouveau l’écran d’accueil et la détection du dossier Glimora.</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer les paramètres</translation>
     </message>
     <message>
         <source>Settings (⌘,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres (Ctrl+,)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Your captures stay on this Mac and are never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos captures restent sur cet ordinateur et ne sont jamais envoyées en ligne.</translation>
     </message>
     <message>
         <source>Show onboarding again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher à nouveau la prise en main ?</translation>
     </message>
     <message>
         <source>Your files will not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fichiers ne seront pas modifiés.</translation>
     </message>
     <message>
         <source>Show Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la prise en main</translation>
     </message>
     <message>
         <source>Storage on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage sur cet ordinateur</translation>
     </message>
     <message>
         <source>Glimora folder size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du dossier Glimora</translation>
     </message>
     <message>
         <source>Free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque disponible</translation>
     </message>
     <message>
         <source>Thumbnails are cached on this Mac to keep scrolling fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vignettes sont mises en cache sur cet ordinateur pour garder un défilement rapide.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidé</translation>
     </message>
     <message>
         <source>Clear Thumbnail Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le cache des vignettes</translation>
     </message>
     <message>
         <source>Something went wrong</source>
@@ -1005,79 +1017,79 @@
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>New Project (⇧⌘N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau projet (Ctrl+Maj+N)</translation>
     </message>
     <message>
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les projets</translation>
     </message>
     <message>
         <source>Folders inside Glimora become projects automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers dans Glimora deviennent automatiquement des projets.</translation>
     </message>
     <message>
         <source>Show Desktop in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le Bureau dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Disconnect Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter le Bureau</translation>
     </message>
     <message>
         <source>Edit Icon &amp; Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’icône et la couleur…</translation>
     </message>
     <message>
         <source>Delete Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le projet…</translation>
     </message>
     <message>
         <source>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora compte l’utilisation de ses fonctionnalités sous forme de totaux quotidiens anonymes. Vous pouvez désactiver cela dans Paramètres → Confidentialité.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>%@ indexed locally</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dans l’index local</translation>
     </message>
     <message>
         <source>%@ in Glimora</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ dans Glimora</translation>
     </message>
     <message>
         <source>%@ free on Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ libres sur cet ordinateur</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <source>Help make Glimora better</source>
-        <translation type="unfinished"></translation>
+        <translation>Aidez-nous à améliorer Glimora</translation>
     </message>
     <message>
         <source>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagez la façon dont vous utilisez Glimora pour nous aider à l’améliorer. Vos captures d’écran, fichiers et contenus personnels restent privés.</translation>
     </message>
     <message>
         <source>Optional. You can change this anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif. Vous pouvez modifier ce choix à tout moment.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Share statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager les statistiques</translation>
     </message>
 </context>
 </TS>

@@ -321,327 +321,335 @@
     </message>
     <message>
         <source>Choose your Desktop folder</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップフォルダを選択</translation>
     </message>
     <message>
         <source>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro がスクリーンショットを見つけられるように、デスクトップを選択してください。ファイルが移動または変更されることはありません。</translation>
     </message>
     <message>
         <source>Connect Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld new screenshots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a Glimora folder first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to the Trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glimora folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Captures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every screenshot and PDF in your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures from the last 7 days.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures you’ve starred.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップを接続</translation>
     </message>
     <message numerus="yes">
-        <source>%@, %lld captures</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <source>%lld new screenshots</source>
+        <translation>
+            <numerusform>%lld 件の新しいスクリーンショット</numerusform>
         </translation>
     </message>
     <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation>先に Glimora フォルダを選択してください。</translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation>%@を Glimora フォルダに移動しました。</translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation>%@をゴミ箱に移動しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation>
+            <numerusform>%lld 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora folder</source>
+        <translation>Glimora フォルダ</translation>
+    </message>
+    <message>
+        <source>All Captures</source>
+        <translation>すべてのキャプチャ</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>最近の項目</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>コレクション</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>コレクション</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>スマート</translation>
+    </message>
+    <message>
+        <source>Every screenshot and PDF in your Glimora folder.</source>
+        <translation>Glimora フォルダ内のすべてのスクリーンショットと PDF。</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days.</source>
+        <translation>過去 7 日間のキャプチャ。</translation>
+    </message>
+    <message>
+        <source>Captures you’ve starred.</source>
+        <translation>スターを付けたキャプチャ。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Projects</source>
+        <translation>
+            <numerusform>%lld 件のプロジェクト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation>
+            <numerusform>%@、%lld 件のキャプチャ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%lld Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%lld 件のコレクション</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて最新の状態です</translation>
     </message>
     <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ“%@”はリンクであるか、Glimora フォルダの外にあります。</translation>
     </message>
     <message>
         <source>Captures in the “%@” folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ“%@”内のキャプチャ。</translation>
     </message>
     <message>
         <source>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ上のスクリーンショットを元の場所のままインデックスしています。何も移動されていません。</translation>
     </message>
     <message>
         <source>Glimora Pro can no longer open this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro はこのフォルダを開けなくなりました。</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップを接続すると、そこに保存されたスクリーンショットを見つけられます。</translation>
     </message>
     <message>
         <source>Captures that are not in a Project yet, from every source.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだプロジェクトに入っていない、すべてのソースのキャプチャ。</translation>
     </message>
     <message>
         <source>Captures whose files are exactly the same, byte for byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの内容がバイト単位で完全に一致するキャプチャ。</translation>
     </message>
     <message>
         <source>Captures worth a second look. Nothing here is removed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>見直す価値のあるキャプチャ。ここで勝手に削除されるものはありません。</translation>
     </message>
     <message>
         <source>Where your captures came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャの取得元。</translation>
     </message>
     <message>
         <source>Tidying you asked Glimora to do for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora に任せた整理。</translation>
     </message>
     <message>
         <source>Screenshots found on your connected Desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続したデスクトップで見つかったスクリーンショット。</translation>
     </message>
     <message>
         <source>Captures with nothing recorded about where they came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>取得元が記録されていないキャプチャ。</translation>
     </message>
     <message>
         <source>Captures from %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ からのキャプチャ。</translation>
     </message>
     <message>
         <source>Glimora Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>%@, %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@、%@</translation>
     </message>
     <message>
         <source>No matching captures</source>
-        <translation type="unfinished"></translation>
+        <translation>一致するキャプチャはありません</translation>
     </message>
     <message>
         <source>Moved %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@を移動しました</translation>
     </message>
     <message>
         <source>Added %@ to the Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>%@をコレクションに追加しました</translation>
     </message>
     <message>
         <source>Added tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@にタグを追加しました</translation>
     </message>
     <message>
         <source>Added %@ to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>%@をお気に入りに追加しました</translation>
     </message>
     <message>
         <source>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro はライブラリを最後まで読み込めなかったため、このルールに一致するキャプチャの数がわかりません。ライブラリの読み込みが完了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro は現在デスクトップを読み取れないため、このルールに一致するスクリーンショットの数がわかりません。デスクトップを再接続してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@”を“%@”に移動できませんでした：%@</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>カラー</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Preview: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー：%@</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン</translation>
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャ、プロジェクト、タグを検索</translation>
     </message>
     <message>
         <source>Search captures</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャを検索</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索をクリア</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Dismiss tip</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントを閉じる</translation>
     </message>
     <message>
         <source>Smart tools</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートツール</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>アクション</translation>
     </message>
     <message>
         <source>%@ file</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ ファイル</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューなし</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー</translation>
     </message>
     <message>
         <source>Anonymous usage totals</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名の利用集計</translation>
     </message>
     <message>
         <source>Daily totals of which features are used. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>どの機能が使われたかを 1 日ごとに集計したものです。スクリーンショット、ファイル、個人的なコンテンツは非公開のままです。</translation>
     </message>
     <message>
         <source>Share usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>利用統計を共有</translation>
     </message>
     <message>
         <source>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora の使われ方の推移を把握するのに役立ちます。この統計には、このインストールを表すランダムな識別子が含まれます。</translation>
     </message>
     <message>
         <source>What’s shared?</source>
-        <translation type="unfinished"></translation>
+        <translation>共有される内容</translation>
     </message>
     <message>
         <source>Glimora Pro %@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro %@ を利用できます</translation>
     </message>
     <message>
         <source>You have version %@. The release page describes what’s new and how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョンは %@ です。新機能とインストール方法はリリースページで確認できます。</translation>
     </message>
     <message>
         <source>Glimora Pro is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro は最新です</translation>
     </message>
     <message>
         <source>Version %@ is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %@ が利用可能な最新バージョンです。</translation>
     </message>
     <message>
         <source>The update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートの確認に失敗しました</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアアップデート</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今はしない</translation>
     </message>
     <message>
         <source>View Release</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースを表示</translation>
     </message>
     <message>
         <source>OK</source>
@@ -649,339 +657,339 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを自動的に確認</translation>
     </message>
     <message>
         <source>Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース通知にはすべて署名があり、Glimora Pro は表示する前に署名を確認します。自動でダウンロードやインストールが行われることはありません。</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>New Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>新規プロジェクト…</translation>
     </message>
     <message>
         <source>New Collection…</source>
-        <translation type="unfinished"></translation>
+        <translation>新規コレクション…</translation>
     </message>
     <message>
         <source>Find Captures…</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャを検索…</translation>
     </message>
     <message>
         <source>Rescan Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを再スキャン</translation>
     </message>
     <message>
         <source>Reveal Glimora Folder in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora フォルダをファイルマネージャーで表示</translation>
     </message>
     <message>
         <source>Choose Glimora Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora フォルダを選択…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外観</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Screenshots found</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかったスクリーンショット</translation>
     </message>
     <message>
         <source>Needs reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続が必要</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショットはデスクトップに残ります。接続を解除すると、フォルダの登録が解除されるだけです。ファイルの移動、名前の変更、削除は行われず、タグとメモも保持されます。</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there. Glimora Pro indexes them where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップを接続すると、そこに保存されたスクリーンショットを見つけられます。Glimora Pro はファイルを元の場所のままインデックスします。</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ同期</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続解除</translation>
     </message>
     <message>
         <source>Connect Desktop…</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップを接続…</translation>
     </message>
     <message>
         <source>Glimora Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora フォルダ</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダが選択されていません</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更…</translation>
     </message>
     <message>
         <source>Move to Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動…</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りから削除</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグ</translation>
     </message>
     <message>
         <source>Delete Project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを削除</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>コレクションを削除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@”をゴミ箱に移動しますか？</translation>
     </message>
     <message>
         <source>The file will be moved to the Trash in Finder. You can put it back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはファイルマネージャーのゴミ箱に移動されます。ゴミ箱から元に戻すことができます。</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@をゴミ箱に移動しますか？</translation>
     </message>
     <message>
         <source>The files will be moved to the Trash in Finder. You can put them back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはファイルマネージャーのゴミ箱に移動されます。ゴミ箱から元に戻すことができます。</translation>
     </message>
     <message>
         <source>Add a Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>タグを追加</translation>
     </message>
     <message>
         <source>Add a Tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@にタグを追加</translation>
     </message>
     <message>
         <source>Tags are stored by Glimora Pro. The files themselves are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>タグは Glimora Pro に保存されます。ファイル自体は変更されません。</translation>
     </message>
     <message>
         <source>Delete project?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを削除しますか？</translation>
     </message>
     <message>
         <source>This project is empty. Deleting it will remove the project from Glimora Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロジェクトは空です。削除すると、Glimora Pro からプロジェクトが取り除かれます。</translation>
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@”を削除しますか？</translation>
     </message>
     <message>
         <source>Only the Collection is deleted. The captures stay in your library and no files are changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除されるのはコレクションだけです。キャプチャはライブラリに残り、ファイルは変更されません。</translation>
     </message>
     <message>
         <source>Rename Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャの名前を変更</translation>
     </message>
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上のファイル名が変更されます。拡張子は変わりません。</translation>
     </message>
     <message>
         <source>This build’s update signing key is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドのアップデート署名鍵は使用できません。</translation>
     </message>
     <message>
         <source>The updater has not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデータが起動していません。</translation>
     </message>
     <message>
         <source>The update feed’s address is not a secure https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードのアドレスが安全な https アドレスではありません。</translation>
     </message>
     <message>
         <source>The update feed redirected to an address that is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードが安全でないアドレスにリダイレクトされました。</translation>
     </message>
     <message>
         <source>The update feed is larger than expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードのサイズが想定を超えています。</translation>
     </message>
     <message>
         <source>The update feed did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードから時間内に応答がありませんでした。</translation>
     </message>
     <message>
         <source>The update feed could not be loaded (HTTP status %@).</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードを読み込めませんでした（HTTP ステータス %@）。</translation>
     </message>
     <message>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードを読み込めませんでした：%@</translation>
     </message>
     <message>
         <source>This build’s version number cannot be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドのバージョン番号は比較できません。</translation>
     </message>
     <message>
         <source>The update feed could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードを読み取れませんでした。</translation>
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートフィードがこのアプリの鍵で署名されていません。</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを変更…</translation>
     </message>
     <message>
         <source>Indexed captures</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス済みのキャプチャ</translation>
     </message>
     <message>
         <source>Last scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>最終スキャン</translation>
     </message>
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro を開いている間、新しいスクリーンショットは自動的に取り込まれます。</translation>
     </message>
     <message>
         <source>Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>初回ガイド</translation>
     </message>
     <message>
         <source>Reset Onboarding…</source>
-        <translation type="unfinished"></translation>
+        <translation>初回ガイドをリセット…</translation>
     </message>
     <message>
         <source>Show the welcome screen and Glimora folder detection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ画面と Glimora フォルダの検出をもう一度表示します。</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる (Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を閉じる</translation>
     </message>
     <message>
         <source>Settings (⌘,)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定 (Ctrl+,)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Your captures stay on this Mac and are never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャはこのコンピュータに保存され、アップロードされることはありません。</translation>
     </message>
     <message>
         <source>Show onboarding again?</source>
-        <translation type="unfinished"></translation>
+        <translation>初回ガイドをもう一度表示しますか？</translation>
     </message>
     <message>
         <source>Your files will not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは変更されません。</translation>
     </message>
     <message>
         <source>Show Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>初回ガイドを表示</translation>
     </message>
     <message>
         <source>Storage on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータのストレージ</translation>
     </message>
     <message>
         <source>Glimora folder size</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora フォルダのサイズ</translation>
     </message>
     <message>
         <source>Free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量</translation>
     </message>
     <message>
         <source>Thumbnails are cached on this Mac to keep scrolling fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロールを速く保つため、サムネイルはこのコンピュータにキャッシュされます。</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>消去済み</translation>
     </message>
     <message>
         <source>Clear Thumbnail Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルキャッシュを消去</translation>
     </message>
     <message>
         <source>Something went wrong</source>
@@ -989,7 +997,7 @@
     </message>
     <message>
         <source>Glimora folder unavailable</source>
-        <translation>Glimoraフォルダを使用できません</translation>
+        <translation>Glimora フォルダを使用できません</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -997,83 +1005,83 @@
     </message>
     <message>
         <source>Reconnect Glimora Folder</source>
-        <translation>Glimoraフォルダを再接続</translation>
+        <translation>Glimora フォルダを再接続</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>New Project (⇧⌘N)</source>
-        <translation type="unfinished"></translation>
+        <translation>新規プロジェクト (Ctrl+Shift+N)</translation>
     </message>
     <message>
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのプロジェクト</translation>
     </message>
     <message>
         <source>Folders inside Glimora become projects automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora 内のフォルダは自動的にプロジェクトになります。</translation>
     </message>
     <message>
         <source>Show Desktop in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップをファイルマネージャーで表示</translation>
     </message>
     <message>
         <source>Disconnect Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップの接続を解除</translation>
     </message>
     <message>
         <source>Edit Icon &amp; Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコンとカラーを編集…</translation>
     </message>
     <message>
         <source>Delete Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを削除…</translation>
     </message>
     <message>
         <source>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora は機能の使われ方を、匿名の 1 日ごとの集計として記録します。この記録は「設定」→「プライバシー」でオフにできます。</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message>
         <source>%@ indexed locally</source>
-        <translation type="unfinished"></translation>
+        <translation>%@をローカルでインデックス済み</translation>
     </message>
     <message>
         <source>%@ in Glimora</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora で %@ を使用中</translation>
     </message>
     <message>
         <source>%@ free on Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピュータの空き容量 %@</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中…</translation>
     </message>
     <message>
         <source>Help make Glimora better</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora の改善にご協力ください</translation>
     </message>
     <message>
         <source>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora の使い方を共有して、改善にご協力ください。スクリーンショット、ファイル、個人的なコンテンツは非公開のままです。</translation>
     </message>
     <message>
         <source>Optional. You can change this anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>任意です。いつでも変更できます。</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>今はしない</translation>
     </message>
     <message>
         <source>Share statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を共有</translation>
     </message>
 </context>
 </TS>

@@ -321,327 +321,335 @@
     </message>
     <message>
         <source>Choose your Desktop folder</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면 폴더 선택</translation>
     </message>
     <message>
         <source>Select your Desktop so Glimora Pro can find the screenshots in it. Your files are not moved or changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro가 바탕 화면의 스크린샷을 찾을 수 있도록 바탕 화면을 선택하세요. 파일은 이동되거나 변경되지 않습니다.</translation>
     </message>
     <message>
         <source>Connect Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld new screenshots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a Glimora folder first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ moved to the Trash.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glimora folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Captures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projects</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every screenshot and PDF in your Glimora folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures from the last 7 days.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captures you’ve starred.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%lld Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면 연결</translation>
     </message>
     <message numerus="yes">
-        <source>%@, %lld captures</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <source>%lld new screenshots</source>
+        <translation>
+            <numerusform>새 스크린샷 %lld개</numerusform>
         </translation>
     </message>
     <message>
+        <source>Choose a Glimora folder first.</source>
+        <translation>먼저 Glimora 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>%@ moved to your Glimora folder.</source>
+        <translation>%@를 Glimora 폴더로 이동했습니다.</translation>
+    </message>
+    <message>
+        <source>%@ moved to the Trash.</source>
+        <translation>%@를 휴지통으로 이동했습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld files</source>
+        <translation>
+            <numerusform>파일 %lld개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora folder</source>
+        <translation>Glimora 폴더</translation>
+    </message>
+    <message>
+        <source>All Captures</source>
+        <translation>모든 캡처</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>최근 항목</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Projects</source>
+        <translation>프로젝트</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>컬렉션</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>컬렉션</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>스마트</translation>
+    </message>
+    <message>
+        <source>Every screenshot and PDF in your Glimora folder.</source>
+        <translation>Glimora 폴더에 있는 모든 스크린샷과 PDF.</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days.</source>
+        <translation>지난 7일 동안의 캡처.</translation>
+    </message>
+    <message>
+        <source>Captures you’ve starred.</source>
+        <translation>별표를 표시한 캡처.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld Projects</source>
+        <translation>
+            <numerusform>프로젝트 %lld개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%@, %lld captures</source>
+        <translation>
+            <numerusform>%@, 캡처 %lld개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%lld Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>컬렉션 %lld개</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%lld</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%lld</numerusform>
         </translation>
     </message>
     <message>
         <source>Everything is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 최신 상태입니다</translation>
     </message>
     <message>
         <source>The folder “%@” is a link or lies outside your Glimora folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” 폴더는 링크이거나 Glimora 폴더 밖에 있습니다.</translation>
     </message>
     <message>
         <source>Captures in the “%@” folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@” 폴더의 캡처.</translation>
     </message>
     <message>
         <source>Screenshots on your Desktop, indexed where they are. Nothing has been moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면의 스크린샷을 현재 위치에서 색인했습니다. 아무것도 이동되지 않았습니다.</translation>
     </message>
     <message>
         <source>Glimora Pro can no longer open this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro에서 더 이상 이 폴더를 열 수 없습니다.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면을 연결하면 그곳에 저장된 스크린샷을 찾을 수 있습니다.</translation>
     </message>
     <message>
         <source>Captures that are not in a Project yet, from every source.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 출처에서 아직 프로젝트에 속하지 않은 캡처.</translation>
     </message>
     <message>
         <source>Captures whose files are exactly the same, byte for byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 바이트 단위까지 완전히 같은 캡처.</translation>
     </message>
     <message>
         <source>Captures worth a second look. Nothing here is removed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 살펴볼 만한 캡처입니다. 여기서는 아무것도 자동으로 삭제되지 않습니다.</translation>
     </message>
     <message>
         <source>Where your captures came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처를 가져온 출처.</translation>
     </message>
     <message>
         <source>Tidying you asked Glimora to do for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora에 맡긴 정리 작업.</translation>
     </message>
     <message>
         <source>Screenshots found on your connected Desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 바탕 화면에서 찾은 스크린샷.</translation>
     </message>
     <message>
         <source>Captures with nothing recorded about where they came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>출처 정보가 기록되지 않은 캡처.</translation>
     </message>
     <message>
         <source>Captures from %@.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@에서 가져온 캡처.</translation>
     </message>
     <message>
         <source>Glimora Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>%@, %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@, %@</translation>
     </message>
     <message>
         <source>No matching captures</source>
-        <translation type="unfinished"></translation>
+        <translation>일치하는 캡처 없음</translation>
     </message>
     <message>
         <source>Moved %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@를 이동했습니다</translation>
     </message>
     <message>
         <source>Added %@ to the Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>%@를 컬렉션에 추가했습니다</translation>
     </message>
     <message>
         <source>Added tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@에 태그를 추가했습니다</translation>
     </message>
     <message>
         <source>Added %@ to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>%@를 즐겨찾기에 추가했습니다</translation>
     </message>
     <message>
         <source>Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule matches. Try again once your library has loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro가 라이브러리를 끝까지 읽지 못해 이 규칙에 맞는 캡처 수를 알 수 없습니다. 라이브러리가 로드된 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Glimora Pro cannot read your Desktop at the moment, so it cannot tell how many screenshots this rule matches. Reconnect your Desktop and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro가 지금 바탕 화면을 읽을 수 없어 이 규칙에 맞는 스크린샷 수를 알 수 없습니다. 바탕 화면을 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>“%@” could not be moved to “%@”: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@”을(를) “%@”(으)로 이동할 수 없습니다: %@</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Preview: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>미리보기: %@</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘</translation>
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처, 프로젝트 또는 태그 검색</translation>
     </message>
     <message>
         <source>Search captures</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처 검색</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 지우기</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Dismiss tip</source>
-        <translation type="unfinished"></translation>
+        <translation>팁 닫기</translation>
     </message>
     <message>
         <source>Smart tools</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 도구</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>%@ file</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ 파일</translation>
     </message>
     <message>
         <source>No preview</source>
-        <translation type="unfinished"></translation>
+        <translation>미리보기 없음</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 보호</translation>
     </message>
     <message>
         <source>Anonymous usage totals</source>
-        <translation type="unfinished"></translation>
+        <translation>익명 사용 합계</translation>
     </message>
     <message>
         <source>Daily totals of which features are used. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 기능이 사용되었는지에 대한 일별 합계입니다. 스크린샷, 파일 및 개인 콘텐츠는 비공개로 유지됩니다.</translation>
     </message>
     <message>
         <source>Share usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 통계 공유</translation>
     </message>
     <message>
         <source>Helps us see how Glimora is used over time. These statistics carry a random identifier of this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간에 따라 Glimora가 어떻게 사용되는지 파악하는 데 도움이 됩니다. 이 통계에는 이 설치를 나타내는 임의의 식별자가 포함됩니다.</translation>
     </message>
     <message>
         <source>What’s shared?</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇이 공유되나요?</translation>
     </message>
     <message>
         <source>Glimora Pro %@ is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro %@ 버전을 사용할 수 있습니다</translation>
     </message>
     <message>
         <source>You have version %@. The release page describes what’s new and how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 버전은 %@입니다. 릴리스 페이지에서 새로운 기능과 설치 방법을 확인하세요.</translation>
     </message>
     <message>
         <source>Glimora Pro is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro가 최신 버전입니다</translation>
     </message>
     <message>
         <source>Version %@ is the newest version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%@ 버전이 사용 가능한 최신 버전입니다.</translation>
     </message>
     <message>
         <source>The update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인에 실패했습니다</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>View Release</source>
-        <translation type="unfinished"></translation>
+        <translation>릴리스 보기</translation>
     </message>
     <message>
         <source>OK</source>
@@ -649,339 +657,339 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>버전</translation>
     </message>
     <message>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동으로 업데이트 확인</translation>
     </message>
     <message>
         <source>Every update is signed, and Glimora Pro checks the signature before installing it. Nothing is installed without asking you.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 릴리스 알림에는 서명이 있으며, Glimora Pro는 알림을 표시하기 전에 서명을 확인합니다. 자동으로 다운로드하거나 설치하지 않습니다.</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인…</translation>
     </message>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>New Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>새 프로젝트…</translation>
     </message>
     <message>
         <source>New Collection…</source>
-        <translation type="unfinished"></translation>
+        <translation>새 컬렉션…</translation>
     </message>
     <message>
         <source>Find Captures…</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처 찾기…</translation>
     </message>
     <message>
         <source>Rescan Library</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 다시 스캔</translation>
     </message>
     <message>
         <source>Reveal Glimora Folder in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 Glimora 폴더 보기</translation>
     </message>
     <message>
         <source>Choose Glimora Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora 폴더 선택…</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>모양</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Screenshots found</source>
-        <translation type="unfinished"></translation>
+        <translation>찾은 스크린샷</translation>
     </message>
     <message>
         <source>Needs reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 연결 필요</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결되지 않음</translation>
     </message>
     <message>
         <source>Screenshots stay on your Desktop. Disconnecting only forgets the folder: no file is moved, renamed or deleted, and your tags and notes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷은 바탕 화면에 그대로 남습니다. 연결을 해제하면 폴더만 잊어버립니다. 파일은 이동, 이름 변경 또는 삭제되지 않으며 태그와 메모도 유지됩니다.</translation>
     </message>
     <message>
         <source>Connect your Desktop to find screenshots macOS saved there. Glimora Pro indexes them where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면을 연결하면 그곳에 저장된 스크린샷을 찾을 수 있습니다. Glimora Pro는 스크린샷을 현재 위치에서 색인합니다.</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 동기화</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 해제</translation>
     </message>
     <message>
         <source>Connect Desktop…</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면 연결…</translation>
     </message>
     <message>
         <source>Glimora Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora 폴더</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>No folder selected</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 폴더 없음</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 변경…</translation>
     </message>
     <message>
         <source>Move to Trash…</source>
-        <translation type="unfinished"></translation>
+        <translation>휴지통으로 이동…</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기에서 제거</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기에 추가</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>휴지통으로 이동</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그</translation>
     </message>
     <message>
         <source>Delete Project</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 삭제</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>컬렉션 삭제</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>Move “%@” to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@”을(를) 휴지통으로 이동하시겠습니까?</translation>
     </message>
     <message>
         <source>The file will be moved to the Trash in Finder. You can put it back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 파일 관리자의 휴지통으로 이동됩니다. 휴지통에서 다시 복원할 수 있습니다.</translation>
     </message>
     <message>
         <source>Move %@ to the Trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>%@를 휴지통으로 이동하시겠습니까?</translation>
     </message>
     <message>
         <source>The files will be moved to the Trash in Finder. You can put them back from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 파일 관리자의 휴지통으로 이동됩니다. 휴지통에서 다시 복원할 수 있습니다.</translation>
     </message>
     <message>
         <source>Add a Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 추가</translation>
     </message>
     <message>
         <source>Add a Tag to %@</source>
-        <translation type="unfinished"></translation>
+        <translation>%@에 태그 추가</translation>
     </message>
     <message>
         <source>Tags are stored by Glimora Pro. The files themselves are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>태그는 Glimora Pro에 저장됩니다. 파일 자체는 변경되지 않습니다.</translation>
     </message>
     <message>
         <source>Delete project?</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>This project is empty. Deleting it will remove the project from Glimora Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로젝트는 비어 있습니다. 삭제하면 Glimora Pro에서 프로젝트가 제거됩니다.</translation>
     </message>
     <message>
         <source>Delete “%@”?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%@”을(를) 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Only the Collection is deleted. The captures stay in your library and no files are changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>컬렉션만 삭제됩니다. 캡처는 라이브러리에 남아 있으며 파일은 변경되지 않습니다.</translation>
     </message>
     <message>
         <source>Rename Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처 이름 변경</translation>
     </message>
     <message>
         <source>This renames the file on disk. The file extension stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크에 있는 파일의 이름이 변경됩니다. 파일 확장자는 그대로 유지됩니다.</translation>
     </message>
     <message>
         <source>This build’s update signing key is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드의 업데이트 서명 키를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The updater has not started.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 프로그램이 시작되지 않았습니다.</translation>
     </message>
     <message>
         <source>The update feed’s address is not a secure https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드 주소가 안전한 https 주소가 아닙니다.</translation>
     </message>
     <message>
         <source>The update feed redirected to an address that is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드가 안전하지 않은 주소로 리디렉션되었습니다.</translation>
     </message>
     <message>
         <source>The update feed is larger than expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드가 예상보다 큽니다.</translation>
     </message>
     <message>
         <source>The update feed did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드가 제시간에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The update feed could not be loaded (HTTP status %@).</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드를 불러올 수 없습니다(HTTP 상태 %@).</translation>
     </message>
     <message>
         <source>The update feed could not be loaded: %@</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드를 불러올 수 없습니다: %@</translation>
     </message>
     <message>
         <source>This build’s version number cannot be compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드의 버전 번호를 비교할 수 없습니다.</translation>
     </message>
     <message>
         <source>The update feed could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The update feed is not signed with this app’s key.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 피드가 이 앱의 키로 서명되지 않았습니다.</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 변경…</translation>
     </message>
     <message>
         <source>Indexed captures</source>
-        <translation type="unfinished"></translation>
+        <translation>색인된 캡처</translation>
     </message>
     <message>
         <source>Last scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 스캔</translation>
     </message>
     <message>
         <source>New screenshots are picked up automatically while Glimora Pro is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora Pro가 열려 있는 동안 새 스크린샷이 자동으로 반영됩니다.</translation>
     </message>
     <message>
         <source>Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 안내</translation>
     </message>
     <message>
         <source>Reset Onboarding…</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 안내 재설정…</translation>
     </message>
     <message>
         <source>Show the welcome screen and Glimora folder detection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 화면과 Glimora 폴더 감지를 다시 표시합니다.</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기(Esc)</translation>
     </message>
     <message>
         <source>Close Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 닫기</translation>
     </message>
     <message>
         <source>Settings (⌘,)</source>
-        <translation type="unfinished"></translation>
+        <translation>설정(Ctrl+,)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Your captures stay on this Mac and are never uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처는 이 컴퓨터에 보관되며 업로드되지 않습니다.</translation>
     </message>
     <message>
         <source>Show onboarding again?</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 안내를 다시 표시하시겠습니까?</translation>
     </message>
     <message>
         <source>Your files will not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일은 변경되지 않습니다.</translation>
     </message>
     <message>
         <source>Show Onboarding</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 안내 보기</translation>
     </message>
     <message>
         <source>Storage on This Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터의 저장 공간</translation>
     </message>
     <message>
         <source>Glimora folder size</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora 폴더 크기</translation>
     </message>
     <message>
         <source>Free disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>여유 디스크 공간</translation>
     </message>
     <message>
         <source>Thumbnails are cached on this Mac to keep scrolling fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>스크롤을 빠르게 유지하기 위해 썸네일을 이 컴퓨터에 캐시합니다.</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>지워짐</translation>
     </message>
     <message>
         <source>Clear Thumbnail Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>썸네일 캐시 지우기</translation>
     </message>
     <message>
         <source>Something went wrong</source>
@@ -1001,79 +1009,79 @@
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <source>New Project (⇧⌘N)</source>
-        <translation type="unfinished"></translation>
+        <translation>새 프로젝트(Ctrl+Shift+N)</translation>
     </message>
     <message>
         <source>All Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 프로젝트</translation>
     </message>
     <message>
         <source>Folders inside Glimora become projects automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora 안의 폴더는 자동으로 프로젝트가 됩니다.</translation>
     </message>
     <message>
         <source>Show Desktop in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자에서 바탕 화면 보기</translation>
     </message>
     <message>
         <source>Disconnect Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면 연결 해제</translation>
     </message>
     <message>
         <source>Edit Icon &amp; Color…</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘 및 색상 편집…</translation>
     </message>
     <message>
         <source>Delete Project…</source>
-        <translation type="unfinished"></translation>
+        <translation>프로젝트 삭제…</translation>
     </message>
     <message>
         <source>Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora는 기능 사용 현황을 익명의 일별 합계로 집계합니다. 설정 → 개인정보 보호에서 끌 수 있습니다.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기</translation>
     </message>
     <message>
         <source>%@ indexed locally</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬에 색인된 %@</translation>
     </message>
     <message>
         <source>%@ in Glimora</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora에서 %@ 사용 중</translation>
     </message>
     <message>
         <source>%@ free on Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 %@ 사용 가능</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>스캔 중…</translation>
     </message>
     <message>
         <source>Help make Glimora better</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora 개선에 참여하세요</translation>
     </message>
     <message>
         <source>Share how you use Glimora to help us improve it. Your screenshots, files and personal content stay private.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimora 사용 방식을 공유해 개선에 도움을 주세요. 스크린샷, 파일 및 개인 콘텐츠는 비공개로 유지됩니다.</translation>
     </message>
     <message>
         <source>Optional. You can change this anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 사항입니다. 언제든지 변경할 수 있습니다.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에</translation>
     </message>
     <message>
         <source>Share statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>통계 공유</translation>
     </message>
 </context>
 </TS>
