@@ -4,7 +4,9 @@
 The tables merge by union (.gitattributes), which keeps both sides' new
 entries but can lose the <message> lines between them. Each <source> line is
 paired again with the translation block that follows it; a key that appears
-twice keeps its first finished translation.
+twice keeps its first finished translation. A key with "%lld" stays a counted
+(numerus) entry even when its translation lost its plural forms; run
+scripts/update-translations.py afterwards to give it empty forms again.
 
 Usage: scripts/repair-translations.py translations/*.ts
 """
@@ -42,7 +44,7 @@ for path in sys.argv[1:]:
     out = header[:]
     for src in order:
         tr = seen[src] or ['        <translation type="unfinished"></translation>']
-        numerus = any('<numerusform' in t for t in tr)
+        numerus = any('<numerusform' in t for t in tr) or re.search(r'%(\d+\$)?lld', src)
         out.append('    <message numerus="yes">' if numerus else '    <message>')
         out.append(src)
         out.extend(tr)

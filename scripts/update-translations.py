@@ -19,8 +19,15 @@ carries macOS words (Finder, Mac, the modifier-key symbols) get the Linux
 wording substituted and stay unfinished until someone has read them. lrelease leaves empty entries out,
 so untranslated keys fall back to the English table and then to the key.
 
-Usage: scripts/update-translations.py [--check]
-  --check  change nothing; exit 1 when a table lacks a key.
+A counted entry that lost its plural forms (a merge can do that) gets them
+back, empty and unfinished.
+
+Usage: scripts/update-translations.py [--check] [--sources DIR] [--translations DIR]
+  --check  change nothing; exit 1 when a table lacks a key, or has an
+           unfinished or empty entry, a counted entry without one form per
+           plural form of its language, a translation whose placeholders
+           differ from its key's, or macOS wording (Finder, Mac, the
+           modifier-key symbols).
 """
 
 import argparse
@@ -30,8 +37,6 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-SOURCE_DIR = ROOT / "src"
-TRANSLATIONS_DIR = ROOT / "translations"
 CONTEXT = "Glimora"
 
 # Locale of each table and the number of plural forms Qt's lrelease uses for
@@ -49,6 +54,12 @@ LOCALES = [
 ]
 
 NUMERUS_PLACEHOLDER = re.compile(r"%(\d+\$)?lld")
+# What localize() fills, read the way it reads them: "%%", or "%" with an
+# optional position ("2$") and "@" (text) or "lld" (integer). Anything else
+# after a "%" that looks like a format (Qt's "%1", printf's "%d" or "%s") is
+# shown to the user as it stands.
+PLACEHOLDER = re.compile(r"%(?:%|(\d{1,3}\$)?(@|lld))")
+FOREIGN_FORMAT = re.compile(r"%(?:\d+\$?[A-Za-z@]?|[A-Za-z@])")
 
 # The English table gives Linux wording where a key carries macOS words. New
 # English entries get these replacements and stay unfinished for a reader to
@@ -174,10 +185,66 @@ def parse_string_argument(text, pos):
     return "".join(pieces), i
 
 
-def scan_sources():
+def placeholders(text):
+    """The placeholders of a format text as a sorted list of (argument, type).
+
+    Unnumbered placeholders take the arguments in order, numbered ones
+    ("%2$@") the one they name, as localize() fills them. "%0$@" names no
+    argument and is reported as foreign."""
+    found = []
+    next_argument = 0
+    for match in PLACEHOLDER.finditer(text):
+        if match.group(0) == "%%":
+            continue
+        position, kind = match.group(1), match.group(2)
+        if position and int(position[:-1]) == 0:
+            continue
+        if position:
+            argument = int(position[:-1]) - 1
+        else:
+            argument = next_argument
+            next_argument += 1
+        found.append((argument, kind))
+    return sorted(found)
+
+
+def foreign_formats(text):
+    """Format-like sequences that localize() does not fill ("%1", "%d")."""
+    def filled(match):
+        return not match.group(1) or int(match.group(1)[:-1]) > 0
+
+    rest = PLACEHOLDER.sub(lambda m: "" if filled(m) else m.group(0), text)
+    return FOREIGN_FORMAT.findall(rest)
+
+
+def problems(message, plural_forms):
+    """What keeps one entry of a shipped table from being finished."""
+    found = []
+    if message.unfinished:
+        found.append("unfinished")
+    wanted = plural_forms if NUMERUS_PLACEHOLDER.search(message.source) else 1
+    if NUMERUS_PLACEHOLDER.search(message.source) and not message.numerus:
+        found.append("counted key without plural forms")
+    elif len(message.forms) != wanted:
+        found.append(f"{len(message.forms)} plural forms, the language has {wanted}")
+    expected = placeholders(message.source)
+    for form in message.forms:
+        if not form.strip():
+            found.append("empty translation")
+            continue
+        if placeholders(form) != expected:
+            found.append(f"placeholders differ from the key's: {form!r}")
+        elif foreign_formats(form):
+            found.append(f"format sequences localize() does not fill: {form!r}")
+        if MACOS_WORDS.search(form):
+            found.append(f"macOS wording: {form!r}")
+    return found
+
+
+def scan_sources(source_dir):
     """Returns the keys in order of first appearance: {key: default or None}."""
     keys = {}
-    files = sorted(p for p in SOURCE_DIR.rglob("*") if p.suffix in (".cpp", ".h"))
+    files = sorted(p for p in source_dir.rglob("*") if p.suffix in (".cpp", ".h"))
     for path in files:
         text = strip_comments(path.read_text(encoding="utf-8"))
         for match in CALL.finditer(text):
@@ -270,35 +337,58 @@ def new_message(key, default, language, plural_forms):
     return Message(key, False, [""], True, [])
 
 
+def restore_plural_forms(message, plural_forms):
+    """Gives a counted entry one form per plural form again (unfinished)."""
+    if not NUMERUS_PLACEHOLDER.search(message.source):
+        return
+    if message.numerus and len(message.forms) == plural_forms:
+        return
+    forms = [form for form in message.forms if form] if message.numerus else []
+    message.numerus = True
+    message.forms = (forms + [""] * plural_forms)[:plural_forms]
+    message.unfinished = message.unfinished or len(forms) != plural_forms
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="report missing keys without writing")
+    parser.add_argument("--check", action="store_true",
+                        help="change nothing; fail on a missing key or an entry that is not finished")
+    parser.add_argument("--sources", type=Path, default=ROOT / "src", help="folder of the C++ sources")
+    parser.add_argument("--translations", type=Path, default=ROOT / "translations", help="folder of the tables")
     args = parser.parse_args()
+    translations_dir = args.translations.resolve()
 
-    keys = scan_sources()
-    missing_anywhere = False
+    keys = scan_sources(args.sources.resolve())
+    failed = False
     for code, plural_forms in LOCALES:
-        path = TRANSLATIONS_DIR / f"glimora_{code}.ts"
+        path = translations_dir / f"glimora_{code}.ts"
         language, messages = read_table(path, code)
         known = {message.source for message in messages}
         added = [key for key in keys if key not in known]
         if added:
-            missing_anywhere = True
+            failed = True
         if not args.check:
+            for message in messages:
+                restore_plural_forms(message, plural_forms)
             messages += [new_message(key, keys[key], code, plural_forms) for key in added]
-            TRANSLATIONS_DIR.mkdir(exist_ok=True)
+            translations_dir.mkdir(exist_ok=True)
             write_table(path, language, messages)
         unfinished = sum(1 for message in messages if message.unfinished)
         verb = "lacks" if args.check else "added"
-        print(f"{path.relative_to(ROOT)}: {verb} {len(added)}, unfinished {unfinished}, total {len(messages)}")
+        print(f"{path.name}: {verb} {len(added)}, unfinished {unfinished}, total {len(messages)}")
         for key in added:
             print(f"    {key}")
-    unused = sorted({m.source for m in read_table(TRANSLATIONS_DIR / 'glimora_en.ts', 'en')[1]} - set(keys))
+        if args.check:
+            for message in messages:
+                for problem in problems(message, plural_forms):
+                    failed = True
+                    print(f"    {message.source!r}: {problem}")
+    unused = sorted({m.source for m in read_table(translations_dir / 'glimora_en.ts', 'en')[1]} - set(keys))
     if unused:
         print("Keys in the tables that no source names as a literal (kept):")
         for key in unused:
             print(f"    {key}")
-    return 1 if args.check and missing_anywhere else 0
+    return 1 if args.check and failed else 0
 
 
 if __name__ == "__main__":
