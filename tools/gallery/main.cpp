@@ -2,10 +2,15 @@
 // in the light and the dark appearance at scale 1 and 2, so that a person
 // can look at every view and state without running the app.
 //
-//   glimora-gallery <output folder> [name filter]
+//   glimora-gallery [--language <code>] <output folder> [name filter]
+//
+// --language renders in one of the nine interface languages, given by its
+// locale ("de", "pt-BR", "zh-Hans") or its stored name ("german"); the files
+// then carry the locale in their names ("settings-de-light@1x.png").
 
 #include "gallery_sheet.h"
 
+#include "foundation/localization.h"
 #include "foundation/palette.h"
 
 #include <QApplication>
@@ -31,7 +36,21 @@ void applyAppearance(EffectiveAppearance appearance)
     QApplication::setPalette(Palette::interfacePalette(appearance));
 }
 
-bool renderSheet(const GallerySheet &sheet, EffectiveAppearance appearance, int scale, const QDir &folder)
+// The language named by a locale ("de", "pt_BR") or a stored raw value.
+std::optional<AppLanguage> languageNamed(const QString &name)
+{
+    if (const std::optional<AppLanguage> language = fromRaw<AppLanguage>(name))
+        return language;
+    const std::optional<QString> code = supportedLanguageCode(name);
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        if (code && language != AppLanguage::system && localeIdentifier(language) == *code)
+            return language;
+    }
+    return std::nullopt;
+}
+
+bool renderSheet(const GallerySheet &sheet, const QString &suffix, EffectiveAppearance appearance, int scale,
+                 const QDir &folder)
 {
     applyAppearance(appearance);
     std::unique_ptr<QWidget> widget(sheet.make());
@@ -50,8 +69,8 @@ bool renderSheet(const GallerySheet &sheet, EffectiveAppearance appearance, int 
         QPainter painter(&image);
         widget->render(&painter);
     }
-    const QString fileName = QStringLiteral("%1-%2@%3x.png")
-                                 .arg(sheet.name, appearance == EffectiveAppearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
+    const QString fileName = QStringLiteral("%1%2-%3@%4x.png")
+                                 .arg(sheet.name, suffix, appearance == EffectiveAppearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
                                  .arg(scale);
     const bool saved = image.save(folder.filePath(fileName));
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(folder.filePath(fileName)));
@@ -68,11 +87,24 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: glimora-gallery <output folder> [name filter]\n");
+    QStringList arguments = QApplication::arguments();
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: glimora-gallery [--language <de|fr|ja|…>] <output folder> [name filter]\n");
         return 2;
+    };
+    QString suffix;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language")); at > 0) {
+        const std::optional<AppLanguage> language = at + 1 < arguments.size()
+                                                        ? gallery::languageNamed(arguments.at(at + 1))
+                                                        : std::nullopt;
+        if (!language)
+            return usage();
+        Localization::shared().applyLanguage(*language);
+        suffix = QLatin1Char('-') + localeIdentifier(*language);
+        arguments.remove(at, 2);
     }
+    if (arguments.size() < 2 || arguments.at(1).startsWith(QLatin1Char('-')))
+        return usage();
     QDir folder(arguments.at(1));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(arguments.at(1)));
@@ -86,7 +118,7 @@ int main(int argc, char **argv)
             continue;
         for (EffectiveAppearance appearance : {EffectiveAppearance::light, EffectiveAppearance::dark})
             for (int scale : {1, 2})
-                ok = gallery::renderSheet(sheet, appearance, scale, folder) && ok;
+                ok = gallery::renderSheet(sheet, suffix, appearance, scale, folder) && ok;
     }
     return ok ? 0 : 1;
 }
