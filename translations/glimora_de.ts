@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation>Aufnahmen, Projekte oder Tags suchen</translation>
+        <translation>Aufnahmen, Projekte oder Tags</translation>
     </message>
     <message>
         <source>Search captures</source>

@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation>Buscar capturas, proyectos o etiquetas</translation>
+        <translation>Capturas, proyectos o etiquetas</translation>
     </message>
     <message>
         <source>Search captures</source>

@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation>Rechercher captures, projets ou tags</translation>
+        <translation>Captures, projets ou tags</translation>
     </message>
     <message>
         <source>Search captures</source>

@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation>キャプチャ、プロジェクト、タグを検索</translation>
+        <translation>キャプチャ、プロジェクト、タグ</translation>
     </message>
     <message>
         <source>Search captures</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>%@ indexed locally</source>
-        <translation>%@をローカルでインデックス済み</translation>
+        <translation>%@を索引済み</translation>
     </message>
     <message>
         <source>%@ in Glimora</source>

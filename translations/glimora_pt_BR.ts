@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Search captures, projects or tags</source>
-        <translation>Buscar capturas, projetos ou etiquetas</translation>
+        <translation>Capturas, projetos ou etiquetas</translation>
     </message>
     <message>
         <source>Search captures</source>
