@@ -159,14 +159,25 @@ const Json &requireArray(const Json &value, const QString &path)
     return value;
 }
 
+namespace {
+
+Date decodableDate(std::optional<Date> date, const QString &path)
+{
+    if (!date)
+        throw DecodingError::dataCorrupted(QStringLiteral("Date lies outside the supported range."), path);
+    return *date;
+}
+
+} // namespace
+
 Date asReferenceDate(const Json &value, const QString &path)
 {
-    return Date::fromReferenceSeconds(as<double>(value, path));
+    return decodableDate(Date::decodedReferenceSeconds(as<double>(value, path)), path);
 }
 
 Date asUnixDate(const Json &value, const QString &path)
 {
-    return Date::fromUnixSeconds(as<double>(value, path));
+    return decodableDate(Date::decodedUnixSeconds(as<double>(value, path)), path);
 }
 
 Date asISO8601Date(const Json &value, const QString &path)

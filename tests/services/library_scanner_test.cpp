@@ -349,16 +349,17 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
     scan();
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({a, b}));
 
-    // Same size and modification date: the earlier header stays, even for
-    // different contents.
+    // Rewritten in place with the same size and the old modification date
+    // set back (as `cp -p` or `touch -r` do): the change time gives it away.
     const auto stamp = modificationTime(c);
-    ASSERT_TRUE(writeFile(c, PngFixture(10, 10).bytes().replace("IHDR\0\0\0\x0A\0\0\0\x0A", "IHDR\0\0\0\x0B\0\0\0\x0A")));
+    ASSERT_TRUE(writeFile(c, PngFixture(10, 10).bytes().replace(QByteArray("IHDR\0\0\0\x0A\0\0\0\x0A", 12), QByteArray("IHDR\0\0\0\x0B\0\0\0\x0A", 12))));
     setModificationTime(c, stamp);
     const ScanResult rewritten = scan();
-    EXPECT_TRUE(reader_->takeHeaderReads().isEmpty());
-    const auto kept = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
-                                   [&](const Capture &capture) { return capture.id == c; });
-    EXPECT_EQ(kept->pixelWidth, 10);
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({c}));
+    const auto reread = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
+                                     [&](const Capture &capture) { return capture.id == c; });
+    ASSERT_NE(reread, rewritten.captures.end());
+    EXPECT_EQ(reread->pixelWidth, 11);
 
     // A renamed file is a new capture; the old entry goes with the scan.
     const QString renamed = at("renamed.png");
@@ -366,6 +367,29 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
     scan();
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({renamed}));
     EXPECT_EQ(joined(finished(scanner_->cachedPaths())), joined({a, b, renamed}));
+}
+
+// Two files of the same size and modification date that trade names each
+// get their own header: the reuse checks the inode too.
+TEST_F(LibraryScannerTest, FilesOfEqualSizeAndDateThatSwapNamesAreReadAgain)
+{
+    const QString wide = png("wide.png", 8, 2);
+    const QString tall = png("tall.png", 2, 8);
+    ASSERT_EQ(sizeOf(wide), sizeOf(tall));
+    const struct timespec when = {1700000000, 0};
+    setModificationTime(wide, when);
+    setModificationTime(tall, when);
+    scan();
+    reader_->takeHeaderReads();
+
+    const QString swap = at("swap.tmp");
+    ASSERT_TRUE(QFile::rename(wide, swap) && QFile::rename(tall, wide) && QFile::rename(swap, tall));
+    const ScanResult swapped = scan();
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({wide, tall}));
+    for (const Capture &capture : swapped.captures) {
+        SCOPED_TRACE(capture.filename.toStdString());
+        EXPECT_EQ(capture.pixelWidth, capture.id == wide ? 2 : 8);
+    }
 }
 
 TEST_F(LibraryScannerTest, AnotherFolderEmptiesTheCacheEvenWhenItsScanFails)
@@ -487,6 +511,18 @@ TEST_F(PersistedHeaderCacheTest, NextRunReadsOnlyFilesWhoseInodeSizeOrDateChange
     // The cache now holds the new headers.
     EXPECT_EQ(scanInNewRun(), changed);
     EXPECT_EQ(reader_->headerReadCount(), 0);
+
+    // Rewritten in place with the same size and the old date set back: the
+    // change time moved, so the next run reads it again.
+    const auto plainStamp = modificationTime(plain_);
+    ASSERT_TRUE(writeFile(plain_, readFile(plain_).replace(QByteArray("IHDR\0\0\0\x1F\0\0\0\x14", 12), QByteArray("IHDR\0\0\0\x20\0\0\0\x14", 12))));
+    setModificationTime(plain_, plainStamp);
+    const ScanResult rewritten = scanInNewRun();
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({plain_}));
+    const auto reread = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
+                                     [&](const Capture &capture) { return capture.id == plain_; });
+    ASSERT_NE(reread, rewritten.captures.end());
+    EXPECT_EQ(reread->pixelWidth, 32);
 }
 
 TEST_F(PersistedHeaderCacheTest, DamagedOrForeignCacheIsIgnoredAndRebuilt)
