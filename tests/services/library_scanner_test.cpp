@@ -1,5 +1,8 @@
 #include "services/library_scanner.h"
 
+#include "services/file_digest.h"
+#include "services/thumbnail_cache_key.h"
+
 #include "support/counting_capture_file_reader.h"
 #include "support/embedded_metadata_fixture.h"
 #include "support/jpeg_fixture.h"
@@ -9,12 +12,14 @@
 #include "support/raw_file_names.h"
 #include "support/xattr_fixture.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <limits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -360,6 +365,12 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
                                      [&](const Capture &capture) { return capture.id == c; });
     ASSERT_NE(reread, rewritten.captures.end());
     EXPECT_EQ(reread->pixelWidth, 11);
+    // And its thumbnails are made afresh.
+    const auto before = std::find_if(unchanged.captures.begin(), unchanged.captures.end(),
+                                     [&](const Capture &capture) { return capture.id == c; });
+    ASSERT_NE(before, unchanged.captures.end());
+    EXPECT_EQ(before->modifiedAt, reread->modifiedAt);
+    EXPECT_NE(thumbnailCacheKey(*before, ThumbnailSize::grid), thumbnailCacheKey(*reread, ThumbnailSize::grid));
 
     // A renamed file is a new capture; the old entry goes with the scan.
     const QString renamed = at("renamed.png");
@@ -554,6 +565,44 @@ TEST_F(PersistedHeaderCacheTest, DamagedOrForeignCacheIsIgnoredAndRebuilt)
     ASSERT_TRUE(QFile::remove(cacheFile_));
     EXPECT_EQ(scanInNewRun(), first_);
     EXPECT_EQ(reader_->takeHeaderReads().size(), 4);
+}
+
+// A cache whose checksum holds but whose contents no scanner writes: a date
+// that is not finite or lies beyond 10,000 years, or more entries than its
+// bytes could hold, reads as no cache at all.
+TEST(HeaderCacheFileTest, ImpossibleDatesAndEntryCountsAreRefused)
+{
+    const QString root = QStringLiteral("/library");
+    const auto withDate = [&](double seconds, bool inEmbedded) {
+        HeaderCacheFile::Entry entry;
+        entry.header.modifiedAt = Date::fromReferenceSeconds(inEmbedded ? 0.0 : seconds);
+        if (inEmbedded) {
+            EmbeddedCaptureMetadata embedded;
+            embedded.capturedAt = Date::fromReferenceSeconds(seconds);
+            entry.header.embedded = embedded;
+        }
+        return HeaderCacheFile::encode(root, {{"/library/a.png", entry}});
+    };
+    EXPECT_TRUE(HeaderCacheFile::decode(withDate(757382400.5, false), root));
+    EXPECT_TRUE(HeaderCacheFile::decode(withDate(757382400.5, true), root));
+    for (const double seconds : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), 1e300, -1e13}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_FALSE(HeaderCacheFile::decode(withDate(seconds, false), root));
+        EXPECT_FALSE(HeaderCacheFile::decode(withDate(seconds, true), root));
+    }
+
+    // A count of entries the payload's bytes cannot hold.
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << root << quint64(4096);
+        out.writeRawData(QByteArray(4096, '\0').constData(), 4096);
+    }
+    const QByteArray good = HeaderCacheFile::encode(root, {});
+    const QByteArray forged = good.left(8) + sha256(payload) + payload;
+    EXPECT_FALSE(HeaderCacheFile::decode(forged, root));
 }
 
 TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNot)
