@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test tsan bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +21,10 @@ run: build
 
 test: build
 	@bash scripts/run-tests.sh $(BUILD_DIR)
+
+# Only the scanner's header threads under ThreadSanitizer (also part of `test`).
+tsan: build
+	@CTEST_ARGS="-R ^tsan\\." bash scripts/run-tests.sh $(BUILD_DIR)
 
 bench: build
 	@bash scripts/run-benchmarks.sh $(BUILD_DIR)

@@ -90,24 +90,6 @@ QDateTime Date::toQDateTime() const
     return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(unixSeconds() * 1000.0 + 0.5)), Qt::UTC);
 }
 
-bool Date::isDecodable() const
-{
-    return std::isfinite(seconds_) && std::fabs(seconds_) <= maximumDecodedSeconds;
-}
-
-std::optional<Date> Date::decodedReferenceSeconds(double seconds)
-{
-    const Date date(seconds);
-    return date.isDecodable() ? std::optional<Date>(date) : std::nullopt;
-}
-
-std::optional<Date> Date::decodedUnixSeconds(double seconds)
-{
-    if (!std::isfinite(seconds))
-        return std::nullopt;
-    return decodedReferenceSeconds(seconds - unixToReferenceOffset);
-}
-
 std::optional<Date> Date::parseISO8601(const QString &text) { return parse(text, false); }
 std::optional<Date> Date::parseISO8601WithFraction(const QString &text) { return parse(text, true); }
 QString Date::iso8601() const { return format(*this, false); }

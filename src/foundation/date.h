@@ -20,14 +20,6 @@ public:
     // 0001-01-01T00:00:00Z, the platform's "distant past".
     static Date distantPast();
 
-    // Decoded dates must lie within 10,000 years either side of the reference
-    // date: a non-finite or larger number is damage, and converting it to
-    // whole seconds or milliseconds would overflow.
-    static constexpr double maximumDecodedSeconds = 10000.0 * 365.2425 * 86400.0;
-    static std::optional<Date> decodedReferenceSeconds(double seconds);
-    static std::optional<Date> decodedUnixSeconds(double seconds);
-    bool isDecodable() const;
-
     constexpr double secondsSinceReferenceDate() const { return seconds_; }
     constexpr double unixSeconds() const { return seconds_ + unixToReferenceOffset; }
     QDateTime toQDateTime() const;

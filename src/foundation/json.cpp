@@ -1,5 +1,7 @@
 #include "foundation/json.h"
 
+#include "foundation/decoded_date.h"
+
 #include <cmath>
 #include <limits>
 
@@ -172,12 +174,12 @@ Date decodableDate(std::optional<Date> date, const QString &path)
 
 Date asReferenceDate(const Json &value, const QString &path)
 {
-    return decodableDate(Date::decodedReferenceSeconds(as<double>(value, path)), path);
+    return decodableDate(decodedReferenceDate(as<double>(value, path)), path);
 }
 
 Date asUnixDate(const Json &value, const QString &path)
 {
-    return decodableDate(Date::decodedUnixSeconds(as<double>(value, path)), path);
+    return decodableDate(decodedUnixDate(as<double>(value, path)), path);
 }
 
 Date asISO8601Date(const Json &value, const QString &path)

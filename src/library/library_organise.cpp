@@ -44,7 +44,7 @@ void LibraryViewModel::commitRename()
     const FileOperationAttempt renamed
         = attemptFileOperation([&] {
               // A Desktop screenshot may be known as one only by its name.
-              return FileOperations::rename(filePath(capture), renameText_, sourceFolderOf(capture),
+              return FileOperations::rename(filePath(capture), renameText_, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
                                             /*markScreenCapture=*/capture.source == CaptureSource::desktop);
           });
     if (!renamed.succeeded()) {
@@ -59,13 +59,6 @@ void LibraryViewModel::commitRename()
     if (capture.source == CaptureSource::desktop)
         leaveDesktopList(capture);
     track(AnalyticsEvent::captureOrganised(OrganiseAction::renamed, OrganiseVia::inspector));
-}
-
-QString LibraryViewModel::sourceFolderOf(const Capture &capture) const
-{
-    if (capture.source == CaptureSource::desktop)
-        return desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString();
-    return rootURL_ ? rootURL_->toLocalFile() : QString();
 }
 
 bool LibraryViewModel::isKnownProjectName(const QString &name) const
@@ -99,7 +92,7 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
         const QString root = rootURL_->toLocalFile();
         const QString destination = projectName ? QDir(root).filePath(*projectName) : root;
         const FileOperationAttempt moved
-            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root, sourceFolderOf(target)); });
+            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root, sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
         if (!moved.succeeded()) {
             // A later failure's text replaces an earlier one; the rest go on.
             setErrorMessage(moved.error);
@@ -164,7 +157,7 @@ void LibraryViewModel::confirmTrash()
     bool trashedDesktopScreenshot = false;
     for (const Capture &target : targets) {
         const FileOperationAttempt attempt
-            = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target)); });
+            = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
         if (!attempt.succeeded()) {
             // What went before stays in the Trash; nothing after is tried.
             setErrorMessage(attempt.error);

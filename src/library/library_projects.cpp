@@ -83,7 +83,7 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     const FileOperationAttempt moved
         = attemptFileOperation([&] {
               return FileOperations::move(capture->url.toLocalFile(), created.path, rootURL_->toLocalFile(),
-                                          sourceFolderOf(*capture));
+                                          sourceFolderOf(*capture, rootURL_, desktopScopedURL_));
           });
     if (moved.succeeded()) {
         finishMove(*capture, QUrl::fromLocalFile(moved.path));
@@ -156,7 +156,7 @@ void LibraryViewModel::deleteProjectTrashingCaptures(const Project &project)
     int trashed = 0;
     for (const Capture &capture : projectCapturesInListOrder(project)) {
         const FileOperationAttempt attempt
-            = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile(), sourceFolderOf(capture)); });
+            = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile(), sourceFolderOf(capture, rootURL_, desktopScopedURL_)); });
         if (!attempt.succeeded()) {
             setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(trashed)
                             + QStringLiteral(" moved to the Trash, but ") + quoted(capture.filename)

@@ -204,7 +204,7 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
     const FileOperationAttempt moved
         = attemptFileOperation([&] {
               return FileOperations::move(capture.url.toLocalFile(), destination, rootURL_->toLocalFile(),
-                                          sourceFolderOf(capture));
+                                          sourceFolderOf(capture, rootURL_, desktopScopedURL_));
           });
     if (!moved.succeeded()) {
         // The run goes on; a later failure's text replaces this one.

@@ -877,10 +877,6 @@ private:
     void forgetLibraryCapture(const Capture &capture);
     void leaveDesktopList(const Capture &capture);
     bool isKnownProjectName(const QString &name) const;
-    // The folder a capture's file is acted on beneath: the Desktop folder for
-    // a Desktop screenshot, else the library folder (empty when there is none,
-    // which the file operations refuse).
-    QString sourceFolderOf(const Capture &capture) const;
 
     // Projects: the captures of a project in `captures` order.
     QList<Capture> projectCapturesInListOrder(const Project &project) const;

@@ -44,7 +44,6 @@ size_t qHash(const Capture &capture, size_t seed)
     seed = qHashMulti(seed, capture.id, capture.url, capture.filename, capture.format, capture.fileSize);
     seed = hashDate(capture.createdAt, seed);
     seed = hashDate(capture.modifiedAt, seed);
-    seed = capture.changedAt ? hashDate(*capture.changedAt, seed) : qHash(false, seed);
     seed = hashOptional(capture.projectName, seed);
     seed = hashOptional(capture.pixelWidth, seed);
     seed = hashOptional(capture.pixelHeight, seed);

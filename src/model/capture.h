@@ -32,10 +32,6 @@ struct Capture {
     std::optional<QUrl> downloadedFrom;
     std::optional<CaptureKind> inferredKind;
     std::optional<quint64> fileID;
-    // The file's status-change time (ctime) when scanned: a file rewritten
-    // with its old size and modification date (`cp -p`) still gets a new one,
-    // and with it a new thumbnail.
-    std::optional<Date> changedAt;
     CaptureSource source = CaptureSource::glimoraFolder;
     std::optional<EmbeddedCaptureMetadata> embedded;
 
@@ -49,7 +45,7 @@ struct Capture {
     // "1440 × 900 px" (or "… pt" for PDFs) when both sizes are known.
     std::optional<QString> dimensionsText() const;
 
-    // All seventeen fields: a changed file keeps its id but compares unequal.
+    // All sixteen fields: a changed file keeps its id but compares unequal.
     friend bool operator==(const Capture &, const Capture &) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/trash.h"
 
+#include "platform/descriptor.h"
 #include "platform/file_identity.h"
 #include "platform/no_replace_move.h"
 
@@ -36,18 +37,6 @@ bool isTrashLocation(const QString &path)
     return trashName == QLatin1String("Trash") || trashName.startsWith(QLatin1String(".Trash-"))
         || trashParentName == QLatin1String(".Trash");
 }
-
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int value) : fd(value) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-};
 
 QString systemText(int code)
 {
@@ -135,8 +124,10 @@ Result moveEntryToTrash(int folderFd, const QString &name, const QString &origin
         result.error = QStringLiteral("The folder “%1”, which holds the Trash, could not be created.").arg(dataFolder);
         return result;
     }
-    QDir().mkpath(trash + QStringLiteral("/files"));
-    QDir().mkpath(trash + QStringLiteral("/info"));
+    // Private to the user, as the trash layout asks; existing folders stay
+    // as they are.
+    for (const QString &folder : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")})
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
     const Descriptor files(::open(QFile::encodeName(trash + QStringLiteral("/files")).constData(),
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const Descriptor infos(::open(QFile::encodeName(trash + QStringLiteral("/info")).constData(),

@@ -1,6 +1,7 @@
 #include "services/check_only_updater.h"
 
 #include "foundation/clock.h"
+#include "foundation/decoded_date.h"
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 
@@ -87,7 +88,7 @@ void CheckOnlyUpdater::scheduleAutomaticCheck()
     qint64 delayMs = 0;
     // A stored date out of range counts as no check at all.
     const std::optional<Date> stored = options_.defaults && options_.defaults->contains(lastCheckKey)
-        ? Date::decodedReferenceSeconds(options_.defaults->doubleValue(lastCheckKey))
+        ? decodedReferenceDate(options_.defaults->doubleValue(lastCheckKey))
         : std::nullopt;
     if (stored) {
         const Date last = *stored;

@@ -128,7 +128,6 @@ std::optional<Capture> DesktopScreenshotScanner::desktopCapture(const QString &p
     capture.fileSize = fileSize;
     capture.createdAt = values.createdAt;
     capture.modifiedAt = modifiedAt;
-    capture.changedAt = values.changedAt;
     capture.pixelWidth = header.width;
     capture.pixelHeight = header.height;
     capture.pageCount = header.pageCount;

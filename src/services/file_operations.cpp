@@ -213,8 +213,6 @@ QString rename(const QString &url, const QString &newName, const QString &source
     if (destination == source)
         return source;
     const QString destinationEntry = folder.entryPath(newFileName);
-    if (markScreenCapture)
-        markEntryAsScreenCapture(folder, fileNameOf(source));
 
     if (const auto existing = FileIdentity::of(destinationEntry)) {
         // A name that differs only in letter case is another file on a
@@ -222,6 +220,8 @@ QString rename(const QString &url, const QString &newName, const QString &source
         // another case on a case-insensitive one) may stand there.
         if (destination.toLower() != source.toLower() || !existing->sameFileAs(*sourceIdentity))
             throw FileOperationError::alreadyExists(newFileName);
+        if (markScreenCapture)
+            markEntryAsScreenCapture(folder, fileNameOf(source));
         // The destination is the source: a plain rename changes the case of
         // its name and cannot replace anything else.
         if (::renameat(folder.fd(), QFile::encodeName(fileNameOf(source)).constData(), folder.fd(),
@@ -230,6 +230,8 @@ QString rename(const QString &url, const QString &newName, const QString &source
         return destination;
     }
 
+    if (markScreenCapture)
+        markEntryAsScreenCapture(folder, fileNameOf(source));
     if (const int error = NoReplaceMove::move(sourceEntry, destinationEntry))
         throw FileSystemError(FileSystemError::Operation::rename, fileNameOf(source), error);
     return destination;

@@ -1,6 +1,7 @@
 #include "services/header_cache_file.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/decoded_date.h"
 #include "services/file_digest.h"
 
 #include <QDataStream>
@@ -63,7 +64,7 @@ QDataStream &operator>>(QDataStream &in, Date &date)
     double seconds = 0;
     in >> seconds;
     // A date no file can have is damage, as a wrong checksum would be.
-    if (const auto decoded = Date::decodedReferenceSeconds(seconds))
+    if (const auto decoded = decodedReferenceDate(seconds))
         date = *decoded;
     else if (in.status() == QDataStream::Ok)
         in.setStatus(QDataStream::ReadCorruptData);

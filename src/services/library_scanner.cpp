@@ -504,7 +504,6 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     capture.fileSize = fileSize;
     capture.createdAt = (stamp.mask & STATX_BTIME) ? dateOf(stamp.bornSeconds, stamp.bornNanoseconds) : modifiedAt;
     capture.modifiedAt = modifiedAt;
-    capture.changedAt = dateOf(stamp.changedSeconds, stamp.changedNanoseconds);
     if (project)
         capture.projectName = project->name;
     capture.fileID = stamp.inode;

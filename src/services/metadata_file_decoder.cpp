@@ -1,5 +1,7 @@
 #include "services/metadata_file_decoder.h"
 
+#include "foundation/decoded_date.h"
+
 #include <simdjson.h>
 #include <string_view>
 #include <unordered_map>
@@ -87,17 +89,17 @@ bool readSeconds(element value, std::optional<Date> &date)
         date.reset();
         return true;
     case element_type::INT64:
-        decoded = Date::decodedReferenceSeconds(double(value.get_int64().value_unsafe()));
+        decoded = decodedReferenceDate(double(value.get_int64().value_unsafe()));
         break;
     case element_type::UINT64:
-        decoded = Date::decodedReferenceSeconds(double(value.get_uint64().value_unsafe()));
+        decoded = decodedReferenceDate(double(value.get_uint64().value_unsafe()));
         break;
     case element_type::DOUBLE: {
         // "-0" is an integer zero to the reference but -0.0 here.
         const double seconds = value.get_double().value_unsafe();
         if (seconds == 0)
             return false;
-        decoded = Date::decodedReferenceSeconds(seconds);
+        decoded = decodedReferenceDate(seconds);
         break;
     }
     default:

@@ -12,19 +12,15 @@ QString shortestDecimal(double value)
     return QString::fromStdString(Json(value).dump());
 }
 
-QString thumbnailCacheKey(const QString &captureID, Date modifiedAt, qint64 fileSize, ThumbnailSize size,
-                          std::optional<Date> changedAt)
+QString thumbnailCacheKey(const QString &captureID, Date modifiedAt, qint64 fileSize, ThumbnailSize size)
 {
-    QString key = captureID + QLatin1Char('|') + shortestDecimal(modifiedAt.secondsSinceReferenceDate())
-        + QLatin1Char('|') + QString::number(fileSize) + QLatin1Char('|') + rawValue(size);
-    if (changedAt)
-        key += QLatin1Char('|') + shortestDecimal(changedAt->secondsSinceReferenceDate());
-    return key;
+    return captureID + QLatin1Char('|') + shortestDecimal(modifiedAt.secondsSinceReferenceDate()) + QLatin1Char('|')
+        + QString::number(fileSize) + QLatin1Char('|') + rawValue(size);
 }
 
 QString thumbnailCacheKey(const Capture &capture, ThumbnailSize size)
 {
-    return thumbnailCacheKey(capture.id, capture.modifiedAt, capture.fileSize, size, capture.changedAt);
+    return thumbnailCacheKey(capture.id, capture.modifiedAt, capture.fileSize, size);
 }
 
 } // namespace glimora

@@ -4,7 +4,6 @@
 #include "services/thumbnail_size.h"
 
 #include <QString>
-#include <optional>
 
 namespace glimora {
 
@@ -12,13 +11,10 @@ struct Capture;
 
 // The identity of one thumbnail: "<id>|<modifiedAt>|<fileSize>|<size>", the
 // modification date as seconds since 2001 in the shortest text that reads
-// back as the same double (with ".0" after a whole number), followed by
-// "|<changedAt>" in the same form where the status-change time is known. A
-// file that is changed (even with its old size and date set back), replaced
-// or resized gets a new key; one file has a key per size.
+// back as the same double (with ".0" after a whole number). A file that is
+// changed, replaced or resized gets a new key; one file has a key per size.
 QString thumbnailCacheKey(const Capture &capture, ThumbnailSize size);
-QString thumbnailCacheKey(const QString &captureID, Date modifiedAt, qint64 fileSize, ThumbnailSize size,
-                          std::optional<Date> changedAt = std::nullopt);
+QString thumbnailCacheKey(const QString &captureID, Date modifiedAt, qint64 fileSize, ThumbnailSize size);
 
 // The shortest round-trip decimal text of a double, "1.0" for a whole number.
 QString shortestDecimal(double value);

@@ -1,4 +1,5 @@
 #include "foundation/date.h"
+#include "foundation/decoded_date.h"
 #include "foundation/json.h"
 
 #include <cmath>
@@ -124,7 +125,7 @@ TEST(JsonTest, IntegersWrittenAsFloatsMustFitTheirType)
 // is refused when decoding, before anything converts it to whole seconds.
 TEST(JsonTest, DatesOutsideTenThousandYearsAreRefused)
 {
-    const double limit = Date::maximumDecodedSeconds;
+    const double limit = maximumDecodedSeconds;
     struct Case {
         double seconds;
         bool accepted;
@@ -141,7 +142,7 @@ TEST(JsonTest, DatesOutsideTenThousandYearsAreRefused)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.seconds);
         const Json value = c.seconds;
-        EXPECT_EQ(Date::decodedReferenceSeconds(c.seconds).has_value(), c.accepted);
+        EXPECT_EQ(decodedReferenceDate(c.seconds).has_value(), c.accepted);
         if (c.accepted) {
             EXPECT_EQ(json::asReferenceDate(value, "at").secondsSinceReferenceDate(), c.seconds);
         } else {
@@ -151,10 +152,10 @@ TEST(JsonTest, DatesOutsideTenThousandYearsAreRefused)
     }
     for (const double odd : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_FALSE(Date::decodedReferenceSeconds(odd));
-        EXPECT_FALSE(Date::decodedUnixSeconds(odd));
+        EXPECT_FALSE(decodedReferenceDate(odd));
+        EXPECT_FALSE(decodedUnixDate(odd));
     }
     // The far ends still convert to dates and text without overflowing.
-    EXPECT_TRUE(Date::decodedReferenceSeconds(limit)->toQDateTime().isValid());
-    EXPECT_TRUE(Date::decodedUnixSeconds(-limit)->toQDateTime().isValid());
+    EXPECT_TRUE(decodedReferenceDate(limit)->toQDateTime().isValid());
+    EXPECT_TRUE(decodedUnixDate(-limit)->toQDateTime().isValid());
 }

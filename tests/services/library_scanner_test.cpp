@@ -1,7 +1,6 @@
 #include "services/library_scanner.h"
 
 #include "services/file_digest.h"
-#include "services/thumbnail_cache_key.h"
 
 #include "support/counting_capture_file_reader.h"
 #include "support/embedded_metadata_fixture.h"
@@ -365,12 +364,6 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
                                      [&](const Capture &capture) { return capture.id == c; });
     ASSERT_NE(reread, rewritten.captures.end());
     EXPECT_EQ(reread->pixelWidth, 11);
-    // And its thumbnails are made afresh.
-    const auto before = std::find_if(unchanged.captures.begin(), unchanged.captures.end(),
-                                     [&](const Capture &capture) { return capture.id == c; });
-    ASSERT_NE(before, unchanged.captures.end());
-    EXPECT_EQ(before->modifiedAt, reread->modifiedAt);
-    EXPECT_NE(thumbnailCacheKey(*before, ThumbnailSize::grid), thumbnailCacheKey(*reread, ThumbnailSize::grid));
 
     // A renamed file is a new capture; the old entry goes with the scan.
     const QString renamed = at("renamed.png");

@@ -92,11 +92,6 @@ TEST(ThumbnailCacheKeyTest, KeyJoinsIdentityDateSizeAndThumbnailSize)
     capture.modifiedAt = Date::fromReferenceSeconds(0.1 + 0.2);
     EXPECT_EQ(thumbnailCacheKey(capture, ThumbnailSize::inspector),
               "/home/u/Glimora/a|b.png|0.30000000000000004|12345|inspector");
-    // A known change time follows, so a file rewritten with its old size and
-    // date set back gets a key of its own.
-    capture.changedAt = Date::fromReferenceSeconds(767225353.25);
-    EXPECT_EQ(thumbnailCacheKey(capture, ThumbnailSize::grid),
-              "/home/u/Glimora/a|b.png|0.30000000000000004|12345|grid|767225353.25");
     EXPECT_EQ(shortestDecimal(767225353.1234), "767225353.1234");
     EXPECT_EQ(shortestDecimal(-63114076800.0), "-63114076800.0");
 }
