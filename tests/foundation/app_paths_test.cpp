@@ -29,8 +29,9 @@ TEST(TestIsolation, AFirstTestWritesIntoItsDataFolder)
 TEST(TestIsolation, TheNextTestStartsWithEmptyFolders)
 {
     EXPECT_FALSE(QFileInfo::exists(leftOverFile()));
-    if (!firstTestHome.isEmpty())
+    if (!firstTestHome.isEmpty()) {
         EXPECT_NE(qEnvironmentVariable("HOME"), firstTestHome);
+    }
     for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         EXPECT_TRUE(qEnvironmentVariable(variable).startsWith(QFileInfo(qEnvironmentVariable("HOME")).path()))
             << variable;

@@ -147,7 +147,8 @@ TEST(JsonTest, DatesOutsideTenThousandYearsAreRefused)
             EXPECT_EQ(json::asReferenceDate(value, "at").secondsSinceReferenceDate(), c.seconds);
         } else {
             EXPECT_THROW(json::asReferenceDate(value, "at"), DecodingError);
-            EXPECT_THROW(json::asUnixDate(value, "at"), DecodingError);
+            // (Unix seconds count 31 years more; twice the value is out either way.)
+            EXPECT_THROW(json::asUnixDate(Json(2 * c.seconds), "at"), DecodingError);
         }
     }
     for (const double odd : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),

@@ -1,6 +1,7 @@
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "services/folder_access_service.h"
+#include "services/metadata_store.h"
 #include "services/scan_error.h"
 #include "support/controlled_futures.h"
 #include "support/library_fixture.h"

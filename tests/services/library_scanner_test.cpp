@@ -107,6 +107,22 @@ void setModificationTime(const QString &file, const struct timespec &time)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
 }
 
+// A valid PNG `width` wide of exactly the size of `file`, of any height but
+// `notHeight` (one that compresses to that size).
+QByteArray sameSizedPng(const QString &file, int width, int notHeight)
+{
+    const qint64 size = QFileInfo(file).size();
+    for (int height = 1; height < 400; ++height) {
+        if (height == notHeight)
+            continue;
+        const QByteArray bytes = PngFixture(width, height).bytes();
+        if (bytes.size() == size)
+            return bytes;
+    }
+    ADD_FAILURE() << "no PNG " << width << " wide of " << size << " bytes";
+    return {};
+}
+
 struct timespec modificationTime(const QString &file)
 {
     struct stat status {};
@@ -356,14 +372,15 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
     // Rewritten in place with the same size and the old modification date
     // set back (as `cp -p` or `touch -r` do): the change time gives it away.
     const auto stamp = modificationTime(c);
-    ASSERT_TRUE(writeFile(c, PngFixture(10, 10).bytes().replace(QByteArray("IHDR\0\0\0\x0A\0\0\0\x0A", 12), QByteArray("IHDR\0\0\0\x0B\0\0\0\x0A", 12))));
+    ASSERT_TRUE(writeFile(c, sameSizedPng(c, 10, 10)));
     setModificationTime(c, stamp);
     const ScanResult rewritten = scan();
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({c}));
     const auto reread = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
                                      [&](const Capture &capture) { return capture.id == c; });
     ASSERT_NE(reread, rewritten.captures.end());
-    EXPECT_EQ(reread->pixelWidth, 11);
+    EXPECT_EQ(reread->pixelWidth, 10);
+    EXPECT_NE(reread->pixelHeight, 10);
 
     // A renamed file is a new capture; the old entry goes with the scan.
     const QString renamed = at("renamed.png");
@@ -378,7 +395,8 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
 TEST_F(LibraryScannerTest, FilesOfEqualSizeAndDateThatSwapNamesAreReadAgain)
 {
     const QString wide = png("wide.png", 8, 2);
-    const QString tall = png("tall.png", 2, 8);
+    const QString tall = at("tall.png");
+    ASSERT_TRUE(writeFile(tall, sameSizedPng(wide, 2, 0)));
     ASSERT_EQ(sizeOf(wide), sizeOf(tall));
     const struct timespec when = {1700000000, 0};
     setModificationTime(wide, when);
@@ -392,7 +410,7 @@ TEST_F(LibraryScannerTest, FilesOfEqualSizeAndDateThatSwapNamesAreReadAgain)
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({wide, tall}));
     for (const Capture &capture : swapped.captures) {
         SCOPED_TRACE(capture.filename.toStdString());
-        EXPECT_EQ(capture.pixelWidth, capture.id == wide ? 2 : 8);
+        EXPECT_EQ(capture.pixelWidth, capture.id == wide ? 2 : 8) << "the header of the file now at that name";
     }
 }
 
@@ -519,14 +537,15 @@ TEST_F(PersistedHeaderCacheTest, NextRunReadsOnlyFilesWhoseInodeSizeOrDateChange
     // Rewritten in place with the same size and the old date set back: the
     // change time moved, so the next run reads it again.
     const auto plainStamp = modificationTime(plain_);
-    ASSERT_TRUE(writeFile(plain_, readFile(plain_).replace(QByteArray("IHDR\0\0\0\x1F\0\0\0\x14", 12), QByteArray("IHDR\0\0\0\x20\0\0\0\x14", 12))));
+    ASSERT_TRUE(writeFile(plain_, sameSizedPng(plain_, 31, 20)));
     setModificationTime(plain_, plainStamp);
     const ScanResult rewritten = scanInNewRun();
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({plain_}));
     const auto reread = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
                                      [&](const Capture &capture) { return capture.id == plain_; });
     ASSERT_NE(reread, rewritten.captures.end());
-    EXPECT_EQ(reread->pixelWidth, 32);
+    EXPECT_EQ(reread->pixelWidth, 31);
+    EXPECT_NE(reread->pixelHeight, 20);
 }
 
 TEST_F(PersistedHeaderCacheTest, DamagedOrForeignCacheIsIgnoredAndRebuilt)
