@@ -22,9 +22,11 @@ run: build
 test: build
 	@bash scripts/run-tests.sh $(BUILD_DIR)
 
-# Only the scanner's header threads under ThreadSanitizer (also part of `test`).
-tsan: build
-	@CTEST_ARGS="-R ^tsan\\." bash scripts/run-tests.sh $(BUILD_DIR)
+# The scanner's header threads under ThreadSanitizer (not part of `test`).
+tsan: configure
+	cmake -S . -B $(BUILD_DIR) -DGLIMORA_TSAN_SCANNER_TESTS=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target test_scanner_tsan
+	@bash scripts/run-tsan.sh $(BUILD_DIR)
 
 bench: build
 	@bash scripts/run-benchmarks.sh $(BUILD_DIR)
