@@ -7,16 +7,7 @@
 # is printed in full.
 set -euo pipefail
 build_dir=${1:-build}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/home/.config" "$scratch/home/.local/share" "$scratch/home/.cache" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
-export HOME="$scratch/home"
-export XDG_CONFIG_HOME="$scratch/home/.config"
-export XDG_DATA_HOME="$scratch/home/.local/share"
-export XDG_CACHE_HOME="$scratch/home/.cache"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-export QT_QPA_PLATFORM=offscreen
+source "$(dirname "$0")/isolated-env.sh"
 export TSAN_OPTIONS="halt_on_error=0 exitcode=0 log_path=$scratch/tsan"
 "$build_dir/tests/test_scanner_tsan" --gtest_filter='LibraryScannerTest.*:PersistedHeaderCacheTest.*'
 cat "$scratch"/tsan.* > "$scratch/reports" 2>/dev/null || true
