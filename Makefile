@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test tsan bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +21,12 @@ run: build
 
 test: build
 	@bash scripts/run-tests.sh $(BUILD_DIR)
+
+# The scanner's header threads under ThreadSanitizer (not part of `test`).
+tsan: configure
+	cmake -S . -B $(BUILD_DIR) -DGLIMORA_TSAN_SCANNER_TESTS=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target test_scanner_tsan
+	@bash scripts/run-tsan.sh $(BUILD_DIR)
 
 bench: build
 	@bash scripts/run-benchmarks.sh $(BUILD_DIR)

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // A logout or `kill` ends the event loop like a quit, so the model saves.
+    // A logout, `kill` or Ctrl+C ends the event loop like a quit, so the model saves.
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
 

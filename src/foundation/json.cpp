@@ -1,5 +1,7 @@
 #include "foundation/json.h"
 
+#include "foundation/decoded_date.h"
+
 #include <cmath>
 #include <limits>
 
@@ -159,14 +161,25 @@ const Json &requireArray(const Json &value, const QString &path)
     return value;
 }
 
+namespace {
+
+Date decodableDate(std::optional<Date> date, const QString &path)
+{
+    if (!date)
+        throw DecodingError::dataCorrupted(QStringLiteral("Date lies outside the supported range."), path);
+    return *date;
+}
+
+} // namespace
+
 Date asReferenceDate(const Json &value, const QString &path)
 {
-    return Date::fromReferenceSeconds(as<double>(value, path));
+    return decodableDate(decodedReferenceDate(as<double>(value, path)), path);
 }
 
 Date asUnixDate(const Json &value, const QString &path)
 {
-    return Date::fromUnixSeconds(as<double>(value, path));
+    return decodableDate(decodedUnixDate(as<double>(value, path)), path);
 }
 
 Date asISO8601Date(const Json &value, const QString &path)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/capture.h"
 #include "services/file_operations.h"
 
 #include <QString>
+#include <QUrl>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -37,6 +39,16 @@ FileOperationAttempt attemptFileOperation(Operation &&operation)
     } catch (const std::exception &other) {
         return {{}, QString::fromLocal8Bit(other.what())};
     }
+}
+
+// The folder a capture's file is acted on beneath: the Desktop folder for a
+// Desktop screenshot, else the library folder; empty when there is none,
+// which the file operations refuse.
+inline QString sourceFolderOf(const Capture &capture, const std::optional<QUrl> &libraryFolder,
+                              const std::optional<QUrl> &desktopFolder)
+{
+    const std::optional<QUrl> &folder = capture.source == CaptureSource::desktop ? desktopFolder : libraryFolder;
+    return folder ? folder->toLocalFile() : QString();
 }
 
 } // namespace glimora

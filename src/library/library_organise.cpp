@@ -42,7 +42,11 @@ void LibraryViewModel::commitRename()
     // The untrimmed text: the file services trim and check it themselves and
     // refuse a name taken by another file, even one differing only in case.
     const FileOperationAttempt renamed
-        = attemptFileOperation([&] { return FileOperations::rename(filePath(capture), renameText_); });
+        = attemptFileOperation([&] {
+              // A Desktop screenshot may be known as one only by its name.
+              return FileOperations::rename(filePath(capture), renameText_, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
+                                            /*markScreenCapture=*/capture.source == CaptureSource::desktop);
+          });
     if (!renamed.succeeded()) {
         setErrorMessage(renamed.error);
         track(organiseError(AnalyticsErrorOrganiseCode::renameFailed));
@@ -88,7 +92,7 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
         const QString root = rootURL_->toLocalFile();
         const QString destination = projectName ? QDir(root).filePath(*projectName) : root;
         const FileOperationAttempt moved
-            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root); });
+            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root, sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
         if (!moved.succeeded()) {
             // A later failure's text replaces an earlier one; the rest go on.
             setErrorMessage(moved.error);
@@ -152,7 +156,8 @@ void LibraryViewModel::confirmTrash()
     int trashed = 0;
     bool trashedDesktopScreenshot = false;
     for (const Capture &target : targets) {
-        const FileOperationAttempt attempt = attemptFileOperation([&] { FileOperations::trash(filePath(target)); });
+        const FileOperationAttempt attempt
+            = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
         if (!attempt.succeeded()) {
             // What went before stays in the Trash; nothing after is tried.
             setErrorMessage(attempt.error);

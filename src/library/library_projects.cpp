@@ -81,7 +81,10 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     }
 
     const FileOperationAttempt moved
-        = attemptFileOperation([&] { return FileOperations::move(capture->url.toLocalFile(), created.path, rootURL_->toLocalFile()); });
+        = attemptFileOperation([&] {
+              return FileOperations::move(capture->url.toLocalFile(), created.path, rootURL_->toLocalFile(),
+                                          sourceFolderOf(*capture, rootURL_, desktopScopedURL_));
+          });
     if (moved.succeeded()) {
         finishMove(*capture, QUrl::fromLocalFile(moved.path));
     } else {
@@ -129,7 +132,7 @@ void LibraryViewModel::deleteProjectKeepingCaptures(const Project &project)
     int moved = 0;
     for (const Capture &capture : projectCapturesInListOrder(project)) {
         const FileOperationAttempt attempt
-            = attemptFileOperation([&] { return FileOperations::move(capture.url.toLocalFile(), root, root); });
+            = attemptFileOperation([&] { return FileOperations::move(capture.url.toLocalFile(), root, root, root); });
         if (!attempt.succeeded()) {
             setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(moved)
                             + QStringLiteral(" moved to your Glimora folder, but ") + quoted(capture.filename)
@@ -153,7 +156,7 @@ void LibraryViewModel::deleteProjectTrashingCaptures(const Project &project)
     int trashed = 0;
     for (const Capture &capture : projectCapturesInListOrder(project)) {
         const FileOperationAttempt attempt
-            = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile()); });
+            = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile(), sourceFolderOf(capture, rootURL_, desktopScopedURL_)); });
         if (!attempt.succeeded()) {
             setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(trashed)
                             + QStringLiteral(" moved to the Trash, but ") + quoted(capture.filename)
@@ -189,7 +192,9 @@ void LibraryViewModel::finishProjectDeletion(const Project &project, const QStri
     }
 
     const FileOperationAttempt trashed
-        = attemptFileOperation([&] { FileOperations::trash(project.url.toLocalFile()); });
+        = attemptFileOperation([&] {
+              FileOperations::trashProjectFolder(project.url.toLocalFile(), rootURL_ ? rootURL_->toLocalFile() : QString());
+          });
     if (!trashed.succeeded()) {
         setErrorMessage(trashed.error);
         return;

@@ -202,7 +202,10 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
 {
     const QString destination = QDir(rootURL_->toLocalFile()).filePath(projectName);
     const FileOperationAttempt moved
-        = attemptFileOperation([&] { return FileOperations::move(capture.url.toLocalFile(), destination, rootURL_->toLocalFile()); });
+        = attemptFileOperation([&] {
+              return FileOperations::move(capture.url.toLocalFile(), destination, rootURL_->toLocalFile(),
+                                          sourceFolderOf(capture, rootURL_, desktopScopedURL_));
+          });
     if (!moved.succeeded()) {
         // The run goes on; a later failure's text replaces this one.
         track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));

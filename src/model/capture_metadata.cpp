@@ -59,8 +59,8 @@ CaptureMetadata CaptureMetadata::fromJson(const Json &value, const QString &codi
     // the rest of the record.
     if (const auto it = object.find("kind"); it != object.end() && it->is_string())
         record.kind = fromRaw<CaptureKind>(QString::fromStdString(it->get_ref<const std::string &>()));
-    if (const auto seconds = json::decodeIfPresent<double>(object, "lastViewedAt", codingPath))
-        record.lastViewedAt = Date::fromReferenceSeconds(*seconds);
+    if (const auto it = object.find("lastViewedAt"); it != object.end() && !it->is_null())
+        record.lastViewedAt = json::asReferenceDate(*it, json::joinPath(codingPath, QStringLiteral("lastViewedAt")));
     record.appliedRuleIDs = json::decodeIfPresent<QStringList>(object, "appliedRuleIDs", codingPath).value_or(QStringList());
     return record;
 }

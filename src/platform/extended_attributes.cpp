@@ -218,6 +218,12 @@ bool write(const QString &path, const QString &name, const QByteArray &value)
     return ::setxattr(encodedPath.constData(), attribute.constData(), value.constData(), size_t(value.size()), 0) == 0;
 }
 
+bool write(int descriptor, const QString &name, const QByteArray &value)
+{
+    const QByteArray attribute = systemName(name).toUtf8();
+    return ::fsetxattr(descriptor, attribute.constData(), value.constData(), size_t(value.size()), 0) == 0;
+}
+
 std::optional<QVariant> parsePropertyList(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<uint32_t>::max())

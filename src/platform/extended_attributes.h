@@ -25,6 +25,8 @@ std::optional<QByteArray> read(int descriptor, const QString &name, qsizetype mi
 // Writes one attribute; false when the file system refuses it (tests use
 // this to skip where user attributes are unsupported).
 bool write(const QString &path, const QString &name, const QByteArray &value);
+// The same for an open file descriptor (fsetxattr).
+bool write(int descriptor, const QString &name, const QByteArray &value);
 
 // Parses a binary or XML property list into a QVariant: text → QString,
 // Boolean → bool, integer → qint64 (two's complement, as the binary form), real →

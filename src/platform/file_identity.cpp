@@ -26,7 +26,7 @@ std::optional<FileIdentity> FileIdentity::of(const QString &path)
 std::optional<FileIdentity> FileIdentity::at(int folderFd, const QByteArray &name)
 {
     struct statx info {};
-    const unsigned mask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_BLOCKS;
+    const unsigned mask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_BTIME | STATX_BLOCKS;
     if (statx(folderFd, name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &info) != 0)
         return std::nullopt;
 
@@ -36,6 +36,7 @@ std::optional<FileIdentity> FileIdentity::at(int folderFd, const QByteArray &nam
     identity.size = qint64(info.stx_size);
     identity.modifiedAt = dateOf(info.stx_mtime);
     identity.createdAt = (info.stx_mask & STATX_BTIME) ? dateOf(info.stx_btime) : identity.modifiedAt;
+    identity.changedAt = dateOf(info.stx_ctime);
     identity.isDirectory = S_ISDIR(info.stx_mode);
     identity.isRegularFile = S_ISREG(info.stx_mode);
     identity.isSymlink = S_ISLNK(info.stx_mode);

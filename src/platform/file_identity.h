@@ -16,6 +16,8 @@ struct FileIdentity {
     Date modifiedAt;
     // Birth time where the file system records it, else the modification time.
     Date createdAt;
+    // The status-change time (ctime), which every write and rename moves.
+    Date changedAt;
     bool isDirectory = false;
     bool isRegularFile = false;
     bool isSymlink = false;

@@ -30,10 +30,10 @@ struct Identity {
 
 // statx without following a final symlink; birth time only where recorded
 // (a modification time would change with the folder's contents).
-std::optional<Identity> identityOf(const QByteArray &encodedPath, int *error = nullptr)
+std::optional<Identity> identityAt(int folderFd, const QByteArray &encodedPath, int *error = nullptr)
 {
     struct statx info {};
-    if (statx(AT_FDCWD, encodedPath.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &info) != 0) {
+    if (statx(folderFd, encodedPath.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &info) != 0) {
         if (error)
             *error = errno;
         return std::nullopt;
@@ -44,6 +44,11 @@ std::optional<Identity> identityOf(const QByteArray &encodedPath, int *error = n
     if (info.stx_mask & STATX_BTIME)
         identity.birthTimeNanoseconds = qint64(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec;
     return identity;
+}
+
+std::optional<Identity> identityOf(const QByteArray &encodedPath, int *error = nullptr)
+{
+    return identityAt(AT_FDCWD, encodedPath, error);
 }
 
 bool matches(const Identity &identity, const FolderBookmark &bookmark)
@@ -58,6 +63,10 @@ bool matches(const Identity &identity, const FolderBookmark &bookmark)
 }
 
 // A sibling of the stored path that is the remembered item under a new name.
+// Each sibling is examined by its raw name, through the parent folder's
+// descriptor, and only a name that text can carry exactly is given back: a
+// name that is not valid UTF-8 would decode to another name, which may
+// belong to another item.
 std::optional<QString> renamedSibling(const FolderBookmark &bookmark)
 {
     const QString parent = QFileInfo(bookmark.path).path();
@@ -71,10 +80,13 @@ std::optional<QString> renamedSibling(const FolderBookmark &bookmark)
         const char *name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
-        const QString candidate = QDir(parent).filePath(QFile::decodeName(name));
-        const auto identity = identityOf(QFile::encodeName(candidate));
+        const QByteArray raw(name);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw)
+            continue;
+        const auto identity = identityAt(dirfd(directory), raw);
         if (identity && matches(*identity, bookmark)) {
-            found = candidate;
+            found = QDir(parent).filePath(decoded);
             break;
         }
     }

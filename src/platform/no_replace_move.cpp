@@ -1,5 +1,7 @@
 #include "platform/no_replace_move.h"
 
+#include "platform/descriptor.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QRandomGenerator>
@@ -32,19 +34,6 @@ Path joined(const Path &folder, const char *name)
 {
     return folder == "/" ? "/" + std::string(name) : folder + "/" + name;
 }
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    int fd = -1;
-    explicit Descriptor(int value) : fd(value) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-};
 
 int syncFolder(const Path &folder)
 {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,12 +17,14 @@ namespace {
 
 Q_LOGGING_CATEGORY(signalsLog, "com.tessoma.GlimoraPro.Instance")
 
-constexpr int handledSignals[] = {SIGTERM, SIGHUP};
+// Ctrl+C in a terminal (SIGINT) ends the app as a logout or `kill` does.
+constexpr int handledSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int handledCount = int(std::size(handledSignals));
 
 // The write end is read by the handler, which may run at any moment.
 volatile sig_atomic_t writeDescriptor = -1;
 int descriptors[2] = {-1, -1};
-struct sigaction previousActions[2];
+struct sigaction previousActions[handledCount];
 
 void handleSignal(int signalNumber)
 {
@@ -49,7 +52,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_handler = handleSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < handledCount; ++i)
         ::sigaction(handledSignals[i], &action, &previousActions[i]);
 }
 
@@ -57,7 +60,7 @@ TerminationSignals::~TerminationSignals()
 {
     if (!notifier_)
         return;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < handledCount; ++i)
         ::sigaction(handledSignals[i], &previousActions[i], nullptr);
     writeDescriptor = -1;
     delete notifier_;

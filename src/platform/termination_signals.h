@@ -6,7 +6,7 @@ class QSocketNotifier;
 
 namespace glimora {
 
-// Turns SIGTERM and SIGHUP (a logout, `kill`) into a Qt signal on the GUI
+// Turns SIGTERM, SIGHUP and SIGINT (a logout, `kill`, Ctrl+C) into a Qt signal on the GUI
 // thread, so the application can quit its event loop and save like a normal
 // quit instead of dying with unsaved stores. The signal handler only writes
 // the signal number into a pipe; a socket notifier reads it in the event loop.

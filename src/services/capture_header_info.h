@@ -9,12 +9,18 @@
 
 namespace glimora {
 
-// What the header readers learned of one capture file, with the size and
-// modification date the file had when it was read: the entry stays good
-// while both stay exactly the same.
+// What the header readers learned of one capture file, with the inode, size,
+// modification date and status-change time (ctime) the file had when it was
+// read: the entry stays good while all of them stay exactly the same. The
+// ctime catches what the others miss: every write moves it, also one that
+// keeps the size and sets the old modification date back (`cp -p`,
+// `touch -r`), and another file renamed into the place has its own inode.
 struct CaptureHeaderInfo {
     Date modifiedAt;
     qint64 fileSize = 0;
+    quint64 inode = 0;
+    qint64 changedSeconds = 0;
+    quint32 changedNanoseconds = 0;
     std::optional<qint64> pixelWidth;
     std::optional<qint64> pixelHeight;
     std::optional<int> pageCount;

@@ -1,6 +1,7 @@
 #include "services/check_only_updater.h"
 
 #include "foundation/clock.h"
+#include "foundation/decoded_date.h"
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 
@@ -85,8 +86,12 @@ void CheckOnlyUpdater::scheduleAutomaticCheck()
     if (!started_ || !automaticallyChecksForUpdates())
         return;
     qint64 delayMs = 0;
-    if (options_.defaults && options_.defaults->contains(lastCheckKey)) {
-        const Date last = Date::fromReferenceSeconds(options_.defaults->doubleValue(lastCheckKey));
+    // A stored date out of range counts as no check at all.
+    const std::optional<Date> stored = options_.defaults && options_.defaults->contains(lastCheckKey)
+        ? decodedReferenceDate(options_.defaults->doubleValue(lastCheckKey))
+        : std::nullopt;
+    if (stored) {
+        const Date last = *stored;
         const qint64 elapsedMs = qint64(options_.clock->now().secondsSince(last) * 1000.0);
         // A last check in the future (a clock set back) counts as just now.
         delayMs = options_.automaticCheckIntervalMs - std::max<qint64>(elapsedMs, 0);

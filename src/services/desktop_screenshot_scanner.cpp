@@ -104,7 +104,8 @@ std::optional<Capture> DesktopScreenshotScanner::desktopCapture(const QString &p
     const Date modifiedAt = values.modifiedAt;
     const qint64 fileSize = values.size;
     if (const auto cached = cache.constFind(path);
-        cached != cache.constEnd() && cached->modifiedAt == modifiedAt && cached->fileSize == fileSize)
+        cached != cache.constEnd() && cached->modifiedAt == modifiedAt && cached->fileSize == fileSize
+        && cached->inode == values.inode && cached->changedAt == values.changedAt)
         return cached->capture;
 
     const ScreenshotEvidence evidence = screenshotEvidence(*reader_, path, *format);
@@ -134,7 +135,7 @@ std::optional<Capture> DesktopScreenshotScanner::desktopCapture(const QString &p
     capture.fileID = values.inode;
     capture.source = CaptureSource::desktop;
     capture.embedded = embedded;
-    cache.insert(path, Cached{modifiedAt, fileSize, capture});
+    cache.insert(path, Cached{modifiedAt, fileSize, values.inode, values.changedAt, capture});
     return capture;
 }
 

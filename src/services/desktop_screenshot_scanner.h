@@ -24,14 +24,16 @@ namespace glimora {
 //
 // An actor like LibraryScanner: its own one-thread executor, a future per
 // scan that ends with the result, a ScanError, or cancelled without a result.
-// A screenshot's capture is reused while its size and modification date stay
-// exactly the same; files without evidence are not remembered and are
+// A screenshot's capture is reused while its inode, size, modification date
+// and status-change time stay exactly the same; files without evidence are not remembered and are
 // examined again on every scan.
 class DesktopScreenshotScanner {
 public:
     struct Cached {
         Date modifiedAt;
         qint64 fileSize = 0;
+        quint64 inode = 0;
+        Date changedAt;
         Capture capture;
     };
 

@@ -5,6 +5,7 @@
 #include "platform/no_replace_move.h"
 #include "platform/trash.h"
 #include "services/destination_folder.h"
+#include "services/screenshot_evidence.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace glimora {
 
@@ -140,6 +142,48 @@ DestinationFolder openDestination(const QString &libraryFolderURL, const QString
     return std::move(*destination);
 }
 
+// The folder holding the item at `source`, opened beneath `sourceFolderURL`
+// as destinations are: the item is then acted on through that folder, so a
+// folder on the way that became a link changes nothing outside. A folder
+// that cannot be reached so is reported like a missing item when it is
+// gone, else like a destination that is a link or outside.
+DestinationFolder openSourceFolder(const QString &sourceFolderURL, const QString &source,
+                                   FileSystemError::Operation operation)
+{
+    int error = 0;
+    auto folder = DestinationFolder::open(sourceFolderURL, parentOf(source), &error);
+    if (!folder) {
+        if (error == ENOENT || error == ENOTDIR)
+            throw FileOperationError::fileMissing(fileNameOf(source));
+        throw FileSystemError::destination(operation, fileNameOf(source), fileNameOf(parentOf(source)), error);
+    }
+    if (!folder->hasEntry(fileNameOf(source)))
+        throw FileOperationError::fileMissing(fileNameOf(source));
+    return std::move(*folder);
+}
+
+// A Desktop screenshot may be one only by its name; marked before the rename,
+// it is still one under the new name. Where the file system refuses the
+// mark, the rename still goes ahead: the file is the user's to name.
+void markEntryAsScreenCapture(const DestinationFolder &folder, const QString &name)
+{
+    const int fd = ::openat(folder.fd(), QFile::encodeName(name).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        markAsScreenCapture(fd);
+    ::close(fd);
+}
+
+void trashEntry(const DestinationFolder &folder, const QString &source)
+{
+    const Trash::Result result = Trash::moveEntryToTrash(folder.fd(), fileNameOf(source), source);
+    if (!result.succeeded)
+        throw FileSystemError(FileSystemError::Operation::trash, fileNameOf(source), 0, result.error);
+}
+
 } // namespace
 
 std::optional<QString> validatedName(const QString &name)
@@ -151,13 +195,15 @@ std::optional<QString> validatedName(const QString &name)
     return trimmed;
 }
 
-QString rename(const QString &url, const QString &newName)
+QString rename(const QString &url, const QString &newName, const QString &sourceFolderURL, bool markScreenCapture)
 {
     const auto name = validatedName(newName);
     if (!name)
         throw FileOperationError::invalidName();
     const QString source = cleaned(url);
-    const auto sourceIdentity = FileIdentity::of(source);
+    const DestinationFolder folder = openSourceFolder(sourceFolderURL, source, FileSystemError::Operation::rename);
+    const QString sourceEntry = folder.entryPath(fileNameOf(source));
+    const auto sourceIdentity = FileIdentity::of(sourceEntry);
     if (!sourceIdentity)
         throw FileOperationError::fileMissing(fileNameOf(source));
 
@@ -166,30 +212,36 @@ QString rename(const QString &url, const QString &newName)
     const QString destination = QDir(parentOf(source)).filePath(newFileName);
     if (destination == source)
         return source;
+    const QString destinationEntry = folder.entryPath(newFileName);
 
-    if (const auto existing = FileIdentity::of(destination)) {
+    if (const auto existing = FileIdentity::of(destinationEntry)) {
         // A name that differs only in letter case is another file on a
         // case-sensitive file system; only the source itself (reached under
         // another case on a case-insensitive one) may stand there.
         if (destination.toLower() != source.toLower() || !existing->sameFileAs(*sourceIdentity))
             throw FileOperationError::alreadyExists(newFileName);
+        if (markScreenCapture)
+            markEntryAsScreenCapture(folder, fileNameOf(source));
         // The destination is the source: a plain rename changes the case of
         // its name and cannot replace anything else.
-        if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0)
+        if (::renameat(folder.fd(), QFile::encodeName(fileNameOf(source)).constData(), folder.fd(),
+                       QFile::encodeName(newFileName).constData()) != 0)
             throw FileSystemError(FileSystemError::Operation::rename, fileNameOf(source), errno);
         return destination;
     }
 
-    if (const int error = NoReplaceMove::move(source, destination))
+    if (markScreenCapture)
+        markEntryAsScreenCapture(folder, fileNameOf(source));
+    if (const int error = NoReplaceMove::move(sourceEntry, destinationEntry))
         throw FileSystemError(FileSystemError::Operation::rename, fileNameOf(source), error);
     return destination;
 }
 
-QString move(const QString &url, const QString &folderURL, const QString &libraryFolderURL)
+QString move(const QString &url, const QString &folderURL, const QString &libraryFolderURL,
+             const QString &sourceFolderURL)
 {
     const QString source = cleaned(url);
-    if (!exists(source))
-        throw FileOperationError::fileMissing(fileNameOf(source));
+    const DestinationFolder sourceFolder = openSourceFolder(sourceFolderURL, source, FileSystemError::Operation::move);
     const QString folder = cleaned(folderURL);
     if (parentOf(source) == folder)
         return source;
@@ -203,7 +255,7 @@ QString move(const QString &url, const QString &folderURL, const QString &librar
     for (int attempt = 0; attempt < attempts && error == EEXIST; ++attempt) {
         const QString name =
             uniqueName(fileNameOf(source), [&destination](const QString &candidate) { return destination.hasEntry(candidate); });
-        error = NoReplaceMove::move(source, destination.entryPath(name));
+        error = NoReplaceMove::move(sourceFolder.entryPath(fileNameOf(source)), destination.entryPath(name));
         if (error == 0)
             return QDir(folder).filePath(name);
     }
@@ -234,14 +286,27 @@ QString createFolder(const QString &name, const QString &parentURL, const QStrin
     return QDir(parent).filePath(*trimmed);
 }
 
-void trash(const QString &url)
+void trash(const QString &url, const QString &sourceFolderURL)
 {
     const QString source = cleaned(url);
-    if (!exists(source))
+    trashEntry(openSourceFolder(sourceFolderURL, source, FileSystemError::Operation::trash), source);
+}
+
+void trashProjectFolder(const QString &url, const QString &libraryFolderURL)
+{
+    const QString source = cleaned(url);
+    const QString library = cleaned(libraryFolderURL);
+    // Only a folder directly inside the library folder, and not a link to
+    // one, is a project folder.
+    if (parentOf(source) != library)
+        throw FileSystemError::destination(FileSystemError::Operation::trash, fileNameOf(source), fileNameOf(source), EXDEV);
+    const DestinationFolder folder = openSourceFolder(library, source, FileSystemError::Operation::trash);
+    struct stat status {};
+    if (::fstatat(folder.fd(), QFile::encodeName(fileNameOf(source)).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         throw FileOperationError::fileMissing(fileNameOf(source));
-    const Trash::Result result = Trash::moveToTrash(source);
-    if (!result.succeeded)
-        throw FileSystemError(FileSystemError::Operation::trash, fileNameOf(source), 0, result.error);
+    if (!S_ISDIR(status.st_mode))
+        throw FileSystemError::destination(FileSystemError::Operation::trash, fileNameOf(source), fileNameOf(source), ELOOP);
+    trashEntry(folder, source);
 }
 
 } // namespace FileOperations

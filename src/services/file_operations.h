@@ -78,27 +78,39 @@ private:
 // each throws FileOperationError (nothing was touched) or FileSystemError.
 // No operation ever replaces an existing item, and what they create lands in
 // a folder reached from the library folder without following links (see
-// DestinationFolder): nothing is written outside the library.
+// DestinationFolder). The item an operation acts on is reached the same way
+// from its source folder (the library folder, or the Desktop folder for a
+// Desktop screenshot): a folder on the way that was swapped for a link to a
+// folder elsewhere is refused, so nothing outside those folders changes.
 namespace FileOperations {
 
 // The name trimmed of white space at both ends; nothing when it is empty,
 // starts with "." or holds "/", ":" or a NUL character.
 std::optional<QString> validatedName(const QString &name);
 
-// Gives the file at `url` the name `newName` plus the file's own extension,
-// in the same folder.
-QString rename(const QString &url, const QString &newName);
-// Moves the item at `url` into `folderURL` (the library folder
-// `libraryFolderURL` or a folder beneath it), under a free name there.
-QString move(const QString &url, const QString &folderURL, const QString &libraryFolderURL);
+// Gives the file at `url` (beneath `sourceFolderURL`) the name `newName`
+// plus the file's own extension, in the same folder. With
+// `markScreenCapture` (a Desktop screenshot), the file is first marked as a
+// screen capture, so that it stays one whatever its new name says.
+QString rename(const QString &url, const QString &newName, const QString &sourceFolderURL,
+               bool markScreenCapture = false);
+// Moves the item at `url` (beneath `sourceFolderURL`) into `folderURL` (the
+// library folder `libraryFolderURL` or a folder beneath it), under a free
+// name there.
+QString move(const QString &url, const QString &folderURL, const QString &libraryFolderURL,
+             const QString &sourceFolderURL);
 // `name` in `folderURL`, or "base 2.ext", "base 3.ext"… when taken. Only a
 // test: the name can be taken before it is used.
 QString uniqueURL(const QString &name, const QString &folderURL);
 // Creates the folder `name` (trimmed) in `parentURL` (the library folder
 // `libraryFolderURL` or a folder beneath it); no missing parents.
 QString createFolder(const QString &name, const QString &parentURL, const QString &libraryFolderURL);
-// Moves the file or folder at `url` to the desktop Trash.
-void trash(const QString &url);
+// Moves the file or folder at `url` (beneath `sourceFolderURL`) to the
+// desktop Trash.
+void trash(const QString &url, const QString &sourceFolderURL);
+// Moves the project folder at `url` to the desktop Trash: only a folder
+// directly inside `libraryFolderURL`, never a link.
+void trashProjectFolder(const QString &url, const QString &libraryFolderURL);
 
 } // namespace FileOperations
 

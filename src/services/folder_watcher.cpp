@@ -75,9 +75,9 @@ class FolderWatcher::Worker {
 public:
     using Deliver = std::function<void()>;
 
-    static std::unique_ptr<Worker> create(const QString &root, std::chrono::milliseconds latency, Deliver deliver)
+    static std::unique_ptr<Worker> create(const QString &root, const Timings &timings, Deliver deliver)
     {
-        auto worker = std::unique_ptr<Worker>(new Worker(root, latency, std::move(deliver)));
+        auto worker = std::unique_ptr<Worker>(new Worker(root, timings, std::move(deliver)));
         ::clock_gettime(CLOCK_REALTIME, &worker->startedAt_);
         if (!worker->setUp()) {
             qCCritical(Log::library).noquote() << QStringLiteral("Could not start watching %1").arg(root);
@@ -92,7 +92,7 @@ public:
     {
         {
             std::lock_guard lock(setUpMutex_);
-            stopFileCheck_ = true;
+            stopRequested_ = true;
         }
         stateChanged_.notify_all();
         if (thread_.joinable()) {
@@ -112,9 +112,10 @@ public:
     }
 
 private:
-    Worker(const QString &root, std::chrono::milliseconds latency, Deliver deliver)
+    Worker(const QString &root, const Timings &timings, Deliver deliver)
         : displayRoot_(root)
-        , latency_(latency)
+        , latency_(timings.latency)
+        , folderWatched_(timings.folderWatched)
         , deliver_(std::move(deliver))
     {
         rootPath_ = QFile::encodeName(QDir::cleanPath(root)).toStdString();
@@ -179,7 +180,7 @@ private:
             setUpDone_ = true;
         }
         stateChanged_.notify_all();
-        if (!changed && !stopFileCheck_)
+        if (!changed && !stopRequested_)
             fileCheck_ = std::thread([this, folders = std::move(folders)] { checkFiles(folders); });
         return changed;
     }
@@ -194,11 +195,11 @@ private:
         // the processor, but never none: the check always ends.
         {
             std::unique_lock lock(setUpMutex_);
-            stateChanged_.wait_for(lock, latency_, [this] { return stopFileCheck_.load(); });
+            stateChanged_.wait_for(lock, latency_, [this] { return stopRequested_.load(); });
         }
         setpriority(PRIO_PROCESS, pid_t(::gettid()), 19);
         for (const std::string &folder : folders) {
-            if (stopFileCheck_)
+            if (stopRequested_)
                 return;
             DIR *directory = ::opendir(folder.c_str());
             if (!directory)
@@ -231,7 +232,9 @@ private:
     {
         bool changed = false;
         std::vector<std::string> pending{top};
-        while (!pending.empty() && !limitReached_) {
+        // A stop ends the walk where it stands: switching libraries must not
+        // wait for the rest of a large tree.
+        while (!pending.empty() && !limitReached_ && !stopRequested_) {
             const std::string folder = std::move(pending.back());
             pending.pop_back();
             const int watch = inotify_add_watch(inotify_, folder.c_str(), treeMask);
@@ -240,6 +243,8 @@ private:
                 continue;
             }
             watches_[watch] = folder;
+            if (folderWatched_)
+                folderWatched_();
             // Listed after the watch exists, so a sub-folder made meanwhile is
             // either listed here or announced by an event.
             DIR *directory = ::opendir(folder.c_str());
@@ -391,6 +396,7 @@ private:
 
     QString displayRoot_;
     std::chrono::milliseconds latency_;
+    std::function<void()> folderWatched_;
     Deliver deliver_;
     std::string rootPath_;
     std::string parentPath_;
@@ -401,7 +407,7 @@ private:
     int stopSignal_ = -1;
     // Written once by the file check when a file changed after the start.
     int lateChange_ = -1;
-    std::atomic<bool> stopFileCheck_ = false;
+    std::atomic<bool> stopRequested_ = false;
     std::thread fileCheck_;
     // When `start` began, from the clock that stamps file changes.
     timespec startedAt_ {};
@@ -436,7 +442,7 @@ void FolderWatcher::start(const QString &folderURL)
 {
     stop();
     const quint64 generation = ++generation_;
-    worker_ = Worker::create(folderURL, timings_.latency, [this, generation] {
+    worker_ = Worker::create(folderURL, timings_, [this, generation] {
         // From the worker thread: queued to this object's thread, and
         // dropped there if a later start or a stop came in between.
         QMetaObject::invokeMethod(this, [this, generation] { deliver(generation); }, Qt::QueuedConnection);

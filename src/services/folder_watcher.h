@@ -27,6 +27,9 @@ class FolderWatcher : public QObject {
 public:
     struct Timings {
         std::chrono::milliseconds latency{1000};
+        // Called on the worker thread for each folder the set-up watches
+        // (tests slow a set-up down with it to stop it midway).
+        std::function<void()> folderWatched;
     };
 
     explicit FolderWatcher(std::function<void()> onChange = {}, QObject *parent = nullptr);
@@ -36,7 +39,8 @@ public:
     // Watches the tree at `folderURL`, replacing any earlier watch. Never
     // fails to the caller: a watch that cannot be set up is logged.
     void start(const QString &folderURL);
-    // Stops watching; nothing more is reported until the next `start`.
+    // Stops watching; nothing more is reported until the next `start`. A
+    // set-up still walking the tree stops at the next folder.
     void stop();
     bool isWatching() const;
 

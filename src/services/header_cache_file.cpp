@@ -1,6 +1,7 @@
 #include "services/header_cache_file.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/decoded_date.h"
 #include "services/file_digest.h"
 
 #include <QDataStream>
@@ -16,9 +17,14 @@ namespace {
 // payload itself: the checksum turns any damage into an ignored file rather
 // than wrong sizes or metadata.
 constexpr char magic[4] = {'G', 'L', 'H', 'C'};
-constexpr quint32 formatVersion = 1;
+// Version 2 added the status-change time.
+constexpr quint32 formatVersion = 2;
 constexpr qsizetype digestSize = 32;
 constexpr qsizetype prefixSize = sizeof(magic) + sizeof(quint32) + digestSize;
+// The fewest bytes one entry takes: an empty path (its 4-byte length), the
+// inode, date, size and change time (8 + 8 + 8 + 8 + 4) and five absent
+// optionals (one byte each).
+constexpr quint64 minimumEntryBytes = 4 + 36 + 5;
 
 // Declared ahead of the optional helpers, which use them.
 QDataStream &operator<<(QDataStream &out, const Date &date);
@@ -57,7 +63,11 @@ QDataStream &operator>>(QDataStream &in, Date &date)
 {
     double seconds = 0;
     in >> seconds;
-    date = Date::fromReferenceSeconds(seconds);
+    // A date no file can have is damage, as a wrong checksum would be.
+    if (const auto decoded = decodedReferenceDate(seconds))
+        date = *decoded;
+    else if (in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadCorruptData);
     return in;
 }
 
@@ -126,7 +136,7 @@ QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata &metadata)
 QDataStream &operator<<(QDataStream &out, const Entry &entry)
 {
     const CaptureHeaderInfo &header = entry.header;
-    out << entry.inode << header.modifiedAt << header.fileSize;
+    out << header.inode << header.modifiedAt << header.fileSize << header.changedSeconds << header.changedNanoseconds;
     put(out, header.pixelWidth);
     put(out, header.pixelHeight);
     put(out, header.pageCount);
@@ -137,7 +147,7 @@ QDataStream &operator<<(QDataStream &out, const Entry &entry)
 QDataStream &operator>>(QDataStream &in, Entry &entry)
 {
     CaptureHeaderInfo &header = entry.header;
-    in >> entry.inode >> header.modifiedAt >> header.fileSize;
+    in >> header.inode >> header.modifiedAt >> header.fileSize >> header.changedSeconds >> header.changedNanoseconds;
     get(in, header.pixelWidth);
     get(in, header.pixelHeight);
     get(in, header.pageCount);
@@ -185,7 +195,9 @@ std::optional<Entries> decode(const QByteArray &data, const QString &rootPath)
     QString storedRoot;
     quint64 count = 0;
     in >> storedRoot >> count;
-    if (in.status() != QDataStream::Ok || storedRoot != rootPath || count > quint64(payload.size()))
+    // Refused before anything is allocated for them: more entries than the
+    // payload's bytes can hold.
+    if (in.status() != QDataStream::Ok || storedRoot != rootPath || count > quint64(payload.size()) / minimumEntryBytes)
         return std::nullopt;
     Entries entries;
     entries.reserve(qsizetype(count));

@@ -11,7 +11,8 @@ namespace glimora {
 // The library scanner's header cache kept on disk between runs, so a launch
 // does not open every capture file again. One file holds the entries of one
 // library folder; an entry is keyed by the file's path and is good only while
-// the file's inode, size and modification date are all exactly those stored.
+// the file's inode, size, modification date and status-change time are all
+// exactly those stored.
 //
 // The file is only a cache: one that is missing, damaged, of another format
 // version or of another folder reads as empty, and deleting it costs no more
@@ -19,8 +20,7 @@ namespace glimora {
 namespace HeaderCacheFile {
 
 struct Entry {
-    quint64 inode = 0;
-    CaptureHeaderInfo header; // its modifiedAt and fileSize are part of the key
+    CaptureHeaderInfo header; // its inode, modifiedAt, fileSize and ctime are part of the key
 };
 
 // Entries by the UTF-8 bytes of the capture's standardized path.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,7 +29,7 @@ namespace {
 // Stops the scan where it stands; caught at the top of the task.
 struct ScanCancelled {};
 
-constexpr unsigned statxMask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_BLOCKS;
+constexpr unsigned statxMask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_BTIME | STATX_BLOCKS;
 
 QString systemError(int code)
 {
@@ -71,8 +72,7 @@ struct LibraryScanner::HeaderJob {
     qsizetype index = -1; // in the result's captures
     QString path;
     CaptureFormat format = CaptureFormat::png;
-    Date modifiedAt;
-    qint64 fileSize = 0;
+    HeaderInfo key; // the file's figures, which the header is read for
     std::optional<HeaderInfo> header;
 };
 
@@ -127,7 +127,7 @@ struct LibraryScanner::Pass {
     std::optional<HeaderJob> newJob; // built by captureFor, queued with its place
     std::mutex jobsMutex;
     std::condition_variable jobsReady;
-    std::size_t nextJob = 0; // the first job no thread has taken
+    std::size_t nextJob = 0; // the first job no thread has taken (under the mutex)
     bool walkDone = false;
     bool threadsStarted = false;
 };
@@ -140,6 +140,27 @@ constexpr std::size_t parallelHeaderReads = 32;
 constexpr int headerThreads = 4;
 // Header threads wake for this many queued files and take half at a time.
 constexpr std::size_t headerBatch = 16;
+
+// A header with only the figures of the file it is read for.
+CaptureHeaderInfo headerKeyOf(qint64 fileSize, Date modifiedAt, quint64 inode, qint64 changedSeconds,
+                              quint32 changedNanoseconds)
+{
+    CaptureHeaderInfo key;
+    key.modifiedAt = modifiedAt;
+    key.fileSize = fileSize;
+    key.inode = inode;
+    key.changedSeconds = changedSeconds;
+    key.changedNanoseconds = changedNanoseconds;
+    return key;
+}
+
+// Whether a header read earlier still belongs to the file now: the very same
+// inode, size, modification date and status-change time.
+bool headerFits(const CaptureHeaderInfo &header, const CaptureHeaderInfo &key)
+{
+    return header.inode == key.inode && header.fileSize == key.fileSize && header.modifiedAt == key.modifiedAt
+        && header.changedSeconds == key.changedSeconds && header.changedNanoseconds == key.changedNanoseconds;
+}
 
 // The header's details in a capture built without them.
 void applyHeader(Capture &capture, const CaptureHeaderInfo &header)
@@ -340,6 +361,8 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         stamp.size = qint64(status.stx_size);
         stamp.modifiedSeconds = status.stx_mtime.tv_sec;
         stamp.modifiedNanoseconds = status.stx_mtime.tv_nsec;
+        stamp.changedSeconds = status.stx_ctime.tv_sec;
+        stamp.changedNanoseconds = status.stx_ctime.tv_nsec;
         stamp.bornSeconds = status.stx_btime.tv_sec;
         stamp.bornNanoseconds = status.stx_btime.tv_nsec;
         stamp.blocks = status.stx_blocks;
@@ -461,15 +484,15 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     const Date modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
     const qint64 fileSize = stamp.size;
     bool pending = false;
-    if (!entry.header || !(entry.header->modifiedAt == modifiedAt) || entry.header->fileSize != fileSize) {
+    const HeaderInfo key = headerKeyOf(fileSize, modifiedAt, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds);
+    if (!entry.header || !headerFits(*entry.header, key)) {
         const auto stored = stored_.constFind(QFile::encodeName(path));
-        if (stored != stored_.cend() && stored->inode == stamp.inode && stored->header.modifiedAt == modifiedAt
-            && stored->header.fileSize == fileSize) {
+        if (stored != stored_.cend() && headerFits(stored->header, key)) {
             entry.header = stored->header;
         } else {
             entry.header.reset();
             pending = true;
-            pass.newJob = HeaderJob{&entry, -1, path, *format, modifiedAt, fileSize, std::nullopt};
+            pass.newJob = HeaderJob{&entry, -1, path, *format, key, std::nullopt};
         }
     }
 
@@ -502,15 +525,17 @@ void LibraryScanner::forgetUnread(Entry &entry)
 void LibraryScanner::queueHeader(Pass &pass, HeaderJob job)
 {
     std::size_t queued = 0;
+    std::size_t total = 0;
     {
         std::lock_guard lock(pass.jobsMutex);
         pass.jobs.push_back(std::move(job));
         queued = pass.jobs.size() - pass.nextJob;
+        total = pass.jobs.size();
     }
     // Threads are woken for a batch at a time, not for every file.
     if (queued % headerBatch == 0)
         pass.jobsReady.notify_one();
-    if (!pass.threadsStarted && pass.jobs.size() >= parallelHeaderReads) {
+    if (!pass.threadsStarted && total >= parallelHeaderReads) {
         pass.threadsStarted = true;
         for (int lane = 1; lane < headerThreads; ++lane)
             headerPool_.start([this, &pass, lane] { readQueuedHeaders(pass, lane); });
@@ -521,8 +546,11 @@ void LibraryScanner::readQueuedHeaders(Pass &pass, int lane)
 {
     PdfHelperClient &pdfHelper = *pdfHelpers_[std::size_t(lane)];
     for (;;) {
-        std::size_t first = 0;
-        std::size_t end = 0;
+        // The taken jobs are found under the lock: the walk appends to the
+        // deque meanwhile, which may reallocate the deque's own index (its
+        // elements stay where they are, so the pointers stay good).
+        std::array<HeaderJob *, headerBatch / 2> taken{};
+        std::size_t count = 0;
         {
             std::unique_lock lock(pass.jobsMutex);
             pass.jobsReady.wait(lock, [&pass] {
@@ -530,12 +558,12 @@ void LibraryScanner::readQueuedHeaders(Pass &pass, int lane)
             });
             if (pass.promise.isCanceled() || pass.nextJob >= pass.jobs.size())
                 return;
-            first = pass.nextJob;
-            end = std::min(pass.jobs.size(), first + headerBatch / 2);
-            pass.nextJob = end;
+            const std::size_t end = std::min(pass.jobs.size(), pass.nextJob + taken.size());
+            for (; pass.nextJob < end; ++pass.nextJob)
+                taken[count++] = &pass.jobs[pass.nextJob];
         }
-        for (std::size_t index = first; index < end && !pass.promise.isCanceled(); ++index)
-            pass.jobs[index].header = readHeader(pass.jobs[index], pdfHelper);
+        for (std::size_t index = 0; index < count && !pass.promise.isCanceled(); ++index)
+            taken[index]->header = readHeader(*taken[index], pdfHelper);
     }
 }
 
@@ -578,9 +606,7 @@ void LibraryScanner::finishHeaders(Pass &pass, bool readTheRest)
 LibraryScanner::HeaderInfo LibraryScanner::readHeader(const HeaderJob &job, PdfHelperClient &pdfHelper) const
 {
     const CaptureFileHeader read = reader_->captureHeader(job.path, job.format, pdfHelper);
-    HeaderInfo info;
-    info.modifiedAt = job.modifiedAt;
-    info.fileSize = job.fileSize;
+    HeaderInfo info = job.key;
     info.pixelWidth = read.triple.width;
     info.pixelHeight = read.triple.height;
     info.pageCount = read.triple.pageCount;
@@ -600,7 +626,7 @@ void LibraryScanner::saveHeaderCache()
         folders.pop_back();
         for (const auto &[name, entry] : folder->entries) {
             if (entry.capture && entry.header)
-                entries.insert(QFile::encodeName(entry.capture->id), {entry.stamp.inode, *entry.header});
+                entries.insert(QFile::encodeName(entry.capture->id), {*entry.header});
             if (entry.folder)
                 folders.push_back(entry.folder.get());
         }

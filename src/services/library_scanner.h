@@ -34,8 +34,8 @@ namespace glimora {
 // cancelled with no result when cancelled (checked before every item).
 //
 // What the header readers learned of a file is kept per capture while the
-// file's size and modification date stay exactly the same, so a rescan of an
-// unchanged library opens no capture file. The cache belongs to one folder,
+// file's inode, size, modification date and status-change time stay exactly
+// the same, so a rescan of an unchanged library opens no capture file. The cache belongs to one folder,
 // is emptied when another folder is scanned, and is pruned to the captures of
 // the last complete scan. Symbolic links inside the folder are neither
 // followed nor listed (the chosen folder itself may be one), hidden files are
@@ -51,7 +51,8 @@ namespace glimora {
 //
 // Given a cache file, the headers are also kept on disk between runs (see
 // HeaderCacheFile): the first scan of a folder takes the headers of files
-// whose inode, size and modification date match from there.
+// whose inode, size, modification date and status-change time match from
+// there.
 class LibraryScanner {
 public:
     using HeaderInfo = CaptureHeaderInfo;
@@ -79,9 +80,11 @@ private:
         quint64 inode = 0;
         qint64 size = 0;
         qint64 modifiedSeconds = 0;
+        qint64 changedSeconds = 0;
         qint64 bornSeconds = 0;
         quint64 blocks = 0;
         quint32 modifiedNanoseconds = 0;
+        quint32 changedNanoseconds = 0;
         quint32 bornNanoseconds = 0;
         quint32 mask = 0;
         quint32 mode = 0;

@@ -1,5 +1,7 @@
 #include "services/metadata_file_decoder.h"
 
+#include "foundation/decoded_date.h"
+
 #include <simdjson.h>
 #include <string_view>
 #include <unordered_map>
@@ -76,31 +78,37 @@ bool readTextList(element value, QStringList &list, TextPool &pool)
     return true;
 }
 
-// Any JSON number is a number of seconds; integers are converted as the
-// reference converts them.
+// Any JSON number within the decodable range is a number of seconds;
+// integers are converted as the reference converts them. A date out of range
+// is left to the reference, which refuses it.
 bool readSeconds(element value, std::optional<Date> &date)
 {
+    std::optional<Date> decoded;
     switch (value.type()) {
     case element_type::NULL_VALUE:
         date.reset();
         return true;
     case element_type::INT64:
-        date = Date::fromReferenceSeconds(double(value.get_int64().value_unsafe()));
-        return true;
+        decoded = decodedReferenceDate(double(value.get_int64().value_unsafe()));
+        break;
     case element_type::UINT64:
-        date = Date::fromReferenceSeconds(double(value.get_uint64().value_unsafe()));
-        return true;
+        decoded = decodedReferenceDate(double(value.get_uint64().value_unsafe()));
+        break;
     case element_type::DOUBLE: {
         // "-0" is an integer zero to the reference but -0.0 here.
         const double seconds = value.get_double().value_unsafe();
         if (seconds == 0)
             return false;
-        date = Date::fromReferenceSeconds(seconds);
-        return true;
+        decoded = decodedReferenceDate(seconds);
+        break;
     }
     default:
         return false;
     }
+    if (!decoded)
+        return false;
+    date = decoded;
+    return true;
 }
 
 // Marks a key as seen; false when it was seen before. The reference keeps

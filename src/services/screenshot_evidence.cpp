@@ -2,6 +2,9 @@
 
 #include "services/capture_file_reader.h"
 
+#include "model/capture_file_inspection.h"
+#include "platform/extended_attributes.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -67,6 +70,15 @@ bool hasScreenshotNamePattern(const QString &baseName)
     if (matches(patterns.date, baseName) && matches(patterns.time, baseName))
         return true;
     return matches(patterns.gnome, baseName) || matches(patterns.kde, baseName);
+}
+
+bool markAsScreenCapture(int descriptor)
+{
+    const QString attribute = QLatin1String(CaptureFileInspection::metadataAttributePrefix)
+        + QStringLiteral("kMDItemIsScreenCapture");
+    if (ExtendedAttributes::read(descriptor, attribute))
+        return true;
+    return ExtendedAttributes::write(descriptor, attribute, ExtendedAttributes::binaryPropertyList(QVariant(true)));
 }
 
 ScreenshotEvidence screenshotEvidence(const CaptureFileReader &reader, const QString &path, CaptureFormat format)

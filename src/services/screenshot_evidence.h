@@ -35,6 +35,13 @@ struct ScreenshotEvidence {
 // "Screenshot_20240501_102233".
 ScreenshotEvidence screenshotEvidence(const CaptureFileReader &reader, const QString &path, CaptureFormat format);
 
+// Marks the open file as a screen capture with the attribute the evidence
+// check reads first, so that its evidence no longer rests on its name: a
+// Desktop screenshot renamed through the app stays one. A file that already
+// carries the attribute keeps it (and its type). False when the file system
+// refuses user attributes.
+bool markAsScreenCapture(int descriptor);
+
 // Whether a file name without its extension has screenshot date-time evidence.
 bool hasScreenshotNamePattern(const QString &baseName);
 

@@ -1,6 +1,8 @@
 #include "foundation/date.h"
+#include "foundation/decoded_date.h"
 #include "foundation/json.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -117,4 +119,44 @@ TEST(JsonTest, IntegersWrittenAsFloatsMustFitTheirType)
         EXPECT_EQ(read(quint64{}), c.uint64) << c.text;
         EXPECT_EQ(read(int{}), c.int32) << c.text;
     }
+}
+
+// Stored dates lie within 10,000 years of 2001: a larger or non-finite number
+// is refused when decoding, before anything converts it to whole seconds.
+TEST(JsonTest, DatesOutsideTenThousandYearsAreRefused)
+{
+    const double limit = maximumDecodedSeconds;
+    struct Case {
+        double seconds;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0.0, true},
+        {limit, true},
+        {-limit, true},
+        {std::nextafter(limit, 2 * limit), false},
+        {-limit * 1.001, false},
+        {1e300, false},
+        {-1.7976931348623157e308, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const Json value = c.seconds;
+        EXPECT_EQ(decodedReferenceDate(c.seconds).has_value(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(json::asReferenceDate(value, "at").secondsSinceReferenceDate(), c.seconds);
+        } else {
+            EXPECT_THROW(json::asReferenceDate(value, "at"), DecodingError);
+            // (Unix seconds count 31 years more; twice the value is out either way.)
+            EXPECT_THROW(json::asUnixDate(Json(2 * c.seconds), "at"), DecodingError);
+        }
+    }
+    for (const double odd : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_FALSE(decodedReferenceDate(odd));
+        EXPECT_FALSE(decodedUnixDate(odd));
+    }
+    // The far ends still convert to dates and text without overflowing.
+    EXPECT_TRUE(decodedReferenceDate(limit)->toQDateTime().isValid());
+    EXPECT_TRUE(decodedUnixDate(-limit)->toQDateTime().isValid());
 }

@@ -1,12 +1,15 @@
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "services/folder_access_service.h"
+#include "services/metadata_store.h"
 #include "services/scan_error.h"
 #include "support/controlled_futures.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
+#include "support/xattr_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -437,6 +440,42 @@ TEST(LibraryDesktop, DisconnectingWithOnlyDesktopCapturesSelectedLeavesNoPrimary
     model.disconnectDesktop();
     EXPECT_TRUE(model.selectedCaptureIDs().isEmpty());
     EXPECT_FALSE(model.primarySelectionID().has_value());
+}
+
+} // namespace
+} // namespace glimora
+
+namespace glimora {
+namespace {
+
+// On Linux a Desktop screenshot is often one only by its name: renamed
+// through the app, it is marked as a screen capture first, so it stays in
+// the Desktop list under its new name, with its metadata.
+TEST(LibraryDesktop, ARenamedScreenshotStaysListedWithItsMetadata)
+{
+    DesktopFixture desktop;
+    if (!test::userAttributesSupported(desktop.desktopPath))
+        GTEST_SKIP() << "no user attributes in the temporary folder";
+    Model &model = *desktop.model;
+    const QString shot = desktop.addScreenshot(5);
+    desktop.choose();
+    ASSERT_TRUE(desktop.synced());
+    ASSERT_EQ(model.desktopCaptures().size(), 1);
+    const Capture capture = model.desktopCaptures().first();
+    model.metadata().setFavorite(true, capture.id);
+
+    model.setRenameText(QStringLiteral("Quarterly chart"));
+    model.setCaptureToRename(capture);
+    model.commitRename();
+    ASSERT_FALSE(model.errorMessage().has_value()) << model.errorMessage()->toStdString();
+
+    const QString renamed = Capture::standardizedPath(QDir(desktop.desktopPath).filePath("Quarterly chart.png"));
+    ASSERT_TRUE(waitUntil([&] {
+        return !model.isSyncingDesktop() && model.desktopCaptures().size() == 1
+            && model.desktopCaptures().first().id == renamed;
+    })) << "the renamed screenshot left the Desktop list";
+    EXPECT_FALSE(QFile::exists(shot));
+    EXPECT_TRUE(model.metadata().metadataFor(renamed).isFavorite);
 }
 
 } // namespace

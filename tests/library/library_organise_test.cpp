@@ -244,8 +244,13 @@ TEST(OrganiseCaptures, MovingADesktopScreenshotLeavesTheDesktopList)
 {
     LibraryFixture fixture;
     fixture.addProject(QStringLiteral("Work"));
-    const QString desktopFile = fixture.addCaptureIn(fixture.makeFolder(QStringLiteral("Desktop")), QStringLiteral("Screenshot.png"));
+    const QString desktopFolder = fixture.makeFolder(QStringLiteral("Desktop"));
+    const QString desktopFile = fixture.addCaptureIn(desktopFolder, QStringLiteral("Screenshot.png"));
     auto model = openScannedLibrary(fixture);
+    // Desktop screenshots are moved from beneath the connected Desktop folder.
+    fixture.picker().willChoose(QUrl::fromLocalFile(desktopFolder));
+    model->chooseDesktopFolder();
+    ASSERT_TRUE(test::waitUntil([&] { return !model->isSyncingDesktop(); }));
     Capture screenshot;
     screenshot.id = desktopFile;
     screenshot.url = QUrl::fromLocalFile(desktopFile);
@@ -255,6 +260,7 @@ TEST(OrganiseCaptures, MovingADesktopScreenshotLeavesTheDesktopList)
 
     EXPECT_TRUE(model->moveCaptures({desktopFile}, QStringLiteral("Work")));
 
+    EXPECT_FALSE(model->errorMessage().has_value());
     EXPECT_TRUE(model->desktopCaptures().isEmpty());
     EXPECT_FALSE(QFile::exists(desktopFile));
     ASSERT_TRUE(waitForScan(*model));

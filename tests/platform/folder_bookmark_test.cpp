@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace glimora;
@@ -107,4 +108,33 @@ TEST(FolderBookmarkTest, CannotBeCreatedForMissingOrRelativePaths)
     EXPECT_FALSE(FolderBookmark::create(temp.filePath("missing"), &error).has_value());
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(FolderBookmark::create(QStringLiteral("relative/folder")).has_value());
+}
+
+// Siblings are compared by their raw names: a renamed folder whose new name
+// is not valid UTF-8 cannot be named in text, so it is not given back (its
+// decoded name would lead to the look-alike beside it); one with a valid
+// name beside such siblings still is.
+TEST(FolderBookmarkTest, SiblingNamesThatAreNotUtf8AreNeverGivenBack)
+{
+    QTemporaryDir temp;
+    const QString original = temp.filePath("Library");
+    ASSERT_TRUE(QDir().mkpath(original));
+    const QByteArray data = bookmarkFor(original);
+    // "Library\xff" decodes to "Library\uFFFD", the name of this folder.
+    const QString lookAlike = temp.filePath(QStringLiteral("Library\uFFFD"));
+    ASSERT_TRUE(QDir().mkpath(lookAlike));
+    const QByteArray lossyName = QFile::encodeName(temp.path()) + "/Library\xff";
+    ASSERT_EQ(::rename(QFile::encodeName(original).constData(), lossyName.constData()), 0);
+
+    auto resolution = FolderBookmark::resolve(data);
+    ASSERT_TRUE(resolution.has_value());
+    EXPECT_EQ(resolution->path, original) << "the stored path, so the caller finds the folder gone";
+    EXPECT_FALSE(resolution->isStale);
+
+    const QString renamed = temp.filePath(QStringLiteral("Library \u00E9t\u00E9"));
+    ASSERT_EQ(::rename(lossyName.constData(), QFile::encodeName(renamed).constData()), 0);
+    resolution = FolderBookmark::resolve(data);
+    ASSERT_TRUE(resolution.has_value());
+    EXPECT_EQ(resolution->path, renamed);
+    EXPECT_TRUE(resolution->isStale);
 }

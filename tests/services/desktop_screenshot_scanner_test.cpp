@@ -244,15 +244,23 @@ TEST_F(DesktopScreenshotScannerTest, ClearedCacheReadsEveryScreenshotAgain)
     EXPECT_EQ(reader_->takeHeaderReads().size(), 2);
 }
 
-TEST_F(DesktopScreenshotScannerTest, ScreenshotStaysListedWhileItsSizeAndDateMatch)
+// A screenshot is examined again only when its file changed: its inode,
+// size, modification date or change time. Removing its attribute keeps the
+// size and date but moves the change time, so it is examined again (and,
+// with no evidence left, leaves the list).
+TEST_F(DesktopScreenshotScannerTest, ScreenshotIsExaminedAgainOnlyWhenItsFileChanged)
 {
     if (!userAttributesSupported(desktop_))
         GTEST_SKIP() << "the file system refuses user extended attributes";
     const QString file = png("capture.png");
     ASSERT_TRUE(setMetadataAttribute(file, QStringLiteral("kMDItemIsScreenCapture"), true));
     EXPECT_EQ(scan().screenshots.size(), 1);
-    // Removing an attribute changes neither size nor modification date.
+    reader_->takeHeaderReads();
+    EXPECT_EQ(scan().screenshots.size(), 1);
+    EXPECT_TRUE(reader_->takeHeaderReads().isEmpty());
     ASSERT_EQ(::removexattr(QFile::encodeName(file).constData(), "user.com.apple.metadata:kMDItemIsScreenCapture"), 0);
+    EXPECT_TRUE(scan().screenshots.isEmpty());
+    ASSERT_TRUE(setMetadataAttribute(file, QStringLiteral("kMDItemIsScreenCapture"), true));
     EXPECT_EQ(scan().screenshots.size(), 1);
 
     // Another folder starts afresh: the same file elsewhere has no evidence.

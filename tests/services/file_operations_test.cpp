@@ -70,7 +70,7 @@ TEST_F(FileOperationsTest, RenameTrimsAndAppendsTheExtension)
     for (const Case &c : cases) {
         const QString source = path(c.source);
         writeFile(source, c.source);
-        const QString result = FileOperations::rename(source, QString::fromUtf8(c.name));
+        const QString result = FileOperations::rename(source, QString::fromUtf8(c.name), temp_.path());
         EXPECT_EQ(result, path(QString::fromUtf8(c.expected)));
         EXPECT_EQ(readFile(result), QByteArray(c.source));
         EXPECT_FALSE(QFileInfo::exists(source));
@@ -78,7 +78,7 @@ TEST_F(FileOperationsTest, RenameTrimsAndAppendsTheExtension)
 
     // The same name: nothing is moved.
     writeFile(path("a.png"), "a");
-    EXPECT_EQ(FileOperations::rename(path("a.png"), "a"), path("a.png"));
+    EXPECT_EQ(FileOperations::rename(path("a.png"), "a", temp_.path()), path("a.png"));
     EXPECT_EQ(readFile(path("a.png")), "a");
 }
 
@@ -87,18 +87,18 @@ TEST_F(FileOperationsTest, RenameRefusesBadNamesTakenNamesAndMissingFiles)
     writeFile(path("a.png"), "a");
     writeFile(path("b.png"), "b");
     for (const char *name : {"", "   ", "\n", ".b", "x/y", "x:y", " .hidden "})
-        EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), QString::fromUtf8(name)); }),
+        EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), QString::fromUtf8(name), temp_.path()); }),
                   FileOperationError::invalidName())
             << name;
     // An invalid name is reported before a missing file.
-    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("gone.png"), ".x"); }), FileOperationError::invalidName());
+    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("gone.png"), ".x", temp_.path()); }), FileOperationError::invalidName());
 
-    const auto taken = errorOf([&] { FileOperations::rename(path("a.png"), "b"); });
+    const auto taken = errorOf([&] { FileOperations::rename(path("a.png"), "b", temp_.path()); });
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(*taken, FileOperationError::alreadyExists("b.png"));
     EXPECT_EQ(taken->description(), QStringLiteral("An item named “b.png” already exists in that location."));
 
-    const auto missing = errorOf([&] { FileOperations::rename(path("gone.png"), "c"); });
+    const auto missing = errorOf([&] { FileOperations::rename(path("gone.png"), "c", temp_.path()); });
     ASSERT_TRUE(missing.has_value());
     EXPECT_EQ(missing->description(),
               QStringLiteral("“gone.png” can no longer be found. It may have been moved or deleted outside Glimora Pro."));
@@ -114,13 +114,13 @@ TEST_F(FileOperationsTest, ACaseOnlyRenameNeverReplacesAnotherFile)
     // Two different files on a case-sensitive file system.
     writeFile(path("a.png"), "lower");
     writeFile(path("A.png"), "upper");
-    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), "A"); }), FileOperationError::alreadyExists("A.png"));
+    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), "A", temp_.path()); }), FileOperationError::alreadyExists("A.png"));
     EXPECT_EQ(readFile(path("a.png")), "lower");
     EXPECT_EQ(readFile(path("A.png")), "upper");
 
     // Without the other file, the change of case simply happens.
     ASSERT_TRUE(QFile::remove(path("A.png")));
-    EXPECT_EQ(FileOperations::rename(path("a.png"), "A"), path("A.png"));
+    EXPECT_EQ(FileOperations::rename(path("a.png"), "A", temp_.path()), path("A.png"));
     EXPECT_EQ(entries(temp_.path()), QStringList{"A.png"});
     EXPECT_EQ(readFile(path("A.png")), "lower");
 }
@@ -130,21 +130,21 @@ TEST_F(FileOperationsTest, MoveFindsAFreeNameAndNeverReplaces)
     writeFile(path("inbox/shot.png"), "new");
     writeFile(path("Project/shot.png"), "first");
     writeFile(path("Project/shot 2.png"), "second");
-    const QString moved = FileOperations::move(path("inbox/shot.png"), path("Project"), temp_.path());
+    const QString moved = FileOperations::move(path("inbox/shot.png"), path("Project"), temp_.path(), temp_.path());
     EXPECT_EQ(moved, path("Project/shot 3.png"));
     EXPECT_EQ(readFile(moved), "new");
     EXPECT_EQ(readFile(path("Project/shot.png")), "first");
     EXPECT_EQ(readFile(path("Project/shot 2.png")), "second");
 
     // Already in that folder (even written another way): unchanged.
-    EXPECT_EQ(FileOperations::move(moved, path("Project/../Project/"), temp_.path()), moved);
+    EXPECT_EQ(FileOperations::move(moved, path("Project/../Project/"), temp_.path(), temp_.path()), moved);
     EXPECT_EQ(readFile(moved), "new");
 
     writeFile(path("inbox/archive.tar.gz"), "gz");
     writeFile(path("Project/archive.tar.gz"), "old gz");
-    EXPECT_EQ(FileOperations::move(path("inbox/archive.tar.gz"), path("Project"), temp_.path()), path("Project/archive.tar 2.gz"));
+    EXPECT_EQ(FileOperations::move(path("inbox/archive.tar.gz"), path("Project"), temp_.path(), temp_.path()), path("Project/archive.tar 2.gz"));
 
-    EXPECT_EQ(errorOf([&] { FileOperations::move(path("inbox/gone.png"), path("Project"), temp_.path()); }),
+    EXPECT_EQ(errorOf([&] { FileOperations::move(path("inbox/gone.png"), path("Project"), temp_.path(), temp_.path()); }),
               FileOperationError::fileMissing("gone.png"));
 }
 
@@ -161,7 +161,7 @@ TEST_F(FileOperationsTest, ConcurrentMovesOfTheSameNameNeverReplaceEachOther)
     const auto mover = [&](int first) {
         for (int i = first; i < first + perMover; ++i) {
             try {
-                FileOperations::move(path(QStringLiteral("inbox%1/shot.png").arg(i)), path("Project"), temp_.path());
+                FileOperations::move(path(QStringLiteral("inbox%1/shot.png").arg(i)), path("Project"), temp_.path(), temp_.path());
             } catch (const FileOperationFailure &) {
                 ++failures;
             }
@@ -268,7 +268,7 @@ TEST_F(FileOperationsTest, DestinationsThroughLinksOrOutsideTheLibraryAreRefused
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto moveError = failure([&] { FileOperations::move(library + "/shot.png", c.folder, library); });
+        const auto moveError = failure([&] { FileOperations::move(library + "/shot.png", c.folder, library, library); });
         ASSERT_TRUE(moveError);
         EXPECT_EQ(moveError->code(), c.code);
         EXPECT_EQ(moveError->description(),
@@ -285,10 +285,67 @@ TEST_F(FileOperationsTest, DestinationsThroughLinksOrOutsideTheLibraryAreRefused
     // The library folder itself may be a link the user chose.
     const QString linkedLibrary = path("Linked Library");
     ASSERT_TRUE(QFile::link(library, linkedLibrary));
-    EXPECT_EQ(FileOperations::move(linkedLibrary + "/shot.png", linkedLibrary + "/Real", linkedLibrary),
+    EXPECT_EQ(FileOperations::move(linkedLibrary + "/shot.png", linkedLibrary + "/Real", linkedLibrary, linkedLibrary),
               linkedLibrary + "/Real/shot.png");
     EXPECT_EQ(FileOperations::createFolder("New", linkedLibrary + "/Real", linkedLibrary), linkedLibrary + "/Real/New");
     EXPECT_EQ(entries(library + "/Real"), (QStringList{"Linked", "New", "shot.png"}));
+}
+
+// A project folder swapped for a link to a folder elsewhere after the scan:
+// renaming, moving or trashing a capture the scan saw in it, or trashing the
+// project itself, must leave the folder elsewhere untouched.
+TEST_F(FileOperationsTest, SourcesThroughLinksOrOutsideTheirFolderAreRefused)
+{
+    const QString library = path("Library");
+    const QString elsewhere = path("Elsewhere");
+    writeFile(elsewhere + "/shot.png", "outside");
+    writeFile(elsewhere + "/Deeper/deep.png", "deep outside");
+    writeFile(library + "/Real/Nested/kept.png", "kept");
+    ASSERT_TRUE(QFile::link(elsewhere, library + "/Client"));
+
+    const auto failure = [](const std::function<void()> &operation) -> std::optional<int> {
+        try {
+            operation();
+        } catch (const FileSystemError &error) {
+            return error.code();
+        } catch (const FileOperationError &) {
+            return -1;
+        }
+        return std::nullopt;
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> operation;
+        int code;
+    };
+    const QString linked = library + "/Client/shot.png";
+    const Case cases[] = {
+        {"rename", [&] { FileOperations::rename(linked, "renamed", library); }, ELOOP},
+        {"move to the library folder", [&] { FileOperations::move(linked, library, library, library); }, ELOOP},
+        {"move to a project", [&] { FileOperations::move(linked, library + "/Real", library, library); }, ELOOP},
+        {"trash", [&] { FileOperations::trash(linked, library); }, ELOOP},
+        {"deeper down", [&] { FileOperations::trash(library + "/Client/Deeper/deep.png", library); }, ELOOP},
+        {"a file outside its source folder", [&] { FileOperations::trash(elsewhere + "/shot.png", library); }, EXDEV},
+        {"a Desktop file outside the Desktop", [&] { FileOperations::rename(linked, "x", path("Desktop")); }, EXDEV},
+        {"the linked project", [&] { FileOperations::trashProjectFolder(library + "/Client", library); }, ELOOP},
+        {"a folder deeper than a project",
+         [&] { FileOperations::trashProjectFolder(library + "/Real/Nested", library); }, EXDEV},
+        {"a folder outside", [&] { FileOperations::trashProjectFolder(elsewhere, library); }, EXDEV},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failure(c.operation), c.code);
+    }
+    EXPECT_EQ(readFile(elsewhere + "/shot.png"), "outside");
+    EXPECT_EQ(readFile(elsewhere + "/Deeper/deep.png"), "deep outside");
+    EXPECT_EQ(entries(elsewhere), (QStringList{"Deeper", "shot.png"}));
+    EXPECT_TRUE(QFileInfo(library + "/Client").isSymLink());
+    EXPECT_EQ(entries(library), (QStringList{"Client", "Real"}));
+
+    // A real project folder directly inside the library goes to the Trash.
+    FileOperations::trashProjectFolder(library + "/Real", library);
+    EXPECT_EQ(entries(library), QStringList{"Client"});
+    EXPECT_EQ(readFile(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/Real/Nested/kept.png"), "kept");
 }
 
 TEST_F(FileOperationsTest, TrashTakesFilesAndFoldersAndReportsMissingOnes)
@@ -296,15 +353,15 @@ TEST_F(FileOperationsTest, TrashTakesFilesAndFoldersAndReportsMissingOnes)
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     writeFile(path("shot.png"), "png");
     writeFile(path("Project/a.png"), "a");
-    FileOperations::trash(path("shot.png"));
-    FileOperations::trash(path("Project"));
+    FileOperations::trash(path("shot.png"), temp_.path());
+    FileOperations::trash(path("Project"), temp_.path());
     EXPECT_FALSE(QFileInfo::exists(path("shot.png")));
     EXPECT_FALSE(QFileInfo::exists(path("Project")));
     EXPECT_EQ(readFile(dataHome + "/Trash/files/shot.png"), "png");
     EXPECT_EQ(readFile(dataHome + "/Trash/files/Project/a.png"), "a");
     EXPECT_TRUE(QFileInfo::exists(dataHome + "/Trash/info/shot.png.trashinfo"));
 
-    EXPECT_EQ(errorOf([&] { FileOperations::trash(path("shot.png")); }), FileOperationError::fileMissing("shot.png"));
+    EXPECT_EQ(errorOf([&] { FileOperations::trash(path("shot.png"), temp_.path()); }), FileOperationError::fileMissing("shot.png"));
 }
 
 TEST_F(FileOperationsTest, MovesAcrossFileSystemsKeepTheData)
@@ -317,7 +374,7 @@ TEST_F(FileOperationsTest, MovesAcrossFileSystemsKeepTheData)
 
     writeFile(other.filePath("shot.png"), "from tmpfs");
     writeFile(path("Library/shot.png"), "already here");
-    const QString moved = FileOperations::move(other.filePath("shot.png"), path("Library"), path("Library"));
+    const QString moved = FileOperations::move(other.filePath("shot.png"), path("Library"), path("Library"), other.path());
     EXPECT_EQ(moved, path("Library/shot 2.png"));
     EXPECT_EQ(readFile(moved), "from tmpfs");
     EXPECT_EQ(readFile(path("Library/shot.png")), "already here");
@@ -325,6 +382,6 @@ TEST_F(FileOperationsTest, MovesAcrossFileSystemsKeepTheData)
     EXPECT_EQ(entries(path("Library")), (QStringList{"shot 2.png", "shot.png"}));
 
     // And back the other way.
-    EXPECT_EQ(FileOperations::move(moved, other.path(), other.path()), other.filePath("shot 2.png"));
+    EXPECT_EQ(FileOperations::move(moved, other.path(), other.path(), path("Library")), other.filePath("shot 2.png"));
     EXPECT_EQ(readFile(other.filePath("shot 2.png")), "from tmpfs");
 }

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace glimora;
@@ -229,4 +231,25 @@ TEST_F(FolderWatcherTest, AChangeMadeWhileTheWatchesAreSetUpIsReported)
     QSignalSpy quietSpy(&quiet, &FolderWatcher::changed);
     quiet.start(root_);
     EXPECT_EQ(reportsUntilQuiet(quietSpy), 0);
+}
+
+// Switching libraries stops a watcher whose set-up is still walking a large
+// tree: the walk ends at the next folder instead of watching the rest first.
+TEST_F(FolderWatcherTest, StoppingEndsATreeSetUpMidway)
+{
+    constexpr int folders = 200;
+    for (int i = 0; i < folders; ++i)
+        ASSERT_TRUE(QDir().mkpath(root_ + QStringLiteral("/Many/%1").arg(i)));
+    std::atomic<int> watched = 0;
+    FolderWatcher::Timings timings{100ms};
+    // Each folder costs 5 ms: the whole set-up would take over a second.
+    timings.folderWatched = [&watched] {
+        ++watched;
+        std::this_thread::sleep_for(5ms);
+    };
+    FolderWatcher watcher({}, timings);
+    watcher.start(root_);
+    watcher.stop();
+    EXPECT_FALSE(watcher.isWatching());
+    EXPECT_LT(watched.load(), folders / 2) << "the set-up went on after the stop";
 }

@@ -1,5 +1,7 @@
 #include "services/library_scanner.h"
 
+#include "services/file_digest.h"
+
 #include "support/counting_capture_file_reader.h"
 #include "support/embedded_metadata_fixture.h"
 #include "support/jpeg_fixture.h"
@@ -9,12 +11,14 @@
 #include "support/raw_file_names.h"
 #include "support/xattr_fixture.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <limits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +105,22 @@ void setModificationTime(const QString &file, const struct timespec &time)
 {
     const struct timespec times[2] = {{0, UTIME_OMIT}, time};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+// A valid PNG `width` wide of exactly the size of `file`, of any height but
+// `notHeight` (one that compresses to that size).
+QByteArray sameSizedPng(const QString &file, int width, int notHeight)
+{
+    const qint64 size = QFileInfo(file).size();
+    for (int height = 1; height < 400; ++height) {
+        if (height == notHeight)
+            continue;
+        const QByteArray bytes = PngFixture(width, height).bytes();
+        if (bytes.size() == size)
+            return bytes;
+    }
+    ADD_FAILURE() << "no PNG " << width << " wide of " << size << " bytes";
+    return {};
 }
 
 struct timespec modificationTime(const QString &file)
@@ -349,16 +369,18 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
     scan();
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({a, b}));
 
-    // Same size and modification date: the earlier header stays, even for
-    // different contents.
+    // Rewritten in place with the same size and the old modification date
+    // set back (as `cp -p` or `touch -r` do): the change time gives it away.
     const auto stamp = modificationTime(c);
-    ASSERT_TRUE(writeFile(c, PngFixture(10, 10).bytes().replace("IHDR\0\0\0\x0A\0\0\0\x0A", "IHDR\0\0\0\x0B\0\0\0\x0A")));
+    ASSERT_TRUE(writeFile(c, sameSizedPng(c, 10, 10)));
     setModificationTime(c, stamp);
     const ScanResult rewritten = scan();
-    EXPECT_TRUE(reader_->takeHeaderReads().isEmpty());
-    const auto kept = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
-                                   [&](const Capture &capture) { return capture.id == c; });
-    EXPECT_EQ(kept->pixelWidth, 10);
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({c}));
+    const auto reread = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
+                                     [&](const Capture &capture) { return capture.id == c; });
+    ASSERT_NE(reread, rewritten.captures.end());
+    EXPECT_EQ(reread->pixelWidth, 10);
+    EXPECT_NE(reread->pixelHeight, 10);
 
     // A renamed file is a new capture; the old entry goes with the scan.
     const QString renamed = at("renamed.png");
@@ -366,6 +388,30 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
     scan();
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({renamed}));
     EXPECT_EQ(joined(finished(scanner_->cachedPaths())), joined({a, b, renamed}));
+}
+
+// Two files of the same size and modification date that trade names each
+// get their own header: the reuse checks the inode too.
+TEST_F(LibraryScannerTest, FilesOfEqualSizeAndDateThatSwapNamesAreReadAgain)
+{
+    const QString wide = png("wide.png", 8, 2);
+    const QString tall = at("tall.png");
+    ASSERT_TRUE(writeFile(tall, sameSizedPng(wide, 2, 0)));
+    ASSERT_EQ(sizeOf(wide), sizeOf(tall));
+    const struct timespec when = {1700000000, 0};
+    setModificationTime(wide, when);
+    setModificationTime(tall, when);
+    scan();
+    reader_->takeHeaderReads();
+
+    const QString swap = at("swap.tmp");
+    ASSERT_TRUE(QFile::rename(wide, swap) && QFile::rename(tall, wide) && QFile::rename(swap, tall));
+    const ScanResult swapped = scan();
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({wide, tall}));
+    for (const Capture &capture : swapped.captures) {
+        SCOPED_TRACE(capture.filename.toStdString());
+        EXPECT_EQ(capture.pixelWidth, capture.id == wide ? 2 : 8) << "the header of the file now at that name";
+    }
 }
 
 TEST_F(LibraryScannerTest, AnotherFolderEmptiesTheCacheEvenWhenItsScanFails)
@@ -487,6 +533,19 @@ TEST_F(PersistedHeaderCacheTest, NextRunReadsOnlyFilesWhoseInodeSizeOrDateChange
     // The cache now holds the new headers.
     EXPECT_EQ(scanInNewRun(), changed);
     EXPECT_EQ(reader_->headerReadCount(), 0);
+
+    // Rewritten in place with the same size and the old date set back: the
+    // change time moved, so the next run reads it again.
+    const auto plainStamp = modificationTime(plain_);
+    ASSERT_TRUE(writeFile(plain_, sameSizedPng(plain_, 31, 20)));
+    setModificationTime(plain_, plainStamp);
+    const ScanResult rewritten = scanInNewRun();
+    EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({plain_}));
+    const auto reread = std::find_if(rewritten.captures.begin(), rewritten.captures.end(),
+                                     [&](const Capture &capture) { return capture.id == plain_; });
+    ASSERT_NE(reread, rewritten.captures.end());
+    EXPECT_EQ(reread->pixelWidth, 31);
+    EXPECT_NE(reread->pixelHeight, 20);
 }
 
 TEST_F(PersistedHeaderCacheTest, DamagedOrForeignCacheIsIgnoredAndRebuilt)
@@ -518,6 +577,44 @@ TEST_F(PersistedHeaderCacheTest, DamagedOrForeignCacheIsIgnoredAndRebuilt)
     ASSERT_TRUE(QFile::remove(cacheFile_));
     EXPECT_EQ(scanInNewRun(), first_);
     EXPECT_EQ(reader_->takeHeaderReads().size(), 4);
+}
+
+// A cache whose checksum holds but whose contents no scanner writes: a date
+// that is not finite or lies beyond 10,000 years, or more entries than its
+// bytes could hold, reads as no cache at all.
+TEST(HeaderCacheFileTest, ImpossibleDatesAndEntryCountsAreRefused)
+{
+    const QString root = QStringLiteral("/library");
+    const auto withDate = [&](double seconds, bool inEmbedded) {
+        HeaderCacheFile::Entry entry;
+        entry.header.modifiedAt = Date::fromReferenceSeconds(inEmbedded ? 0.0 : seconds);
+        if (inEmbedded) {
+            EmbeddedCaptureMetadata embedded;
+            embedded.capturedAt = Date::fromReferenceSeconds(seconds);
+            entry.header.embedded = embedded;
+        }
+        return HeaderCacheFile::encode(root, {{"/library/a.png", entry}});
+    };
+    EXPECT_TRUE(HeaderCacheFile::decode(withDate(757382400.5, false), root));
+    EXPECT_TRUE(HeaderCacheFile::decode(withDate(757382400.5, true), root));
+    for (const double seconds : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), 1e300, -1e13}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_FALSE(HeaderCacheFile::decode(withDate(seconds, false), root));
+        EXPECT_FALSE(HeaderCacheFile::decode(withDate(seconds, true), root));
+    }
+
+    // A count of entries the payload's bytes cannot hold.
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << root << quint64(4096);
+        out.writeRawData(QByteArray(4096, '\0').constData(), 4096);
+    }
+    const QByteArray good = HeaderCacheFile::encode(root, {});
+    const QByteArray forged = good.left(8) + sha256(payload) + payload;
+    EXPECT_FALSE(HeaderCacheFile::decode(forged, root));
 }
 
 TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNot)

@@ -103,6 +103,8 @@ TEST(MetadataFileDecoderTest, EveryOtherFileGetsTheReferenceResultAndErrorText)
         "{\"captures\":{\"a\":{\"lastViewedAt\":-0.0}}}",
         "{\"captures\":{\"a\":{\"lastViewedAt\":123456789012345678901234567890}}}",
         "{\"captures\":{\"a\":{\"lastViewedAt\":18446744073709551615}}}",
+        "{\"captures\":{\"a\":{\"lastViewedAt\":1e300}}}",
+        "{\"captures\":{\"a\":{\"lastViewedAt\":-400000000000}}}",
         "{\"other\":123456789012345678901234567890,\"captures\":{\"a\":{\"isFavorite\":true}}}",
         "{\"projects\":[1],\"captures\":{\"a\":{\"isFavorite\":true}}}",
         "{\"projects\":{\"P\":{\"icon\":\"rocket\"},\"Q\":\"blue\"}}",
@@ -110,4 +112,16 @@ TEST(MetadataFileDecoderTest, EveryOtherFileGetsTheReferenceResultAndErrorText)
     };
     for (const QByteArray &bytes : files)
         expectSameOutcome(bytes);
+}
+
+// A date more than 10,000 years from 2001 is damage: the file is refused,
+// by the fast path and the reference alike.
+TEST(MetadataFileDecoderTest, DatesOutOfRangeAreRefused)
+{
+    for (const char *seconds : {"1e300", "-1e300", "18446744073709551615", "400000000000"}) {
+        SCOPED_TRACE(seconds);
+        const QByteArray bytes = QByteArray("{\"captures\":{\"a\":{\"lastViewedAt\":") + seconds + "}}}";
+        EXPECT_FALSE(decodedOutcome(bytes).contents);
+    }
+    EXPECT_TRUE(decodedOutcome("{\"captures\":{\"a\":{\"lastViewedAt\":300000000000}}}").contents);
 }

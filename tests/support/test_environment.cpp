@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 namespace glimora::test {
 
-IsolatedEnvironment::IsolatedEnvironment()
+void pointHomeAndXdgFoldersAt(const QString &base)
 {
-    const QString base = dir_.path();
     const auto makeAndSet = [&](const char *variable, const QString &sub) {
         const QString path = base + "/" + sub;
         QDir().mkpath(path);
@@ -19,6 +19,34 @@ IsolatedEnvironment::IsolatedEnvironment()
     makeAndSet("XDG_CACHE_HOME", "home/.cache");
     makeAndSet("XDG_RUNTIME_DIR", "runtime");
     QFile::setPermissions(base + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+IsolatedEnvironment::IsolatedEnvironment()
+{
+    pointHomeAndXdgFoldersAt(dir_.path());
+}
+
+namespace {
+
+class PerTestFolders : public ::testing::EmptyTestEventListener {
+public:
+    explicit PerTestFolders(QString root) : root_(std::move(root)) {}
+
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        pointHomeAndXdgFoldersAt(root_ + QStringLiteral("/test-%1").arg(++started_));
+    }
+
+private:
+    QString root_;
+    int started_ = 0;
+};
+
+} // namespace
+
+void IsolatedEnvironment::isolateEachTest()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PerTestFolders(dir_.path()));
 }
 
 } // namespace glimora::test
