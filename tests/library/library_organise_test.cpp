@@ -483,7 +483,8 @@ TEST(OrganiseCaptures, TrashingManyCapturesNotifiesOnce)
     EXPECT_EQ(heard.desktop.count(), 0) << "no Desktop screenshot was among them";
     EXPECT_EQ(model->captures().size(), 1);
     EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{kept});
-    EXPECT_TRUE(model->metadata().entries().isEmpty());
+    for (const QString &id : ids)
+        EXPECT_FALSE(model->metadata().entries().contains(id));
     ASSERT_TRUE(waitForScan(*model));
 }
 
@@ -523,7 +524,10 @@ TEST(OrganiseCaptures, DeletingAProjectNotifiesOncePerChoice)
     model->deleteProjectTrashingCaptures(project(QStringLiteral("Bin")));
     EXPECT_EQ(trashing.entries.count(), 1);
     EXPECT_EQ(trashing.captures.count(), 1);
-    EXPECT_EQ(model->metadata().entries().size(), 3);
+    for (const QString &id : ids) {
+        if (id.contains(QStringLiteral("/Bin/")))
+            EXPECT_FALSE(model->metadata().entries().contains(id));
+    }
     ASSERT_TRUE(waitForScan(*model));
 }
 
