@@ -4,10 +4,10 @@
 // at most once: the capture's metadata remembers the rules that matched it.
 //
 // The run is one synchronous stretch on the GUI thread, and one organising
-// batch: observers hear once however many captures it changes. After each unchanged
-// rescan it runs over tens of thousands of captures that every rule has
-// already marked, so the per-capture work before the first unmarked rule is
-// kept to a lookup and a few text comparisons.
+// batch: observers hear once however many captures it changes. After each
+// unchanged rescan it runs over tens of thousands of captures that every
+// rule has already marked, so the per-capture work before the first unmarked
+// rule is kept to a lookup and a few text comparisons.
 
 #include "library/library_view_model.h"
 
