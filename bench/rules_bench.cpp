@@ -12,6 +12,7 @@
 //   rules_first_run_20k_ms: X
 
 #include "bench_median.h"
+#include "bench_thread_timer.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "model/collection.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -34,6 +34,7 @@ using namespace glimora;
 namespace {
 
 using glimora::bench::median;
+using glimora::bench::ThreadTimer;
 
 constexpr int captureCount = 20'000;
 constexpr int ruleCount = 30;
@@ -161,25 +162,6 @@ Fixture &fixture()
     static Fixture instance;
     return instance;
 }
-
-// The time the calling thread spent running, not the time that passed: the
-// run is synchronous and single-threaded, so on an idle machine the two agree,
-// and on a busy shared one (parallel builds) this one is not inflated by the
-// thread waiting for a processor.
-class ThreadTimer {
-public:
-    ThreadTimer() { start_ = now(); }
-    double milliseconds() const { return (now() - start_) / 1e6; }
-
-private:
-    static double now()
-    {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return double(time.tv_sec) * 1e9 + double(time.tv_nsec);
-    }
-    double start_;
-};
 
 double steadyStateMilliseconds(Scenario &scenario)
 {

@@ -5,6 +5,11 @@
 // After changing files the model never patches its capture list: it starts a
 // rescan, which rebuilds captures and projects. Only Desktop screenshots leave
 // the Desktop list at once, followed by a Desktop synchronisation.
+//
+// Every operation over a selection runs as one organising batch: with tens
+// of thousands of captures listed, each notification makes the sidebar
+// recount and the list columns rebuild, so observers hear once per
+// operation, not once per capture.
 
 #include "library/library_view_model.h"
 
@@ -15,6 +20,7 @@
 #include "statistics/analytics.h"
 
 #include <QDir>
+#include <utility>
 
 namespace glimora {
 
@@ -54,10 +60,12 @@ void LibraryViewModel::commitRename()
         return;
     }
 
-    rekeyCapture(capture, QUrl::fromLocalFile(renamed.path));
-    rescanLibrary(ScanTrigger::manual);
-    if (capture.source == CaptureSource::desktop)
-        leaveDesktopList(capture);
+    organise([&] {
+        rekeyCapture(capture, QUrl::fromLocalFile(renamed.path));
+        rescanAfterOrganising();
+        if (capture.source == CaptureSource::desktop)
+            leaveDesktopList(capture);
+    });
     track(AnalyticsEvent::captureOrganised(OrganiseAction::renamed, OrganiseVia::inspector));
 }
 
@@ -86,22 +94,24 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
         return false;
     }
 
-    for (const Capture &target : targets) {
-        if (!rootURL_)
-            continue;
-        const QString root = rootURL_->toLocalFile();
-        const QString destination = projectName ? QDir(root).filePath(*projectName) : root;
-        const FileOperationAttempt moved
-            = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root, sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
-        if (!moved.succeeded()) {
-            // A later failure's text replaces an earlier one; the rest go on.
-            setErrorMessage(moved.error);
-            track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
-            rescanLibrary(ScanTrigger::manual);
-            continue;
+    organise([&] {
+        for (const Capture &target : targets) {
+            if (!rootURL_)
+                continue;
+            const QString root = rootURL_->toLocalFile();
+            const QString destination = projectName ? QDir(root).filePath(*projectName) : root;
+            const FileOperationAttempt moved
+                = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root, sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
+            if (!moved.succeeded()) {
+                // A later failure's text replaces an earlier one; the rest go on.
+                setErrorMessage(moved.error);
+                track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
+                rescanAfterOrganising();
+                continue;
+            }
+            finishMove(target, QUrl::fromLocalFile(moved.path));
         }
-        finishMove(target, QUrl::fromLocalFile(moved.path));
-    }
+    });
 
     if (projectName) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), int(targets.size()));
@@ -112,32 +122,113 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
 
 void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL)
 {
-    rekeyCapture(capture, newURL);
-    // One rescan per moved capture: each cancels the one before.
-    rescanLibrary(ScanTrigger::manual);
-    if (capture.source == CaptureSource::desktop)
-        leaveDesktopList(capture);
+    organise([&] {
+        rekeyCapture(capture, newURL);
+        rescanAfterOrganising();
+        if (capture.source == CaptureSource::desktop)
+            leaveDesktopList(capture);
+    });
 }
 
 void LibraryViewModel::leaveDesktopList(const Capture &capture)
 {
-    desktopCaptures_.removeIf([&](const Capture &entry) { return entry.id == capture.id; });
-    Q_EMIT desktopCapturesChanged();
-    syncDesktop(/*manual=*/true, /*announce=*/false);
+    organise([&] {
+        organising_.leavingDesktop.insert(capture.id);
+        syncDesktopAfterOrganising();
+    });
 }
 
 void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
 {
     const QString newID = Capture::standardizedPath(newURL.toLocalFile());
     const QString &oldID = capture.id;
-    metadata_->moveMetadata(oldID, newID);
-    collectionStore_->memberPathMoved(oldID, newID);
-    if (selectedCaptureIDs_.contains(oldID)) {
-        modifySelectedCaptureIDs([&](QSet<QString> &selection) { selection.remove(oldID); });
-        modifySelectedCaptureIDs([&](QSet<QString> &selection) { selection.insert(newID); });
+    organise([&] {
+        metadata_->moveMetadata(oldID, newID);
+        collectionStore_->memberPathMoved(oldID, newID);
+        if (selectedCaptureIDs_.contains(oldID)) {
+            changeSelection([&](QSet<QString> &selection) {
+                selection.remove(oldID);
+                selection.insert(newID);
+            });
+        }
+        if (primarySelectionID_ == oldID)
+            setPrimarySelectionID(newID);
+    });
+}
+
+// ---- Organising batches ------------------------------------------------------
+
+void LibraryViewModel::organise(const std::function<void()> &operation)
+{
+    const bool outermost = organising_.depth == 0;
+    struct Depth {
+        int &depth;
+        explicit Depth(int &value) : depth(value) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    std::pair<bool, bool> listsChanged{false, false};
+    {
+        const Depth depth(organising_.depth);
+        // The lists are settled before the stores' observers hear, so that
+        // their one recount sees the outcome.
+        metadata_->performBatch([&] {
+            collectionStore_->performBatch([&] {
+                operation();
+                if (outermost)
+                    listsChanged = removeLeavingCaptures();
+            });
+        });
     }
-    if (primarySelectionID_ == oldID)
-        setPrimarySelectionID(newID);
+    if (!outermost)
+        return;
+
+    const OrganiseBatch done = std::exchange(organising_, OrganiseBatch());
+    if (listsChanged.first)
+        Q_EMIT capturesChanged();
+    if (listsChanged.second)
+        Q_EMIT desktopCapturesChanged();
+    if (done.selectionChanged)
+        Q_EMIT selectedCaptureIDsChanged();
+    if (done.rescan)
+        rescanLibrary(ScanTrigger::manual);
+    if (done.syncDesktop)
+        syncDesktop(/*manual=*/true, /*announce=*/false);
+}
+
+std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
+{
+    // One pass per list whatever the number of captures: each pass that
+    // removes something copies a list whose storage the columns share.
+    const auto removeFrom = [](QList<Capture> &list, QSet<QString> &ids) {
+        if (ids.isEmpty())
+            return false;
+        const bool removed = list.removeIf([&](const Capture &entry) { return ids.contains(entry.id); }) > 0;
+        ids.clear();
+        return removed;
+    };
+    const bool library = removeFrom(captures_, organising_.leavingLibrary);
+    const bool desktop = removeFrom(desktopCaptures_, organising_.leavingDesktop);
+    return {library, desktop};
+}
+
+void LibraryViewModel::changeSelection(const std::function<void(QSet<QString> &)> &change)
+{
+    if (organising_.depth == 0) {
+        modifySelectedCaptureIDs(change);
+        return;
+    }
+    change(selectedCaptureIDs_);
+    organising_.selectionChanged = true;
+}
+
+void LibraryViewModel::rescanAfterOrganising()
+{
+    organise([&] { organising_.rescan = true; });
+}
+
+void LibraryViewModel::syncDesktopAfterOrganising()
+{
+    organise([&] { organising_.syncDesktop = true; });
 }
 
 void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia via)
@@ -155,19 +246,20 @@ void LibraryViewModel::confirmTrash()
 
     int trashed = 0;
     bool trashedDesktopScreenshot = false;
-    for (const Capture &target : targets) {
-        const FileOperationAttempt attempt
-            = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
-        if (!attempt.succeeded()) {
-            // What went before stays in the Trash; nothing after is tried.
-            setErrorMessage(attempt.error);
-            track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
-            break;
+    organise([&] {
+        for (const Capture &target : targets) {
+            const FileOperationAttempt attempt = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
+            if (!attempt.succeeded()) {
+                // What went before stays in the Trash; nothing after is tried.
+                setErrorMessage(attempt.error);
+                track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
+                break;
+            }
+            forgetCapture(target);
+            trashed += 1;
+            trashedDesktopScreenshot = trashedDesktopScreenshot || target.source == CaptureSource::desktop;
         }
-        forgetCapture(target);
-        trashed += 1;
-        trashedDesktopScreenshot = trashedDesktopScreenshot || target.source == CaptureSource::desktop;
-    }
+    });
 
     const OrganiseVia via = trashContext_;
     trashContext_ = OrganiseVia::menu;
@@ -184,24 +276,26 @@ void LibraryViewModel::confirmTrash()
 void LibraryViewModel::forgetLibraryCapture(const Capture &capture)
 {
     const QString &id = capture.id;
-    metadata_->forget(id);
-    collectionStore_->forgetMemberPath(id);
-    if (selectedCaptureIDs_.contains(id)) {
-        modifySelectedCaptureIDs([&](QSet<QString> &selection) { selection.remove(id); });
-        if (primarySelectionID_ == id) {
-            setPrimarySelectionID(selectedCaptureIDs_.isEmpty() ? std::nullopt
-                                                                : std::optional<QString>(*selectedCaptureIDs_.cbegin()));
+    organise([&] {
+        metadata_->forget(id);
+        collectionStore_->forgetMemberPath(id);
+        if (selectedCaptureIDs_.contains(id)) {
+            changeSelection([&](QSet<QString> &selection) { selection.remove(id); });
+            if (primarySelectionID_ == id) {
+                setPrimarySelectionID(selectedCaptureIDs_.isEmpty() ? std::nullopt
+                                                                    : std::optional<QString>(*selectedCaptureIDs_.cbegin()));
+            }
         }
-    }
-    captures_.removeIf([&](const Capture &entry) { return entry.id == id; });
-    Q_EMIT capturesChanged();
+        organising_.leavingLibrary.insert(id);
+    });
 }
 
 void LibraryViewModel::forgetCapture(const Capture &capture)
 {
-    forgetLibraryCapture(capture);
-    desktopCaptures_.removeIf([&](const Capture &entry) { return entry.id == capture.id; });
-    Q_EMIT desktopCapturesChanged();
+    organise([&] {
+        forgetLibraryCapture(capture);
+        organising_.leavingDesktop.insert(capture.id);
+    });
 }
 
 void LibraryViewModel::setFavourite(bool favourite, const QStringList &captureIDs)
@@ -213,8 +307,10 @@ void LibraryViewModel::setFavourite(bool favourite, const QStringList &captureID
     if (favourite)
         analytics_->reachMilestone(Milestone::firstMeaningfulUse);
     // Identifiers need not name a present capture: the record is kept anyway.
-    for (const QString &id : captureIDs)
-        metadata_->setFavorite(favourite, id);
+    organise([&] {
+        for (const QString &id : captureIDs)
+            metadata_->setFavorite(favourite, id);
+    });
 }
 
 void LibraryViewModel::commitTags()
@@ -227,10 +323,12 @@ void LibraryViewModel::commitTags()
         return;
 
     const QList<Capture> targets = presentCaptures(targetIDs);
-    for (const Capture &target : targets) {
-        if (metadata_->addTag(tag, target.id))
-            analytics_->reachMilestone(Milestone::firstMeaningfulUse);
-    }
+    organise([&] {
+        for (const Capture &target : targets) {
+            if (metadata_->addTag(tag, target.id))
+                analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+        }
+    });
     if (!targets.isEmpty())
         track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::batch), int(targets.size()));
 }

@@ -130,18 +130,25 @@ void LibraryViewModel::deleteProjectKeepingCaptures(const Project &project)
 
     const QString root = rootURL_->toLocalFile();
     int moved = 0;
-    for (const Capture &capture : projectCapturesInListOrder(project)) {
-        const FileOperationAttempt attempt
-            = attemptFileOperation([&] { return FileOperations::move(capture.url.toLocalFile(), root, root, root); });
-        if (!attempt.succeeded()) {
-            setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(moved)
-                            + QStringLiteral(" moved to your Glimora folder, but ") + quoted(capture.filename)
-                            + QStringLiteral(" could not be moved: ") + *attempt.error);
-            rescanLibrary(ScanTrigger::manual);
-            return;
+    bool failed = false;
+    organise([&] {
+        for (const Capture &capture : projectCapturesInListOrder(project)) {
+            const FileOperationAttempt attempt
+                = attemptFileOperation([&] { return FileOperations::move(capture.url.toLocalFile(), root, root, root); });
+            if (!attempt.succeeded()) {
+                setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(moved)
+                                + QStringLiteral(" moved to your Glimora folder, but ") + quoted(capture.filename)
+                                + QStringLiteral(" could not be moved: ") + *attempt.error);
+                failed = true;
+                return;
+            }
+            rekeyCapture(capture, QUrl::fromLocalFile(attempt.path));
+            moved += 1;
         }
-        rekeyCapture(capture, QUrl::fromLocalFile(attempt.path));
-        moved += 1;
+    });
+    if (failed) {
+        rescanLibrary(ScanTrigger::manual);
+        return;
     }
 
     finishProjectDeletion(project, localize(QStringLiteral("%@ moved to your Glimora folder."), {capturesPhrase(moved)}));
@@ -154,19 +161,26 @@ void LibraryViewModel::deleteProjectTrashingCaptures(const Project &project)
     setActiveModal(std::nullopt);
 
     int trashed = 0;
-    for (const Capture &capture : projectCapturesInListOrder(project)) {
-        const FileOperationAttempt attempt
-            = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile(), sourceFolderOf(capture, rootURL_, desktopScopedURL_)); });
-        if (!attempt.succeeded()) {
-            setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(trashed)
-                            + QStringLiteral(" moved to the Trash, but ") + quoted(capture.filename)
-                            + QStringLiteral(" could not be: ") + *attempt.error);
-            rescanLibrary(ScanTrigger::manual);
-            return;
+    bool failed = false;
+    organise([&] {
+        for (const Capture &capture : projectCapturesInListOrder(project)) {
+            const FileOperationAttempt attempt
+                = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile(), sourceFolderOf(capture, rootURL_, desktopScopedURL_)); });
+            if (!attempt.succeeded()) {
+                setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(trashed)
+                                + QStringLiteral(" moved to the Trash, but ") + quoted(capture.filename)
+                                + QStringLiteral(" could not be: ") + *attempt.error);
+                failed = true;
+                return;
+            }
+            // A project's captures are never Desktop screenshots: that list stays.
+            forgetLibraryCapture(capture);
+            trashed += 1;
         }
-        // A project's captures are never Desktop screenshots: that list stays.
-        forgetLibraryCapture(capture);
-        trashed += 1;
+    });
+    if (failed) {
+        rescanLibrary(ScanTrigger::manual);
+        return;
     }
 
     finishProjectDeletion(project, localize(QStringLiteral("%@ moved to the Trash."), {capturesPhrase(trashed)}));

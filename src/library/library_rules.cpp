@@ -3,10 +3,11 @@
 // the actions of the rules each capture satisfies. A rule acts on a capture
 // at most once: the capture's metadata remembers the rules that matched it.
 //
-// The run is one synchronous stretch on the GUI thread. After each unchanged
-// rescan it runs over tens of thousands of captures that every rule has
-// already marked, so the per-capture work before the first unmarked rule is
-// kept to a lookup and a few text comparisons.
+// The run is one synchronous stretch on the GUI thread, and one organising
+// batch: observers hear once however many captures it changes. After each
+// unchanged rescan it runs over tens of thousands of captures that every
+// rule has already marked, so the per-capture work before the first unmarked
+// rule is kept to a lookup and a few text comparisons.
 
 #include "library/library_view_model.h"
 
@@ -21,6 +22,7 @@
 #include "statistics/analytics.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -75,17 +77,20 @@ bool sameText(const QString &a, const QString &b)
 // All marks are read in one pass before anything changes: the metadata
 // lookups of consecutive captures are independent, so their memory fetches
 // overlap, which matters when every rule has marked every capture (the run
-// after each unchanged rescan). A capture's marks cannot change before it
-// is processed: the run only writes the records of captures it has done.
+// after each unchanged rescan). The run writes only the records of captures
+// it has done, so a row's marks can only have changed when its capture was
+// met before in this run (a file listed both in the library and on the
+// Desktop, when the Desktop folder is the library folder): such a row is
+// read again at its turn with `reread`.
 class AppliedMarks {
 public:
     AppliedMarks(const std::vector<PreparedRule> &rules, const MetadataStore::Entries &entries,
                  std::initializer_list<const QList<Capture> *> lists)
-        : ruleCount_(rules.size())
+        : rules_(rules)
+        , ruleCount_(rules.size())
     {
-        QHash<QString, std::size_t> indexOfText;
         for (std::size_t index = 0; index < rules.size(); ++index)
-            indexOfText.insert(rules[index].idText, index);
+            indexOfText_.insert(rules[index].idText, index);
 
         qsizetype captureCount = 0;
         for (const QList<Capture> *list : lists)
@@ -109,8 +114,20 @@ public:
         }
         for (std::size_t row = 0; row < marksOfRow.size(); ++row) {
             const auto [marks, count] = marksOfRow[row];
-            read(row, marks, marks + count, rules, indexOfText);
+            read(row, marks, marks + count);
         }
+    }
+
+    // Reads the row's marks again from the capture's record as it is now.
+    void reread(std::size_t row, const MetadataStore::Entries &entries, const QString &id)
+    {
+        std::fill_n(applied_.begin() + std::ptrdiff_t(row * ruleCount_), ruleCount_, false);
+        const auto record = entries.constFind(id);
+        if (record == entries.cend())
+            read(row, nullptr, nullptr);
+        else
+            read(row, record->appliedRuleIDs.constData(),
+                 record->appliedRuleIDs.constData() + record->appliedRuleIDs.size());
     }
 
     bool contains(std::size_t capture, std::size_t rule) const { return applied_[capture * ruleCount_ + rule]; }
@@ -120,9 +137,9 @@ public:
 private:
     // Marks are appended in rule order, so the rule after the last one found
     // is tried first and the table serves marks in another order.
-    void read(std::size_t row, const QString *marks, const QString *marksEnd, const std::vector<PreparedRule> &rules,
-              const QHash<QString, std::size_t> &indexOfText)
+    void read(std::size_t row, const QString *marks, const QString *marksEnd)
     {
+        const std::vector<PreparedRule> &rules = rules_;
         const std::size_t first = row * ruleCount_;
         std::size_t found = 0;
         std::size_t next = 0;
@@ -130,8 +147,8 @@ private:
             const QString &mark = *marks;
             std::size_t index = next;
             if (next >= ruleCount_ || !sameText(rules[next].idText, mark)) {
-                const auto known = indexOfText.constFind(mark);
-                if (known == indexOfText.cend())
+                const auto known = indexOfText_.constFind(mark);
+                if (known == indexOfText_.cend())
                     continue;
                 index = *known;
             }
@@ -144,6 +161,8 @@ private:
         hasOpenRules_[row] = found < ruleCount_;
     }
 
+    const std::vector<PreparedRule> &rules_;
+    QHash<QString, std::size_t> indexOfText_;
     std::size_t ruleCount_;
     std::vector<bool> applied_;
     std::vector<bool> hasOpenRules_;
@@ -250,18 +269,33 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
     std::vector<int> counts(rules.size(), 0);
     int matchedCaptures = 0;
     bool movedAny = false;
-    const AppliedMarks applied(rules, metadata_->entries(), {&libraryCaptures, &desktopCaptures});
+    AppliedMarks applied(rules, metadata_->entries(), {&libraryCaptures, &desktopCaptures});
     PendingMemberships memberships;
     std::vector<std::size_t> matched;
     matched.reserve(rules.size());
+    // The captures acted on so far, and whether the run moved each one's
+    // file: one file can be listed twice, and is acted on once.
+    QHash<QString, bool> actedOn;
 
-    metadata_->performBatch([&] {
+    organise([&] {
         std::size_t row = 0;
         for (const QList<Capture> *list : {&libraryCaptures, &desktopCaptures}) {
             for (const Capture &capture : *list) {
                 const std::size_t captureRow = row++;
                 if (!applied.hasOpenRules(captureRow))
                     continue;
+                if (!actedOn.isEmpty()) {
+                    const auto earlier = actedOn.constFind(capture.id);
+                    if (earlier != actedOn.cend()) {
+                        // Its file left this path in this run: nothing is
+                        // there to act on.
+                        if (*earlier)
+                            continue;
+                        applied.reread(captureRow, metadata_->entries(), capture.id);
+                        if (!applied.hasOpenRules(captureRow))
+                            continue;
+                    }
+                }
 
                 // Worked out once per capture, and only for a rule that reads it.
                 std::optional<std::optional<QString>> host;
@@ -312,12 +346,15 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
                 }
                 // Marked before the move, so a failed move is not tried again.
                 metadata_->appendAppliedRuleIDs(marks, capture.id);
+                actedOn.insert(capture.id, false);
 
                 if (!moveTarget || !rootURL_)
                     continue;
                 // Memberships must exist before they can follow the file.
                 memberships.flush(*collectionStore_);
-                movedAny = moveCaptureByRule(capture, *moveTarget) || movedAny;
+                const bool moved = moveCaptureByRule(capture, *moveTarget);
+                actedOn.insert(capture.id, moved);
+                movedAny = moved || movedAny;
             }
         }
         memberships.flush(*collectionStore_);

@@ -40,6 +40,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -876,6 +877,31 @@ private:
     // Desktop list; a capture whose file changed leaving the Desktop list.
     void forgetLibraryCapture(const Capture &capture);
     void leaveDesktopList(const Capture &capture);
+    // Runs one organising operation over any number of captures as one
+    // change: the stores, the capture lists and the selection notify once at
+    // its end, and the rescan and Desktop synchronisation it asks for start
+    // once. An operation inside another joins it.
+    void organise(const std::function<void()> &operation);
+    // What the running organising operation holds back until its end.
+    struct OrganiseBatch {
+        int depth = 0;
+        QSet<QString> leavingLibrary;
+        QSet<QString> leavingDesktop;
+        bool selectionChanged = false;
+        bool rescan = false;
+        bool syncDesktop = false;
+    };
+    OrganiseBatch organising_;
+    // Changes the selection in place: at once, or with one notification at
+    // the end of the running organising operation.
+    void changeSelection(const std::function<void(QSet<QString> &)> &change);
+    // `rescanLibrary` (manual) and `syncDesktop` (manual, unannounced), each
+    // started once at the end of the running organising operation.
+    void rescanAfterOrganising();
+    void syncDesktopAfterOrganising();
+    // Takes the captures that left during the operation out of the lists;
+    // whether each list changed.
+    std::pair<bool, bool> removeLeavingCaptures();
     bool isKnownProjectName(const QString &name) const;
 
     // Projects: the captures of a project in `captures` order.

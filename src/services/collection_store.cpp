@@ -100,6 +100,20 @@ void CollectionStore::scheduleSave()
     saveTimer_.start();
 }
 
+void CollectionStore::notify()
+{
+    if (batch_.isOpen()) {
+        batch_.noteChange();
+        return;
+    }
+    Q_EMIT collectionsChanged();
+}
+
+void CollectionStore::performBatch(const std::function<void()> &changes)
+{
+    batch_.run(changes, [this] { notify(); });
+}
+
 qsizetype CollectionStore::indexOf(const QUuid &id) const
 {
     for (qsizetype i = 0; i < collections_.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/change_batch.h"
 #include "foundation/clock.h"
 #include "model/capture.h"
 #include "model/collection.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace glimora {
@@ -103,6 +105,11 @@ public:
     // drops repeated paths. Members whose file is missing stay.
     void reconcileMembers(const QList<Capture> &captures);
 
+    // Runs `changes` (calls of the operations above) with their
+    // notifications held back: observers hear once at the end when any of
+    // them notified. A batch inside a batch joins the outer one.
+    void performBatch(const std::function<void()> &changes);
+
     // The trimmed name, or throws StoreError.
     QString validatedCollectionName(const QString &name, const std::optional<QUuid> &excluding) const;
 
@@ -113,12 +120,14 @@ private:
     qsizetype indexOf(const QUuid &id) const;
     void sortCollections();
     void sortAndSave();
-    void notify() { Q_EMIT collectionsChanged(); }
+    // Notifies now, or at the end of the running batch.
+    void notify();
 
     QList<CaptureCollection> collections_;
     JsonStoreFile file_;
     const Clock &clock_;
     QTimer saveTimer_;
+    ChangeBatch batch_;
 };
 
 } // namespace glimora

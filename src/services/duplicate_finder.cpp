@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPromise>
+#include <QSet>
 #include <algorithm>
 
 namespace glimora {
@@ -21,12 +22,18 @@ QFuture<QList<DuplicateGroup>> DuplicateFinder::findDuplicates(const QList<Captu
 {
     return executor_.submit<QList<DuplicateGroup>>([this, captures](QPromise<QList<DuplicateGroup>> &promise) {
         // Same-size candidates, each size group in input order; sizes in the
-        // order they first appear.
+        // order they first appear. One path is one file, however often it is
+        // listed (the Desktop folder may be the library folder): a file is
+        // never its own duplicate.
         QList<qint64> sizes;
         QHash<qint64, QList<const Capture *>> bySize;
+        QSet<QString> paths;
         for (const Capture &capture : captures) {
             if (capture.fileSize <= 0)
                 continue;
+            if (paths.contains(capture.id))
+                continue;
+            paths.insert(capture.id);
             auto &group = bySize[capture.fileSize];
             if (group.isEmpty())
                 sizes.append(capture.fileSize);

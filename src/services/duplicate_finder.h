@@ -28,7 +28,8 @@ public:
     // bytes first (then by digest), each group's captures oldest first.
     // Cancelling the future stops the check before the next file: it then
     // ends cancelled with no result, and the digests made so far stay cached.
-    // A file that cannot be read takes part in no group.
+    // A file that cannot be read takes part in no group; a path listed more
+    // than once is examined once, as its first listing.
     QFuture<QList<DuplicateGroup>> findDuplicates(const QList<Capture> &captures);
 
 private:

@@ -102,8 +102,8 @@ void MetadataStore::update(const QString &id, const std::function<void(CaptureMe
 
 void MetadataStore::recordChange()
 {
-    if (batchDepth_ > 0) {
-        batchChanged_ = true;
+    if (batch_.isOpen()) {
+        batch_.noteChange();
         return;
     }
     Q_EMIT entriesChanged();
@@ -112,17 +112,7 @@ void MetadataStore::recordChange()
 
 void MetadataStore::performBatch(const std::function<void()> &changes)
 {
-    struct Depth {
-        MetadataStore &store;
-        explicit Depth(MetadataStore &owner) : store(owner) { ++store.batchDepth_; }
-        ~Depth() { --store.batchDepth_; }
-    };
-    {
-        const Depth depth(*this);
-        changes();
-    }
-    if (batchDepth_ == 0 && std::exchange(batchChanged_, false))
-        recordChange();
+    batch_.run(changes, [this] { recordChange(); });
 }
 
 void MetadataStore::markViewed(const QString &id)
@@ -206,43 +196,39 @@ void MetadataStore::moveMetadata(const QString &oldID, const QString &newID)
     if (oldID == newID)
         return;
     const auto found = entries_.constFind(oldID);
-    const std::optional<CaptureMetadata> record =
-        found != entries_.constEnd() ? std::optional<CaptureMetadata>(*found) : std::nullopt;
+    if (found == entries_.constEnd())
+        return; // nothing to carry, and what is stored under newID stays
+    const CaptureMetadata record = *found;
     entries_.remove(oldID);
-    Q_EMIT entriesChanged();
-    if (!record)
-        return;
-    entries_.insert(newID, *record);
-    Q_EMIT entriesChanged();
-    scheduleSave();
+    entries_.insert(newID, record);
+    recordChange();
 }
 
 void MetadataStore::forget(const QString &id)
 {
-    const bool removed = entries_.remove(id);
-    Q_EMIT entriesChanged();
-    if (removed)
-        scheduleSave();
+    if (entries_.remove(id))
+        recordChange();
 }
 
 void MetadataStore::removeAppliedRule(const QString &ruleID)
 {
+    // Records are rewritten while the walk goes over a snapshot; the batch
+    // makes the whole pass one change for observers however many records it
+    // touches.
     const Entries snapshot = entries_;
-    bool anyChanged = false;
-    for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
-        if (!it->appliedRuleIDs.contains(ruleID))
-            continue;
-        CaptureMetadata record = *it;
-        record.appliedRuleIDs.removeAll(ruleID);
-        if (record.isDefault())
-            entries_.remove(it.key());
-        else
-            entries_.insert(it.key(), record);
-        anyChanged = true;
-        Q_EMIT entriesChanged();
-    }
-    if (anyChanged)
-        scheduleSave();
+    performBatch([&] {
+        for (auto it = snapshot.constBegin(); it != snapshot.constEnd(); ++it) {
+            if (!it->appliedRuleIDs.contains(ruleID))
+                continue;
+            CaptureMetadata record = *it;
+            record.appliedRuleIDs.removeAll(ruleID);
+            if (record.isDefault())
+                entries_.remove(it.key());
+            else
+                entries_.emplace(it.key(), std::move(record));
+            recordChange();
+        }
+    });
 }
 
 std::optional<ContainerAppearance> MetadataStore::appearanceForProject(const QString &folderPath) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/change_batch.h"
 #include "foundation/clock.h"
 #include "model/capture_kind.h"
 #include "model/capture_metadata.h"
@@ -90,10 +91,14 @@ public:
     // inside a batch joins the outer one.
     void performBatch(const std::function<void()> &changes);
 
-    // Moves a record to a new id, replacing any record stored there.
+    // These three take part in a running batch like the operations above,
+    // and notify only when a record changed.
+    // Moves a record to a new id, replacing any record stored there; without
+    // a record under the old id nothing changes.
     void moveMetadata(const QString &oldID, const QString &newID);
     void forget(const QString &id);
-    // Removes every occurrence of the rule id from every record.
+    // Removes every occurrence of the rule id from every record: one change,
+    // however many records held it.
     void removeAppliedRule(const QString &ruleID);
 
     // Looked up by the folder's standardized path ("." and ".." resolved).
@@ -134,8 +139,7 @@ private:
     QTimer saveTimer_;
     // One thread, so background writes land in the order they were started.
     QThreadPool savePool_;
-    int batchDepth_ = 0;
-    bool batchChanged_ = false;
+    ChangeBatch batch_;
 };
 
 } // namespace glimora

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <functional>
@@ -389,6 +390,151 @@ TEST(OrganiseCaptures, MenuTargetsAreTheSelectionOnlyWhenTheClickedCaptureIsPart
     EXPECT_EQ(model->actionTargetIDs(captureNamed(*model, QStringLiteral("b.png"))), QStringList{b});
     model->setSelectedCaptureIDs({a});
     EXPECT_EQ(model->actionTargetIDs(captureNamed(*model, QStringLiteral("a.png"))), QStringList{a});
+}
+
+// ---- One operation, one notification ----------------------------------------------
+
+// The observers of everything an organising operation changes.
+struct Notifications {
+    explicit Notifications(Model &model)
+        : entries(&model.metadata(), &MetadataStore::entriesChanged)
+        , collections(&model.collectionStore(), &CollectionStore::collectionsChanged)
+        , captures(&model, &Model::capturesChanged)
+        , desktop(&model, &Model::desktopCapturesChanged)
+        , selection(&model, &Model::selectedCaptureIDsChanged)
+    {
+    }
+
+    QSignalSpy entries;
+    QSignalSpy collections;
+    QSignalSpy captures;
+    QSignalSpy desktop;
+    QSignalSpy selection;
+};
+
+TEST(OrganiseCaptures, FavouritesAndTagsForManyCapturesNotifyOnce)
+{
+    LibraryFixture fixture;
+    QStringList ids;
+    for (int i = 0; i < 5; ++i)
+        ids.append(fixture.addCapture(QStringLiteral("shot %1.png").arg(i)));
+    auto model = openScannedLibrary(fixture);
+    Notifications heard(*model);
+
+    model->setFavourite(true, ids);
+    EXPECT_EQ(heard.entries.count(), 1);
+    model->setFavourite(true, ids);
+    EXPECT_EQ(heard.entries.count(), 1) << "nothing changed, nothing heard";
+
+    model->setTagText(QStringLiteral("Review"));
+    model->setTagTargets(ids);
+    model->commitTags();
+    EXPECT_EQ(heard.entries.count(), 2);
+    for (const QString &id : ids) {
+        EXPECT_TRUE(model->metadata().metadataFor(id).isFavorite);
+        EXPECT_EQ(model->metadata().metadataFor(id).tags, QStringList{QStringLiteral("Review")});
+    }
+}
+
+TEST(OrganiseCaptures, MovingManyCapturesNotifiesOnce)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Work"));
+    QStringList ids;
+    for (int i = 0; i < 4; ++i)
+        ids.append(fixture.addCapture(QStringLiteral("shot %1.png").arg(i)));
+    auto model = openScannedLibrary(fixture);
+    const QUuid collection = collectionWith(*model, model->captures());
+    model->setFavourite(true, ids);
+    model->setSelectedCaptureIDs(QSet<QString>(ids.cbegin(), ids.cend()));
+    Notifications heard(*model);
+
+    EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
+
+    EXPECT_EQ(heard.entries.count(), 1);
+    EXPECT_EQ(heard.collections.count(), 1);
+    EXPECT_EQ(heard.selection.count(), 1);
+    QStringList moved;
+    for (int i = 0; i < 4; ++i)
+        moved.append(Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work/shot %1.png").arg(i))));
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>(moved.cbegin(), moved.cend()));
+    QStringList members = memberPaths(*model, collection);
+    members.sort();
+    EXPECT_EQ(members, moved);
+    for (const QString &id : moved)
+        EXPECT_TRUE(model->metadata().metadataFor(id).isFavorite);
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(OrganiseCaptures, TrashingManyCapturesNotifiesOnce)
+{
+    LibraryFixture fixture;
+    QStringList ids;
+    for (int i = 0; i < 4; ++i)
+        ids.append(fixture.addCapture(QStringLiteral("shot %1.png").arg(i)));
+    const QString kept = fixture.addCapture(QStringLiteral("kept.png"));
+    auto model = openScannedLibrary(fixture);
+    collectionWith(*model, model->captures());
+    model->setFavourite(true, ids);
+    model->setSelectedCaptureIDs({ids[0], ids[1], kept});
+    Notifications heard(*model);
+
+    model->requestTrash(ids, OrganiseVia::menu);
+    model->confirmTrash();
+
+    EXPECT_EQ(heard.entries.count(), 1);
+    EXPECT_EQ(heard.collections.count(), 1);
+    EXPECT_EQ(heard.captures.count(), 1);
+    EXPECT_EQ(heard.selection.count(), 1);
+    EXPECT_EQ(heard.desktop.count(), 0) << "no Desktop screenshot was among them";
+    EXPECT_EQ(model->captures().size(), 1);
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{kept});
+    for (const QString &id : ids)
+        EXPECT_FALSE(model->metadata().entries().contains(id));
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(OrganiseCaptures, DeletingAProjectNotifiesOncePerChoice)
+{
+    LibraryFixture fixture;
+    for (int i = 0; i < 3; ++i) {
+        fixture.addCapture(QStringLiteral("kept %1.png").arg(i), QStringLiteral("Keep"));
+        fixture.addCapture(QStringLiteral("gone %1.png").arg(i), QStringLiteral("Bin"));
+    }
+    auto model = openScannedLibrary(fixture);
+    QStringList ids;
+    for (const Capture &capture : model->captures())
+        ids.append(capture.id);
+    model->setFavourite(true, ids);
+    const auto project = [&](const QString &name) {
+        for (const Project &candidate : model->projects()) {
+            if (candidate.name == name)
+                return candidate;
+        }
+        ADD_FAILURE() << name.toStdString();
+        return Project();
+    };
+
+    Notifications keeping(*model);
+    model->deleteProjectKeepingCaptures(project(QStringLiteral("Keep")));
+    EXPECT_EQ(keeping.entries.count(), 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(model->metadata()
+                        .metadataFor(Capture::standardizedPath(
+                            QDir(fixture.libraryPath()).filePath(QStringLiteral("kept %1.png").arg(i))))
+                        .isFavorite);
+    }
+    ASSERT_TRUE(waitForScan(*model));
+
+    Notifications trashing(*model);
+    model->deleteProjectTrashingCaptures(project(QStringLiteral("Bin")));
+    EXPECT_EQ(trashing.entries.count(), 1);
+    EXPECT_EQ(trashing.captures.count(), 1);
+    for (const QString &id : ids) {
+        if (id.contains(QStringLiteral("/Bin/")))
+            EXPECT_FALSE(model->metadata().entries().contains(id));
+    }
+    ASSERT_TRUE(waitForScan(*model));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <climits>
 #include <gtest/gtest.h>
@@ -317,6 +318,88 @@ TEST(RuleEngine, AFailedMoveIsReportedAndTheRunGoesOn)
     EXPECT_TRUE(QFile::exists(pathIn(fixture, QStringLiteral("Done/b-staying.png"))));
     EXPECT_EQ(harness.marks(vanishing), QStringList{uuidText(move.id)}) << "not tried again";
     EXPECT_EQ(recordedCount(model, AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed))), 1);
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+}
+
+TEST(RuleEngine, ARunThatMovesCapturesNotifiesOnce)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Done"));
+    for (int i = 0; i < 4; ++i)
+        fixture.addCapture(QStringLiteral("shot %1.png").arg(i));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+    const QUuid collection = model.collectionStore().createCollection(QStringLiteral("Filed"), {}).id;
+    harness.store(makeRule(QStringLiteral("Collect"), Condition::formatIs(CaptureFormat::png), Action::addToCollection(collection)));
+    harness.store(makeRule(QStringLiteral("Tag"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("filed"))));
+    const CaptureRule move = harness.store(
+        makeRule(QStringLiteral("File"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Done"))));
+    QSignalSpy entries(&model.metadata(), &MetadataStore::entriesChanged);
+    QSignalSpy collections(&model.collectionStore(), &CollectionStore::collectionsChanged);
+
+    EXPECT_EQ(model.applyRules().value(move.id), 4);
+
+    EXPECT_EQ(entries.count(), 1);
+    EXPECT_EQ(collections.count(), 1);
+    for (int i = 0; i < 4; ++i) {
+        const QString moved = pathIn(fixture, QStringLiteral("Done/shot %1.png").arg(i));
+        EXPECT_TRUE(QFile::exists(moved));
+        EXPECT_EQ(model.metadata().metadataFor(moved).tags, QStringList{QStringLiteral("filed")});
+        EXPECT_EQ(harness.marks(moved).size(), 3);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+}
+
+// With the Desktop source set to the library folder, one file is listed both
+// as a library capture and as a Desktop screenshot.
+TEST(RuleEngine, AFileListedTwiceIsActedOnOnce)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    Model &model = *harness.model;
+    const Capture listed = listedCapture(QStringLiteral("shot.png"));
+    Capture onDesktop = listed;
+    onDesktop.source = CaptureSource::desktop;
+    harness.listCaptures({listed});
+    model.setDesktopCaptures({onDesktop});
+    const CaptureRule tag = harness.store(
+        makeRule(QStringLiteral("Tag"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("seen"))));
+
+    EXPECT_EQ(model.applyRules().value(tag.id), 1);
+    EXPECT_EQ(harness.marks(listed.id), QStringList{uuidText(tag.id)});
+    EXPECT_EQ(harness.appliedCount(tag.id), 1);
+
+    // A rule that only the Desktop listing satisfies still acts on it.
+    const CaptureRule desktopOnly = harness.store(
+        makeRule(QStringLiteral("Desktop"), Condition::isDesktopScreenshot(), Action::favourite()));
+    EXPECT_EQ(model.applyRules().value(desktopOnly.id), 1);
+    EXPECT_EQ(harness.marks(listed.id), (QStringList{uuidText(tag.id), uuidText(desktopOnly.id)}));
+}
+
+TEST(RuleEngine, AFileListedTwiceIsMovedOnce)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Done"));
+    const QString id = fixture.addCapture(QStringLiteral("shot.png"));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+    ASSERT_EQ(model.captures().size(), 1);
+    Capture onDesktop = model.captures().first();
+    onDesktop.source = CaptureSource::desktop;
+    model.setDesktopCaptures({onDesktop});
+    const CaptureRule move = harness.store(
+        makeRule(QStringLiteral("File"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Done"))));
+
+    EXPECT_EQ(model.applyRules().value(move.id), 1);
+
+    const QString moved = pathIn(fixture, QStringLiteral("Done/shot.png"));
+    EXPECT_TRUE(QFile::exists(moved));
+    EXPECT_FALSE(model.errorMessage().has_value()) << model.errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(harness.marks(moved), QStringList{uuidText(move.id)});
+    EXPECT_FALSE(model.metadata().entries().contains(id)) << "nothing is left under the old path";
+    EXPECT_EQ(harness.appliedCount(move.id), 1);
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
 }
 

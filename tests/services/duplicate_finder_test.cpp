@@ -148,6 +148,24 @@ TEST_F(DuplicateFinderTest, RecheckReadsNothingAndATouchedFileAloneIsReRead)
     EXPECT_EQ(groups[0].captures, rescanned);
 }
 
+TEST_F(DuplicateFinderTest, AFileListedTwiceIsNotItsOwnDuplicate)
+{
+    // The Desktop folder set to the library folder lists one file in both
+    // lists: as a library capture and as a Desktop screenshot.
+    const Capture listed = capture("shot.png", "same bytes", 10);
+    Capture onDesktop = listed;
+    onDesktop.source = CaptureSource::desktop;
+    EXPECT_TRUE(find({listed, onDesktop}).isEmpty());
+    EXPECT_EQ(reads_, 0) << "no other file shares its size";
+
+    // A real copy still groups with it, once.
+    const Capture copy = capture("copy.png", "same bytes", 20);
+    const QList<DuplicateGroup> groups = find({listed, onDesktop, copy});
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(names(groups[0]), (QStringList{"shot.png", "copy.png"}));
+    EXPECT_EQ(groups[0].captures[0].source, CaptureSource::glimoraFolder) << "the first listing stands";
+}
+
 TEST_F(DuplicateFinderTest, DeletedFileIsLeftOut)
 {
     const QByteArray bytes(300, 'd');

@@ -55,13 +55,15 @@ TEST_F(MetadataStoreTest, NoOpChangesNeitherNotifyNorSave)
     store->setKind(std::nullopt, a);
     store->appendAppliedRuleIDs({}, a);
     store->removeTag("x", a);
-    store->forget(a); // forgetting notifies even when nothing was there
-    EXPECT_EQ(changed.count(), 1);
+    store->forget(a);
+    store->moveMetadata(a, b);
+    store->removeAppliedRule("R1");
+    EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(store->hasPendingSave());
     EXPECT_TRUE(store->entries().isEmpty());
 
     store->setEntries({});
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(MetadataStoreTest, ABatchNotifiesAndSchedulesTheSaveOnceAtItsEnd)
@@ -85,6 +87,20 @@ TEST_F(MetadataStoreTest, ABatchNotifiesAndSchedulesTheSaveOnceAtItsEnd)
     store->performBatch([&] { store->markFavorite(a); });
     EXPECT_EQ(changed.count(), 1) << "a batch that changed nothing is silent";
     EXPECT_FALSE(store->hasPendingSave());
+
+    // Moving, forgetting and clearing a rule's marks join the batch too.
+    store->performBatch([&] {
+        store->moveMetadata(a, "/lib/c.png");
+        store->forget(b);
+        store->removeAppliedRule("RULE");
+        store->forget("/lib/never.png");
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_FALSE(store->hasPendingSave());
+    });
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(store->hasPendingSave());
+    EXPECT_TRUE(store->metadataFor("/lib/c.png").isFavorite);
+    EXPECT_EQ(store->entries().size(), 1);
 }
 
 TEST_F(MetadataStoreTest, ReturningToTheDefaultRecordRemovesIt)
@@ -137,7 +153,7 @@ TEST_F(MetadataStoreTest, MovingAndForgettingRecords)
     QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
 
     store->moveMetadata(a, b);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 0) << "nothing to move";
     EXPECT_FALSE(store->hasPendingSave());
     EXPECT_TRUE(store->entries().isEmpty());
 
@@ -145,8 +161,13 @@ TEST_F(MetadataStoreTest, MovingAndForgettingRecords)
     store->setText(MetadataStore::TextField::notes, "kept", b);
     store->cancelPendingSave();
     changed.clear();
+    store->moveMetadata(b, b);
+    EXPECT_EQ(changed.count(), 0);
+    store->moveMetadata("/lib/none.png", b);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(store->metadataFor(b).notes, "kept") << "a move without a record leaves the target alone";
     store->moveMetadata(a, b);
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(store->hasPendingSave());
     EXPECT_FALSE(store->entries().contains(a));
     EXPECT_TRUE(store->metadataFor(b).isFavorite);
@@ -154,6 +175,7 @@ TEST_F(MetadataStoreTest, MovingAndForgettingRecords)
 
     store->cancelPendingSave();
     store->forget(b);
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_TRUE(store->hasPendingSave());
     EXPECT_TRUE(store->entries().isEmpty());
 }
@@ -168,7 +190,7 @@ TEST_F(MetadataStoreTest, RemoveAppliedRuleClearsEveryOccurrence)
     QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
 
     store->removeAppliedRule("R1");
-    EXPECT_EQ(changed.count(), 2); // one per record changed
+    EXPECT_EQ(changed.count(), 1) << "one change however many records held it";
     EXPECT_EQ(store->metadataFor(a).appliedRuleIDs, QStringList{"R2"});
     EXPECT_TRUE(store->metadataFor(b).appliedRuleIDs.isEmpty());
     EXPECT_TRUE(store->hasPendingSave());
@@ -177,8 +199,10 @@ TEST_F(MetadataStoreTest, RemoveAppliedRuleClearsEveryOccurrence)
     EXPECT_FALSE(store->entries().contains(a));
 
     store->cancelPendingSave();
+    changed.clear();
     store->removeAppliedRule("unknown");
     EXPECT_FALSE(store->hasPendingSave());
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(MetadataStoreTest, ProjectAppearancesKeyOnTheStandardizedFolderPath)
