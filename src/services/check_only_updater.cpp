@@ -38,6 +38,9 @@ CheckOnlyUpdater::CheckOnlyUpdater(Options options, QObject *parent)
         else
             checkForUpdates(UpdateCheckResult::Trigger::automatic);
     });
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this,
+            [this] { abortWith(localize(QStringLiteral("The update feed did not answer in time."))); });
 }
 
 CheckOnlyUpdater::~CheckOnlyUpdater()
@@ -146,6 +149,7 @@ void CheckOnlyUpdater::checkForUpdates(UpdateCheckResult::Trigger trigger)
     });
     connect(reply_, &QNetworkReply::readyRead, this, &CheckOnlyUpdater::collect);
     connect(reply_, &QNetworkReply::finished, this, &CheckOnlyUpdater::finish);
+    deadline_.start(std::chrono::milliseconds(options_.deadlineMs));
     Q_EMIT checkingChanged(true);
 }
 
@@ -174,6 +178,7 @@ void CheckOnlyUpdater::finish()
     reply->disconnect(this);
     reply->deleteLater();
     reply_.clear();
+    deadline_.stop();
 
     UpdateCheckResult result;
     if (!abortReason_.isEmpty()) {
