@@ -299,7 +299,13 @@ TEST_F(SidebarViewTest, RefusesForeignMalformedOversizedAndUnknownDrops)
     SidebarNavRow *beta = sidebar->row(SidebarItem::project(QStringLiteral("Beta")));
     const QString type = QString::fromLatin1(CaptureDragItem::mimeType);
     QByteArray oversized = R"({"captureIDs":[")" + topA.toUtf8() + R"("],"pad":")";
-    oversized += QByteArray(CaptureDragItem::maximumPayloadBytes, 'x') + R"("})";
+    const qsizetype libraryCaptures = model->captures().size() + model->desktopCaptures().size();
+    oversized += QByteArray(CaptureDragItem::maximumPayloadBytes(libraryCaptures), 'x') + R"("})";
+    // More identifiers than the library holds, each of them known.
+    QStringList repeated;
+    for (qsizetype i = 0; i <= libraryCaptures; ++i)
+        repeated.append(topA);
+    const auto tooMany = CaptureDragItem{repeated}.toMimeData();
     const struct {
         const char *what;
         std::function<void(QMimeData &)> fill;
@@ -310,6 +316,8 @@ TEST_F(SidebarViewTest, RefusesForeignMalformedOversizedAndUnknownDrops)
         {"wrong shape", [&](QMimeData &data) { data.setData(type, R"({"captureIDs":"a"})"); }},
         {"unknown identifiers", [&](QMimeData &data) { data.setData(type, R"({"captureIDs":["/etc/passwd"]})"); }},
         {"oversized", [&](QMimeData &data) { data.setData(type, oversized); }},
+        {"nested", [&](QMimeData &data) { data.setData(type, R"({"captureIDs":[[")" + topA.toUtf8() + R"("]]})"); }},
+        {"more identifiers than captures", [&](QMimeData &data) { data.setData(type, tooMany->data(type)); }},
     };
     for (const auto &c : cases) {
         QMimeData data;
