@@ -59,7 +59,17 @@ protected:
         EXPECT_TRUE(PngFixture(width, height).write(file));
         return file;
     }
-    ScanResult scan(const QString &folder) { return finished(scanner_->scan(QUrl::fromLocalFile(folder))); }
+    // The settled listing: a PDF's header arrives after the scan that
+    // listed it, and the scan after that shows it.
+    ScanResult scan(const QString &folder)
+    {
+        ScanResult result = finished(scanner_->scan(QUrl::fromLocalFile(folder)));
+        scanner_->pdfHeadersRead().waitForFinished();
+        const bool pdfWithoutHeader = std::any_of(result.captures.cbegin(), result.captures.cend(), [](const Capture &c) {
+            return c.format == CaptureFormat::pdf && !c.pageCount;
+        });
+        return pdfWithoutHeader ? finished(scanner_->scan(QUrl::fromLocalFile(folder))) : result;
+    }
     ScanResult scan() { return scan(root_); }
     // Sorted and joined, so that failures print readably.
     static std::string ids(const ScanResult &result)
