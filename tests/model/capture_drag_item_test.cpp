@@ -97,8 +97,9 @@ TEST(CaptureDragItemTest, HoverJudgesTypeAndSizeAndDropReadsAFlatBoundedList)
         data.setData(CaptureDragItem::mimeType, c.payload);
         const auto item = CaptureDragItem::fromMimeData(&data, 2);
         EXPECT_EQ(item.has_value(), c.ids.has_value()) << c.payload;
-        if (item && c.ids)
+        if (item && c.ids) {
             EXPECT_EQ(item->captureIDs, *c.ids) << c.payload;
+        }
     }
 }
 

@@ -49,7 +49,7 @@ protected:
         root_ = QDir(dir_.path()).filePath(QStringLiteral("Glimora"));
         QDir().mkpath(root_);
         reader_ = std::make_shared<CountingCaptureFileReader>();
-        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_);
+        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, QString(), pdfHeaderLimit);
     }
 
     QString at(const QString &relative) const { return QDir(root_).filePath(relative); }
@@ -87,6 +87,9 @@ protected:
         ::lstat(QFile::encodeName(file).constData(), &status);
         return qint64(status.st_blocks) * 512;
     }
+
+    // Healthy PDFs here must be read even on a machine that is very busy.
+    static constexpr std::chrono::seconds pdfHeaderLimit{30};
 
     QTemporaryDir dir_;
     QString root_;
@@ -459,7 +462,7 @@ protected:
     ScanResult scanInNewRun()
     {
         scanner_.reset();
-        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, cacheFile_);
+        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, cacheFile_, pdfHeaderLimit);
         ScanResult result = scan();
         scanner_.reset();
         return result;

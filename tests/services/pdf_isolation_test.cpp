@@ -82,7 +82,7 @@ protected:
     PdfHelperFaults faults_;
     QTemporaryDir dir_;
     ManualClock clock_{Date::fromUnixSeconds(1714558953)};
-    LibraryScanner scanner_{CaptureFileReader::standard(), clock_};
+    LibraryScanner scanner_{CaptureFileReader::standard(), clock_, QString(), std::chrono::seconds(6)};
 };
 
 TEST_F(PdfIsolationTest, ScansListDamagedPdfsWithoutSizesAndGoOn)
