@@ -123,9 +123,13 @@ bool CaptureDragItem::mayCarryCaptures(const QMimeData *data, qsizetype libraryC
 
 std::optional<CaptureDragItem> CaptureDragItem::fromMimeData(const QMimeData *data, qsizetype libraryCaptures)
 {
-    if (!mayCarryCaptures(data, libraryCaptures))
+    const QString format = QString::fromLatin1(mimeType);
+    if (!data || !data->hasFormat(format))
         return std::nullopt;
-    const QByteArray payload = data->data(QString::fromLatin1(mimeType));
+    // Fetched once: another program's data comes over the display server.
+    const QByteArray payload = data->data(format);
+    if (payload.size() > maximumPayloadBytes(libraryCaptures))
+        return std::nullopt;
     DragPayloadReader reader(std::max<qsizetype>(libraryCaptures, 0));
     if (!Json::sax_parse(payload.cbegin(), payload.cend(), &reader))
         return std::nullopt;

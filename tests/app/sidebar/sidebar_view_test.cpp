@@ -284,14 +284,15 @@ TEST_F(SidebarViewTest, DropOnAProjectRowMovesTheKnownCaptures)
 {
     SidebarNavRow *beta = sidebar->row(SidebarItem::project(QStringLiteral("Beta")));
     ASSERT_NE(beta, nullptr);
-    // One identifier the library does not know rides along and is dropped.
-    const auto data = CaptureDragItem{{topA, QStringLiteral("/elsewhere/x.png"), topB, inAlpha}}.toMimeData();
+    // One identifier the library does not know rides along and is dropped
+    // (a drag carries at most as many identifiers as the library has captures).
+    const auto data = CaptureDragItem{{topA, QStringLiteral("/elsewhere/x.png"), inAlpha}}.toMimeData();
     EXPECT_TRUE(drop(beta, *data));
     ASSERT_TRUE(waitForScan(*model));
-    EXPECT_EQ(project(QStringLiteral("Beta")).captureCount, 3);
+    EXPECT_EQ(project(QStringLiteral("Beta")).captureCount, 2);
     EXPECT_EQ(project(QStringLiteral("Alpha")).captureCount, 0);
     EXPECT_TRUE(QFileInfo::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("Beta/a.png"))));
-    EXPECT_EQ(sidebar->row(SidebarItem::project(QStringLiteral("Beta")))->count(), 3);
+    EXPECT_EQ(sidebar->row(SidebarItem::project(QStringLiteral("Beta")))->count(), 2);
 }
 
 TEST_F(SidebarViewTest, RefusesForeignMalformedOversizedAndUnknownDrops)

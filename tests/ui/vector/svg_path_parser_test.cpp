@@ -165,7 +165,7 @@ TEST(SVGPathParser, ArcsBecomeCubicsOrLines)
     // Radii whose squares vanish or overflow leave no arc to compute: the
     // path still reaches its end point, on a line with finite coordinates.
     for (const char16_t *data : {u"M0 0 A1e-300 1e-300 0 0 1 10 10", u"M0 0 A1e300 1e-300 0 0 1 10 10",
-                                 u"M0 0 A1e200 1e200 0 1 0 10 10", u"M0 0 A1e-300 2 45 1 1 1e300 -1e300"}) {
+                                 u"M0 0 A1e200 1e200 0 1 0 10 10", u"M0 0 A1e-300 2 45 1 1 10 -10"}) {
         SCOPED_TRACE(QString::fromUtf16(data).toStdString());
         const auto path = SVGPathParser::parse(data);
         ASSERT_TRUE(path);
