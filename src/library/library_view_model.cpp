@@ -120,6 +120,11 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     scanner_ = std::make_unique<LibraryScanner>(CaptureFileReader::standard(), *clock_,
                                                 AppPaths::scanHeaderCacheFile());
     desktopScanner_ = std::make_unique<DesktopScreenshotScanner>(CaptureFileReader::standard(), *clock_);
+    // A PDF's header comes after the scan that listed the PDF; a rescan,
+    // cheap for unchanged files, shows it.
+    scanner_->setPdfHeaderArrived([this] {
+        QMetaObject::invokeMethod(this, [this] { scheduleDebouncedRescan(); }, Qt::QueuedConnection);
+    });
 
     metadata_ = std::make_unique<MetadataStore>(MetadataStore::defaultFileURL(), *clock_);
     metadata_->load();

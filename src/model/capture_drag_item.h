@@ -19,9 +19,12 @@ namespace glimora {
 struct CaptureDragItem {
     // The application's own exported drag type.
     static constexpr const char *mimeType = "com.tessoma.GlimoraPro.captures";
-    // Any program may offer our type; a payload larger than this (far more
-    // than the identifiers of a whole library) is refused without being parsed.
-    static constexpr qsizetype maximumPayloadBytes = 16 * 1024 * 1024;
+    // Any program may offer our type. A payload is refused unread when it is
+    // larger than an own drag of the whole library could be: a base plus, per
+    // capture, the longest path fully escaped. Receivers that cannot tell how
+    // many captures the library holds assume this many.
+    static constexpr qsizetype assumedLibraryCaptures = 1'000'000;
+    static qsizetype maximumPayloadBytes(qsizetype libraryCaptures);
 
     QStringList captureIDs;
 
@@ -33,10 +36,16 @@ struct CaptureDragItem {
     // The drag's data: the compact JSON under `mimeType` first, then the
     // first capture's file URL for other applications.
     std::unique_ptr<QMimeData> toMimeData() const;
-    // The item carried by dropped data; absent when the data holds no
-    // capture payload (for example files dropped from another application)
-    // or the payload is oversized or does not decode.
-    static std::optional<CaptureDragItem> fromMimeData(const QMimeData *data);
+    // Whether dropped data may carry captures, told from its type and size
+    // alone (cheap enough for every pointer move while hovering).
+    static bool mayCarryCaptures(const QMimeData *data, qsizetype libraryCaptures);
+    // The item carried by dropped data, read once on drop: absent when the
+    // data holds no capture payload (for example files dropped from another
+    // application), is oversized, or is not an object whose "captureIDs" is
+    // a flat array of at most `libraryCaptures` strings. The reader stops at
+    // the first thing out of that shape, so nested or huge arrays cost
+    // nothing beyond the bytes before them.
+    static std::optional<CaptureDragItem> fromMimeData(const QMimeData *data, qsizetype libraryCaptures);
 
     // Any program on the desktop can offer this type, so a receiver never
     // treats the identifiers as paths: it keeps, in order, only those that

@@ -12,6 +12,8 @@ namespace {
 constexpr QByteArrayView pngSignature("\x89PNG\r\n\x1A\n", 8);
 // libpng refuses larger sides unless told otherwise.
 constexpr quint64 pngLargestSide = 1'000'000;
+// libjpeg's JPEG_MAX_DIMENSION.
+constexpr qint64 jpegLargestSide = 65'500;
 
 constexpr std::array<quint32, 256> crcTable()
 {
@@ -93,9 +95,10 @@ std::optional<PixelSize> pngPixelSize(QByteArrayView head)
     const quint64 height = bigEndianInteger(head.sliced(20, 4));
     if (width < 1 || height < 1 || width > pngLargestSide || height > pngLargestSide)
         return std::nullopt;
-    if (!isValidPngFormat(quint8(head[24]), quint8(head[25])) || head[26] != 0 || head[27] != 0
-        || quint8(head[28]) > 1)
+    const int colorType = quint8(head[25]);
+    if (!isValidPngFormat(quint8(head[24]), colorType) || head[26] != 0 || head[27] != 0 || quint8(head[28]) > 1)
         return std::nullopt;
+    bool sawPalette = false;
 
     // The chunks up to the image data must be ones a decoder reads past
     // without a doubt: ancillary chunks other than EXIF (which could carry
@@ -109,13 +112,22 @@ std::optional<PixelSize> pngPixelSize(QByteArrayView head)
         if (length > 0x7FFFFFFF || !isLetter(type[0]) || !isLetter(type[1]) || !isLetter(type[2])
             || !isLetter(type[3]))
             return std::nullopt;
-        if (type == "IDAT")
+        if (type == "IDAT") {
+            // libpng refuses palette images whose palette is missing.
+            if (colorType == 3 && !sawPalette)
+                return std::nullopt;
             return PixelSize{qint64(width), qint64(height)};
+        }
         const bool critical = type[0] >= 'A' && type[0] <= 'Z';
         if (type == "eXIf" || (critical && type != "PLTE"))
             return std::nullopt;
-        if (type == "PLTE" && !chunkHasValidCrc(head, at, length))
-            return std::nullopt;
+        if (type == "PLTE") {
+            // One intact palette of 1 to 256 entries; anything else is
+            // an error or a warning, depending on the colour type.
+            if (sawPalette || length < 3 || length > 768 || length % 3 != 0 || !chunkHasValidCrc(head, at, length))
+                return std::nullopt;
+            sawPalette = true;
+        }
         at += 12 + qsizetype(length);
     }
 }
@@ -148,6 +160,11 @@ std::optional<int> exifOrientation(QByteArrayView payload)
             return std::nullopt;
         return int(tiff.read(entry + 8, 2));
     }
+    // Qt's decoder goes on to the next directories (the thumbnail's) for an
+    // orientation; where there are any, it decides.
+    const qsizetype next = directory + 2 + qsizetype(entries) * 12;
+    if (!tiff.has(next, 4) || tiff.read(next, 4) != 0)
+        return std::nullopt;
     return 0;
 }
 
@@ -186,8 +203,19 @@ std::optional<PixelSize> jpegPixelSize(QByteArrayView head)
             const qint64 height = qint64(bigEndianInteger(segment.sliced(1, 2)));
             const qint64 width = qint64(bigEndianInteger(segment.sliced(3, 2)));
             if (quint8(segment[0]) != 8 || (components != 1 && components != 3 && components != 4)
-                || segment.size() != 6 + 3 * components || width < 1 || height < 1)
+                || segment.size() != 6 + 3 * components || width < 1 || height < 1 || width > jpegLargestSide
+                || height > jpegLargestSide)
                 return std::nullopt;
+            // libjpeg refuses sampling factors outside 1 to 4 and
+            // quantisation tables past the fourth.
+            for (int component = 0; component < components; ++component) {
+                const quint8 sampling = quint8(segment[6 + 3 * component + 1]);
+                const int horizontal = sampling >> 4;
+                const int vertical = sampling & 0x0F;
+                if (horizontal < 1 || horizontal > 4 || vertical < 1 || vertical > 4
+                    || quint8(segment[6 + 3 * component + 2]) > 3)
+                    return std::nullopt;
+            }
             frame = PixelSize{width, height};
         } else if ((marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)) {
             return std::nullopt; // other frame types

@@ -25,7 +25,8 @@ std::optional<PixelSize> pngPixelSize(QByteArrayView head);
 std::optional<PixelSize> jpegPixelSize(QByteArrayView head);
 
 // The orientation value of an APP1 "Exif" payload's first image directory:
-// 0 when it has none, absent when its layout is unexpected.
+// 0 when it has none, absent when its layout is unexpected or a directory
+// after the first might hold one (the decoder looks there too).
 std::optional<int> exifOrientation(QByteArrayView payload);
 
 } // namespace glimora::ImageHeaderWalk

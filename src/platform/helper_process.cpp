@@ -7,6 +7,7 @@
 #include <csignal>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,27 +28,41 @@ int remainingMilliseconds(HelperProcess::Clock::time_point deadline)
     return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
-// Waits until the descriptor is ready for `events`; false on timeout, error
-// or hang-up without data.
-bool waitFor(int descriptor, short events, HelperProcess::Clock::time_point deadline)
-{
-    for (;;) {
-        pollfd entry{descriptor, events, 0};
-        const int ready = poll(&entry, 1, remainingMilliseconds(deadline));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
-        // A closed peer with data still buffered reads that data first.
-        return (entry.revents & events) != 0;
-    }
-}
-
 } // namespace
+
+HelperProcess::HelperProcess()
+    : interrupted_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
 
 HelperProcess::~HelperProcess()
 {
     stop();
+    if (interrupted_ >= 0)
+        close(interrupted_);
+}
+
+void HelperProcess::interrupt()
+{
+    const quint64 one = 1;
+    if (interrupted_ >= 0)
+        (void)!write(interrupted_, &one, sizeof one);
+}
+
+// Waits until the socket is ready for `events`; false on timeout, error,
+// hang-up without data, or an interruption.
+bool HelperProcess::waitFor(short events, Clock::time_point deadline) const
+{
+    for (;;) {
+        pollfd entries[2] = {{socket_, events, 0}, {interrupted_, POLLIN, 0}};
+        const int ready = poll(entries, interrupted_ >= 0 ? 2 : 1, remainingMilliseconds(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || entries[1].revents != 0)
+            return false;
+        // A closed peer with data still buffered reads that data first.
+        return (entries[0].revents & events) != 0;
+    }
 }
 
 bool HelperProcess::start(const QString &program, const QStringList &arguments)
@@ -122,7 +137,7 @@ bool HelperProcess::send(const QByteArray &frame, Clock::time_point deadline)
     const char *data = frame.constData();
     size_t left = size_t(frame.size());
     while (left > 0) {
-        if (socket_ < 0 || !waitFor(socket_, POLLOUT, deadline)) {
+        if (socket_ < 0 || !waitFor(POLLOUT, deadline)) {
             stop();
             return false;
         }
@@ -160,7 +175,7 @@ std::optional<QByteArray> HelperProcess::receive(quint32 maximumBytes, Clock::ti
 bool HelperProcess::readExactly(char *buffer, size_t size, Clock::time_point deadline)
 {
     while (size > 0) {
-        if (socket_ < 0 || !waitFor(socket_, POLLIN, deadline)) {
+        if (socket_ < 0 || !waitFor(POLLIN, deadline)) {
             stop();
             return false;
         }

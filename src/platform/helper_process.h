@@ -21,7 +21,7 @@ class HelperProcess {
 public:
     using Clock = std::chrono::steady_clock;
 
-    HelperProcess() = default;
+    HelperProcess();
     // Kills the child if it still runs.
     ~HelperProcess();
 
@@ -45,14 +45,23 @@ public:
     // Kills the child (SIGKILL) and reaps it; nothing when none runs.
     void stop();
 
+    // The one call that any thread may make at any time: the exchange under
+    // way, and every later one, fails at once (and stops the child), so
+    // that an owner being destroyed need not wait out a deadline.
+    void interrupt();
+
     // The child's process id while one runs, else -1.
     pid_t processId() const { return pid_; }
 
 private:
     bool readExactly(char *buffer, size_t size, Clock::time_point deadline);
 
+    bool waitFor(short events, Clock::time_point deadline) const;
+
     pid_t pid_ = -1;
     int socket_ = -1;
+    // Readable once interrupt() was called (an eventfd).
+    int interrupted_ = -1;
 };
 
 } // namespace glimora

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace glimora {
@@ -27,7 +28,7 @@ QByteArray encodedPath(const QString &path)
 
 PdfHelperClient &PdfHelperClient::shared()
 {
-    static auto *instance = new PdfHelperClient;
+    static auto *instance = new PdfHelperClient(Settings{QString(), defaultTimeLimit, 2});
     return *instance;
 }
 
@@ -39,6 +40,8 @@ PdfHelperClient::PdfHelperClient()
 PdfHelperClient::PdfHelperClient(Settings settings)
     : settings_(std::move(settings))
 {
+    for (int index = 0; index < std::max(settings_.helperCount, 1); ++index)
+        helpers_.push_back(std::make_unique<Helper>());
 }
 
 QString PdfHelperClient::defaultHelperPath()
@@ -67,7 +70,25 @@ std::chrono::milliseconds PdfHelperClient::timeLimit() const
 void PdfHelperClient::stop()
 {
     std::lock_guard lock(mutex_);
-    process_.stop();
+    for (const auto &helper : helpers_) {
+        if (helper->busy)
+            helper->stopWhenDone = true;
+        else
+            helper->process.stop();
+    }
+}
+
+void PdfHelperClient::shutDown()
+{
+    std::lock_guard lock(mutex_);
+    shutDown_ = true;
+    for (const auto &helper : helpers_) {
+        if (helper->busy)
+            helper->process.interrupt();
+        else
+            helper->process.stop();
+    }
+    helperFreed_.notify_all();
 }
 
 std::optional<FirstPage> PdfHelperClient::firstPage(const QString &path)
@@ -100,34 +121,62 @@ std::optional<QByteArray> PdfHelperClient::exchange(const Request &request)
         return std::nullopt;
     const QByteArray frame = framed(payload);
 
-    std::lock_guard lock(mutex_);
+    // A free helper, preferably one already running.
+    Helper *helper = nullptr;
+    QString program;
+    std::chrono::milliseconds limit{};
+    {
+        std::unique_lock lock(mutex_);
+        helperFreed_.wait(lock, [this] {
+            return shutDown_ || std::any_of(helpers_.cbegin(), helpers_.cend(), [](const auto &h) { return !h->busy; });
+        });
+        if (shutDown_)
+            return std::nullopt;
+        for (const auto &candidate : helpers_) {
+            if (!candidate->busy && (!helper || candidate->process.processId() > 0)) {
+                helper = candidate.get();
+                if (helper->process.processId() > 0)
+                    break;
+            }
+        }
+        helper->busy = true;
+        program = settings_.helperPath.isEmpty() ? defaultHelperPath() : settings_.helperPath;
+        limit = settings_.timeLimit;
+    }
+
     // A helper that died while idle is replaced before this file is sent, so
     // that only a failure while reading this file costs it its result.
     bool sent = false;
     for (int attempt = 0; attempt < 2 && !sent; ++attempt) {
-        if (!ensureStarted())
-            return std::nullopt;
-        sent = process_.send(frame, HelperProcess::Clock::now() + settings_.timeLimit);
+        if (!ensureStarted(*helper, program))
+            break;
+        sent = helper->process.send(frame, HelperProcess::Clock::now() + limit);
     }
-    if (!sent)
-        return std::nullopt;
-    // The limit starts once the document is in the helper's hands.
-    auto reply = process_.receive(maximumReplyBytes, HelperProcess::Clock::now() + settings_.timeLimit);
-    if (!reply)
-        qCInfo(Log::metadata, "The PDF helper failed on %s and was stopped",
-               qUtf8Printable(QFileInfo(QFile::decodeName(request.path)).fileName()));
+    std::optional<QByteArray> reply;
+    if (sent) {
+        // The limit starts once the document is in the helper's hands.
+        reply = helper->process.receive(maximumReplyBytes, HelperProcess::Clock::now() + limit);
+        if (!reply)
+            qCInfo(Log::metadata, "The PDF helper failed on %s and was stopped",
+                   qUtf8Printable(QFileInfo(QFile::decodeName(request.path)).fileName()));
+    }
+
+    std::lock_guard lock(mutex_);
+    if (helper->stopWhenDone || shutDown_)
+        helper->process.stop();
+    helper->stopWhenDone = false;
+    helper->busy = false;
+    helperFreed_.notify_one();
     return reply;
 }
 
-bool PdfHelperClient::ensureStarted()
+bool PdfHelperClient::ensureStarted(Helper &helper, const QString &program)
 {
-    if (process_.isRunning())
+    if (helper.process.isRunning())
         return true;
-    const QString program = settings_.helperPath.isEmpty() ? defaultHelperPath() : settings_.helperPath;
-    if (process_.start(program, {}))
+    if (helper.process.start(program, {}))
         return true;
-    if (!reportedStartFailure_) {
-        reportedStartFailure_ = true;
+    if (!reportedStartFailure_.exchange(true)) {
         qCCritical(Log::metadata, "The PDF helper %s could not be started; PDFs stay unread",
                    qUtf8Printable(program));
     }

@@ -5,34 +5,43 @@
 
 #include <QImage>
 #include <QString>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace glimora {
 
 // QtPdf crashes on some damaged files and loops for ever on others (a page
 // tree that lists itself), so PDFs are only ever opened in
-// glimora-pdf-helper, a child process of ours. This is its one client per
-// process: it starts the helper on the first request and keeps it for the
-// next ones, gives every document a time limit, and serialises callers from
-// any thread. When the helper crashes, hangs past the limit or misbehaves,
-// it is killed, that one file gets no result, and the next request starts
-// a fresh helper; the helper itself runs under a memory limit.
+// glimora-pdf-helper, a child process of ours. A client starts a helper on
+// the first request and keeps it for the next ones, gives every document a
+// time limit, and takes callers from any thread: up to `helperCount`
+// documents at once, each in a helper of its own, the rest waiting for a free
+// one. When a helper crashes, hangs past the limit or misbehaves, it is
+// killed, that one file gets no result, and the next request starts a fresh
+// helper; the helper itself runs under a memory limit.
 class PdfHelperClient {
 public:
     // Reading one document: opening it and answering, or rendering its first
     // page. A healthy page takes milliseconds; past this it is given up.
-    static constexpr std::chrono::milliseconds defaultTimeLimit{10000};
+    static constexpr std::chrono::milliseconds defaultTimeLimit{5000};
 
     struct Settings {
         // The helper executable; empty means defaultHelperPath().
         QString helperPath;
         std::chrono::milliseconds timeLimit = defaultTimeLimit;
+        // Documents read at once, each by a helper of its own (started on
+        // demand), so that one a helper hangs on holds up no other.
+        int helperCount = 1;
     };
 
-    // The process-wide client. Never destroyed, so that work still running
-    // at exit can call it; the helper ends when this process does.
+    // The process-wide client (thumbnails and inspection), with two helpers.
+    // Never destroyed, so that work still running at exit can call it; the
+    // helpers end when this process does.
     static PdfHelperClient &shared();
 
     PdfHelperClient();
@@ -54,9 +63,13 @@ public:
     void setTimeLimit(std::chrono::milliseconds limit);
     std::chrono::milliseconds timeLimit() const;
 
-    // Ends the helper; the next request starts a new one (which then sees
-    // this process's current environment).
+    // Ends the helpers, a busy one once its document is done; the next
+    // request starts a new one (which then sees this process's current
+    // environment).
     void stop();
+    // Ends every helper at once, even in the middle of a document, and
+    // answers every later request with nothing (owners being destroyed).
+    void shutDown();
 
     // The helper next to the running program, else the one in this build's
     // bin folder (test and benchmark programs live beside that folder).
@@ -66,12 +79,19 @@ private:
     // One request and its reply's payload; nothing when the helper could not
     // be started, crashed, hung, or replied out of bounds.
     std::optional<QByteArray> exchange(const PdfHelperProtocol::Request &request);
-    bool ensureStarted();
+    struct Helper {
+        HelperProcess process;
+        bool busy = false;
+        bool stopWhenDone = false;
+    };
+    bool ensureStarted(Helper &helper, const QString &program);
 
     mutable std::mutex mutex_;
+    std::condition_variable helperFreed_;
     Settings settings_;
-    HelperProcess process_;
-    bool reportedStartFailure_ = false;
+    std::vector<std::unique_ptr<Helper>> helpers_;
+    bool shutDown_ = false;
+    std::atomic<bool> reportedStartFailure_{false};
 };
 
 } // namespace glimora

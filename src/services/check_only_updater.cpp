@@ -39,6 +39,9 @@ CheckOnlyUpdater::CheckOnlyUpdater(Options options, QObject *parent)
         else
             checkForUpdates(UpdateCheckResult::Trigger::automatic);
     });
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this,
+            [this] { abortWith(localize(QStringLiteral("The update feed did not answer in time."))); });
 }
 
 CheckOnlyUpdater::~CheckOnlyUpdater()
@@ -151,6 +154,7 @@ void CheckOnlyUpdater::checkForUpdates(UpdateCheckResult::Trigger trigger)
     });
     connect(reply_, &QNetworkReply::readyRead, this, &CheckOnlyUpdater::collect);
     connect(reply_, &QNetworkReply::finished, this, &CheckOnlyUpdater::finish);
+    deadline_.start(std::chrono::milliseconds(options_.deadlineMs));
     Q_EMIT checkingChanged(true);
 }
 
@@ -179,6 +183,7 @@ void CheckOnlyUpdater::finish()
     reply->disconnect(this);
     reply->deleteLater();
     reply_.clear();
+    deadline_.stop();
 
     UpdateCheckResult result;
     if (!abortReason_.isEmpty()) {

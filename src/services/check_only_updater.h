@@ -53,7 +53,11 @@ public:
         QString currentVersion; // the running release's number
         UserDefaults *defaults = nullptr;
         const Clock *clock = nullptr;
+        // Silence longer than this ends a check (Qt's transfer timeout)…
         int timeoutMs = 30000;
+        // …and so does a check still running after this, however steadily
+        // the server trickles bytes.
+        int deadlineMs = 30000;
         qint64 maximumFeedBytes = 256 * 1024;
         qint64 automaticCheckIntervalMs = 24LL * 60 * 60 * 1000;
         // Tests only: trust a loopback server's own certificate authority.
@@ -100,6 +104,7 @@ private:
     QString startFailure_;
     bool started_ = false;
     QTimer automaticTimer_;
+    QTimer deadline_;
 
     // The running check.
     QPointer<QNetworkReply> reply_;

@@ -181,8 +181,19 @@ void applyHeader(Capture &capture, const CaptureHeaderInfo &header)
 } // namespace
 
 LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, const Clock &clock,
-                               QString headerCacheFile)
-    : reader_(std::move(reader)), clock_(clock), headerCacheFile_(std::move(headerCacheFile))
+                               QString headerCacheFile, std::chrono::milliseconds pdfHeaderLimit)
+    : reader_(std::move(reader))
+    , clock_(clock)
+    , headerCacheFile_(std::move(headerCacheFile))
+    , pdfHeaders_(
+          [this](const PdfHeaderQueue::Request &request, PdfHelperClient &helper) {
+              return readHeader(HeaderJob{nullptr, -1, request.path, CaptureFormat::pdf,
+                                          headerKeyOf(request.fileSize, request.modifiedAt, request.inode,
+                                                      request.changedSeconds, request.changedNanoseconds),
+                                          std::nullopt},
+                                helper);
+          },
+          pdfHeaderLimit)
 {
     headerPool_.setObjectName(QStringLiteral("LibraryScanner.headers"));
     headerPool_.setMaxThreadCount(headerThreads - 1); // the scanner's own thread is the last
@@ -203,6 +214,16 @@ QFuture<ScanResult> LibraryScanner::scan(const QUrl &root)
             promise.setException(std::current_exception());
         }
     });
+}
+
+void LibraryScanner::setPdfHeaderArrived(std::function<void()> handler)
+{
+    pdfHeaders_.setOnRead(std::move(handler));
+}
+
+QFuture<void> LibraryScanner::pdfHeadersRead()
+{
+    return pdfHeaders_.idle();
 }
 
 QFuture<QStringList> LibraryScanner::cachedPaths()
@@ -238,6 +259,7 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         changedSinceResult_ = true;
         headersChangedSinceSave_ = false;
         cachedRoot = root;
+        pdfHeaders_.clear();
         stored_ = headerCacheFile_.isEmpty() || root.toLocalFile().isEmpty()
                       ? HeaderCacheFile::Entries()
                       : HeaderCacheFile::load(headerCacheFile_, rootPath);
@@ -385,6 +407,7 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
             if (isDirectory) {
                 entry.header.reset();
                 entry.capture.reset();
+                entry.headerToFollow = false;
             } else {
                 entry.project.reset();
                 entry.folder.reset();
@@ -466,7 +489,7 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
 const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name,
                                           bool stale, const Project *project)
 {
-    if (!stale)
+    if (!stale && !entry.headerToFollow)
         return entry.capture ? &*entry.capture : nullptr;
 
     const QString filename = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
@@ -474,6 +497,7 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     if (!format) {
         entry.header.reset();
         entry.capture.reset();
+        entry.headerToFollow = false;
         return nullptr;
     }
 
@@ -483,12 +507,31 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     const Stamp &stamp = entry.stamp;
     const Date modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
     const qint64 fileSize = stamp.size;
+    if (!stale) {
+        // An unchanged PDF listed without its header: rebuilt once the
+        // header has come.
+        auto arrived = pdfHeaders_.take(path, modifiedAt, fileSize);
+        if (!arrived)
+            return entry.capture ? &*entry.capture : nullptr;
+        entry.header = std::move(arrived);
+        changedSinceResult_ = true;
+        headersChangedSinceSave_ = true;
+    }
     bool pending = false;
     const HeaderInfo key = headerKeyOf(fileSize, modifiedAt, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds);
     if (!entry.header || !headerFits(*entry.header, key)) {
         const auto stored = stored_.constFind(QFile::encodeName(path));
         if (stored != stored_.cend() && headerFits(stored->header, key)) {
             entry.header = stored->header;
+        } else if (*format == CaptureFormat::pdf) {
+            // Read beside the scan, which lists the PDF without waiting.
+            entry.header = pdfHeaders_.take(path, modifiedAt, fileSize);
+            if (entry.header) {
+                headersChangedSinceSave_ = true;
+            } else {
+                pending = true;
+                pdfHeaders_.request({path, modifiedAt, fileSize, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds});
+            }
         } else {
             entry.header.reset();
             pending = true;
@@ -511,6 +554,7 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     if (!pending)
         applyHeader(capture, *entry.header);
     entry.capture = std::move(capture);
+    entry.headerToFollow = pending && *format == CaptureFormat::pdf;
     return &*entry.capture;
 }
 
@@ -520,6 +564,7 @@ void LibraryScanner::forgetUnread(Entry &entry)
     entry.stamp = Stamp{};
     entry.header.reset();
     entry.capture.reset();
+    entry.headerToFollow = false;
 }
 
 void LibraryScanner::queueHeader(Pass &pass, HeaderJob job)

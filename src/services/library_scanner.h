@@ -7,6 +7,7 @@
 #include "services/capture_file_reader.h"
 #include "services/capture_header_info.h"
 #include "services/header_cache_file.h"
+#include "services/pdf_header_queue.h"
 #include "services/scan_error.h"
 #include "services/serial_executor.h"
 #include "services/scan_result.h"
@@ -15,6 +16,8 @@
 #include <QHash>
 #include <QPromise>
 #include <QThreadPool>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -29,7 +32,10 @@ namespace glimora {
 // An actor: all work runs on the scanner's own one-thread executor, one scan
 // at a time, so the header cache needs no lock. Only the reading of many new
 // files' headers is shared out to a few header threads while the walk goes
-// on; their results are put in place on the executor once the walk is done. `scan` returns at once; its
+// on; their results are put in place on the executor once the walk is done.
+// PDF headers are read by a PdfHeaderQueue beside the scan, never by it: a
+// scan lists a new PDF without its header at once, and a later scan (the
+// owner is told when headers arrive) fills it in. `scan` returns at once; its
 // future ends with a ScanResult, a ScanError (as the future's exception), or
 // cancelled with no result when cancelled (checked before every item).
 //
@@ -58,7 +64,8 @@ public:
     using HeaderInfo = CaptureHeaderInfo;
 
     explicit LibraryScanner(std::shared_ptr<const CaptureFileReader> reader = CaptureFileReader::standard(),
-                            const Clock &clock = Clock::system(), QString headerCacheFile = QString());
+                            const Clock &clock = Clock::system(), QString headerCacheFile = QString(),
+                            std::chrono::milliseconds pdfHeaderLimit = PdfHeaderQueue::defaultTimeLimit);
     ~LibraryScanner();
     LibraryScanner(const LibraryScanner &) = delete;
     LibraryScanner &operator=(const LibraryScanner &) = delete;
@@ -69,6 +76,12 @@ public:
     // The paths the header cache holds, read on the executor (for tests and
     // diagnostics).
     QFuture<QStringList> cachedPaths();
+
+    // Called, on another thread, whenever a PDF header that a scan left out
+    // has been read: the next scan lists the PDF with it.
+    void setPdfHeaderArrived(std::function<void()> handler);
+    // Finishes once every PDF header asked for so far has been read.
+    QFuture<void> pdfHeadersRead();
 
 private:
     struct Folder;
@@ -98,6 +111,8 @@ private:
         std::optional<Capture> capture;   // capture files
         std::optional<Project> project;   // project folders (count filled per scan)
         std::unique_ptr<Folder> folder;   // folders walked
+        // A PDF listed without its header, which the PDF queue is reading.
+        bool headerToFollow = false;
     };
 
     ScanResult scanOnExecutor(QPromise<ScanResult> &promise, const QUrl &root);
@@ -141,6 +156,9 @@ private:
     bool headersChangedSinceSave_ = false;
     // The disk cache's entries, consulted only by the first scan of a folder.
     HeaderCacheFile::Entries stored_;
+
+    // Every PDF header is read here, beside the scans.
+    PdfHeaderQueue pdfHeaders_;
 
     // Header reads of large scans run here, each thread with a PDF helper
     // of its own (started on demand, stopped after the scan).

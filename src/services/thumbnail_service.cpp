@@ -27,6 +27,13 @@ ThumbnailService &ThumbnailService::shared()
     return instance;
 }
 
+namespace {
+
+// As many as the shared PDF client runs helpers.
+constexpr int pdfRenders = 2;
+
+} // namespace
+
 int ThumbnailService::queueWidth(int processorCount)
 {
     // Two cores stay with the rest of the application.
@@ -41,7 +48,7 @@ ThumbnailService::ThumbnailService(Options options)
     renderQueue_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails"));
     renderQueue_.setMaxThreadCount(queueWidth(options.processorCount));
     pdfQueue_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails.pdf"));
-    pdfQueue_.setMaxThreadCount(1);
+    pdfQueue_.setMaxThreadCount(pdfRenders);
     diskWriter_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.thumbnails.disk"));
     diskWriter_.setMaxThreadCount(1);
     diskWriter_.setThreadPriority(QThread::IdlePriority);
@@ -66,6 +73,9 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
     const std::optional<QString> diskFile = diskURL(key);
     const QString path = capture.url.isLocalFile() ? capture.url.toLocalFile() : capture.id;
     const CaptureFormat format = capture.format;
+    const FileVersion version{capture.fileSize, capture.modifiedAt};
+    if (format == CaptureFormat::pdf && failedBefore(path, version))
+        return QtFuture::makeReadyFuture(QImage());
 
     auto promise = std::make_shared<QPromise<QImage>>();
     // Started at once: a future that is not yet running counts as done for
@@ -73,11 +83,15 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
     promise->start();
     QFuture<QImage> future = promise->future();
     QThreadPool &queue = format == CaptureFormat::pdf ? pdfQueue_ : renderQueue_;
-    queue.start([this, promise, key, diskFile, path, format, size] {
+    queue.start([this, promise, key, diskFile, path, format, size, version] {
         // A caller that gave up before the render started gets nothing, and
         // nothing is rendered or written.
         if (!promise->isCanceled()) {
             const QImage result = renderOperation(diskFile, path, format, size);
+            if (result.isNull() && format == CaptureFormat::pdf) {
+                std::lock_guard lock(failedPdfsMutex_);
+                failedPdfs_.insert(path, version);
+            }
             // Cached even when the caller gave up meanwhile: the work is done.
             memoryCache_.insert(key, result);
             promise->addResult(result);
@@ -105,8 +119,19 @@ QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile,
     return rendered;
 }
 
+bool ThumbnailService::failedBefore(const QString &path, const FileVersion &version) const
+{
+    std::lock_guard lock(failedPdfsMutex_);
+    const auto found = failedPdfs_.constFind(path);
+    return found != failedPdfs_.cend() && *found == version;
+}
+
 void ThumbnailService::clearCache()
 {
+    {
+        std::lock_guard lock(failedPdfsMutex_);
+        failedPdfs_.clear();
+    }
     // Copies waiting to be written belong to the cache being cleared.
     diskWriter_.clear();
     memoryCache_.removeAll();

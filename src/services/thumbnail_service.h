@@ -5,10 +5,14 @@
 #include "services/thumbnail_memory_cache.h"
 #include "services/thumbnail_size.h"
 
+#include "foundation/date.h"
+
 #include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QThreadPool>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 namespace glimora {
@@ -57,6 +61,9 @@ public:
     // Cancelling the future before its render starts means the render never
     // runs and nothing is written; a render already running completes and
     // still fills both caches. Requests for one key are not merged.
+    // A PDF that gave no thumbnail (damaged, or hanging the PDF helper past
+    // its limit) is not tried again, at any size, until its size or
+    // modification date changes: it answers with a null image at once.
     QFuture<QImage> image(const Capture &capture, ThumbnailSize size);
 
     // Views look keys up here synchronously to show an image at once.
@@ -84,9 +91,19 @@ private:
     QImage renderOperation(const std::optional<QString> &diskFile, const QString &path, CaptureFormat format,
                            ThumbnailSize size);
 
+    // A PDF's file as it was when it failed to render.
+    struct FileVersion {
+        qint64 size = 0;
+        Date modifiedAt;
+        friend bool operator==(const FileVersion &, const FileVersion &) = default;
+    };
+    bool failedBefore(const QString &path, const FileVersion &version) const;
+
     Renderer render_;
     ThumbnailMemoryCache memoryCache_;
     ThumbnailDiskCache diskCache_;
+    mutable std::mutex failedPdfsMutex_;
+    QHash<QString, FileVersion> failedPdfs_;
     // Declared last so they are destroyed, and their jobs finished, before
     // the caches the jobs write to. Renders hand their disk copies to the
     // writer, so it goes after them (see the destructor).
@@ -94,8 +111,9 @@ private:
     // off the renders' path and out of the way of everything else.
     QThreadPool diskWriter_;
     QThreadPool renderQueue_;
-    // The PDF helper answers one request at a time, so PDF renders get one
-    // dedicated worker instead of occupying several image workers.
+    // PDF renders get workers of their own, as many as the shared PDF
+    // client has helpers, instead of occupying image workers: a document
+    // that hangs one helper leaves the other to the healthy ones.
     QThreadPool pdfQueue_;
 };
 

@@ -4,6 +4,7 @@
 #include "services/scan_error.h"
 #include "support/controlled_futures.h"
 #include "support/library_fixture.h"
+#include "support/pdf_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -242,6 +243,25 @@ TEST(LibraryScans, BurstOfChangeReportsGivesOneRescanAfterTheQuietSpell)
 
     QTest::qWait(400);
     EXPECT_EQ(model.scanGeneration(), before + 1);
+}
+
+// PDF headers are read beside the scans: one that arrives after the scan that
+// listed its PDF reaches the lists without any change in the folder.
+TEST(LibraryScans, APdfHeaderThatArrivesAfterItsScanIsShown)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("shot.png"));
+    ASSERT_TRUE(test::PdfFixture::singlePage("612", "792").write(QDir(fixture.libraryPath()).filePath("doc.pdf")));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    const auto pages = [&model]() -> std::optional<int> {
+        for (const Capture &capture : model.captures()) {
+            if (capture.filename == QStringLiteral("doc.pdf"))
+                return capture.pageCount;
+        }
+        return std::nullopt;
+    };
+    EXPECT_TRUE(waitUntil([&] { return pages() == 1; }, 60000));
 }
 
 TEST(LibraryScans, ChangesWhileNoLibraryIsShownStartNoScan)

@@ -123,6 +123,28 @@ TEST_F(PdfHelperClientTest, CallersOnSeveralThreadsShareOneHelper)
     EXPECT_EQ(answered, 40);
 }
 
+// With two helpers a document that hangs one leaves the other to everyone
+// else; shutting the client down ends the hanging read at once, not at its
+// limit, and every later request gets nothing.
+TEST_F(PdfHelperClientTest, AHangingDocumentHoldsUpOnlyItsOwnHelperUntilShutDown)
+{
+    PdfHelperClient client({QString(), std::chrono::minutes(10), 2});
+    const QString loop = write(QStringLiteral("loop.pdf"), PdfFixture::selfListingPageTree());
+    std::atomic<bool> hangingEnded = false;
+    std::optional<PdfHelperProtocol::FirstPage> hanging;
+    std::thread caller([&] {
+        hanging = client.firstPage(loop);
+        hangingEnded = true;
+    });
+    expectReadsAGoodFile(client, "a hanging document in the other helper");
+    EXPECT_FALSE(hangingEnded.load());
+    client.shutDown();
+    caller.join(); // well before ten minutes
+    EXPECT_FALSE(hanging);
+    const QString good = write(QStringLiteral("later.pdf"), PdfFixture::singlePage("100", "200").bytes());
+    EXPECT_FALSE(client.firstPage(good));
+}
+
 TEST_F(PdfHelperClientTest, AMissingHelperGivesNothing)
 {
     PdfHelperClient client({QDir(dir_.path()).filePath(QStringLiteral("no-such-helper")), std::chrono::seconds(2)});

@@ -38,6 +38,7 @@ protected:
         options.defaults = defaults.get();
         options.clock = &clock;
         options.timeoutMs = 2000;
+        options.deadlineMs = 3000;
         options.maximumFeedBytes = 4096;
         options.tlsConfiguration = tls.client;
         return std::make_unique<CheckOnlyUpdater>(std::move(options));
@@ -50,7 +51,7 @@ protected:
         EXPECT_TRUE(updater.start(&error)) << error.toStdString();
         QSignalSpy finished(&updater, &CheckOnlyUpdater::checkFinished);
         updater.checkForUpdates(Trigger::user);
-        EXPECT_TRUE(finished.wait(5000));
+        EXPECT_TRUE(finished.wait(15000));
         EXPECT_FALSE(updater.isChecking());
         return finished.isEmpty() ? UpdateCheckResult{} : finished.first().first().value<UpdateCheckResult>();
     }
@@ -128,6 +129,8 @@ TEST_F(CheckOnlyUpdaterTest, ReportsEveryFailureAsAFailedCheck)
         {"server error", Response::reply(500, "{}"), QStringLiteral("The update feed could not be loaded (HTTP status 500).")},
         {"oversized", Response::reply(200, huge), QStringLiteral("The update feed is larger than expected.")},
         {"no answer", Response::silence(), QStringLiteral("The update feed did not answer in time.")},
+        // A byte now and then never lets the transfer timeout end it.
+        {"trickle", Response::stream(200, " ", 400), QStringLiteral("The update feed did not answer in time.")},
         {"hang-up", Response::hangUp(), {}},
     };
     for (const Case &c : cases) {

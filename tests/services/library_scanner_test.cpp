@@ -53,7 +53,7 @@ protected:
         root_ = QDir(dir_.path()).filePath(QStringLiteral("Glimora"));
         QDir().mkpath(root_);
         reader_ = std::make_shared<CountingCaptureFileReader>();
-        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_);
+        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, QString(), pdfHeaderLimit);
     }
 
     QString at(const QString &relative) const { return QDir(root_).filePath(relative); }
@@ -63,7 +63,17 @@ protected:
         EXPECT_TRUE(PngFixture(width, height).write(file));
         return file;
     }
-    ScanResult scan(const QString &folder) { return finished(scanner_->scan(QUrl::fromLocalFile(folder))); }
+    // The settled listing: a PDF's header arrives after the scan that
+    // listed it, and the scan after that shows it.
+    ScanResult scan(const QString &folder)
+    {
+        ScanResult result = finished(scanner_->scan(QUrl::fromLocalFile(folder)));
+        scanner_->pdfHeadersRead().waitForFinished();
+        const bool pdfWithoutHeader = std::any_of(result.captures.cbegin(), result.captures.cend(), [](const Capture &c) {
+            return c.format == CaptureFormat::pdf && !c.pageCount;
+        });
+        return pdfWithoutHeader ? finished(scanner_->scan(QUrl::fromLocalFile(folder))) : result;
+    }
     ScanResult scan() { return scan(root_); }
     // Sorted and joined, so that failures print readably.
     static std::string ids(const ScanResult &result)
@@ -81,6 +91,9 @@ protected:
         ::lstat(QFile::encodeName(file).constData(), &status);
         return qint64(status.st_blocks) * 512;
     }
+
+    // Healthy PDFs here must be read even on a machine that is very busy.
+    static constexpr std::chrono::seconds pdfHeaderLimit{30};
 
     QTemporaryDir dir_;
     QString root_;
@@ -495,7 +508,7 @@ protected:
     ScanResult scanInNewRun()
     {
         scanner_.reset();
-        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, cacheFile_);
+        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, cacheFile_, pdfHeaderLimit);
         ScanResult result = scan();
         scanner_.reset();
         return result;

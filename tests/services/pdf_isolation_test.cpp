@@ -10,8 +10,15 @@
 #include "support/png_fixture.h"
 
 #include <QDir>
+#include "support/counting_capture_file_reader.h"
+
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace glimora;
@@ -28,11 +35,26 @@ protected:
         return file;
     }
 
+    // The settled listing: PDF headers are read after the scan that lists
+    // them, and the scan after that shows them.
     ScanResult scan()
     {
+        scanner_.scan(QUrl::fromLocalFile(dir_.path())).waitForFinished();
+        scanner_.pdfHeadersRead().waitForFinished();
         QFuture<ScanResult> future = scanner_.scan(QUrl::fromLocalFile(dir_.path()));
         future.waitForFinished();
         return future.result();
+    }
+
+    // Waits generously for a future that must end without any PDF's limit
+    // running out; false when it did not.
+    template <typename T>
+    static bool endsSoon(const QFuture<T> &future)
+    {
+        QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (!future.isFinished() && !deadline.hasExpired())
+            QThread::msleep(10);
+        return future.isFinished();
     }
 
     static const Capture *find(const ScanResult &result, const QString &name)
@@ -60,7 +82,7 @@ protected:
     PdfHelperFaults faults_;
     QTemporaryDir dir_;
     ManualClock clock_{Date::fromUnixSeconds(1714558953)};
-    LibraryScanner scanner_{CaptureFileReader::standard(), clock_};
+    LibraryScanner scanner_{CaptureFileReader::standard(), clock_, QString(), std::chrono::seconds(6)};
 };
 
 TEST_F(PdfIsolationTest, ScansListDamagedPdfsWithoutSizesAndGoOn)
@@ -106,6 +128,112 @@ TEST_F(PdfIsolationTest, DamagedPdfsGetNoThumbnailAndTheNextOneRenders)
         EXPECT_EQ(next.size(), QSize(960, 1242)) << "after " << name;
         service.memoryCache().removeAll();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Images are listed while a PDF hangs the helper: the scan does not wait for
+// PDF headers, and its scanner stops at once, abandoning the hanging read.
+TEST_F(PdfIsolationTest, AHangingPdfHoldsUpNoOtherCapture)
+{
+    for (int i = 0; i < 20; ++i)
+        write(QStringLiteral("shot %1.png").arg(i), PngFixture(30 + i, 20).bytes());
+    write(QStringLiteral("loop.pdf"), PdfFixture::selfListingPageTree());
+    write(QStringLiteral("deep.pdf"), PdfFixture::deepPageTree(1100));
+
+    // A limit that never runs out while the test looks.
+    auto patient = std::make_unique<LibraryScanner>(CaptureFileReader::standard(), clock_, QString(),
+                                                    std::chrono::minutes(10));
+    const QFuture<ScanResult> listing = patient->scan(QUrl::fromLocalFile(dir_.path()));
+    ASSERT_TRUE(endsSoon(listing));
+    const ScanResult result = listing.result();
+    ASSERT_EQ(result.captures.size(), 22);
+    for (const Capture &capture : result.captures) {
+        if (capture.format == CaptureFormat::pdf)
+            EXPECT_EQ(capture.pageCount, std::nullopt) << capture.filename.toStdString();
+        else
+            EXPECT_EQ(capture.pixelHeight, 20) << capture.filename.toStdString();
+    }
+    EXPECT_FALSE(patient->pdfHeadersRead().isFinished()) << "still reading the hanging PDFs";
+    patient.reset(); // within the test's time limit, not after ten minutes
+}
+
+// A PDF whose header read ran out of time is listed without sizes and not
+// read again, in this run or the next, until its size or date changes; the
+// scanner's owner is told when the header arrives.
+TEST_F(PdfIsolationTest, APdfThatTimedOutIsNotReadAgainUntilItChanges)
+{
+    const QString loop = write(QStringLiteral("loop.pdf"), PdfFixture::selfListingPageTree());
+    write(QStringLiteral("shot.png"), PngFixture(30, 20).bytes());
+    const QString cache = QDir(dir_.path()).filePath(QStringLiteral("cache/headers.cache"));
+    const auto reader = std::make_shared<CountingCaptureFileReader>();
+    const QUrl root = QUrl::fromLocalFile(dir_.path());
+    const auto pdfReads = [&reader, &loop] { return int(reader->takeHeaderReads().count(loop)); };
+
+    auto scanner = std::make_unique<LibraryScanner>(reader, clock_, cache, std::chrono::seconds(1));
+    std::atomic<int> arrivals{0};
+    scanner->setPdfHeaderArrived([&arrivals] { ++arrivals; });
+    scanner->scan(root).waitForFinished();
+    scanner->pdfHeadersRead().waitForFinished();
+    EXPECT_EQ(arrivals.load(), 1);
+    EXPECT_EQ(pdfReads(), 1);
+    const ScanResult settled = scanner->scan(root).result();
+    const Capture *listed = find(settled, QStringLiteral("loop.pdf"));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->pageCount, std::nullopt);
+    scanner->scan(root).waitForFinished();
+    scanner->pdfHeadersRead().waitForFinished();
+    EXPECT_EQ(pdfReads(), 0);
+
+    // A relaunch: the failure was kept with the other headers.
+    scanner = std::make_unique<LibraryScanner>(reader, clock_, cache, std::chrono::seconds(1));
+    scanner->scan(root).waitForFinished();
+    scanner->pdfHeadersRead().waitForFinished();
+    EXPECT_EQ(pdfReads(), 0);
+
+    // A new modification date: read again.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(loop).constData(), times, 0), 0);
+    scanner->scan(root).waitForFinished();
+    scanner->pdfHeadersRead().waitForFinished();
+    EXPECT_EQ(pdfReads(), 1);
+}
+
+// A PDF that hangs its helper holds up no healthy PDF's thumbnail, and a PDF
+// that gave no thumbnail is not rendered again until it changes.
+TEST_F(PdfIsolationTest, HealthyThumbnailsPassAHangingPdfAndFailuresAreRemembered)
+{
+    PdfHelperClient::shared().setTimeLimit(std::chrono::seconds(15));
+    ThumbnailService::Options options;
+    options.processorCount = 4;
+    ThumbnailService service(std::move(options));
+    const Capture good = captureOf(write(QStringLiteral("good.pdf"), PdfFixture::singlePage("612", "792").bytes()));
+    const Capture loop = captureOf(write(QStringLiteral("loop.pdf"), PdfFixture::selfListingPageTree()));
+
+    const QFuture<QImage> hanging = service.image(loop, ThumbnailSize::grid);
+    const QFuture<QImage> healthy = service.image(good, ThumbnailSize::grid);
+    ASSERT_TRUE(endsSoon(healthy));
+    EXPECT_FALSE(healthy.result().isNull());
+    EXPECT_FALSE(hanging.isFinished()) << "the healthy PDF went past the hanging one";
+    EXPECT_TRUE(hanging.result().isNull());
+
+    // Remembered: answered at once, at any size.
+    for (const ThumbnailSize size : {ThumbnailSize::grid, ThumbnailSize::inspector}) {
+        const QFuture<QImage> again = service.image(loop, size);
+        EXPECT_TRUE(again.isFinished());
+        EXPECT_TRUE(again.result().isNull());
+    }
+
+    // Until the file changes (a crash fails quickly).
+    Capture crash = captureOf(write(QStringLiteral("crash.pdf"), PdfFixture::withHelperFault("crash").bytes()));
+    EXPECT_TRUE(service.image(crash, ThumbnailSize::grid).result().isNull());
+    EXPECT_TRUE(service.image(crash, ThumbnailSize::grid).isFinished());
+    crash.modifiedAt = Date::fromReferenceSeconds(8e8);
+    const QFuture<QImage> changed = service.image(crash, ThumbnailSize::grid);
+    EXPECT_FALSE(changed.isFinished());
+    EXPECT_TRUE(changed.result().isNull());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/sidebar/sidebar_project_row.h"
 
+#include "model/capture_drag_item.h"
 #include "ui/kit/capture_drop.h"
 
 #include <QDragEnterEvent>
@@ -14,15 +15,17 @@ constexpr qreal iconSize = 18;
 
 } // namespace
 
-SidebarProjectRow::SidebarProjectRow(const Project &project, DropAction drop, QWidget *parent)
-    : SidebarProjectRow(project, std::make_shared<PhosphorIcon>(PhosphorIcon::folder), std::move(drop), parent)
+SidebarProjectRow::SidebarProjectRow(const Project &project, DropAction drop, LibrarySize librarySize,
+                                     QWidget *parent)
+    : SidebarProjectRow(project, std::make_shared<PhosphorIcon>(PhosphorIcon::folder), std::move(drop),
+                        std::move(librarySize), parent)
 {
 }
 
 // The painter reads the icon through the shared cell, so the row can change
 // its icon when the project's appearance changes.
 SidebarProjectRow::SidebarProjectRow(const Project &project, std::shared_ptr<PhosphorIcon> icon, DropAction drop,
-                                     QWidget *parent)
+                                     LibrarySize librarySize, QWidget *parent)
     : SidebarNavRow(
           [icon](QPainter &painter, const QRectF &column, const QColor &color) {
               SidebarNavRow::phosphorIcon(*icon, iconSize)(painter, column, color);
@@ -31,8 +34,14 @@ SidebarProjectRow::SidebarProjectRow(const Project &project, std::shared_ptr<Pho
     , icon_(std::move(icon))
     , project_(project)
     , drop_(std::move(drop))
+    , librarySize_(std::move(librarySize))
 {
     setAcceptDrops(true);
+}
+
+qsizetype SidebarProjectRow::libraryCaptures() const
+{
+    return librarySize_ ? librarySize_() : CaptureDragItem::assumedLibraryCaptures;
 }
 
 void SidebarProjectRow::setIcon(PhosphorIcon icon)
@@ -53,7 +62,7 @@ void SidebarProjectRow::setProject(const Project &project)
 
 void SidebarProjectRow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (CaptureDrop::carriesCaptures(event))
+    if (CaptureDrop::carriesCaptures(event, libraryCaptures()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -67,7 +76,7 @@ void SidebarProjectRow::dragMoveEvent(QDragMoveEvent *event)
 
 void SidebarProjectRow::dropEvent(QDropEvent *event)
 {
-    CaptureDrop::deliver(event, drop_);
+    CaptureDrop::deliver(event, drop_, libraryCaptures());
 }
 
 } // namespace glimora

@@ -17,8 +17,12 @@ class SidebarProjectRow : public SidebarNavRow {
 public:
     // Given the dropped identifiers in order; true when the drop was taken.
     using DropAction = std::function<bool(const QStringList &captureIDs)>;
+    // How many captures the library holds now: a drag carries at most that
+    // many (absent: as many as any library may hold).
+    using LibrarySize = std::function<qsizetype()>;
 
-    SidebarProjectRow(const Project &project, DropAction drop, QWidget *parent = nullptr);
+    SidebarProjectRow(const Project &project, DropAction drop, LibrarySize librarySize = {},
+                      QWidget *parent = nullptr);
 
     const Project &project() const { return project_; }
     void setProject(const Project &project);
@@ -32,11 +36,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    SidebarProjectRow(const Project &project, std::shared_ptr<PhosphorIcon> icon, DropAction drop, QWidget *parent);
+    SidebarProjectRow(const Project &project, std::shared_ptr<PhosphorIcon> icon, DropAction drop,
+                      LibrarySize librarySize, QWidget *parent);
+    qsizetype libraryCaptures() const;
 
     std::shared_ptr<PhosphorIcon> icon_;
     Project project_;
     DropAction drop_;
+    LibrarySize librarySize_;
 };
 
 } // namespace glimora

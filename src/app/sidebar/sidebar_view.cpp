@@ -286,7 +286,8 @@ void SidebarView::refreshProjects()
         if (inserted) {
             const QString name = project.name;
             row = new SidebarProjectRow(
-                project, [this, name](const QStringList &ids) { return dropCaptures(ids, name); });
+                project, [this, name](const QStringList &ids) { return dropCaptures(ids, name); },
+                [this] { return library_.captures().size() + library_.desktopCaptures().size(); });
             connect(row, &SidebarNavRow::clicked, this, [this, name] { select(SidebarItem::project(name)); });
             row->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(row, &QWidget::customContextMenuRequested, this, [this, row](const QPoint &position) {

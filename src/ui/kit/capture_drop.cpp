@@ -6,14 +6,14 @@
 
 namespace glimora::CaptureDrop {
 
-bool carriesCaptures(const QDropEvent *event)
+bool carriesCaptures(const QDropEvent *event, qsizetype libraryCaptures)
 {
-    return CaptureDragItem::fromMimeData(event->mimeData()).has_value();
+    return CaptureDragItem::mayCarryCaptures(event->mimeData(), libraryCaptures);
 }
 
-void deliver(QDropEvent *event, const std::function<bool(const QStringList &)> &drop)
+void deliver(QDropEvent *event, const std::function<bool(const QStringList &)> &drop, qsizetype libraryCaptures)
 {
-    const auto item = CaptureDragItem::fromMimeData(event->mimeData());
+    const auto item = CaptureDragItem::fromMimeData(event->mimeData(), libraryCaptures);
     if (item && drop && drop(item->captureIDs)) {
         event->acceptProposedAction();
         return;

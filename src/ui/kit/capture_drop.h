@@ -9,14 +9,16 @@ namespace glimora {
 
 // Drop handling shared by the views that take captures: only the
 // application's own capture drags count; files or text from elsewhere are
-// refused before any closure sees them.
+// refused before any closure sees them. `libraryCaptures` is how many
+// captures the library holds, which bounds what a drag may carry.
 namespace CaptureDrop {
 
-// Whether a drag entering or moving over a view carries captures.
-bool carriesCaptures(const QDropEvent *event);
-// Hands the dropped identifiers, in order, to `drop` and tells the drag
-// source whether it accepted them.
-void deliver(QDropEvent *event, const std::function<bool(const QStringList &)> &drop);
+// Whether a drag entering or moving over a view may carry captures, told
+// from its type and size without reading it.
+bool carriesCaptures(const QDropEvent *event, qsizetype libraryCaptures);
+// Reads the drag once and hands the dropped identifiers, in order, to `drop`;
+// tells the drag source whether it accepted them.
+void deliver(QDropEvent *event, const std::function<bool(const QStringList &)> &drop, qsizetype libraryCaptures);
 
 } // namespace CaptureDrop
 

@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/palette.h"
+#include "model/capture_drag_item.h"
 #include "ui/kit/capture_drop.h"
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/container_summary.h"
@@ -690,7 +691,7 @@ void ContainerCard::dragEnterEvent(QDragEnterEvent *event)
 {
     // Only the application's own capture drags; files and text dragged in
     // from elsewhere are refused outright.
-    if (!CaptureDrop::carriesCaptures(event)) {
+    if (!CaptureDrop::carriesCaptures(event, CaptureDragItem::assumedLibraryCaptures)) {
         event->ignore();
         return;
     }
@@ -712,7 +713,7 @@ void ContainerCard::dragLeaveEvent(QDragLeaveEvent *event)
 void ContainerCard::dropEvent(QDropEvent *event)
 {
     setTargeted(false);
-    CaptureDrop::deliver(event, drop_);
+    CaptureDrop::deliver(event, drop_, CaptureDragItem::assumedLibraryCaptures);
 }
 
 void ContainerCard::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
+#include "model/capture_drag_item.h"
 #include "ui/kit/capture_drop.h"
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/container_summary.h"
@@ -243,7 +244,7 @@ void ContainerRow::contextMenuEvent(QContextMenuEvent *event)
 void ContainerRow::dragEnterEvent(QDragEnterEvent *event)
 {
     // A row without a drop closure takes nothing and never lights up.
-    if (!drop_ || !CaptureDrop::carriesCaptures(event)) {
+    if (!drop_ || !CaptureDrop::carriesCaptures(event, CaptureDragItem::assumedLibraryCaptures)) {
         event->ignore();
         return;
     }
@@ -260,7 +261,7 @@ void ContainerRow::dragLeaveEvent(QDragLeaveEvent *event)
 void ContainerRow::dropEvent(QDropEvent *event)
 {
     setTargeted(false);
-    CaptureDrop::deliver(event, drop_ ? *drop_ : DropAction());
+    CaptureDrop::deliver(event, drop_ ? *drop_ : DropAction(), CaptureDragItem::assumedLibraryCaptures);
 }
 
 } // namespace glimora

@@ -95,6 +95,13 @@ void appendArc(QPainterPath &path, QPointF from, double rx, double ry, double ro
     else if (sweep && delta < 0)
         delta += 2 * pi;
 
+    // Radii so small (1e-300) or large that the arithmetic above overflowed
+    // leave no arc to draw: a straight line, as for zero radii.
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)
+        || !std::isfinite(theta1) || !std::isfinite(delta)) {
+        path.lineTo(to);
+        return;
+    }
     const int segments = std::max(1, int(std::ceil(std::abs(delta) / (pi / 2))));
     const double step = delta / segments;
     const double k = 4.0 / 3.0 * std::tan(step / 4);

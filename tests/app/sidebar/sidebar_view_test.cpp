@@ -284,14 +284,15 @@ TEST_F(SidebarViewTest, DropOnAProjectRowMovesTheKnownCaptures)
 {
     SidebarNavRow *beta = sidebar->row(SidebarItem::project(QStringLiteral("Beta")));
     ASSERT_NE(beta, nullptr);
-    // One identifier the library does not know rides along and is dropped.
-    const auto data = CaptureDragItem{{topA, QStringLiteral("/elsewhere/x.png"), topB, inAlpha}}.toMimeData();
+    // One identifier the library does not know rides along and is dropped
+    // (a drag carries at most as many identifiers as the library has captures).
+    const auto data = CaptureDragItem{{topA, QStringLiteral("/elsewhere/x.png"), inAlpha}}.toMimeData();
     EXPECT_TRUE(drop(beta, *data));
     ASSERT_TRUE(waitForScan(*model));
-    EXPECT_EQ(project(QStringLiteral("Beta")).captureCount, 3);
+    EXPECT_EQ(project(QStringLiteral("Beta")).captureCount, 2);
     EXPECT_EQ(project(QStringLiteral("Alpha")).captureCount, 0);
     EXPECT_TRUE(QFileInfo::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("Beta/a.png"))));
-    EXPECT_EQ(sidebar->row(SidebarItem::project(QStringLiteral("Beta")))->count(), 3);
+    EXPECT_EQ(sidebar->row(SidebarItem::project(QStringLiteral("Beta")))->count(), 2);
 }
 
 TEST_F(SidebarViewTest, RefusesForeignMalformedOversizedAndUnknownDrops)
@@ -299,7 +300,13 @@ TEST_F(SidebarViewTest, RefusesForeignMalformedOversizedAndUnknownDrops)
     SidebarNavRow *beta = sidebar->row(SidebarItem::project(QStringLiteral("Beta")));
     const QString type = QString::fromLatin1(CaptureDragItem::mimeType);
     QByteArray oversized = R"({"captureIDs":[")" + topA.toUtf8() + R"("],"pad":")";
-    oversized += QByteArray(CaptureDragItem::maximumPayloadBytes, 'x') + R"("})";
+    const qsizetype libraryCaptures = model->captures().size() + model->desktopCaptures().size();
+    oversized += QByteArray(CaptureDragItem::maximumPayloadBytes(libraryCaptures), 'x') + R"("})";
+    // More identifiers than the library holds, each of them known.
+    QStringList repeated;
+    for (qsizetype i = 0; i <= libraryCaptures; ++i)
+        repeated.append(topA);
+    const auto tooMany = CaptureDragItem{repeated}.toMimeData();
     const struct {
         const char *what;
         std::function<void(QMimeData &)> fill;
@@ -310,6 +317,8 @@ TEST_F(SidebarViewTest, RefusesForeignMalformedOversizedAndUnknownDrops)
         {"wrong shape", [&](QMimeData &data) { data.setData(type, R"({"captureIDs":"a"})"); }},
         {"unknown identifiers", [&](QMimeData &data) { data.setData(type, R"({"captureIDs":["/etc/passwd"]})"); }},
         {"oversized", [&](QMimeData &data) { data.setData(type, oversized); }},
+        {"nested", [&](QMimeData &data) { data.setData(type, R"({"captureIDs":[[")" + topA.toUtf8() + R"("]]})"); }},
+        {"more identifiers than captures", [&](QMimeData &data) { data.setData(type, tooMany->data(type)); }},
     };
     for (const auto &c : cases) {
         QMimeData data;

@@ -161,6 +161,22 @@ TEST(SVGPathParser, ArcsBecomeCubicsOrLines)
     ASSERT_TRUE(small);
     EXPECT_EQ(small->currentPosition(), QPointF(10, 0));
     EXPECT_NEAR(std::abs(small->pointAtPercent(0.5).y()), 5, 0.05);
+
+    // Radii whose squares vanish or overflow leave no arc to compute: the
+    // path still reaches its end point, on a line with finite coordinates.
+    for (const char16_t *data : {u"M0 0 A1e-300 1e-300 0 0 1 10 10", u"M0 0 A1e300 1e-300 0 0 1 10 10",
+                                 u"M0 0 A1e200 1e200 0 1 0 10 10", u"M0 0 A1e-300 2 45 1 1 10 -10"}) {
+        SCOPED_TRACE(QString::fromUtf16(data).toStdString());
+        const auto path = SVGPathParser::parse(data);
+        ASSERT_TRUE(path);
+        EXPECT_GT(path->elementCount(), 1);
+        for (const Element &element : elementsOf(*path)) {
+            EXPECT_TRUE(std::isfinite(element.x) && std::isfinite(element.y));
+        }
+    }
+    const auto tiny = SVGPathParser::parse(u"M0 0 A1e-300 1e-300 0 0 1 10 10");
+    ASSERT_TRUE(tiny);
+    EXPECT_EQ(tiny->currentPosition(), QPointF(10, 10));
 }
 
 TEST(SVGAngleBetween, IsSigned)
