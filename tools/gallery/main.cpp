@@ -7,6 +7,8 @@
 #include "gallery_sheet.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/interface_style.h"
+#include "ui/kit/interface_font.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +69,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The application's own style and font, as the app sets them.
+    QApplication::setStyle(new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    applyInterfaceFont();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: glimora-gallery <output folder> [name filter]\n");
