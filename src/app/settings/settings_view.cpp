@@ -173,13 +173,19 @@ void SettingsView::setConfirmingOnboardingReset(bool confirming)
     }
 }
 
-void SettingsView::presentOnboardingResetConfirmation()
+ConfirmationDialog *SettingsView::makeOnboardingResetConfirmation(QWidget *parent)
 {
     auto *dialog = new ConfirmationDialog(localize(QStringLiteral("Show Onboarding")),
-                                          ConfirmationDialog::ConfirmRole::plain, this);
-    confirmation_ = dialog;
+                                          ConfirmationDialog::ConfirmRole::plain, parent);
     dialog->setTitle(localize(QStringLiteral("Show onboarding again?")));
     dialog->setMessage(localize(QStringLiteral("Your files will not be changed.")));
+    return dialog;
+}
+
+void SettingsView::presentOnboardingResetConfirmation()
+{
+    ConfirmationDialog *dialog = makeOnboardingResetConfirmation(this);
+    confirmation_ = dialog;
     connect(dialog, &ConfirmationDialog::confirmed, this, [this] {
         // Resetting closes this panel, and its owner may delete it at once:
         // run it once the dialog has finished.

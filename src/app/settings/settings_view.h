@@ -71,6 +71,8 @@ public:
     UpdateSettingsSection *updateSection() const { return updates_; }
     OnboardingSettingsSection *onboardingSection() const { return onboarding_; }
     SettingsPrivacyNote *privacyNote() const { return privacyNote_; }
+    // The onboarding-reset question, unwired and not shown.
+    static ConfirmationDialog *makeOnboardingResetConfirmation(QWidget *parent);
     // The onboarding-reset confirmation while it is presented.
     ConfirmationDialog *onboardingResetConfirmation() const { return confirmation_; }
 

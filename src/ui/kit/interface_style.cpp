@@ -59,7 +59,13 @@ void InterfaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
     case PE_PanelMenu:
         painter->fillRect(option->rect, Palette::panelBackground().resolved(appearance));
         return;
+    case PE_PanelScrollAreaCorner:
+        // Where two kit scroll bars meet there is no track to finish.
+        return;
+    case PE_PanelTipLabel:
     case PE_FrameMenu: {
+        if (element == PE_PanelTipLabel)
+            painter->fillRect(option->rect, Palette::panelBackground().resolved(appearance));
         // The border over the panel colour, so it reads the same on any desktop.
         const QColor border = Palette::panelBorder().resolved(appearance);
         painter->save();

@@ -7,9 +7,9 @@ class QAction;
 namespace glimora {
 
 // The application's style: Fusion under the kit's scroll bars, with menus
-// drawn as raised panels (the panel colour and border of the appearance,
-// the window manager adding its shadow to popup windows where it draws
-// shadows) and destructive items in the system red.
+// and tooltips drawn as raised panels (the panel colour and border of the
+// appearance, the window manager adding its shadow to popup windows where
+// it draws shadows) and destructive menu items in the system red.
 class InterfaceStyle : public ScrollerStyle {
     Q_OBJECT
 public:
