@@ -1,7 +1,7 @@
 #include "app/appearance_applier.h"
 
 #include "platform/desktop_color_scheme.h"
-#include "ui/kit/scroller_style.h"
+#include "ui/kit/interface_style.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,10 +69,10 @@ QPalette AppearanceApplier::platformPalette() const
 void AppearanceApplier::update()
 {
     if (!hasApplied_) {
-        // Our palettes are drawn for Fusion, whatever the desktop's style;
-        // the scroller style darkens its scroll bars in the dark appearance.
+        // Our palettes are drawn for Fusion, whatever the desktop's style,
+        // with the kit's own scroll bars and menus over it.
         if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            QApplication::setStyle(new ScrollerStyle(fusion));
+            QApplication::setStyle(new InterfaceStyle(fusion));
     }
     std::optional<EffectiveAppearance> desktop;
     QPalette platform;

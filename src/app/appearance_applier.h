@@ -11,7 +11,7 @@ namespace glimora {
 class DesktopColorScheme;
 
 // Shows an appearance preference in every widget: the Fusion style (under
-// the scroller style) with our own light or dark palette. "system" follows the desktop portal's colour
+// the interface style) with our own light or dark palette. "system" follows the desktop portal's colour
 // scheme and, where the desktop states none, the lightness of the platform's
 // own palette; it is re-evaluated when either changes. Needs a QApplication.
 class AppearanceApplier : public QObject {

@@ -8,6 +8,8 @@ namespace glimora {
 
 namespace {
 
+constexpr const char *drawsTrailingLineProperty = "glimoraDrawsTrailingLine";
+
 class DividerHandle : public QSplitterHandle {
 public:
     using QSplitterHandle::QSplitterHandle;
@@ -16,9 +18,10 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QColor background = palette().color(QPalette::Window);
-        painter.fillRect(rect(), background);
-        painter.fillRect(rect(), Palette::divider().resolved(Palette::appearanceOf(palette())));
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        const auto *columns = static_cast<const ColumnSplitter *>(splitter());
+        if (columns->handleDrawsLine(columns->indexOf(this)))
+            painter.fillRect(rect(), Palette::divider().resolved(Palette::appearanceOf(palette())));
     }
 };
 
@@ -28,6 +31,17 @@ ColumnSplitter::ColumnSplitter(QWidget *parent)
     : QSplitter(Qt::Horizontal, parent)
 {
     setHandleWidth(1);
+}
+
+void ColumnSplitter::setDrawsTrailingLine(QWidget &column)
+{
+    column.setProperty(drawsTrailingLineProperty, true);
+}
+
+bool ColumnSplitter::handleDrawsLine(int index) const
+{
+    const QWidget *before = widget(index - 1);
+    return index > 0 && !(before && before->property(drawsTrailingLineProperty).toBool());
 }
 
 QSplitterHandle *ColumnSplitter::createHandle()

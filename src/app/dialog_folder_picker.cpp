@@ -1,10 +1,29 @@
 #include "app/dialog_folder_picker.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 
 namespace glimora {
+
+QString DialogFolderPicker::startFolder(const QUrl &suggested)
+{
+    const QString home = QDir::homePath();
+    QString path = suggested.isLocalFile() ? suggested.toLocalFile() : QString();
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return home;
+    path = QDir::cleanPath(path);
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return home;
+        path = parent;
+    }
+    // The file system's root is no place to start when home is at hand.
+    return QDir(path).isRoot() ? home : path;
+}
 
 std::optional<QUrl> DialogFolderPicker::chooseFolder(const FolderPickerRequest &request)
 {
@@ -18,8 +37,7 @@ std::optional<QUrl> DialogFolderPicker::chooseFolder(const FolderPickerRequest &
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.confirmButtonText.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.confirmButtonText);
-    if (request.startDirectory.isLocalFile())
-        dialog.setDirectory(request.startDirectory.toLocalFile());
+    dialog.setDirectory(startFolder(request.startDirectory));
     // Qt's dialog has no message line: one goes below its controls.
     if (!request.message.isEmpty()) {
         if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {

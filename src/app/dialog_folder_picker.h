@@ -16,6 +16,11 @@ public:
 
     std::optional<QUrl> chooseFolder(const FolderPickerRequest &request) override;
 
+    // Where the dialog opens for a suggested folder: the folder itself, or
+    // its nearest parent that exists (a suggested Downloads/Glimora not yet
+    // made opens Downloads), else the home folder. Never the working folder.
+    static QString startFolder(const QUrl &suggested);
+
 private:
     QPointer<QWidget> parent_;
 };

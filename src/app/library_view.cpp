@@ -44,6 +44,8 @@ LibraryView::LibraryView(LibraryViewModel &library, QWidget *parent)
     sidebarLayout->setContentsMargins(0, 0, 0, 0);
     sidebarLayout->addWidget(new SidebarView(library_));
     sidebarColumn_->setMinimumWidth(sidebarMinimumWidth);
+    // The sidebar draws the line between it and the browser.
+    ColumnSplitter::setDrawsTrailingLine(*sidebarColumn_);
     sidebarColumn_->setMaximumWidth(sidebarMaximumWidth);
 
     // The browser with the notice bar in an inset below it: the bar takes

@@ -2,12 +2,14 @@
 #include "app/appearance_applier.h"
 #include "app/dialog_folder_picker.h"
 #include "app/main_window.h"
+#include "foundation/app_language.h"
 #include "foundation/appearance_preference.h"
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "ui/kit/interface_font.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -36,6 +38,7 @@ int main(int argc, char **argv)
     // language tables are installed once the application exists.
     AppearanceApplier::shared().apply(storedAppearancePreference(UserDefaults::standard()));
     Localization::shared();
+    applyInterfaceFont(locale(storedAppLanguage(UserDefaults::standard())).language());
 
     DialogFolderPicker folderPicker;
     LibraryViewModel::Dependencies dependencies;

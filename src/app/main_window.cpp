@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMenuBar>
 #include <QShowEvent>
 
 namespace glimora {
@@ -28,7 +29,15 @@ MainWindow::MainWindow(LibraryViewModel &library, UserDefaults &defaults, QWidge
 
     const std::optional<QByteArray> geometry = defaults_.data(QString::fromLatin1(geometryKey));
     if (!geometry || !restoreGeometry(*geometry))
-        resize(defaultSize);
+        resize(defaultSize + QSize(0, menuBarHeight()));
+}
+
+int MainWindow::menuBarHeight() const
+{
+    // The default size is the content's: a menu bar drawn inside the window
+    // comes on top of it; one the desktop shows elsewhere takes nothing.
+    QMenuBar *bar = menuBar();
+    return bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
 }
 
 void MainWindow::bringToFront()

@@ -10,8 +10,8 @@ class UserDefaults;
 
 // The application's one window, "Glimora Pro", over the one model: its
 // content is the root view, its menus the application's commands. It opens
-// where it was last closed (1400 × 880 the first time) and its content is
-// never smaller than 1000 × 640.
+// where it was last closed (content 1400 × 880 the first time, the menu bar
+// above that) and its content is never smaller than 1000 × 640.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,6 +38,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    int menuBarHeight() const;
     void retranslate();
     void saveWindowGeometry();
 

@@ -1,6 +1,6 @@
 #include "app/appearance_applier.h"
 #include "platform/desktop_color_scheme.h"
-#include "ui/kit/scroller_style.h"
+#include "ui/kit/interface_style.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -35,7 +35,7 @@ TEST(AppearanceApplier, DarkAndLightSetFusionWithOurPalettes)
     QSignalSpy changes(&applier, &AppearanceApplier::appearanceChanged);
 
     applier.apply(AppearancePreference::dark);
-    auto *style = qobject_cast<ScrollerStyle *>(QApplication::style());
+    auto *style = qobject_cast<InterfaceStyle *>(QApplication::style());
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->baseStyle()->name(), "fusion");
     EXPECT_EQ(applier.appearance(), EffectiveAppearance::dark);

@@ -10,6 +10,7 @@
 #include "support/recorded_statistics.h"
 #include "ui/browser/sidebar_visibility.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLayout>
@@ -72,6 +73,24 @@ TEST(LibraryView, ColumnsKeepTheirLimitsAndStartAtTheirIdealWidths)
 
     // The inspector's content starts below the 52-point band.
     EXPECT_EQ(view->inspectorColumn()->layout()->contentsMargins().top(), 52);
+}
+
+// The sidebar and the browser are parted by one line, the sidebar's own:
+// the splitter handle between them adds no second one.
+TEST(LibraryView, OneLinePartsTheSidebarFromTheBrowser)
+{
+    LibraryFixture fixture;
+    OpenLibrary open(fixture);
+    LibraryView *view = open.view();
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    const QImage image = open.root->grab().toImage();
+    const int y = open.root->height() / 2;
+    const int sidebarEnd = view->sidebarColumn()->mapTo(open.root.get(), QPoint(view->sidebarColumn()->width(), 0)).x();
+    // The sidebar's line, then straight on to the browser's background.
+    EXPECT_NE(image.pixelColor(sidebarEnd - 1, y), image.pixelColor(sidebarEnd - 3, y));
+    EXPECT_EQ(QColor(image.pixelColor(sidebarEnd, y)), image.pixelColor(sidebarEnd + 4, y))
+        << "the handle after the sidebar draws a second line";
 }
 
 TEST(LibraryView, FollowsTheStoredInspectorFlag)

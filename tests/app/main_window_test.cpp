@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -24,9 +25,11 @@ TEST(MainWindow, OpensAtTheDefaultSizeOrWhereItWasAndKeepsItsMinimumContent)
     {
         MainWindow window(*model, fixture.defaults());
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Glimora Pro"));
-        EXPECT_EQ(window.size(), QSize(1400, 880));
         EXPECT_EQ(window.rootView()->minimumSize(), QSize(1000, 640));
         window.show();
+        // The default size is the content's; the menu bar comes on top.
+        EXPECT_EQ(window.rootView()->size(), QSize(1400, 880));
+        EXPECT_EQ(window.size(), QSize(1400, 880 + window.menuBar()->height()));
         window.resize(1200, 700);
         window.close();
     }
@@ -36,7 +39,8 @@ TEST(MainWindow, OpensAtTheDefaultSizeOrWhereItWasAndKeepsItsMinimumContent)
     // A stored value that is no geometry falls back to the default size.
     fixture.defaults().setData(QString::fromLatin1(MainWindow::geometryKey), QByteArray("not a geometry"));
     MainWindow fallback(*model, fixture.defaults());
-    EXPECT_EQ(fallback.size(), QSize(1400, 880));
+    fallback.show();
+    EXPECT_EQ(fallback.rootView()->size(), QSize(1400, 880));
 }
 
 bool collectionsFileMentions(const QString &name)

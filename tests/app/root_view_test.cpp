@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -238,6 +240,62 @@ TEST(RootView, TheSettingsPanelIsBoundedByTheContentHeightAtEveryResize)
     for (const auto &[height, bound] : {std::pair{700, 636}, std::pair{640, 576}, std::pair{1000, 936}}) {
         shown.root.resize(1000, height);
         EXPECT_EQ(shown.root.modalMaxHeight(), bound);
+    }
+}
+
+// What the window shows now: its backing store, not a fresh rendering.
+QImage onScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage freshlyRendered(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The settings grow in with the entry animation; once it ends, the window
+// shows the panel's form as its widgets paint it (it used to keep stale
+// pixels until scrolled), and the form lets the panel's colour through.
+TEST(RootView, TheSettingsFormIsPaintedAfterTheEntryAnimation)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    test::ScopedReduceMotion motion{false};
+    RootView root(*model);
+    root.resize(1000, 700);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    ASSERT_TRUE(waitUntil([&] { return model->phase() != Model::Phase::launching; }));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        model->openSettings();
+        ASSERT_TRUE(waitUntil([&] { return root.modalHost()->transitionProgress() >= 1; }));
+        QTest::qWait(50);
+        auto *settings = qobject_cast<SettingsView *>(root.modalContent());
+        ASSERT_NE(settings, nullptr);
+        QWidget *form = settings->scrollArea()->widget();
+        EXPECT_FALSE(form->autoFillBackground());
+
+        const QRect formArea(settings->scrollArea()->viewport()->mapTo(&root, QPoint(0, 0)),
+                             settings->scrollArea()->viewport()->size());
+        const QImage shown = onScreen(root).copy(formArea);
+        const QImage expected = freshlyRendered(root).copy(formArea);
+        EXPECT_EQ(shown, expected) << "opening " << opening;
+        // Rows were drawn: the area holds more than the panel's colour.
+        const QColor panel = Palette::panelBackground().resolved(Palette::appearanceOf(settings->palette()));
+        int other = 0;
+        for (int y = 0; y < shown.height(); y += 4)
+            for (int x = 0; x < shown.width(); x += 4)
+                other += shown.pixel(x, y) != panel.rgb();
+        EXPECT_GT(other, shown.width() * shown.height() / 16 / 20);
+        // Between the groups the panel's own colour shows.
+        const QPoint gap = form->mapTo(&root, QPoint(form->width() / 2, SettingsView::formVerticalPadding / 2)) -
+                           formArea.topLeft();
+        EXPECT_EQ(shown.pixel(gap), panel.rgb());
+
+        model->closeModal();
+        ASSERT_TRUE(waitUntil([&] { return root.modalHost()->transitionProgress() <= 0; }));
     }
 }
 

@@ -1,10 +1,11 @@
 // The library's five confirmation dialogs, for one capture and for several,
-// as their windows show them.
+// and the settings panel's onboarding question, as their windows show them.
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
+#include "app/settings/settings_view.h"
 #include "ui/kit/glimora_text_field.h"
 
 #include <QGridLayout>
@@ -60,6 +61,17 @@ QWidget *makeDialogsSheet()
         column->addStretch(1);
         grid->addWidget(cell, index / 3, index % 3, Qt::AlignTop);
     }
+    // The settings panel asks its one question the same way.
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(gallery::caption(QStringLiteral("Settings: show onboarding again")));
+    ConfirmationDialog *onboarding = SettingsView::makeOnboardingResetConfirmation(nullptr);
+    onboarding->setWindowFlags(Qt::Widget);
+    column->addWidget(onboarding);
+    column->addStretch(1);
+    grid->addWidget(cell, int(cases.size()) / 3, int(cases.size()) % 3, Qt::AlignTop);
     return sheet;
 }
 

@@ -12,6 +12,8 @@
 
 #include "foundation/localization.h"
 #include "foundation/palette.h"
+#include "ui/kit/interface_style.h"
+#include "ui/kit/interface_font.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,7 +88,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The application's own style and font, as the app sets them.
+    QApplication::setStyle(new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    applyInterfaceFont();
     QStringList arguments = QApplication::arguments();
     const auto usage = [] {
         std::fprintf(stderr, "usage: glimora-gallery [--language <de|fr|ja|…>] <output folder> [name filter]\n");

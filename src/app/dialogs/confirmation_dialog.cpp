@@ -34,10 +34,12 @@ ConfirmationDialog::ConfirmationDialog(const QString &confirmTitle, ConfirmRole 
     : QDialog(parent)
     , title_(makeLabel(titleSize, QFont::DemiBold))
     , message_(makeLabel(messageSize, QFont::Normal))
+    // Return confirms, so the confirming button is drawn as the default:
+    // the accent fill, or the red fill when it destroys something.
     , confirm_(new GlimoraButton(confirmTitle,
                                  { role == ConfirmRole::destructive ? GlimoraButtonStyle::Kind::destructive
                                                                     : GlimoraButtonStyle::Kind::primary,
-                                   buttonHeight }))
+                                   buttonHeight, true }))
     , cancel_(new GlimoraButton(localize(QStringLiteral("Cancel")),
                                 { GlimoraButtonStyle::Kind::secondary, buttonHeight }))
 {

@@ -1,6 +1,7 @@
 #include "app/settings/settings_view.h"
 
 #include "app/appearance_applier.h"
+#include "app/dialogs/confirmation_dialog.h"
 #include "app/settings/appearance_settings_section.h"
 #include "app/settings/desktop_settings_section.h"
 #include "app/settings/library_folder_settings_section.h"
@@ -17,12 +18,12 @@
 #include "library/library_view_model.h"
 #include "services/thumbnail_service.h"
 #include "statistics/analytics.h"
+#include "ui/kit/scroller_style.h"
 
-#include <QMessageBox>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,15 +69,19 @@ SettingsView::SettingsView(LibraryViewModel &library, QWidget *parent)
     stack->addWidget(new SettingsDivider(content()));
     stack->addWidget(scrollArea_, 1);
 
-    // The form lies on the panel's own background.
+    // The form lies on the panel's own background. setWidget() turns the
+    // form's own fill on, so it is turned off again afterwards.
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->viewport()->setAutoFillBackground(false);
     auto *form = new QWidget;
-    form->setAutoFillBackground(false);
     buildForm(form);
     scrollArea_->setWidget(form);
+    form->setAutoFillBackground(false);
+    // The scroll bar runs down to the card's lower edge: its thumb stops
+    // above the rounded corner there.
+    ScrollerStyle::setEndInsets(*scrollArea_->verticalScrollBar(), 0, int(ModalPanel::cornerRadius) - ScrollerStyle::endInset);
 
     connect(header_->closeButton(), &QAbstractButton::clicked, &library_, &LibraryViewModel::closeModal);
     connect(appearance_, &AppearanceSettingsSection::appearanceChanged, this, &SettingsView::appearanceDidChange);
@@ -161,38 +166,37 @@ void SettingsView::setConfirmingOnboardingReset(bool confirming)
     if (confirming) {
         presentOnboardingResetConfirmation();
     } else if (confirmation_) {
-        QMessageBox *dialog = confirmation_;
+        ConfirmationDialog *dialog = confirmation_;
         confirmation_ = nullptr;
-        dialog->close();
+        dialog->dismiss();
         dialog->deleteLater();
     }
 }
 
+ConfirmationDialog *SettingsView::makeOnboardingResetConfirmation(QWidget *parent)
+{
+    auto *dialog = new ConfirmationDialog(localize(QStringLiteral("Show Onboarding")),
+                                          ConfirmationDialog::ConfirmRole::plain, parent);
+    dialog->setTitle(localize(QStringLiteral("Show onboarding again?")));
+    dialog->setMessage(localize(QStringLiteral("Your files will not be changed.")));
+    return dialog;
+}
+
 void SettingsView::presentOnboardingResetConfirmation()
 {
-    auto *dialog = new QMessageBox(this);
+    ConfirmationDialog *dialog = makeOnboardingResetConfirmation(this);
     confirmation_ = dialog;
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setIcon(QMessageBox::NoIcon);
-    dialog->setTextFormat(Qt::PlainText);
-    dialog->setWindowTitle(localize("Show onboarding again?"));
-    dialog->setText(localize("Show onboarding again?"));
-    dialog->setInformativeText(localize("Your files will not be changed."));
-    QPushButton *show = dialog->addButton(localize("Show Onboarding"), QMessageBox::AcceptRole);
-    QPushButton *cancel = dialog->addButton(localize("Cancel"), QMessageBox::RejectRole);
-    dialog->setDefaultButton(show);
-    dialog->setEscapeButton(cancel);
-    connect(dialog, &QDialog::finished, this, [this, dialog, show] {
-        const bool confirmed = dialog->clickedButton() == show;
+    connect(dialog, &ConfirmationDialog::confirmed, this, [this] {
+        // Resetting closes this panel, and its owner may delete it at once:
+        // run it once the dialog has finished.
+        QTimer::singleShot(0, &library_, [library = &library_] { library->resetOnboarding(); });
+    });
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
         if (confirmation_ == dialog) {
             confirmation_ = nullptr;
             isConfirmingOnboardingReset_ = false;
         }
         dialog->deleteLater();
-        // Resetting closes this panel, and its owner may delete it at once:
-        // run it once the dialog has finished.
-        if (confirmed)
-            QTimer::singleShot(0, &library_, [library = &library_] { library->resetOnboarding(); });
     });
     dialog->open();
 }

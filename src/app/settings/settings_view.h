@@ -4,12 +4,12 @@
 #include "foundation/appearance_preference.h"
 #include "ui/kit/modal_panel.h"
 
-class QMessageBox;
 class QScrollArea;
 
 namespace glimora {
 
 class AppearanceSettingsSection;
+class ConfirmationDialog;
 class DesktopSettingsSection;
 class LibraryFolderSettingsSection;
 class LibraryScanSettingsSection;
@@ -71,8 +71,10 @@ public:
     UpdateSettingsSection *updateSection() const { return updates_; }
     OnboardingSettingsSection *onboardingSection() const { return onboarding_; }
     SettingsPrivacyNote *privacyNote() const { return privacyNote_; }
+    // The onboarding-reset question, unwired and not shown.
+    static ConfirmationDialog *makeOnboardingResetConfirmation(QWidget *parent);
     // The onboarding-reset confirmation while it is presented.
-    QMessageBox *onboardingResetConfirmation() const { return confirmation_; }
+    ConfirmationDialog *onboardingResetConfirmation() const { return confirmation_; }
 
 private:
     void buildForm(QWidget *form);
@@ -95,7 +97,7 @@ private:
     UpdateSettingsSection *updates_ = nullptr;
     OnboardingSettingsSection *onboarding_ = nullptr;
     SettingsPrivacyNote *privacyNote_ = nullptr;
-    QMessageBox *confirmation_ = nullptr;
+    ConfirmationDialog *confirmation_ = nullptr;
 };
 
 } // namespace glimora

@@ -14,6 +14,7 @@
 #include "platform/desktop_integration.h"
 #include "services/collection_store.h"
 #include "services/metadata_store.h"
+#include "ui/kit/interface_style.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/kit/sidebar_hint_card.h"
@@ -407,12 +408,27 @@ void SidebarView::moveSelection(SidebarMoveDirection direction)
     const qsizetype position = selection ? order.indexOf(*selection) : -1;
     if (position < 0) {
         library_.setSidebarSelection(order.first());
+        revealSelection();
         return;
     }
     if (direction == SidebarMoveDirection::up && position > 0)
         library_.setSidebarSelection(order.at(position - 1));
     else if (direction == SidebarMoveDirection::down && position + 1 < order.size())
         library_.setSidebarSelection(order.at(position + 1));
+    else
+        return;
+    revealSelection();
+}
+
+void SidebarView::revealSelection()
+{
+    const auto &selection = library_.sidebarSelection();
+    SidebarNavRow *selected = selection ? row(*selection) : nullptr;
+    if (!selected)
+        return;
+    // A row that has just come back may not be placed yet.
+    list_->widget()->layout()->activate();
+    list_->ensureWidgetVisible(selected, 0, SidebarRowList::bottomPadding);
 }
 
 bool SidebarView::dropCaptures(const QStringList &captureIDs, const QString &projectName)
@@ -474,7 +490,7 @@ QMenu *SidebarView::projectMenu(const Project &project, QWidget *parent)
     menu->addSeparator();
     QAction *remove = menu->addAction(menuTitle(localize(QStringLiteral("Delete Project…"))), this,
                                       [this, project] { deleteProject(project); });
-    remove->setProperty("destructive", true);
+    InterfaceStyle::markDestructive(*remove);
     return menu;
 }
 

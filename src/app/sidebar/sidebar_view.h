@@ -60,6 +60,8 @@ public:
     // An arrow key over the row list, walking the model's sidebar order
     // without wrapping around.
     void moveSelection(SidebarMoveDirection direction);
+    // Scrolls the row list so the selected row shows whole.
+    void revealSelection();
     bool isFocused() const { return isFocused_; }
     // Captures dropped on the row of `projectName`: those the library knows
     // move into the project; false (the drop is refused) when none is known.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace glimora {
@@ -23,6 +24,68 @@ void ElidedTextBox::setColour(const QColor &colour)
 {
     colour_ = colour;
     update();
+}
+
+void ElidedTextBox::setMinimumScale(qreal scale)
+{
+    minimumScale_ = std::clamp<qreal>(scale, 0.1, 1);
+    update();
+}
+
+namespace {
+
+// The lines `text` wraps to at `width`, none cut.
+int linesNeeded(const QString &text, const QFont &font, qreal width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // A word broken inside itself does not fit either (a break after a
+        // hyphen is a word's own).
+        if (line.textStart() > 0) {
+            const QChar before = text.at(line.textStart() - 1);
+            if (!before.isSpace() && before != QLatin1Char('-'))
+                count += 1000;
+        }
+        ++count;
+    }
+    layout.endLayout();
+    return count;
+}
+
+} // namespace
+
+int ElidedTextBox::fittingLines(const QFont &font, const QSizeF &size) const
+{
+    const qreal lineHeight = QFontMetricsF(font).height() + extraLineSpacing_;
+    int fitting = std::max(1, int(std::floor((size.height() + extraLineSpacing_) / lineHeight)));
+    if (maxLines_ > 0)
+        fitting = std::min(fitting, maxLines_);
+    return fitting;
+}
+
+QFont ElidedTextBox::shownFont(const QSizeF &size) const
+{
+    if (minimumScale_ >= 1 || size.width() <= 0)
+        return font_;
+    const bool inPixels = font_.pixelSize() > 0;
+    const qreal full = inPixels ? font_.pixelSize() : font_.pointSizeF();
+    QFont font = font_;
+    // One pixel (or point) at a time, down to the minimum scale.
+    for (qreal shown = full; shown >= full * minimumScale_ - 1e-9; shown -= 1) {
+        if (inPixels)
+            font.setPixelSize(int(std::lround(shown)));
+        else
+            font.setPointSizeF(shown);
+        if (linesNeeded(text_, font, size.width()) <= fittingLines(font, size))
+            return font;
+    }
+    return font;
 }
 
 QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, qreal width, int maxLines)
@@ -54,20 +117,17 @@ QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, q
 
 QStringList ElidedTextBox::shownLines(const QSizeF &size) const
 {
-    const QFontMetricsF metrics(font_);
-    const qreal lineHeight = metrics.height() + extraLineSpacing_;
-    int fitting = std::max(1, int(std::floor((size.height() + extraLineSpacing_) / lineHeight)));
-    if (maxLines_ > 0)
-        fitting = std::min(fitting, maxLines_);
-    return elidedLines(text_, font_, size.width(), fitting);
+    const QFont font = shownFont(size);
+    return elidedLines(text_, font, size.width(), fittingLines(font, size));
 }
 
 void ElidedTextBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(font_);
+    const QFont font = shownFont();
+    painter.setFont(font);
     painter.setPen(colour_);
-    const QFontMetricsF metrics(font_);
+    const QFontMetricsF metrics(font);
     qreal y = 0;
     for (const QString &line : shownLines()) {
         painter.drawText(QRectF(0, y, width(), metrics.height()), (alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, line);

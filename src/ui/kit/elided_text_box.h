@@ -8,7 +8,9 @@ namespace glimora {
 
 // Wrapped text in a fixed box, starting at the top: as many lines as the
 // box holds (or `maxLines`, when set), the last shown line cut short with an
-// ellipsis when text remains. The text is always plain.
+// ellipsis when text remains. The text is always plain. With a minimum
+// scale below 1, text that would be cut is first drawn smaller, down to
+// that fraction of its size, so a title in a longer language still fits.
 class ElidedTextBox : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +19,11 @@ public:
 
     QString text() const { return text_; }
     void setColour(const QColor &colour);
+    void setMinimumScale(qreal scale);
+    // The font the text is drawn in at a box size: the given one, or a
+    // smaller one where that lets the whole text fit.
+    QFont shownFont(const QSizeF &size) const;
+    QFont shownFont() const { return shownFont(size()); }
     // The lines shown in a box of `size`, the last one elided if needed.
     QStringList shownLines(const QSizeF &size) const;
     QStringList shownLines() const { return shownLines(size()); }
@@ -26,12 +33,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int fittingLines(const QFont &font, const QSizeF &size) const;
+
     QString text_;
     QFont font_;
     QColor colour_;
     Qt::Alignment alignment_;
     qreal extraLineSpacing_;
     int maxLines_;
+    qreal minimumScale_ = 1;
 };
 
 } // namespace glimora

@@ -24,7 +24,7 @@ GlimoraButton::GlimoraButton(const QString &text, GlimoraButtonStyle style, QWid
 
 QFont GlimoraButton::labelFont() const
 {
-    return kitFont(fontSize, style_.kind == GlimoraButtonStyle::Kind::primary ? QFont::DemiBold : QFont::Normal);
+    return kitFont(fontSize, style_.isFilled() ? QFont::DemiBold : QFont::Normal);
 }
 
 QColor GlimoraButton::fillColor() const
@@ -32,8 +32,9 @@ QColor GlimoraButton::fillColor() const
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     QColor resting;
     QColor hovered;
-    if (style_.kind == GlimoraButtonStyle::Kind::primary) {
-        resting = Palette::accent().resolved(appearance);
+    if (style_.isFilled()) {
+        resting = style_.kind == GlimoraButtonStyle::Kind::primary ? Palette::accent().resolved(appearance)
+                                                                   : SystemColors::red().resolved(appearance);
         hovered = withOpacity(resting, 0.9);
     } else {
         resting = Palette::subtleFill().resolved(appearance);
@@ -44,7 +45,7 @@ QColor GlimoraButton::fillColor() const
 
 QColor GlimoraButton::borderColor() const
 {
-    if (style_.kind == GlimoraButtonStyle::Kind::primary)
+    if (style_.isFilled())
         return Qt::transparent;
     return Palette::border().resolved(Palette::appearanceOf(palette()));
 }
@@ -58,7 +59,7 @@ QColor GlimoraButton::textColor() const
     case GlimoraButtonStyle::Kind::secondary:
         return SystemColors::primaryLabel().resolved(appearance);
     case GlimoraButtonStyle::Kind::destructive:
-        return SystemColors::red().resolved(appearance);
+        return style_.prominent ? QColor(Qt::white) : SystemColors::red().resolved(appearance);
     }
     return {};
 }

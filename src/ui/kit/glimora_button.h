@@ -8,11 +8,17 @@ namespace glimora {
 
 // How a labelled command button is drawn: its kind and the minimum height of
 // its label area (callers always pass both; screens use 26, 32 and 40).
+// A destructive button that is a dialog's default (Return chooses it) is
+// `prominent`: filled with the system red like a primary button with the
+// accent, so it stands apart from Cancel beside it.
 struct GlimoraButtonStyle {
     enum class Kind { primary, secondary, destructive };
 
     Kind kind;
     qreal height;
+    bool prominent = false;
+
+    bool isFilled() const { return kind == Kind::primary || (kind == Kind::destructive && prominent); }
 };
 
 // The labelled command button of dialogs, editors and screens: a full-width

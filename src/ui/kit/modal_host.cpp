@@ -267,12 +267,28 @@ void ModalHost::focusModal()
 void ModalHost::applyProgress()
 {
     const qreal progress = progress_.value();
+    const bool wasEffectEnabled = container_->effect()->isEnabled();
     container_->effect()->setEnabled(progress < 1);
     container_->effect()->setProgress(progress);
+    if (wasEffectEnabled && progress >= 1)
+        repaintModalAfterTransition();
     backdrop_->update();
     if (!isPresented_ && progress <= 0) {
         backdrop_->hide();
         container_->hide();
+    }
+}
+
+void ModalHost::repaintModalAfterTransition()
+{
+    // While the transition ran, the modal reached the screen only through
+    // the effect's snapshot. Turning the effect off repaints the container,
+    // but Qt leaves out the areas of opaque descendants (a scroll area's
+    // filled content, a text view), expecting them to repaint themselves:
+    // without this they would keep the snapshot's stale pixels.
+    for (QWidget *widget : container_->findChildren<QWidget *>()) {
+        if (widget->isVisible())
+            widget->update();
     }
 }
 

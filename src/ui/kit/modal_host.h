@@ -68,6 +68,7 @@ private:
 
     void layoutOverlay();
     void applyProgress();
+    void repaintModalAfterTransition();
     void focusModal();
     void backdropTapped();
     void cancelRequested();

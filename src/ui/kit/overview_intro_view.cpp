@@ -152,6 +152,9 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
         eyebrow_ = label;
     }
     title_ = new ElidedTextBox(title, kitFont(32, QFont::Bold), QColor(), Qt::AlignHCenter, 0, 0, content_);
+    // A title a little too long for its box (a longer language) is drawn
+    // smaller rather than cut.
+    title_->setMinimumScale(titleMinimumScale);
     title_->setAccessibleDescription(QStringLiteral("heading"));
     message_ = new ElidedTextBox(message, kitFont(15), QColor(), Qt::AlignHCenter, 2, 0, content_);
     for (const CardContent &card : cards) {

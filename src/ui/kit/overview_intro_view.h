@@ -44,6 +44,8 @@ public:
     static constexpr qreal stackSpacing = 28;
     static constexpr qreal textSpacing = 10;
     static constexpr qreal wideContentWidth = 646;
+    // The smallest a title that does not fit its box is drawn, as a fraction of its size.
+    static constexpr qreal titleMinimumScale = 0.8;
 
     OverviewIntroView(OverviewIntroArtwork::Style artwork, std::optional<QString> eyebrow, const QString &title,
                       const QString &message, const QList<CardContent> &cards, PhosphorIcon actionIcon,

@@ -1,5 +1,6 @@
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
+#include "foundation/palette.h"
 #include "library/library_view_model.h"
 #include "model/container_appearance.h"
 #include "services/collection_store.h"
@@ -331,6 +332,42 @@ TEST(LibraryConfirmationDialogs, AFailedMoveToTheTrashShowsAnErrorAndKeepsTheFil
     EXPECT_EQ(recordedCount(model, AnalyticsEvent::captureOrganised(OrganiseAction::recycled, OrganiseVia::menu)), 0);
     ASSERT_TRUE(waitForScan(model));
     EXPECT_EQ(model.captures().size(), 2);
+}
+
+} // namespace
+} // namespace glimora
+
+namespace glimora {
+namespace {
+
+// Return confirms every dialog, so its confirming button must look like the
+// default: filled (red when it destroys), never the neutral pill of Cancel.
+TEST(LibraryConfirmationDialogs, TheConfirmingButtonIsVisiblyTheDefault)
+{
+    for (const EffectiveAppearance appearance : {EffectiveAppearance::light, EffectiveAppearance::dark}) {
+        for (const Kind kind : {Kind::trash, Kind::deleteProject, Kind::deleteCollection, Kind::tag, Kind::rename}) {
+            std::unique_ptr<ConfirmationDialog> dialog(
+                LibraryConfirmationDialogs::makeDialog(kind, 1, QStringLiteral("a.png"), nullptr));
+            dialog->setPalette(Palette::interfacePalette(appearance));
+            dialog->adjustSize();
+            const QImage image = dialog->grab().toImage();
+            // A point inside each pill, clear of its label and its border.
+            const auto fillOf = [&](const GlimoraButton *button) {
+                return image.pixelColor(button->geometry().topLeft() + QPoint(4, button->height() / 2));
+            };
+            const QColor confirm = fillOf(dialog->confirmButton());
+            const QColor cancel = fillOf(dialog->cancelButton());
+            const int difference = std::abs(confirm.red() - cancel.red()) + std::abs(confirm.green() - cancel.green()) +
+                                   std::abs(confirm.blue() - cancel.blue());
+            EXPECT_GT(difference, 120) << int(kind) << " " << confirm.name().toStdString() << " vs " << cancel.name().toStdString();
+            const bool destructive = kind == Kind::trash || kind == Kind::deleteProject || kind == Kind::deleteCollection;
+            if (destructive) {
+                EXPECT_GT(confirm.red(), confirm.green() + 80) << int(kind) << " " << confirm.name().toStdString();
+                EXPECT_EQ(dialog->confirmButton()->buttonStyle().kind, GlimoraButtonStyle::Kind::destructive);
+            }
+            EXPECT_TRUE(dialog->confirmButton()->buttonStyle().isFilled());
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/appearance_applier.h"
+#include "app/dialogs/confirmation_dialog.h"
 #include "app/settings/appearance_settings_section.h"
 #include "app/settings/desktop_settings_section.h"
 #include "app/settings/library_folder_settings_section.h"
@@ -24,8 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -320,16 +319,17 @@ TEST_F(SettingsViewTest, OnboardingResetIsConfirmedFirst)
     };
     const auto confirm = [this](bool show) {
         view->onboardingSection()->resetButton()->click();
-        QMessageBox *dialog = view->onboardingResetConfirmation();
+        ConfirmationDialog *dialog = view->onboardingResetConfirmation();
         EXPECT_TRUE(view->isConfirmingOnboardingReset());
         if (!dialog)
             return;
-        EXPECT_EQ(dialog->text(), QStringLiteral("Show onboarding again?"));
-        EXPECT_EQ(dialog->informativeText(), QStringLiteral("Your files will not be changed."));
-        for (QAbstractButton *button : dialog->buttons()) {
-            if (button->text() == (show ? QStringLiteral("Show Onboarding") : QStringLiteral("Cancel")))
-                button->click();
-        }
+        // Built like the library's other confirmations: the kit's buttons,
+        // the confirming one the prominent default.
+        EXPECT_EQ(dialog->title(), QStringLiteral("Show onboarding again?"));
+        EXPECT_EQ(dialog->message(), QStringLiteral("Your files will not be changed."));
+        EXPECT_EQ(dialog->confirmButton()->text(), QStringLiteral("Show Onboarding"));
+        EXPECT_EQ(dialog->confirmButton()->buttonStyle().kind, GlimoraButtonStyle::Kind::primary);
+        (show ? dialog->confirmButton() : dialog->cancelButton())->click();
         EXPECT_FALSE(view->isConfirmingOnboardingReset());
     };
 

@@ -11,6 +11,7 @@
 #include "support/library_fixture.h"
 #include "support/scanned_library.h"
 #include "ui/kit/header_icon_button.h"
+#include "ui/kit/interface_style.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/kit/sidebar_hint_card.h"
 #include "ui/kit/sidebar_nav_row.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -231,6 +234,36 @@ TEST_F(SidebarViewTest, ArrowKeysWalkTheSidebarOrderWithoutWrapping)
     }
 }
 
+TEST_F(SidebarViewTest, ArrowKeysScrollTheSelectedRowIntoView)
+{
+    // Short enough that the project rows start below the visible list.
+    sidebar->resize(290, 360);
+    sidebar->show();
+    QApplication::processEvents();
+    QScrollArea *list = sidebar->rowList();
+    const auto inView = [&](const SidebarItem &item) {
+        SidebarNavRow *row = sidebar->row(item);
+        if (!row)
+            return false;
+        const QRect shown(row->mapTo(list->viewport(), QPoint(0, 0)), row->size());
+        return list->viewport()->rect().contains(shown);
+    };
+    const SidebarItem beta = SidebarItem::project(QStringLiteral("Beta"));
+    ASSERT_FALSE(inView(beta));
+
+    model->setSidebarSelection(SidebarItem::allCaptures());
+    while (model->sidebarSelection() != beta) {
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_TRUE(model->sidebarSelection().has_value());
+        EXPECT_TRUE(inView(*model->sidebarSelection())) << int(model->sidebarSelection()->kind());
+    }
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
+    while (model->sidebarSelection() != SidebarItem::allCaptures()) {
+        QTest::keyClick(list, Qt::Key_Up);
+        EXPECT_TRUE(inView(*model->sidebarSelection())) << int(model->sidebarSelection()->kind());
+    }
+}
+
 TEST_F(SidebarViewTest, DesktopMenuFollowsTheConnection)
 {
     std::unique_ptr<QMenu> menu(sidebar->desktopMenu());
@@ -261,6 +294,9 @@ TEST_F(SidebarViewTest, ProjectMenuEditsRevealsAndDeletesByCaptureCount)
                          localize(QStringLiteral("Reveal in Finder")), QStringLiteral("---"),
                          localize(QStringLiteral("Delete Project…"))};
     EXPECT_EQ(actionTexts(menu.get()), expected);
+    // Only deleting is drawn in the destructive colour.
+    for (QAction *action : menu->actions())
+        EXPECT_EQ(InterfaceStyle::isDestructive(*action), action == menu->actions().last()) << action->text().toStdString();
 
     trigger(menu.get(), QStringLiteral("Edit Icon & Color…"));
     EXPECT_EQ(model->activeModal(), Modal::editProject(alpha));

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
@@ -156,6 +158,37 @@ TEST(ModalHost, AnimatesInAndOutUnlessMotionIsReduced)
     EXPECT_EQ(w.host->transitionProgress(), 1);
     w.host->setPresented(false);
     EXPECT_FALSE(w.host->modalContainer()->isVisible());
+}
+
+// Once the modal has grown in, the window shows it as its widgets paint it,
+// opaque ones included: a filled widget in a scroll area, which Qt would
+// otherwise leave with the transition's stale pixels.
+TEST(ModalHost, AfterTheEntryTheWindowShowsTheModalsOpaqueWidgets)
+{
+    test::ScopedReduceMotion reduced(false);
+    ModalWindow w;
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    auto *area = new QScrollArea;
+    auto *filled = new QLabel(QStringLiteral("Rows\nof\ntext"));
+    filled->setAutoFillBackground(true);
+    QPalette palette = filled->palette();
+    palette.setColor(QPalette::Window, QColor(200, 40, 40));
+    filled->setPalette(palette);
+    area->setWidget(filled);
+    area->setWidgetResizable(true);
+    layout->addWidget(area);
+    column->setFixedSize(300, 200);
+    w.host->setModal(new ModalPanel(column));
+    w.host->setPresented(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.host->transitionProgress() == 1; }, 1000));
+    QTest::qWait(50);
+
+    const QRect shownArea(filled->mapTo(&w.window, QPoint(0, 0)), filled->size());
+    const QImage onScreen = w.window.screen()->grabWindow(w.window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = w.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen.copy(shownArea), expected.copy(shownArea));
+    EXPECT_EQ(QColor(onScreen.pixel(shownArea.bottomRight() - QPoint(2, 2))), QColor(200, 40, 40));
 }
 
 TEST(ModalHost, AssistiveTechnologySeesOnlyThePresentedModal)

@@ -3,8 +3,12 @@
 #include "ui/kit/container_shape.h"
 #include "ui/kit/elided_text_box.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/kit/interface_font.h"
+#include "ui/kit/kit_font.h"
 #include "ui/kit/overview_intro_view.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -85,6 +89,58 @@ TEST(AnyInsettableShapeTest, InsetsAddUp)
     const auto rounded = AnyInsettableShape::continuousRectangle(12);
     EXPECT_EQ(rounded.inset(1).inset(2).path(rect), rounded.inset(3).path(rect));
     EXPECT_EQ(rounded.inset(3).path(rect).boundingRect(), rect.adjusted(3, 3, -3, -3));
+}
+
+} // namespace
+
+namespace {
+
+// The application font for the life of a test.
+class ScopedApplicationFont {
+public:
+    explicit ScopedApplicationFont(const QFont &font) : saved_(QApplication::font()) { QApplication::setFont(font); }
+    ~ScopedApplicationFont() { QApplication::setFont(saved_); }
+
+private:
+    QFont saved_;
+};
+
+// The introductions' titles, in English and in German, fit the title box in
+// the interface font at both layouts: neither is cut short.
+TEST(OverviewIntroTest, TitlesFitTheirBoxInEnglishAndGerman)
+{
+    test::ScopedReduceMotion reduced(true);
+    QFont interfaceFont = QApplication::font();
+    interfaceFont.setFamilies(interfaceFontFamilies());
+    ScopedApplicationFont scoped(interfaceFont);
+    ASSERT_EQ(QFontInfo(kitFont(32, QFont::Bold)).family(), QStringLiteral("Inter"))
+        << "the Inter font (fonts-inter) is not installed";
+
+    const QStringList titles{
+        QStringLiteral("Organise captures into Projects"),   QStringLiteral("Aufnahmen in Projekten organisieren"),
+        QStringLiteral("Build your own library"),            QStringLiteral("Baue deine eigene Bibliothek auf"),
+        QStringLiteral("Organise your Desktop screenshots"), QStringLiteral("Organisiere deine Desktop-Bildschirmfotos"),
+        QStringLiteral("Give every piece of work a home"),   QStringLiteral("Gib jedem Arbeitsstück ein Zuhause"),
+    };
+    for (const QString &title : titles) {
+        for (const int width : {1000, 500}) {
+            OverviewIntroView intro(OverviewIntroArtwork::Style::project, std::nullopt, title, QStringLiteral("Message."),
+                                    {}, PhosphorIcon::plus, QStringLiteral("Go"), nullptr);
+            intro.resize(width, 800);
+            intro.relayout();
+            const QStringList lines = intro.titleBox()->shownLines();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_FALSE(lines.last().endsWith(QChar(0x2026))) << lines.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')), QString(title).remove(QLatin1Char(' '))) << width;
+            EXPECT_GE(intro.titleBox()->shownFont().pixelSize(), 32 * OverviewIntroView::titleMinimumScale) << width;
+        }
+    }
+    // The English titles need no shrinking in the wide layout.
+    OverviewIntroView intro(OverviewIntroArtwork::Style::project, std::nullopt, titles.first(), QString(), {},
+                            PhosphorIcon::plus, QStringLiteral("Go"), nullptr);
+    intro.resize(1000, 800);
+    intro.relayout();
+    EXPECT_EQ(intro.titleBox()->shownFont().pixelSize(), 32);
 }
 
 } // namespace
