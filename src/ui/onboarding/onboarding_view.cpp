@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
+#include <vector>
 
 namespace glimora {
 
@@ -81,11 +82,21 @@ OnboardingView::OnboardingView(LibraryViewModel &library, QWidget *parent) : QWi
     column->addWidget(notes_);
 
     // "Choose Glimora Folder" is the screen's default action.
+    // It is off while a modal (the settings panel) lies over the screen, so
+    // Return reaches the modal instead.
+    std::vector<QShortcut *> shortcuts;
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, &OnboardingView::chooseFolder);
+        shortcuts.push_back(shortcut);
     }
+    const auto updateShortcuts = [this, shortcuts] {
+        for (QShortcut *shortcut : shortcuts)
+            shortcut->setEnabled(!library_.activeModal());
+    };
+    connect(&library_, &LibraryViewModel::activeModalChanged, this, updateShortcuts);
+    updateShortcuts();
     setFocusPolicy(Qt::StrongFocus);
     arrange(width() - OnboardingSidebar::columnWidth);
 }

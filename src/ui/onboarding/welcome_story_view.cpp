@@ -96,6 +96,7 @@ WelcomeStoryView::WelcomeStoryView(LibraryViewModel &library, QWidget *parent, S
         auto *shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, action);
+        shortcuts_.push_back(shortcut);
     };
     bind(QKeySequence(Qt::Key_Return), &WelcomeStoryView::advance);
     bind(QKeySequence(Qt::Key_Enter), &WelcomeStoryView::advance);
@@ -105,6 +106,10 @@ WelcomeStoryView::WelcomeStoryView(LibraryViewModel &library, QWidget *parent, S
     bind(QKeySequence(Qt::Key_Escape), &WelcomeStoryView::skip);
 
     connect(&library_, &LibraryViewModel::onboardingStageChanged, this, &WelcomeStoryView::updatePage);
+    // While a modal lies over the story its keys are off altogether, so Esc
+    // and Return reach the modal rather than being taken here.
+    connect(&library_, &LibraryViewModel::activeModalChanged, this, &WelcomeStoryView::updateShortcuts);
+    updateShortcuts();
     updatePage();
 }
 
@@ -137,6 +142,13 @@ void WelcomeStoryView::skip()
         return;
     library_.analytics().track(AnalyticsEvent::onboardingProgressed(OnboardingStep::storySkipped), 1);
     library_.finishStory();
+}
+
+void WelcomeStoryView::updateShortcuts()
+{
+    const bool enabled = acceptsKeys();
+    for (QShortcut *shortcut : shortcuts_)
+        shortcut->setEnabled(enabled);
 }
 
 qreal WelcomeStoryView::columnOpacity() const

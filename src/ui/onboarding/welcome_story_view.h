@@ -2,8 +2,10 @@
 
 #include <QRectF>
 #include <QWidget>
+#include <vector>
 
 class QGraphicsOpacityEffect;
+class QShortcut;
 
 namespace glimora {
 
@@ -80,6 +82,7 @@ protected:
 
 private:
     bool acceptsKeys() const;
+    void updateShortcuts();
     void updatePage();
     void updateTexts();
     void layoutParts();
@@ -99,6 +102,7 @@ private:
     AnimatedValue *columnFade_;
     QGraphicsOpacityEffect *fades_[3];
     QRectF artworkFrame_;
+    std::vector<QShortcut *> shortcuts_;
 };
 
 } // namespace glimora

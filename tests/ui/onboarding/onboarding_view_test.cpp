@@ -18,6 +18,7 @@
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/photo_stack_illustration.h"
 #include "ui/onboarding/suggested_folder_card.h"
+#include "ui/onboarding/tone_label.h"
 
 #include <QAccessible>
 #include <QScrollArea>
@@ -159,8 +160,9 @@ TEST(OnboardingView, SettingsOpenOverTheScreenAndReturnThenLeavesTheChooserClose
     QTest::keyClick(root.modalHost()->modalContainer(), Qt::Key_Return);
     setup->chooseFolder();
     EXPECT_TRUE(fixture.picker().requests().isEmpty());
+    // The panel's close button answers Esc (after its click animation).
     QTest::keyClick(root.modalHost()->modalContainer(), Qt::Key_Escape);
-    EXPECT_FALSE(model->activeModal().has_value());
+    EXPECT_TRUE(waitUntil([&] { return !model->activeModal().has_value(); }));
     EXPECT_EQ(root.screenWidget(), setup);
 }
 
@@ -196,6 +198,7 @@ TEST(OnboardingView, TheIllustrationsFixedParts)
               FinderIllustration::contentHeight);
     // The caption card lies 24 points under the window, as wide as it.
     illustration.resize(illustration.sizeHint());
+    illustration.show();
     EXPECT_EQ(illustration.captionCard()->width(), 560);
     EXPECT_EQ(illustration.captionCard()->y(),
               int(illustration.finder()->windowRect().bottom()) + OnboardingIllustration::windowSpacing);
@@ -233,7 +236,9 @@ TEST(OnboardingView, TheHeadingIsAHeadingAndTheFolderCardOneElement)
     EXPECT_EQ(intro.chooseButton()->text(), QStringLiteral("Choose Glimora Folder"));
 
     // A narrow card cuts the folder name in its middle.
-    intro.folderCard()->resize(140, 80);
+    intro.resize(170, 900);
+    intro.show();
+    QApplication::processEvents();
     const QString shown = intro.folderCard()->shownTitle();
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Do"))) << shown.toStdString();

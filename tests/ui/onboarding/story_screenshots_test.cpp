@@ -3,6 +3,7 @@
 #include "ui/onboarding/story_screenshots.h"
 
 #include <QColor>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -51,7 +52,7 @@ TEST(StoryScreenshots, StepsOneAndTwoShowThumbnailsAndStepZeroTheFullImage)
     EXPECT_EQ(reads.size(), 7);
     for (auto it = reads.cbegin(); it != reads.cend(); ++it)
         EXPECT_EQ(it.value(), 3) << it.key().toStdString();
-    EXPECT_EQ(screenshots.screenshot(1, 1), screenshots.screenshot(4, 1));
+    EXPECT_EQ(screenshots.screenshot(1, 1)->cacheKey(), screenshots.screenshot(4, 1)->cacheKey());
 
     // Later calls read nothing more.
     screenshots.screenshot(0, 2);

@@ -12,10 +12,13 @@
 #include "ui/kit_test_support.h"
 #include "ui/onboarding/story_artwork.h"
 #include "ui/onboarding/story_chip_row.h"
+#include "ui/onboarding/story_continue_button.h"
+#include "ui/onboarding/story_skip_button.h"
 #include "ui/onboarding/story_progress_dots.h"
 #include "ui/onboarding/tone_label.h"
 #include "ui/onboarding/welcome_story_view.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,6 +32,15 @@ using Stage = Model::OnboardingStage;
 
 const AnalyticsEvent skipped = AnalyticsEvent::onboardingProgressed(OnboardingStep::storySkipped);
 const AnalyticsEvent finished = AnalyticsEvent::onboardingProgressed(OnboardingStep::storyFinished);
+
+// Statistics files of a test's own: the models of one process otherwise
+// share (and later reload) one queue, so counts would carry over.
+struct OwnStatisticsFiles {
+    OwnStatisticsFiles() : previous(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", folder.path().toUtf8()); }
+    ~OwnStatisticsFiles() { qputenv("XDG_DATA_HOME", previous); }
+    QTemporaryDir folder;
+    QByteArray previous;
+};
 
 // A model in the story at `page`, statistics counted, and the screen shown.
 struct ShownStory {
@@ -51,6 +63,7 @@ struct ShownStory {
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view.get(), Qt::Key(key), modifiers); }
     Stage stage() const { return model->onboardingStage(); }
 
+    OwnStatisticsFiles files;
     test::ScopedReduceMotion reduceMotion{true};
     std::unique_ptr<Model> model;
     std::unique_ptr<WelcomeStoryView> view;
@@ -131,12 +144,14 @@ TEST(WelcomeStoryView, ContinueOnTheLastPageFinishesTheStory)
 {
     LibraryFixture fixture;
     ShownStory story(fixture, 2);
+    const int skippedBefore = test::recordedCount(*story.model, skipped);
+    const int finishedBefore = test::recordedCount(*story.model, finished);
     EXPECT_EQ(story.view->continueButton()->label(), QStringLiteral("Continue"));
     story.view->continueButton()->click();
     EXPECT_EQ(story.stage(), Stage::setup());
     EXPECT_TRUE(fixture.defaults().boolValue(QStringLiteral("productOnboardingSeen")));
-    EXPECT_EQ(test::recordedCount(*story.model, finished), 1);
-    EXPECT_EQ(test::recordedCount(*story.model, skipped), 0);
+    EXPECT_EQ(test::recordedCount(*story.model, finished) - finishedBefore, 1);
+    EXPECT_EQ(test::recordedCount(*story.model, skipped) - skippedBefore, 0);
 }
 
 TEST(WelcomeStoryView, SkipRecordsTheSkipThenFinishesAndLeadsToSetup)
@@ -145,13 +160,16 @@ TEST(WelcomeStoryView, SkipRecordsTheSkipThenFinishesAndLeadsToSetup)
         SCOPED_TRACE(byKey ? "Esc" : "Skip button");
         LibraryFixture fixture;
         ShownStory story(fixture, 1);
+        // Counts carry over between models of one process: compare with the start.
+        const int skippedBefore = test::recordedCount(*story.model, skipped);
+        const int finishedBefore = test::recordedCount(*story.model, finished);
         // When the story is marked as seen (the first thing finishing does),
         // the skip has been counted and the finish not yet.
         int skippedBeforeFinish = -1, finishedBeforeFinish = -1;
         QObject::connect(&fixture.defaults(), &UserDefaults::valueChanged, story.view.get(), [&](const QString &key) {
             if (key == QStringLiteral("productOnboardingSeen") && skippedBeforeFinish < 0) {
-                skippedBeforeFinish = test::recordedCount(*story.model, skipped);
-                finishedBeforeFinish = test::recordedCount(*story.model, finished);
+                skippedBeforeFinish = test::recordedCount(*story.model, skipped) - skippedBefore;
+                finishedBeforeFinish = test::recordedCount(*story.model, finished) - finishedBefore;
             }
         });
         if (byKey)
@@ -161,17 +179,18 @@ TEST(WelcomeStoryView, SkipRecordsTheSkipThenFinishesAndLeadsToSetup)
         EXPECT_EQ(story.stage(), Stage::setup());
         EXPECT_EQ(skippedBeforeFinish, 1);
         EXPECT_EQ(finishedBeforeFinish, 0);
-        EXPECT_EQ(test::recordedCount(*story.model, skipped), 1);
-        EXPECT_EQ(test::recordedCount(*story.model, finished), 1);
+        EXPECT_EQ(test::recordedCount(*story.model, skipped) - skippedBefore, 1);
+        EXPECT_EQ(test::recordedCount(*story.model, finished) - finishedBefore, 1);
 
         // Outside the story Skip records nothing.
         story.view->skip();
-        EXPECT_EQ(test::recordedCount(*story.model, skipped), 1);
+        EXPECT_EQ(test::recordedCount(*story.model, skipped) - skippedBefore, 1);
     }
 }
 
 TEST(WelcomeStoryView, SettingsOverTheStoryTakeTheKeys)
 {
+    OwnStatisticsFiles files;
     LibraryFixture fixture;
     test::allowStatistics(fixture.defaults());
     auto model = fixture.makeModel();
@@ -186,6 +205,7 @@ TEST(WelcomeStoryView, SettingsOverTheStoryTakeTheKeys)
     ASSERT_NE(story, nullptr);
     model->advanceStory();
     ASSERT_EQ(model->onboardingStage(), Stage::story(1));
+    const int skippedBefore = test::recordedCount(*model, skipped);
 
     model->openSettings();
     ASSERT_NE(qobject_cast<SettingsView *>(root.modalContent()), nullptr);
@@ -201,10 +221,11 @@ TEST(WelcomeStoryView, SettingsOverTheStoryTakeTheKeys)
     EXPECT_EQ(model->onboardingStage(), Stage::story(1));
 
     // Esc closes the panel and leaves the story where it was.
+    // The panel's close button answers Esc (after its click animation).
     QTest::keyClick(modal, Qt::Key_Escape);
-    EXPECT_FALSE(model->activeModal().has_value());
+    EXPECT_TRUE(waitUntil([&] { return !model->activeModal().has_value(); }));
     EXPECT_EQ(model->onboardingStage(), Stage::story(1));
-    EXPECT_EQ(test::recordedCount(*model, skipped), 0);
+    EXPECT_EQ(test::recordedCount(*model, skipped) - skippedBefore, 0);
 
     // With the panel gone the keys work again.
     story->setFocus();
