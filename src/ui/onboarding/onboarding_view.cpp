@@ -112,30 +112,43 @@ void OnboardingView::chooseFolder()
 void OnboardingView::arrange(int columnWidth)
 {
     const bool sideBySide = columnWidth >= sideBySideWidth;
-    if (hasArranged_ && sideBySide == isSideBySide_)
+    // The wrapped texts need their height at the width they get: box layouts
+    // nested in a scroll area would otherwise squeeze them to one line each.
+    const auto fitIntroHeight = [&] {
+        const int content = std::min(columnWidth, contentMaxWidth) - 2 * horizontalPadding;
+        const int introWidth = sideBySide ? std::min(wideIntroWidth, content - 56 - int(FinderIllustration::windowWidth))
+                                          : glowMargin + std::min(stackedIntroWidth, content);
+        intro_->setMinimumHeight(intro_->heightForWidth(std::max(introWidth, 1)));
+    };
+    if (hasArranged_ && sideBySide == isSideBySide_) {
+        fitIntroHeight();
         return;
+    }
     hasArranged_ = true;
     isSideBySide_ = sideBySide;
     if (sideBySide) {
         arrangementLayout_->setDirection(QBoxLayout::LeftToRight);
         arrangementLayout_->setSpacing(wideSpacing);
-        intro_->setMaximumWidth(wideIntroWidth);
-        arrangementLayout_->setAlignment(intro_, Qt::AlignLeft | Qt::AlignVCenter);
+        // No horizontal alignment: the intro takes the width up to its maximum.
+        arrangementLayout_->setAlignment(intro_, Qt::AlignVCenter);
         arrangementLayout_->setAlignment(illustration_, Qt::AlignHCenter | Qt::AlignVCenter);
         arrangementLayout_->setStretch(0, 1);
         arrangementLayout_->setStretch(1, 0);
     } else {
         arrangementLayout_->setDirection(QBoxLayout::TopToBottom);
         arrangementLayout_->setSpacing(stackedSpacing);
-        intro_->setMaximumWidth(stackedIntroWidth);
-        arrangementLayout_->setAlignment(intro_, Qt::AlignLeft | Qt::AlignTop);
+        arrangementLayout_->setAlignment(intro_, Qt::Alignment());
         arrangementLayout_->setAlignment(illustration_, Qt::AlignLeft | Qt::AlignTop);
         arrangementLayout_->setStretch(0, 0);
         arrangementLayout_->setStretch(1, 0);
     }
     // The intro's left edge stays where the padding puts it; the
-    // illustration's glow margin is inside its own frame.
-    arrangementLayout_->setContentsMargins(glowMargin, sideBySide ? 0 : glowMargin, 0, 0);
+    // illustration's glow margin is inside its own frame, so when stacked
+    // the window lines up with the intro.
+    arrangementLayout_->setContentsMargins(sideBySide ? glowMargin : 0, sideBySide ? 0 : glowMargin, 0, 0);
+    intro_->setContentsMargins(sideBySide ? 0 : glowMargin, 0, 0, 0);
+    intro_->setMaximumWidth((sideBySide ? wideIntroWidth : stackedIntroWidth + glowMargin));
+    fitIntroHeight();
     arrangementLayout_->invalidate();
 }
 

@@ -294,7 +294,9 @@ void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &stat
         const double radius = state.shadowRadius < 17 ? 16 : 18;
         const qreal margin = 2 * radius;
         const QImage &shadow = tileShadow(radius, std::min<qreal>(1, pixelScaleBucket(pose.scale * pixelRatio)));
-        painter.setTransform(turned * QTransform::fromTranslate(0, pose.scale * state.shadowOffset) * base);
+        // The shadow is soft: it skips the turn's perspective, which would
+        // cost a per-pixel division over its whole blurred area.
+        painter.setTransform(state.flight.transform() * QTransform::fromTranslate(0, pose.scale * state.shadowOffset) * base);
         painter.setOpacity(state.opacity * state.shadowOpacity);
         painter.drawImage(QRectF(-margin, -margin, tileWidth + 2 * margin, tileHeight + 2 * margin), shadow);
         painter.setOpacity(state.opacity);

@@ -76,9 +76,11 @@ Picture render(const QRectF &rect, qreal scale, const std::function<void(QPainte
 void paintShadow(QPainter &painter, const QPainterPath &shape, const QColor &colour, qreal radius, QPointF offset,
                  qreal scale)
 {
+    // Soft enough to be blurred at a quarter of the pixels and drawn enlarged.
+    const qreal blurScale = std::min<qreal>(scale, 2) * 0.5;
     const QRectF bounds = shape.boundingRect().adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius);
-    Picture picture = render(bounds, scale, [&](QPainter &p) { p.fillPath(shape, colour); });
-    picture.image = blurred(picture.image, radius * scale);
+    Picture picture = render(bounds, blurScale, [&](QPainter &p) { p.fillPath(shape, colour); });
+    picture.image = blurred(picture.image, radius * blurScale);
     painter.drawImage(picture.rect.translated(offset), picture.image);
 }
 

@@ -61,7 +61,7 @@ TEST(OnboardingView, IntroductionAndIllustrationStandSideBySideFrom980)
     EXPECT_FALSE(view.isSideBySide());
     // Stacked: the introduction first.
     EXPECT_LT(view.intro()->geometry().bottom(), view.illustration()->geometry().top());
-    EXPECT_LE(view.intro()->width(), 460);
+    EXPECT_LE(view.intro()->contentsRect().width(), 460);
 
     view.resize(sidebar + 1200, 800);
     QApplication::processEvents();
