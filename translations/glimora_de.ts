@@ -1091,5 +1091,118 @@
         <source>Share statistics</source>
         <translation>Statistiken teilen</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld Objekt</numerusform>
+            <numerusform>%lld Objekte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>Deine Aufnahmen, geordnet</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>Die Glimora-Erweiterung speichert Bildschirmfotos in Projektordnern, und Glimora Pro macht daraus eine durchsuchbare visuelle Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Willkommen bei Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Wähle, wo Glimora zu Hause ist</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora braucht einen Ordner, in dem deine Aufnahmen liegen und geordnet werden. Du wählst, welchen – meist Downloads / Glimora, wo die Chrome-Erweiterung sie speichert.</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Glimora-Ordner wählen</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>Du kannst das später in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Verfügbar, sobald du deinen Glimora-Ordner gewählt hast.</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>Noch nichts indiziert</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>Aufnahmen durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>Deine Aufnahmen verdienen mehr.</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>Bildschirmfotos, Referenzen und Inspiration sollten nicht in Downloads oder auf dem Schreibtisch verschwinden.</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>Alles, was du aufnimmst. An einem Ort.</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Nimm in Chrome auf, und Glimora hält alles zusammen, damit du es in Sekunden wiederfindest.</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>Deine Dateien bleiben deine.</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>Deine Bibliothek bleibt auf deinem Computer. Glimora kann deine Aufnahmen nicht hochladen. Du wählst den Ordner, mit dem es arbeitet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>Schritt %lld von %lld</numerusform>
+            <numerusform>Schritt %lld von %lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>Hier speichert die Chrome-Erweiterung normalerweise. Wähle ihn unten aus oder nimm einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Willkommen bei Glimora Pro, Schritt %lld von %lld</numerusform>
+            <numerusform>Willkommen bei Glimora Pro, Schritt %lld von %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,118 @@
         <source>Share statistics</source>
         <translation>Share statistics</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld item</numerusform>
+            <numerusform>%lld items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>Your captures, organised</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Welcome to Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Choose where Glimora lives</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Choose Glimora Folder</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>You can change this later in Settings.</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Available after you choose your Glimora folder.</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>Nothing indexed yet</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>Search your captures…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>Your captures deserve better.</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>Everything you capture. One place.</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>Your files stay yours.</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>Your library stays on your computer. Glimora can’t upload your captures. You choose the folder it works with.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>Step %lld of %lld</numerusform>
+            <numerusform>Step %lld of %lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>Where the Chrome extension usually saves. Choose it below, or pick another folder.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Welcome to Glimora Pro, step %lld of %lld</numerusform>
+            <numerusform>Welcome to Glimora Pro, step %lld of %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1091,5 +1091,118 @@
         <source>Share statistics</source>
         <translation>Compartir estadísticas</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld elemento</numerusform>
+            <numerusform>%lld elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>Tus capturas, organizadas</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>La extensión de Glimora guarda las capturas de pantalla en carpetas de proyecto, y Glimora Pro las convierte en una biblioteca visual en la que puedes buscar.</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Te damos la bienvenida a Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Elige dónde vive Glimora</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora necesita una carpeta para guardar y organizar tus capturas. Tú eliges cuál; normalmente Downloads / Glimora, donde las guarda la extensión de Chrome.</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Elegir carpeta de Glimora</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>Puedes cambiarlo más tarde en Ajustes.</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Disponible cuando elijas tu carpeta de Glimora.</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>Aún no hay nada indexado</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>Busca en tus capturas…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>Tus capturas merecen algo mejor.</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>Las capturas de pantalla, las referencias y la inspiración no deberían perderse en Descargas o en el escritorio.</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>Todo lo que capturas. En un solo lugar.</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Captura en Chrome y Glimora lo mantiene todo junto para que lo encuentres en segundos.</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>Tus archivos siguen siendo tuyos.</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>Tu biblioteca se queda en tu ordenador. Glimora no puede subir tus capturas. Tú eliges la carpeta con la que trabaja.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>Paso %lld de %lld</numerusform>
+            <numerusform>Paso %lld de %lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>Donde suele guardar la extensión de Chrome. Elígela abajo o escoge otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Te damos la bienvenida a Glimora Pro, paso %lld de %lld</numerusform>
+            <numerusform>Te damos la bienvenida a Glimora Pro, paso %lld de %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

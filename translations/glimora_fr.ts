@@ -1091,5 +1091,118 @@
         <source>Share statistics</source>
         <translation>Partager les statistiques</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld élément</numerusform>
+            <numerusform>%lld éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>Vos captures, bien rangées</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>L’extension Glimora enregistre les captures d’écran dans des dossiers de projet, et Glimora Pro en fait une bibliothèque visuelle où tout se retrouve.</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Bienvenue dans Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Choisissez où vit Glimora</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora a besoin d’un dossier pour stocker et ranger vos captures. Vous choisissez lequel, en général Downloads / Glimora, où l’extension Chrome les enregistre.</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Choisir le dossier Glimora</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>Vous pourrez le modifier plus tard dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Disponible une fois votre dossier Glimora choisi.</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>Rien d’indexé pour l’instant</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>Rechercher dans vos captures…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>Vos captures méritent mieux.</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>Captures d’écran, références et inspirations ne devraient pas se perdre dans Téléchargements ou sur le bureau.</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>Tout ce que vous capturez. Au même endroit.</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Capturez dans Chrome : Glimora rassemble tout pour que vous le retrouviez en quelques secondes.</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>Vos fichiers restent les vôtres.</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>Votre bibliothèque reste sur votre ordinateur. Glimora ne peut pas envoyer vos captures en ligne. Vous choisissez le dossier avec lequel il travaille.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>Étape %lld sur %lld</numerusform>
+            <numerusform>Étape %lld sur %lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>C’est là que l’extension Chrome enregistre d’habitude. Choisissez-le ci-dessous, ou un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Bienvenue dans Glimora Pro, étape %lld sur %lld</numerusform>
+            <numerusform>Bienvenue dans Glimora Pro, étape %lld sur %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

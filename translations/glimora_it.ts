@@ -1091,5 +1091,118 @@
         <source>Share statistics</source>
         <translation>Condividi statistiche</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld elemento</numerusform>
+            <numerusform>%lld elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>Le tue catture, in ordine</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>L’estensione Glimora salva gli screenshot in cartelle di progetto e Glimora Pro li trasforma in una libreria visiva in cui puoi cercare.</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Benvenuto in Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Scegli dove vive Glimora</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora ha bisogno di una cartella in cui conservare e organizzare le tue catture. Scegli tu quale: di solito Downloads / Glimora, dove le salva l’estensione di Chrome.</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Scegli la cartella Glimora</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>Puoi cambiarla in seguito nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Disponibile dopo aver scelto la cartella Glimora.</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>Ancora nulla di indicizzato</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>Cerca tra le tue catture…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>Le tue catture meritano di meglio.</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>Screenshot, riferimenti e ispirazioni non dovrebbero perdersi tra i Download o sulla Scrivania.</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>Tutto ciò che catturi. In un unico posto.</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Cattura in Chrome e Glimora tiene tutto insieme, così lo ritrovi in pochi secondi.</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>I tuoi file restano tuoi.</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>La tua libreria resta sul tuo computer. Glimora non può caricare le tue catture. Sei tu a scegliere la cartella con cui lavora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>Passaggio %lld di %lld</numerusform>
+            <numerusform>Passaggio %lld di %lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>È dove di solito salva l’estensione di Chrome. Sceglila qui sotto o seleziona un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Benvenuto in Glimora Pro, passaggio %lld di %lld</numerusform>
+            <numerusform>Benvenuto in Glimora Pro, passaggio %lld di %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

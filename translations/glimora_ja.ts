@@ -1083,5 +1083,115 @@
         <source>Share statistics</source>
         <translation>統計を共有</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld 項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>例</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>キャプチャをすっきり整理</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>Glimora 拡張機能がスクリーンショットをプロジェクトフォルダに保存し、Glimora Pro がそれを検索できるビジュアルライブラリにまとめます。</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Glimora Pro へようこそ</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Glimora の置き場所を選ぶ</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora には、キャプチャを保存して整理するフォルダがひとつ必要です。どのフォルダにするかはあなたが選べます。通常は Chrome 拡張機能の保存先である Downloads / Glimora です。</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Glimora フォルダを選択</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>あとから設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Glimora フォルダを選択すると使えるようになります。</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>まだ何もインデックスされていません</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>キャプチャを検索…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>キャプチャに、もっといい居場所を。</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>スクリーンショットや資料、インスピレーションが、ダウンロードやデスクトップに埋もれてしまわないように。</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>キャプチャしたすべてを、ひとつの場所に。</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Chrome でキャプチャすれば、Glimora がすべてをまとめておくので、数秒で見つけ出せます。</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>ファイルは、あなたのもの。</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>ライブラリはこのコンピュータに保存されます。Glimora がキャプチャをアップロードすることはできません。使うフォルダはあなたが選びます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>ステップ %lld/%lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>Chrome 拡張機能の通常の保存先です。下のボタンでこのフォルダか、別のフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Glimora Pro へようこそ、ステップ %lld/%lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1083,5 +1083,115 @@
         <source>Share statistics</source>
         <translation>통계 공유</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld개 항목</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>예시</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>정리된 캡처</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>Glimora 확장 프로그램이 스크린샷을 프로젝트 폴더에 저장하면, Glimora Pro가 이를 검색 가능한 시각 라이브러리로 만들어 줍니다.</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Glimora Pro에 오신 것을 환영합니다</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Glimora가 머물 곳을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora에는 캡처를 보관하고 정리할 폴더가 하나 필요합니다. 어떤 폴더로 할지는 직접 선택하세요. 보통은 Chrome 확장 프로그램이 저장하는 Downloads / Glimora입니다.</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Glimora 폴더 선택</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>나중에 설정에서 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Glimora 폴더를 선택하면 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>아직 색인된 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>캡처 검색…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>캡처에도 더 나은 자리가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>스크린샷, 참고 자료, 영감이 다운로드나 데스크톱에 묻혀 사라져서는 안 됩니다.</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>캡처한 모든 것을 한곳에.</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Chrome에서 캡처하면 Glimora가 모든 것을 한데 모아 두어 몇 초 만에 다시 찾을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>파일은 언제나 당신의 것입니다.</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>라이브러리는 이 컴퓨터에 그대로 있습니다. Glimora는 캡처를 업로드할 수 없습니다. 사용할 폴더는 직접 선택합니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>%lld/%lld단계</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>Chrome 확장 프로그램이 보통 저장하는 곳입니다. 아래에서 이 폴더를 선택하거나 다른 폴더를 고르세요.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Glimora Pro에 오신 것을 환영합니다, %lld/%lld단계</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

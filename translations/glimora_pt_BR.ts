@@ -1091,5 +1091,118 @@
         <source>Share statistics</source>
         <translation>Compartilhar estatísticas</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld item</numerusform>
+            <numerusform>%lld itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>Suas capturas, organizadas</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>A extensão do Glimora salva as capturas de tela em pastas de projeto, e o Glimora Pro as transforma em uma biblioteca visual pesquisável.</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>Boas-vindas ao Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>Escolha onde o Glimora vai morar</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>O Glimora precisa de uma pasta para guardar e organizar suas capturas. Você escolhe qual — normalmente Downloads / Glimora, onde a extensão do Chrome as salva.</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>Escolher pasta do Glimora</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>Você pode mudar isso depois nos Ajustes.</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>Disponível depois que você escolher sua pasta do Glimora.</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>Nada indexado ainda</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>Pesquise suas capturas…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>Suas capturas merecem mais.</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>Capturas de tela, referências e inspirações não deveriam sumir em Downloads ou na Mesa.</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>Tudo o que você captura. Em um só lugar.</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>Capture no Chrome, e o Glimora mantém tudo junto para você encontrar de novo em segundos.</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>Seus arquivos continuam seus.</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>Sua biblioteca fica no seu computador. O Glimora não pode enviar suas capturas. Você escolhe a pasta com que ele trabalha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>Etapa %lld de %lld</numerusform>
+            <numerusform>Etapa %lld de %lld</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>Onde a extensão do Chrome costuma salvar. Escolha-a abaixo ou selecione outra pasta.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>Boas-vindas ao Glimora Pro, etapa %lld de %lld</numerusform>
+            <numerusform>Boas-vindas ao Glimora Pro, etapa %lld de %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

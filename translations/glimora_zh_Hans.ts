@@ -1083,5 +1083,115 @@
         <source>Share statistics</source>
         <translation>共享统计数据</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld items</source>
+        <translation>
+            <numerusform>%lld 个项目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora</source>
+        <translation>Glimora</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Your captures, organised</source>
+        <translation>井井有条的截图</translation>
+    </message>
+    <message>
+        <source>The Glimora extension saves screenshots into project folders, and Glimora Pro turns them into a searchable visual library.</source>
+        <translation>Glimora 扩展会把截图保存到项目文件夹中，Glimora Pro 再将它们整理成可搜索的视觉资料库。</translation>
+    </message>
+    <message>
+        <source>Welcome to Glimora Pro</source>
+        <translation>欢迎使用 Glimora Pro</translation>
+    </message>
+    <message>
+        <source>Choose where Glimora lives</source>
+        <translation>选择 Glimora 的存放位置</translation>
+    </message>
+    <message>
+        <source>Glimora needs one folder to store and organise your captures. You choose which one, usually Downloads / Glimora, where the Chrome extension saves them.</source>
+        <translation>Glimora 需要一个文件夹来存放和整理你的截图。由你来选择，通常是 Chrome 扩展保存截图的 Downloads / Glimora。</translation>
+    </message>
+    <message>
+        <source>Choose Glimora Folder</source>
+        <translation>选择 Glimora 文件夹</translation>
+    </message>
+    <message>
+        <source>You can change this later in Settings.</source>
+        <translation>之后可以在设置中更改。</translation>
+    </message>
+    <message>
+        <source>Available after you choose your Glimora folder.</source>
+        <translation>选择 Glimora 文件夹后即可使用。</translation>
+    </message>
+    <message>
+        <source>Nothing indexed yet</source>
+        <translation>尚未建立索引</translation>
+    </message>
+    <message>
+        <source>Search your captures…</source>
+        <translation>搜索你的截图…</translation>
+    </message>
+    <message>
+        <source>Your captures deserve better.</source>
+        <translation>你的截图值得更好的归宿。</translation>
+    </message>
+    <message>
+        <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
+        <translation>截图、参考资料和灵感，不该淹没在“下载”或桌面里。</translation>
+    </message>
+    <message>
+        <source>Everything you capture. One place.</source>
+        <translation>你截取的一切，尽在一处。</translation>
+    </message>
+    <message>
+        <source>Capture in Chrome, and Glimora keeps everything together so you can find it again in seconds.</source>
+        <translation>在 Chrome 中截图，Glimora 会把一切集中保管，让你几秒内就能再次找到。</translation>
+    </message>
+    <message>
+        <source>Your files stay yours.</source>
+        <translation>你的文件始终属于你。</translation>
+    </message>
+    <message>
+        <source>Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.</source>
+        <translation>你的资料库保存在这台电脑上。Glimora 无法上传你的截图。它使用哪个文件夹，由你决定。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Step %lld of %lld</source>
+        <translation>
+            <numerusform>第 %lld 步，共 %lld 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloads / Glimora</source>
+        <translation>Downloads / Glimora</translation>
+    </message>
+    <message>
+        <source>Where the Chrome extension usually saves. Choose it below, or pick another folder.</source>
+        <translation>这是 Chrome 扩展通常的保存位置。可在下方选择它，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message numerus="yes">
+        <source>Welcome to Glimora Pro, step %lld of %lld</source>
+        <translation>
+            <numerusform>欢迎使用 Glimora Pro，第 %lld 步，共 %lld 步</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

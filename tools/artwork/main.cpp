@@ -1,7 +1,10 @@
 // glimora-artwork: regenerates the raster artwork kept under resources/:
 // the PNG application icon (rendered from "glimora-icon" by the app's own
-// SVG renderer) and the four synthetic sample screenshots of the overview
-// mosaic, which are made-up web pages, never anyone's real captures.
+// SVG renderer) and the seven synthetic sample screenshots that the overview
+// mosaic and the welcome story show, which are made-up pages of fictional
+// sites, never anyone's real captures. The pages are drawn on a 480 × 300
+// design grid and written at 1.6 times that, so the story's largest tile
+// (351 points wide) stays sharp at twice the pixel density.
 //
 //   glimora-artwork <resources folder>
 
@@ -26,11 +29,12 @@ struct SamplePage {
     const char *headline;
     QColor accent;
     QColor background;
-    int layout; // 0 article, 1 shop grid, 2 dashboard, 3 landing page
+    int layout; // 0 article, 1 shop grid, 2 dashboard, 3 landing page, 4 table
 };
 
 constexpr int sampleWidth = 480;
 constexpr int sampleHeight = 300;
+constexpr qreal sampleScale = 1.6;
 
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
@@ -77,10 +81,12 @@ void browserChrome(QPainter &painter, const SamplePage &page)
 
 QImage samplePage(const SamplePage &page)
 {
-    QImage image(sampleWidth, sampleHeight, QImage::Format_RGB32);
+    QImage image(qRound(sampleWidth * sampleScale), qRound(sampleHeight * sampleScale), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(sampleScale, sampleScale);
     painter.setPen(Qt::NoPen);
     browserChrome(painter, page);
     const QColor ink(40, 44, 52);
@@ -155,6 +161,29 @@ QImage samplePage(const SamplePage &page)
         }
         break;
     }
+    case 4: { // a report table with a filter row
+        painter.setPen(ink);
+        painter.setFont(font(18, QFont::Bold));
+        painter.drawText(QRectF(24, 72, 300, 26), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(page.headline));
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 3; ++i) {
+            painter.setBrush(i == 0 ? page.accent : QColor(236, 238, 242));
+            painter.drawRoundedRect(QRectF(24 + i * 76, 106, 68, 20), 10, 10);
+        }
+        painter.setBrush(QColor(246, 247, 249));
+        painter.drawRoundedRect(QRectF(24, 136, 432, 22), 4, 4);
+        for (int row = 0; row < 6; ++row) {
+            const qreal y = 166 + row * 22;
+            painter.setBrush(QColor::fromHsv((page.accent.hue() + row * 50) % 360, 90, 235));
+            painter.drawEllipse(QPointF(38, y + 8), 7, 7);
+            textBars(painter, 54, int(y + 5), 150, 1, grey, row);
+            painter.setBrush(row % 2 ? page.accent.lighter(170) : QColor(225, 245, 232));
+            painter.drawRoundedRect(QRectF(260, y + 2, 54, 12), 6, 6);
+            painter.setBrush(grey);
+            painter.drawRoundedRect(QRectF(350 + (row * 13) % 30, y + 5, 70 - (row * 13) % 30, 6), 3, 3);
+        }
+        break;
+    }
     default: { // landing page
         QLinearGradient hero(0, 62, sampleWidth, 200);
         hero.setColorAt(0, page.accent);
@@ -210,10 +239,13 @@ int main(int argc, char **argv)
         {"tessoma_001", "tessoma.example/shop/new", "New arrivals", QColor(98, 84, 200), QColor(244, 242, 253), 1},
         {"orvanto_001", "app.orvanto.example/overview", "Overview", QColor(14, 127, 118), QColor(240, 248, 247), 2},
         {"quillabe_001", "quillabe.example", "Write with quiet focus", QColor(196, 64, 110), QColor(253, 240, 245), 3},
+        {"orvanto_001 (1)", "app.orvanto.example/reports/weekly", "Weekly report", QColor(14, 127, 118), QColor(240, 248, 247), 4},
+        {"quillabe_001 (1)", "quillabe.example/pricing", "Plans for every writer", QColor(196, 64, 110), QColor(253, 240, 245), 1},
+        {"brisolet_001", "brisolet.example/recipes/spring-galette", "Spring galette", QColor(201, 150, 32), QColor(254, 250, 236), 0},
     };
     bool ok = true;
     for (const SamplePage &page : pages) {
-        const QString path = resources.filePath(QStringLiteral("samples/%1.png").arg(QString::fromLatin1(page.name)));
+        const QString path = resources.filePath(QStringLiteral("samples/%1.png").arg(QString::fromUtf8(page.name)));
         const bool saved = samplePage(page).save(path, "png", 9);
         std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
         ok = ok && saved;

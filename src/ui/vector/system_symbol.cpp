@@ -20,6 +20,17 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("checkmark"), QStringLiteral("ph-check-bold") },
         { QStringLiteral("info.circle"), QStringLiteral("ph-info") },
         { QStringLiteral("internaldrive"), QStringLiteral("ph-hard-drive") },
+        { QStringLiteral("folder.fill"), QStringLiteral("ph-folder-fill") },
+        { QStringLiteral("lock.fill"), QStringLiteral("ph-lock-fill") },
+        { QStringLiteral("chevron.left"), QStringLiteral("ph-caret-left") },
+        { QStringLiteral("chevron.right"), QStringLiteral("ph-caret-right") },
+        { QStringLiteral("arrow.right"), QStringLiteral("ph-arrow-right") },
+        { QStringLiteral("arrow.down.circle"), QStringLiteral("ph-arrow-circle-down") },
+        { QStringLiteral("a.square"), QStringLiteral("ph-app-window") },
+        { QStringLiteral("menubar.dock.rectangle"), QStringLiteral("ph-monitor") },
+        { QStringLiteral("doc"), QStringLiteral("ph-file") },
+        { QStringLiteral("photo"), QStringLiteral("ph-image") },
+        { QStringLiteral("rectangle.split.3x1"), QStringLiteral("ph-columns") },
     };
     return table.value(symbolName);
 }

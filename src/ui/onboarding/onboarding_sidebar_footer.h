@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+namespace glimora {
+
+// The setup sidebar's footer: a drive glyph beside "Nothing indexed yet"
+// and, when known, the free space of the home folder's volume. One element
+// for assistive technology.
+class OnboardingSidebarFooter : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int horizontalPadding = 22;
+    static constexpr int verticalPadding = 14;
+    static constexpr int partSpacing = 11;
+    static constexpr qreal statusWidth = 22;
+    static constexpr qreal statusHeight = 18;
+    static constexpr qreal driveSymbolSize = 15;
+    static constexpr qreal lineSpacing = 3;
+
+    explicit OnboardingSidebarFooter(std::optional<qint64> freeSpace, QWidget *parent = nullptr);
+
+    QString statusLine() const;
+    // Absent while the free space is unknown.
+    std::optional<QString> freeLine() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refresh();
+
+    std::optional<qint64> freeSpace_;
+};
+
+} // namespace glimora

@@ -1,0 +1,383 @@
+#include "ui/onboarding/story_artwork.h"
+
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/motion.h"
+#include "ui/onboarding/story_screenshots.h"
+#include "ui/onboarding/story_tile.h"
+#include "ui/vector/decorative_accessibility.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace glimora {
+
+namespace {
+
+using StoryTiles::tileCount;
+using StoryTiles::tileHeight;
+using StoryTiles::tileWidth;
+
+constexpr double carouselTurns[] = {0, 4, 6, 8};
+
+// The placement a tile rests at in a step.
+TilePlacement restingPlacement(const TileScript &script, int step)
+{
+    if (step == 0 && script.carouselSlot)
+        return StoryTiles::carouselPlacement(*script.carouselSlot);
+    return script.placements[size_t(std::clamp(step, 0, 2))];
+}
+
+int slotDistance(int slot)
+{
+    return std::min(std::abs(slot - 3), 3);
+}
+
+double mix(double from, double to, double amount)
+{
+    return from + (to - from) * amount;
+}
+
+// The depth of the turn's perspective: the tile's width over SwiftUI's
+// perspective factor of 0.4.
+constexpr double turnDistance = tileWidth / 0.4;
+
+int settleDurationMs()
+{
+    return int(std::ceil(((tileCount - 1) * StoryArtwork::settleStagger + StoryArtwork::settleSpring.settlingSeconds()) * 1000));
+}
+
+// Face images are kept at a few resolutions; a tile is drawn from the
+// smallest one at least as fine as it needs.
+qreal pixelScaleBucket(qreal needed)
+{
+    qreal bucket = 0.5;
+    while (bucket < needed && bucket < 4)
+        bucket *= std::numbers::sqrt2;
+    return bucket;
+}
+
+} // namespace
+
+StoryArtwork::StoryArtwork(int step, StoryScreenshots *screenshots, QWidget *parent)
+    : QWidget(parent)
+    , screenshots_(screenshots ? *screenshots : StoryScreenshots::shared())
+    , step_(std::clamp(step, 0, 2))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hideFromAccessibility(this);
+    from_ = to_ = lookFor(step_);
+    for (QVariantAnimation *clock : {&stepClock_, &settleClock_}) {
+        clock->setStartValue(0.0);
+        clock->setEndValue(1.0);
+        connect(clock, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    stepClock_.setDuration(int(std::ceil(stepSpring.settlingSeconds() * 1000)));
+    stepClock_.setCurrentTime(stepClock_.duration());
+    settleClock_.setDuration(settleDurationMs());
+}
+
+StoryArtwork::Look StoryArtwork::lookFor(int step)
+{
+    Look look;
+    look.folderShown = step == 2 ? 1 : 0;
+    look.folderScale = step == 2 ? 1 : 0.94;
+    look.windowShown = step == 1 ? 1 : 0;
+    look.windowScale = step == 1 ? 1 : 0.94;
+    look.progress = step;
+    const auto &scripts = StoryTiles::tileScripts();
+    for (int i = 0; i < tileCount; ++i) {
+        const TileScript &script = scripts[size_t(i)];
+        look.opacity[size_t(i)] = restingPlacement(script, step).opacity;
+        double turn = 0;
+        if (step == 1) {
+            turn = script.organisedTurn;
+        } else if (step == 0 && script.carouselSlot) {
+            const int slot = *script.carouselSlot;
+            turn = slot < 3 ? carouselTurns[slotDistance(slot)] : -carouselTurns[slotDistance(slot)];
+        }
+        look.turn[size_t(i)] = turn;
+        look.shadowOpacity[size_t(i)] = step == 0 ? 0.42 : step == 1 ? 0.36 : 0.5;
+        look.shadowRadius[size_t(i)] = step == 2 ? 18 : 16;
+        look.shadowOffset[size_t(i)] = step == 0 ? 4 : step == 1 ? 7 : 10;
+    }
+    return look;
+}
+
+void StoryArtwork::setStep(int step)
+{
+    step = std::clamp(step, 0, 2);
+    if (step == step_)
+        return;
+    // The spring starts from wherever the picture is now, so a change in
+    // mid-flight turns round smoothly.
+    from_ = look();
+    to_ = lookFor(step);
+    step_ = step;
+    stepClock_.stop();
+    if (Motion::reduceMotion()) {
+        from_ = to_;
+        stepClock_.setCurrentTime(stepClock_.duration());
+    } else {
+        stepClock_.start();
+    }
+    update();
+}
+
+void StoryArtwork::settle()
+{
+    if (hasSettled_)
+        return;
+    hasSettled_ = true;
+    if (Motion::reduceMotion())
+        settleClock_.setCurrentTime(settleClock_.duration());
+    else
+        settleClock_.start();
+    update();
+}
+
+double StoryArtwork::blend() const
+{
+    if (stepClock_.currentTime() >= stepClock_.duration())
+        return 1;
+    return stepSpring.value(stepClock_.currentTime() / 1000.0);
+}
+
+StoryArtwork::Look StoryArtwork::look() const
+{
+    const double amount = blend();
+    if (amount == 1)
+        return to_;
+    Look now;
+    now.folderShown = mix(from_.folderShown, to_.folderShown, amount);
+    now.folderScale = mix(from_.folderScale, to_.folderScale, amount);
+    now.windowShown = mix(from_.windowShown, to_.windowShown, amount);
+    now.windowScale = mix(from_.windowScale, to_.windowScale, amount);
+    now.progress = mix(from_.progress, to_.progress, amount);
+    for (size_t i = 0; i < size_t(tileCount); ++i) {
+        now.opacity[i] = mix(from_.opacity[i], to_.opacity[i], amount);
+        now.turn[i] = mix(from_.turn[i], to_.turn[i], amount);
+        now.shadowOpacity[i] = mix(from_.shadowOpacity[i], to_.shadowOpacity[i], amount);
+        now.shadowRadius[i] = mix(from_.shadowRadius[i], to_.shadowRadius[i], amount);
+        now.shadowOffset[i] = mix(from_.shadowOffset[i], to_.shadowOffset[i], amount);
+    }
+    return now;
+}
+
+double StoryArtwork::settleProgress(int index) const
+{
+    if (!hasSettled_)
+        return 0;
+    if (settleClock_.currentTime() >= settleClock_.duration())
+        return 1;
+    return settleSpring.value(settleClock_.currentTime() / 1000.0 - index * settleStagger);
+}
+
+bool StoryArtwork::isAnimating() const
+{
+    return stepClock_.state() == QAbstractAnimation::Running || settleClock_.state() == QAbstractAnimation::Running;
+}
+
+StoryArtwork::TileState StoryArtwork::tileState(int index) const
+{
+    const TileScript &script = StoryTiles::tileScripts()[size_t(index)];
+    const Look now = look();
+    const auto i = size_t(index);
+    TileState state;
+    state.flight.progress = now.progress;
+    state.flight.settle = settleProgress(index);
+    state.flight.slot = script.carouselSlot;
+    state.flight.script = &script;
+    state.opacity = std::clamp(now.opacity[i] * std::clamp(state.flight.settle, 0.0, 1.0), 0.0, 1.0);
+    state.turn = now.turn[i];
+    if (step_ == 0)
+        state.zIndex = script.carouselSlot ? 20 - slotDistance(*script.carouselSlot) : -1;
+    else
+        state.zIndex = script.depth;
+    state.shadowOpacity = std::clamp(now.shadowOpacity[i], 0.0, 1.0);
+    state.shadowRadius = now.shadowRadius[i];
+    state.shadowOffset = now.shadowOffset[i];
+    state.isHighlighted = step_ == 1 && index == 3;
+    state.edgeLight = step_ == 1 ? script.edgeLight : std::nullopt;
+    return state;
+}
+
+QTransform StoryArtwork::turnTransform(double degrees)
+{
+    if (degrees == 0)
+        return {};
+    const double radians = degrees * std::numbers::pi / 180;
+    const QTransform perspective(std::cos(radians), 0, std::sin(radians) / turnDistance, 0, 1, 0, 0, 0, 1);
+    return QTransform::fromTranslate(-tileWidth / 2, -tileHeight / 2) * perspective
+           * QTransform::fromTranslate(tileWidth / 2, tileHeight / 2);
+}
+
+const StoryArtwork::Layers &StoryArtwork::layers(EffectiveAppearance appearance, qreal pixelRatio)
+{
+    if (layers_.pixelRatio != pixelRatio || layers_.appearance != appearance || layers_.window.isNull()) {
+        layers_.appearance = appearance;
+        layers_.pixelRatio = pixelRatio;
+        layers_.folderGlow = StoryArtworkLayers::folderGlow(appearance, pixelRatio);
+        layers_.folderBack = StoryArtworkLayers::folderBack(appearance, pixelRatio);
+        layers_.windowGlow = StoryArtworkLayers::windowGlow(appearance, pixelRatio);
+        layers_.window = StoryArtworkLayers::mockWindow(appearance, pixelRatio);
+        layers_.arrows = StoryArtworkLayers::flowArrows(appearance, pixelRatio);
+        layers_.folderFront = StoryArtworkLayers::folderFront(appearance, pixelRatio);
+    }
+    return layers_;
+}
+
+const QImage &StoryArtwork::tileFace(int index, const TileState &state, EffectiveAppearance appearance, qreal pixelScale)
+{
+    const QImage *screenshot = screenshots_.screenshot(index, step_);
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6")
+                            .arg(index)
+                            .arg(quintptr(screenshot))
+                            .arg(int(state.isHighlighted))
+                            .arg(state.edgeLight ? int(*state.edgeLight) + 1 : 0)
+                            .arg(int(appearance))
+                            .arg(pixelScale);
+    auto found = faces_.find(key);
+    if (found != faces_.end())
+        return *found;
+    if (faces_.size() > 80)
+        faces_.clear();
+    QImage face(QSize(int(std::ceil(tileWidth * pixelScale)), int(std::ceil(tileHeight * pixelScale))),
+                QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    {
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixelScale, pixelScale);
+        StoryTile tile{screenshot, index, state.isHighlighted, state.edgeLight};
+        tile.paint(painter, QRectF(0, 0, tileWidth, tileHeight), appearance);
+    }
+    return *faces_.insert(key, face);
+}
+
+const QImage &StoryArtwork::tileShadow(double radius, qreal pixelScale)
+{
+    const QString key = QStringLiteral("%1/%2").arg(radius).arg(pixelScale);
+    auto found = shadows_.find(key);
+    if (found != shadows_.end())
+        return *found;
+    const qreal margin = 2 * radius;
+    QImage shadow(QSize(int(std::ceil((tileWidth + 2 * margin) * pixelScale)), int(std::ceil((tileHeight + 2 * margin) * pixelScale))),
+                  QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    {
+        QPainter painter(&shadow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixelScale, pixelScale);
+        painter.fillPath(continuousRoundedRect(QRectF(margin, margin, tileWidth, tileHeight), StoryTile::cornerRadius), Qt::black);
+    }
+    return *shadows_.insert(key, StoryArtworkLayers::blurred(shadow, radius * pixelScale));
+}
+
+void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance,
+                             qreal pixelRatio)
+{
+    if (state.opacity <= 0.001)
+        return;
+    const TileFlight::Pose pose = state.flight.pose();
+    const QTransform base = painter.transform();
+    const QTransform turned = turnTransform(state.turn) * state.flight.transform();
+
+    painter.save();
+    painter.setOpacity(state.opacity);
+    // The shadow of the placed tile: its radius and drop grow with its scale.
+    if (state.shadowOpacity > 0) {
+        const double radius = state.shadowRadius < 17 ? 16 : 18;
+        const qreal margin = 2 * radius;
+        const QImage &shadow = tileShadow(radius, std::min<qreal>(1, pixelScaleBucket(pose.scale * pixelRatio)));
+        // The shadow is soft: it skips the turn's perspective, which would
+        // cost a per-pixel division over its whole blurred area.
+        painter.setTransform(state.flight.transform() * QTransform::fromTranslate(0, pose.scale * state.shadowOffset) * base);
+        painter.setOpacity(state.opacity * state.shadowOpacity);
+        painter.drawImage(QRectF(-margin, -margin, tileWidth + 2 * margin, tileHeight + 2 * margin), shadow);
+        painter.setOpacity(state.opacity);
+    }
+    painter.setTransform(turned * base);
+    const QImage &face = tileFace(index, state, appearance, pixelScaleBucket(pose.scale * pixelRatio));
+    painter.drawImage(QRectF(0, 0, tileWidth, tileHeight), face);
+    painter.restore();
+}
+
+void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
+{
+    const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const Layers &still = layers(appearance, pixelRatio);
+    const Look now = look();
+    // The first drawing decodes the screenshots, even while the tiles are
+    // still invisible, so no later frame waits for them.
+    screenshots_.warm();
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(centre);
+
+    struct Item {
+        double zIndex;
+        int order;
+        std::function<void()> paint;
+    };
+    std::vector<Item> items;
+    items.reserve(16);
+    const auto layer = [&](double zIndex, const StoryArtworkLayers::Picture &picture, double opacity, double scale) {
+        if (opacity <= 0.001)
+            return;
+        items.push_back({zIndex, int(items.size()), [&painter, &picture, opacity, scale] {
+                             painter.save();
+                             painter.setOpacity(std::min(1.0, opacity));
+                             painter.scale(scale, scale);
+                             painter.drawImage(picture.rect, picture.image);
+                             painter.restore();
+                         }});
+    };
+    layer(-1.2, still.folderGlow, now.folderShown, 1);
+    layer(-1, still.folderBack, now.folderShown, now.folderScale);
+    layer(-0.7, still.windowGlow, now.windowShown, 1);
+    layer(-0.5, still.window, now.windowShown, now.windowScale);
+    layer(-0.25, still.arrows, now.windowShown, 1);
+    for (int i = 0; i < tileCount; ++i) {
+        const TileState state = tileState(i);
+        items.push_back({state.zIndex, int(items.size()), [this, &painter, i, state, appearance, pixelRatio] {
+                             paintTile(painter, i, state, appearance, pixelRatio);
+                         }});
+    }
+    layer(100, still.folderFront, now.folderShown, now.folderScale);
+    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.zIndex < b.zIndex; });
+    for (const Item &item : items)
+        item.paint();
+    painter.restore();
+}
+
+void StoryArtwork::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintArtwork(painter, QRectF(rect()).center());
+}
+
+void StoryArtwork::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    settle();
+}
+
+void StoryArtwork::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
+        layers_ = Layers();
+        faces_.clear();
+        update();
+    }
+}
+
+} // namespace glimora
