@@ -20,6 +20,23 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("checkmark"), QStringLiteral("ph-check-bold") },
         { QStringLiteral("info.circle"), QStringLiteral("ph-info") },
         { QStringLiteral("internaldrive"), QStringLiteral("ph-hard-drive") },
+        { QStringLiteral("sidebar.left"), QStringLiteral("ph-sidebar-simple") },
+        { QStringLiteral("sidebar.right"), QStringLiteral("ph-sidebar-simple") },
+        { QStringLiteral("chevron.left"), QStringLiteral("ph-caret-left") },
+        { QStringLiteral("desktopcomputer"), QStringLiteral("ph-desktop") },
+        { QStringLiteral("iphone"), QStringLiteral("ph-device-mobile") },
+        { QStringLiteral("rectangle.dashed"), QStringLiteral("ph-selection") },
+        { QStringLiteral("sparkles"), QStringLiteral("ph-sparkle") },
+        { QStringLiteral("photo.on.rectangle.angled"), QStringLiteral("ph-images") },
+        { QStringLiteral("line.3.horizontal.decrease.circle"), QStringLiteral("ph-funnel") },
+        { QStringLiteral("square.stack"), QStringLiteral("ph-stack") },
+        { QStringLiteral("tray"), QStringLiteral("ph-tray") },
+        { QStringLiteral("checkmark.circle"), QStringLiteral("ph-check-circle") },
+        { QStringLiteral("globe"), QStringLiteral("ph-globe") },
+        { QStringLiteral("clock"), QStringLiteral("ph-clock") },
+        { QStringLiteral("star"), QStringLiteral("ph-star") },
+        { QStringLiteral("folder"), QStringLiteral("ph-folder") },
+        { QStringLiteral("exclamationmark.triangle"), QStringLiteral("ph-warning") },
     };
     return table.value(symbolName);
 }
