@@ -336,6 +336,7 @@ void SmartSectionView::buildContent()
     column_ = sectionColumn;
     content_ = content;
     column_->addWidget(content, 1);
+    content->show();
 }
 
 void SmartSectionView::refresh()
@@ -382,6 +383,7 @@ BrowserStateSection::BrowserStateSection(CaptureBrowserView &browser, QWidget *c
     : BrowserSection(browser, parent), content_(content)
 {
     column_->addWidget(content, 1);
+    content->show();
 }
 
 } // namespace glimora

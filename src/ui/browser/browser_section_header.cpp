@@ -79,6 +79,7 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
             chip_->setFixedSize(int(chipSize), int(chipSize));
             chip_->setAccessibleName(QString());
             titleRow_->insertWidget(0, chip_, 0, Qt::AlignVCenter);
+            chip_->show();
         }
     }
 
@@ -91,6 +92,7 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
             const SidebarItem destination = target->destination;
             back_ = new BrowserBackButton(target->title, [this, destination] { library_.setSidebarSelection(destination); });
             titleColumn_->insertWidget(0, back_, 0, Qt::AlignLeft);
+            back_->show();
         }
     }
 
@@ -122,6 +124,7 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
                                                          perform_();
                                                  });
             static_cast<QHBoxLayout *>(layout())->addWidget(actionButton_, 0, Qt::AlignVCenter);
+            actionButton_->show();
         }
     }
     if (action && actionButton_) {

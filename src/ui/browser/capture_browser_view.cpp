@@ -42,11 +42,20 @@ Enum storedEnum(const UserDefaults &defaults, const char *key, Enum fallback)
     return text ? fromRaw<Enum>(*text).value_or(fallback) : fallback;
 }
 
-// The statistics' names for the model's values are the same case names.
+// The statistics' values name the model's cases one for one, in the same
+// order; the time and shape values put `all` (no refinement) first.
 template <typename Wire, typename Enum>
 Wire wireValue(Enum value)
 {
-    return fromRaw<Wire>(rawValue(value)).value_or(Wire{});
+    static_assert(std::size(TextEnum<Wire>::allCases) == std::size(TextEnum<Enum>::allCases));
+    return Wire(int(value));
+}
+
+template <typename Wire, typename Enum>
+Wire refinementWireValue(const std::optional<Enum> &value)
+{
+    static_assert(std::size(TextEnum<Wire>::allCases) == std::size(TextEnum<Enum>::allCases) + 1);
+    return value ? Wire(int(*value) + 1) : Wire::all;
 }
 
 // The column's own curve: a spring (response 0.34, damping 0.86) settles in
@@ -160,7 +169,7 @@ void CaptureBrowserView::setRefineTime(std::optional<TimeGroup> time)
         return;
     refineTime_ = time;
     cleanupCountsStale_ = true;
-    trackViewChange(ViewChange::time(time ? wireValue<ViewChange::Time>(*time) : ViewChange::Time::all));
+    trackViewChange(ViewChange::time(refinementWireValue<ViewChange::Time>(time)));
     choicesChanged();
 }
 
@@ -170,7 +179,7 @@ void CaptureBrowserView::setRefineShape(std::optional<CaptureShape> shape)
         return;
     refineShape_ = shape;
     cleanupCountsStale_ = true;
-    trackViewChange(ViewChange::shape(shape ? wireValue<ViewChange::Shape>(*shape) : ViewChange::Shape::all));
+    trackViewChange(ViewChange::shape(refinementWireValue<ViewChange::Shape>(shape)));
     choicesChanged();
 }
 
@@ -529,6 +538,9 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
     sectionKey_ = sectionKey();
     section_ = makeSection();
     contentHost_->layout()->addWidget(section_);
+    // Shown now rather than on the next turn of the event loop: its
+    // shortcuts and default buttons work at once.
+    section_->show();
     if (previous)
         previous->hide();
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();

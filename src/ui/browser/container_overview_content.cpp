@@ -50,6 +50,7 @@ void ContainerOverviewContent::setItems(const QList<Item> &items, LibraryViewMod
     if (OverviewGrid *grid = overview_->grid())
         grid->setCardRebinder([this](QWidget *card, int index) { return rebindCard(card, index); });
     layout()->addWidget(overview_);
+    overview_->show();
 }
 
 QWidget *ContainerOverviewContent::makeCard(int index)
