@@ -287,6 +287,7 @@ SmartSectionView::SmartSectionView(CaptureBrowserView &browser, QWidget *parent)
     auto *tabLayout = new QHBoxLayout(tabRow);
     tabLayout->setContentsMargins(CaptureBrowserView::horizontalPadding, 10, CaptureBrowserView::horizontalPadding, 0);
     tabLayout->addWidget(tabs_);
+    tabLayout->addStretch(1);
     column_->addWidget(tabRow);
     subtitle_ = new FitOrNothingLabel;
     auto *subtitleRow = new QWidget;

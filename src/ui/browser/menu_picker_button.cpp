@@ -17,6 +17,8 @@ MenuPickerButton::MenuPickerButton(const QString &label, const QStringList &rows
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
+    // The title carries its own chevron.
+    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     auto *menu = new QMenu(this);
     group_->setExclusive(true);
     for (int row = 0; row < rows.size(); ++row) {
