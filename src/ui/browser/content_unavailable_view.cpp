@@ -72,13 +72,14 @@ QLabel *ContentUnavailableView::addDescriptionLine(const QString &text, LineStyl
         font.setPixelSize(int(calloutSize));
     }
     QLabel *label = plainLabel(text, font);
-    label->setMaximumWidth(520);
     colourLabel(label, SystemColors::secondaryLabel());
     if (selectable) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setCursor(Qt::IBeamCursor);
     }
-    lines_->addWidget(label, 0, Qt::AlignHCenter);
+    // Full width, centred text: a wrapped label only gets the height of its
+    // lines when the layout does not align it.
+    lines_->addWidget(label);
     lineLabels_.append(label);
     return label;
 }
