@@ -1204,5 +1204,229 @@
             <numerusform>Willkommen bei Glimora Pro, Schritt %lld von %lld</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>Zurück zu %@ (Strg+[)</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>Keine Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Von der Glimora-Erweiterung gesicherte Bildschirmfotos erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>„%@“ ist leer</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>Verschiebe Aufnahmen hierher oder sichere Bildschirmfotos der Glimora-Erweiterung in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>Diese Sammlung ist leer</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>Ziehe Aufnahmen in der Sammlungsübersicht auf „%@“ oder verwende „Zur Sammlung hinzufügen“ im Informationsbereich.</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>Alles ist in einem Projekt</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>Aufnahmen, die noch in keinem Projekt sind, erscheinen hier – aus jeder Quelle.</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Nichts zu prüfen</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>Keine Aufnahme passt zu diesem Filter. Glimora Pro entfernt nie etwas ohne dich.</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>Nichts von %@</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>Aufnahmen aus dieser Quelle erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>Keine neuen Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>Hier erscheinen die Aufnahmen der letzten 7 Tage.</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Noch keine Favoriten</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>Markiere eine Aufnahme mit einem Stern, um sie hier schnell zu finden.</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>Aufnahmen werden indiziert …</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>Noch keine Aufnahmen</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>Keine Aufnahme passt zu deiner Suche.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nichts anzuzeigen</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>Keine Aufnahme passt zum Filter „%@“.</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>Alle Sammlungen</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>Schreibtisch nach neuen Bildschirmfotos durchsuchen. Solange dies geöffnet ist, prüft Glimora Pro auch von selbst.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>Neue Sammlung (Strg+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>Aufnahmen erneut vergleichen</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>Neue Regel schreiben</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>Bildschirmfotos werden gesucht …</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Glimora-Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Erneut einlesen</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>Gruppiere Aufnahmen von überall, ohne ihre Dateien zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>Beliebiger Zeitraum</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>Alle Formen</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>SCHREIBTISCH-BILDSCHIRMFOTOS</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>Ordne deine Bildschirmfotos vom Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>Verbinde deinen Schreibtisch, und Glimora Pro findet die dort gesicherten Bildschirmfotos, ohne sie zu verschieben oder zu ändern.</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>Für dich gefunden</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>Glimora Pro findet sie, wie auch immer sie heißen.</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>Geordnet</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>Verschlagworte sie, füge Notizen hinzu und gruppiere sie in Sammlungen.</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>Du entscheidest</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>Verschiebe sie in Projekte, wann du willst.</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>Schreibtischordner nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>Deine Bildschirmfotos sind unverändert. Glimora Pro hat nichts verschoben oder geändert.</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>Schreibtisch erneut verbinden</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>Noch keine Bildschirmfotos vom Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>Auf dem Schreibtisch gesicherte Bildschirmfotos erscheinen hier, sobald Glimora Pro sie findet.</translation>
+    </message>
 </context>
 </TS>

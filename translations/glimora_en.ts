@@ -1204,5 +1204,229 @@
             <numerusform>Welcome to Glimora Pro, step %lld of %lld</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>Back to %@ (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>No captures</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Screenshots saved by the Glimora extension will appear here.</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>“%@” is empty</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>Move captures here, or save screenshots from the Glimora extension into this folder.</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>This Collection is empty</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>Everything is in a Project</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>Captures that are not in a Project yet show up here, from every source.</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Nothing to review</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>No captures match this filter. Glimora Pro never removes anything for you.</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>Nothing from %@</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>Captures from this source will appear here.</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>No recent captures</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>Captures from the last 7 days appear here.</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>No favorites yet</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>Star a capture to find it here quickly.</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>Indexing your captures…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>No captures yet</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>No captures match your search.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nothing to show</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>No captures match the “%@” filter.</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>All Collections</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>New Collection</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>New Collection (Ctrl+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Check Again</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>Compare your captures again</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>New Rule</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>Write a new rule</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>Looking for screenshots…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Show Glimora Folder</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>Group captures from anywhere without moving their files.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>Any Time</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>Any Shape</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>DESKTOP SCREENSHOTS</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>Organise your Desktop screenshots</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>Connect your Desktop and Glimora Pro will find the screenshots saved there without moving or changing them.</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>Found for you</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>Glimora Pro finds them, whatever they are named.</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>Organised</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>Tag them, add notes and group them in Collections.</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>Yours to move</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>Move them into projects when you are ready.</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>Desktop folder unavailable</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>Reconnect Desktop</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>No Desktop screenshots yet</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>Screenshots saved to your Desktop will appear here when Glimora Pro finds them.</translation>
+    </message>
 </context>
 </TS>

@@ -1204,5 +1204,229 @@
             <numerusform>Te damos la bienvenida a Glimora Pro, paso %lld de %lld</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>Volver a %@ (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>No hay capturas</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Aquí aparecerán las capturas guardadas por la extensión de Glimora.</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>“%@” está vacío</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>Mueve capturas aquí o guarda en esta carpeta capturas de la extensión de Glimora.</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>Esta colección está vacía</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>Arrastra capturas a “%@” en la vista de colecciones o usa Añadir a colección en el Inspector.</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>Todo está en un proyecto</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>Aquí aparecen las capturas de cualquier fuente que aún no están en un proyecto.</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Nada que revisar</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>Ninguna captura coincide con este filtro. Glimora Pro nunca elimina nada por ti.</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>Nada de %@</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>Aquí aparecerán las capturas de esta fuente.</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>No hay capturas recientes</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>Aquí aparecen las capturas de los últimos 7 días.</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Aún no hay favoritos</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>Marca una captura con una estrella para encontrarla aquí rápidamente.</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>Indexando tus capturas…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>Aún no hay capturas</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Sin resultados</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>Ninguna captura coincide con tu búsqueda.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>Ninguna captura coincide con el filtro “%@”.</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>Todas las colecciones</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>Busca nuevas capturas en tu Escritorio. Glimora Pro también lo comprueba por su cuenta mientras esto está abierto.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Nueva colección</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>Nueva colección (Ctrl+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Comprobar de nuevo</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>Vuelve a comparar tus capturas</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>Escribe una regla nueva</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>Buscando capturas de pantalla…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Mostrar carpeta de Glimora</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>Agrupa capturas de cualquier lugar sin mover sus archivos.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>Cualquier fecha</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>Cualquier forma</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>CAPTURAS DEL ESCRITORIO</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>Organiza las capturas de tu Escritorio</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>Conecta tu Escritorio y Glimora Pro encontrará las capturas de pantalla guardadas allí sin moverlas ni cambiarlas.</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>Encontradas por ti</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>Glimora Pro las encuentra, se llamen como se llamen.</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>Organizadas</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>Etiquétalas, añade notas y agrúpalas en colecciones.</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>Tú decides dónde van</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>Muévelas a proyectos cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>Carpeta del Escritorio no disponible</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>Tus capturas de pantalla están intactas. Glimora Pro no ha movido ni cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>Volver a conectar el Escritorio</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>Aún no hay capturas del Escritorio</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>Las capturas de pantalla guardadas en tu Escritorio aparecerán aquí cuando Glimora Pro las encuentre.</translation>
+    </message>
 </context>
 </TS>

@@ -1204,5 +1204,229 @@
             <numerusform>Bienvenue dans Glimora Pro, étape %lld sur %lld</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>Retour à %@ (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>Aucune capture</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Les captures enregistrées par l’extension Glimora apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>« %@ » est vide</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>Déplacez des captures ici ou enregistrez dans ce dossier des captures de l’extension Glimora.</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>Cette collection est vide</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>Faites glisser des captures sur « %@ » dans l’aperçu des collections, ou utilisez Ajouter à la collection dans l’inspecteur.</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>Tout est dans un projet</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>Les captures qui ne sont pas encore dans un projet apparaissent ici, quelle que soit leur source.</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Rien à examiner</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>Aucune capture ne correspond à ce filtre. Glimora Pro ne supprime jamais rien à votre place.</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>Rien de %@</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>Les captures de cette source apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>Aucune capture récente</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>Les captures des 7 derniers jours apparaissent ici.</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Aucun favori pour l’instant</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>Ajoutez une étoile à une capture pour la retrouver ici rapidement.</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>Indexation de vos captures…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>Aucune capture pour l’instant</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>Aucune capture ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>Aucune capture ne correspond au filtre « %@ ».</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>Toutes les collections</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>Recherchez de nouvelles captures sur votre Bureau. Glimora Pro vérifie aussi de lui-même tant que cette vue est ouverte.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Nouvelle collection</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>Nouvelle collection (Ctrl+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>Comparer de nouveau vos captures</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>Nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>Écrire une nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>Recherche de captures d’écran…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Afficher le dossier Glimora</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Réanalyser</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>Regroupez des captures de partout sans déplacer leurs fichiers.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>Toutes les dates</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>Toutes les formes</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>CAPTURES DU BUREAU</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>Organisez les captures de votre Bureau</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>Connectez votre Bureau et Glimora Pro trouvera les captures d’écran qui y sont enregistrées, sans les déplacer ni les modifier.</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>Trouvées pour vous</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>Glimora Pro les trouve, quel que soit leur nom.</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>Organisées</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>Ajoutez des tags et des notes, et regroupez-les en collections.</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>À vous de les ranger</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>Déplacez-les dans des projets quand vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>Dossier Bureau indisponible</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>Vos captures d’écran sont intactes. Glimora Pro n’a rien déplacé ni modifié.</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>Reconnecter le Bureau</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>Aucune capture du Bureau pour l’instant</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>Les captures d’écran enregistrées sur votre Bureau apparaîtront ici dès que Glimora Pro les trouvera.</translation>
+    </message>
 </context>
 </TS>

@@ -1204,5 +1204,229 @@
             <numerusform>Benvenuto in Glimora Pro, passaggio %lld di %lld</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>Torna a %@ (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>Nessuna cattura</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Qui compariranno gli screenshot salvati dall’estensione Glimora.</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>“%@” è vuoto</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>Sposta qui le catture oppure salva in questa cartella gli screenshot dell’estensione Glimora.</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>Questa raccolta è vuota</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>Trascina le catture su “%@” nella panoramica delle raccolte oppure usa Aggiungi alla raccolta nell’Inspector.</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>È tutto in un progetto</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>Qui compaiono le catture non ancora in un progetto, da qualsiasi fonte.</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Niente da rivedere</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>Nessuna cattura corrisponde a questo filtro. Glimora Pro non rimuove mai nulla al posto tuo.</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>Niente da %@</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>Qui compariranno le catture di questa fonte.</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>Nessuna cattura recente</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>Qui compaiono le catture degli ultimi 7 giorni.</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Ancora nessun preferito</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>Aggiungi una stella a una cattura per ritrovarla qui rapidamente.</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>Indicizzazione delle catture…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>Ancora nessuna cattura</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>Nessuna cattura corrisponde alla ricerca.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Niente da mostrare</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>Nessuna cattura corrisponde al filtro “%@”.</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>Tutte le raccolte</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>Cerca nuovi screenshot sulla Scrivania. Finché questa vista è aperta, Glimora Pro controlla anche da solo.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nuovo progetto</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Nuova raccolta</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>Nuova raccolta (Ctrl+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Controlla di nuovo</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>Confronta di nuovo le catture</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>Nuova regola</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>Scrivi una nuova regola</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>Ricerca degli screenshot…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Mostra cartella Glimora</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Riesamina</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>Raggruppa catture da qualsiasi posizione senza spostarne i file.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>Qualsiasi data</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>Qualsiasi forma</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>SCREENSHOT DELLA SCRIVANIA</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>Organizza gli screenshot della Scrivania</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>Collega la Scrivania e Glimora Pro troverà gli screenshot salvati lì senza spostarli né modificarli.</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>Trovati per te</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>Glimora Pro li trova, qualunque sia il loro nome.</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>Organizzati</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>Aggiungi tag e note e raggruppali in raccolte.</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>Spostali tu</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>Spostali nei progetti quando vuoi.</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>Cartella Scrivania non disponibile</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>I tuoi screenshot sono intatti. Glimora Pro non ha spostato né modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>Ricollega la Scrivania</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>Ancora nessuno screenshot della Scrivania</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>Gli screenshot salvati sulla Scrivania compariranno qui quando Glimora Pro li troverà.</translation>
+    </message>
 </context>
 </TS>

@@ -1193,5 +1193,229 @@
             <numerusform>Glimora Pro へようこそ、ステップ %lld/%lld</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>%@に戻る（Ctrl+[）</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>キャプチャはありません</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Glimora 拡張機能で保存したスクリーンショットがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>「%@」は空です</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>キャプチャをここに移動するか、Glimora 拡張機能のスクリーンショットをこのフォルダに保存してください。</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>このコレクションは空です</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>コレクションの一覧でキャプチャを「%@」にドラッグするか、インスペクタの「コレクションに追加」を使ってください。</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>すべてプロジェクトに入っています</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>まだプロジェクトに入っていないキャプチャが、ソースを問わずここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>確認するものはありません</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>このフィルタに一致するキャプチャはありません。Glimora Pro が勝手に削除することはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>%@ からの項目はありません</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>このソースのキャプチャがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>最近のキャプチャはありません</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>過去 7 日間のキャプチャがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>お気に入りはまだありません</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>キャプチャにスターを付けると、ここですぐに見つかります。</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>キャプチャをインデックス中…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>キャプチャはまだありません</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>結果なし</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>検索に一致するキャプチャはありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>表示するものはありません</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>「%@」フィルタに一致するキャプチャはありません。</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>すべてのコレクション</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>デスクトップで新しいスクリーンショットを探します。この画面を開いている間は Glimora Pro も自動で確認します。</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>新規コレクション</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>新規コレクション（Ctrl+Alt+N）</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再チェック</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>キャプチャをもう一度比較します</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>新規ルール</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>新しいルールを作成</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>スクリーンショットを探しています…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Glimora フォルダを表示</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>ファイルを移動せずに、どこにあるキャプチャでもまとめられます。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>すべての期間</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>すべての形</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>デスクトップのスクリーンショット</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>デスクトップのスクリーンショットを整理</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>デスクトップを接続すると、Glimora Pro がそこに保存されたスクリーンショットを移動も変更もせずに見つけます。</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>自動で見つかります</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>名前が何であっても Glimora Pro が見つけます。</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>整理して管理</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>タグやメモを付けて、コレクションにまとめられます。</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>移動はいつでも</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>準備ができたらプロジェクトに移動できます。</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>デスクトップフォルダを利用できません</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>スクリーンショットはそのままです。Glimora Pro は何も移動・変更していません。</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>デスクトップを再接続</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>デスクトップのスクリーンショットはまだありません</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>デスクトップに保存されたスクリーンショットは、Glimora Pro が見つけるとここに表示されます。</translation>
+    </message>
 </context>
 </TS>

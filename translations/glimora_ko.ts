@@ -1193,5 +1193,229 @@
             <numerusform>Glimora Pro에 오신 것을 환영합니다, %lld/%lld단계</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>%@(으)로 돌아가기 (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>캡처 없음</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Glimora 확장 프로그램이 저장한 스크린샷이 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>“%@”이(가) 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>캡처를 이곳으로 옮기거나 Glimora 확장 프로그램의 스크린샷을 이 폴더에 저장하세요.</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>이 컬렉션은 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>컬렉션 개요에서 캡처를 “%@”(으)로 드래그하거나 속성 패널에서 컬렉션에 추가를 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>모든 캡처가 프로젝트에 있습니다</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>아직 프로젝트에 없는 캡처가 출처와 관계없이 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>검토할 항목 없음</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>이 필터와 일치하는 캡처가 없습니다. Glimora Pro는 절대 대신 삭제하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>%@에서 온 항목 없음</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>이 출처의 캡처가 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>최근 캡처 없음</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>최근 7일 동안의 캡처가 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>아직 즐겨찾기가 없습니다</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>캡처에 별표를 달면 여기서 빠르게 찾을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>캡처를 색인하는 중…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>아직 캡처가 없습니다</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>결과 없음</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>검색과 일치하는 캡처가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>표시할 항목 없음</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>“%@” 필터와 일치하는 캡처가 없습니다.</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>모든 컬렉션</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>데스크톱에서 새 스크린샷을 검색합니다. 이 화면이 열려 있는 동안 Glimora Pro도 스스로 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>정렬 기준</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>새 프로젝트</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>새 컬렉션</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>새 컬렉션 (Ctrl+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>다시 확인</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>캡처를 다시 비교합니다</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>새 규칙</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>새 규칙 작성</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>스크린샷을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Glimora 폴더 보기</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>다시 검색</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>파일을 옮기지 않고 어디에 있는 캡처든 묶을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>기간</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>모든 기간</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>모든 모양</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>데스크톱 스크린샷</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>데스크톱 스크린샷을 정리하세요</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>데스크톱을 연결하면 Glimora Pro가 그곳에 저장된 스크린샷을 옮기거나 바꾸지 않고 찾아 줍니다.</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>알아서 찾아 줍니다</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>이름이 무엇이든 Glimora Pro가 찾아냅니다.</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>깔끔하게 정리</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>태그와 메모를 추가하고 컬렉션으로 묶으세요.</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>옮기는 건 자유</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>준비가 되면 프로젝트로 옮기세요.</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>데스크톱 폴더를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>스크린샷은 그대로입니다. Glimora Pro는 아무것도 옮기거나 바꾸지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>데스크톱 다시 연결</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>아직 데스크톱 스크린샷이 없습니다</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>데스크톱에 저장된 스크린샷은 Glimora Pro가 찾으면 여기에 표시됩니다.</translation>
+    </message>
 </context>
 </TS>

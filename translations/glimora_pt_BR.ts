@@ -1204,5 +1204,229 @@
             <numerusform>Boas-vindas ao Glimora Pro, etapa %lld de %lld</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>Voltar para %@ (Ctrl+[)</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>Nenhuma captura</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>As capturas salvas pela extensão Glimora aparecerão aqui.</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>“%@” está vazio</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>Mova capturas para cá ou salve nesta pasta as capturas da extensão Glimora.</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>Esta coleção está vazia</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>Arraste capturas para “%@” na visão geral das coleções ou use Adicionar à coleção no Inspetor.</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>Tudo está em um projeto</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>As capturas que ainda não estão em um projeto aparecem aqui, de qualquer origem.</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>Nada para revisar</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>Nenhuma captura corresponde a este filtro. O Glimora Pro nunca remove nada por você.</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>Nada de %@</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>As capturas desta origem aparecerão aqui.</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>Nenhuma captura recente</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>As capturas dos últimos 7 dias aparecem aqui.</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>Ainda não há favoritos</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>Marque uma captura com estrela para encontrá-la aqui rapidamente.</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>Indexando suas capturas…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>Ainda não há capturas</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>Nenhuma captura corresponde à sua pesquisa.</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>Nada para mostrar</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>Nenhuma captura corresponde ao filtro “%@”.</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>Todas as coleções</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>Procura novas capturas na sua Mesa. O Glimora Pro também verifica sozinho enquanto isto estiver aberto.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>Nova coleção</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>Nova coleção (Ctrl+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>Comparar suas capturas novamente</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>Nova regra</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>Escrever uma nova regra</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>Procurando capturas de tela…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>Mostrar pasta Glimora</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Verificar de novo</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>Agrupe capturas de qualquer lugar sem mover os arquivos.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>Qualquer data</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>Qualquer formato</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>CAPTURAS DA MESA</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>Organize as capturas da sua Mesa</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>Conecte sua Mesa e o Glimora Pro encontrará as capturas de tela salvas lá, sem movê-las nem alterá-las.</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>Encontradas para você</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>O Glimora Pro as encontra, seja qual for o nome.</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>Organizadas</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>Adicione tags e notas e agrupe-as em coleções.</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>Você decide onde ficam</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>Mova-as para projetos quando quiser.</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>Pasta da Mesa indisponível</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>Suas capturas de tela estão intactas. O Glimora Pro não moveu nem alterou nada.</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>Reconectar a Mesa</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>Ainda não há capturas da Mesa</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>As capturas de tela salvas na sua Mesa aparecerão aqui quando o Glimora Pro as encontrar.</translation>
+    </message>
 </context>
 </TS>

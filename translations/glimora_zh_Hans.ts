@@ -1193,5 +1193,229 @@
             <numerusform>欢迎使用 Glimora Pro，第 %lld 步，共 %lld 步</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Back to %@ (⌘[)</source>
+        <translation>返回%@（Ctrl+[）</translation>
+    </message>
+    <message>
+        <source>No captures</source>
+        <translation>没有截图</translation>
+    </message>
+    <message>
+        <source>Screenshots saved by the Glimora extension will appear here.</source>
+        <translation>Glimora 扩展保存的截图会显示在这里。</translation>
+    </message>
+    <message>
+        <source>“%@” is empty</source>
+        <translation>“%@”为空</translation>
+    </message>
+    <message>
+        <source>Move captures here, or save screenshots from the Glimora extension into this folder.</source>
+        <translation>将截图移到这里，或把 Glimora 扩展的截图保存到此文件夹。</translation>
+    </message>
+    <message>
+        <source>This Collection is empty</source>
+        <translation>此收藏集为空</translation>
+    </message>
+    <message>
+        <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
+        <translation>在收藏集概览中将截图拖到“%@”上，或在检查器中使用“添加到收藏集”。</translation>
+    </message>
+    <message>
+        <source>Everything is in a Project</source>
+        <translation>所有截图都已归入项目</translation>
+    </message>
+    <message>
+        <source>Captures that are not in a Project yet show up here, from every source.</source>
+        <translation>尚未归入项目的截图会显示在这里，无论来源。</translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation>没有需要检查的内容</translation>
+    </message>
+    <message>
+        <source>No captures match this filter. Glimora Pro never removes anything for you.</source>
+        <translation>没有截图符合此筛选条件。Glimora Pro 绝不会替你删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing from %@</source>
+        <translation>没有来自 %@ 的内容</translation>
+    </message>
+    <message>
+        <source>Captures from this source will appear here.</source>
+        <translation>来自此来源的截图会显示在这里。</translation>
+    </message>
+    <message>
+        <source>No recent captures</source>
+        <translation>没有最近的截图</translation>
+    </message>
+    <message>
+        <source>Captures from the last 7 days appear here.</source>
+        <translation>最近 7 天的截图会显示在这里。</translation>
+    </message>
+    <message>
+        <source>No favorites yet</source>
+        <translation>还没有收藏</translation>
+    </message>
+    <message>
+        <source>Star a capture to find it here quickly.</source>
+        <translation>为截图加星标，即可在这里快速找到。</translation>
+    </message>
+    <message>
+        <source>Indexing your captures…</source>
+        <translation>正在为截图建立索引…</translation>
+    </message>
+    <message>
+        <source>No captures yet</source>
+        <translation>还没有截图</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>无结果</translation>
+    </message>
+    <message>
+        <source>No captures match your search.</source>
+        <translation>没有截图符合你的搜索。</translation>
+    </message>
+    <message>
+        <source>Nothing to show</source>
+        <translation>没有可显示的内容</translation>
+    </message>
+    <message>
+        <source>No captures match the “%@” filter.</source>
+        <translation>没有截图符合“%@”筛选条件。</translation>
+    </message>
+    <message>
+        <source>All Collections</source>
+        <translation>所有收藏集</translation>
+    </message>
+    <message>
+        <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
+        <translation>扫描桌面上的新截图。此页面打开时，Glimora Pro 也会自动检查。</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>New Collection</source>
+        <translation>新建收藏集</translation>
+    </message>
+    <message>
+        <source>New Collection (⌥⌘N)</source>
+        <translation>新建收藏集（Ctrl+Alt+N）</translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Compare your captures again</source>
+        <translation>重新比较你的截图</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>新建规则</translation>
+    </message>
+    <message>
+        <source>Write a new rule</source>
+        <translation>编写新规则</translation>
+    </message>
+    <message>
+        <source>Looking for screenshots…</source>
+        <translation>正在查找截图…</translation>
+    </message>
+    <message>
+        <source>Show Glimora Folder</source>
+        <translation>显示 Glimora 文件夹</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>全部显示</translation>
+    </message>
+    <message>
+        <source>Group captures from anywhere without moving their files.</source>
+        <translation>将任何位置的截图归组，无需移动文件。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Any Time</source>
+        <translation>任意时间</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Any Shape</source>
+        <translation>任意形状</translation>
+    </message>
+    <message>
+        <source>DESKTOP SCREENSHOTS</source>
+        <translation>桌面截图</translation>
+    </message>
+    <message>
+        <source>Organise your Desktop screenshots</source>
+        <translation>整理你的桌面截图</translation>
+    </message>
+    <message>
+        <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
+        <translation>连接你的桌面，Glimora Pro 会找到保存在那里的截图，且不会移动或更改它们。</translation>
+    </message>
+    <message>
+        <source>Found for you</source>
+        <translation>自动为你找到</translation>
+    </message>
+    <message>
+        <source>Glimora Pro finds them, whatever they are named.</source>
+        <translation>无论文件名是什么，Glimora Pro 都能找到它们。</translation>
+    </message>
+    <message>
+        <source>Organised</source>
+        <translation>井井有条</translation>
+    </message>
+    <message>
+        <source>Tag them, add notes and group them in Collections.</source>
+        <translation>添加标签和备注，并将它们归入收藏集。</translation>
+    </message>
+    <message>
+        <source>Yours to move</source>
+        <translation>由你决定去留</translation>
+    </message>
+    <message>
+        <source>Move them into projects when you are ready.</source>
+        <translation>准备好后再将它们移入项目。</translation>
+    </message>
+    <message>
+        <source>Desktop folder unavailable</source>
+        <translation>桌面文件夹不可用</translation>
+    </message>
+    <message>
+        <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
+        <translation>你的截图完好无损。Glimora Pro 没有移动或更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Reconnect Desktop</source>
+        <translation>重新连接桌面</translation>
+    </message>
+    <message>
+        <source>No Desktop screenshots yet</source>
+        <translation>还没有桌面截图</translation>
+    </message>
+    <message>
+        <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
+        <translation>保存到桌面的截图被 Glimora Pro 找到后会显示在这里。</translation>
+    </message>
 </context>
 </TS>

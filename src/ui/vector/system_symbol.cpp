@@ -31,6 +31,22 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("doc"), QStringLiteral("ph-file") },
         { QStringLiteral("photo"), QStringLiteral("ph-image") },
         { QStringLiteral("rectangle.split.3x1"), QStringLiteral("ph-columns") },
+        { QStringLiteral("sidebar.left"), QStringLiteral("ph-sidebar-simple") },
+        { QStringLiteral("sidebar.right"), QStringLiteral("ph-sidebar-simple") },
+        { QStringLiteral("desktopcomputer"), QStringLiteral("ph-desktop") },
+        { QStringLiteral("iphone"), QStringLiteral("ph-device-mobile") },
+        { QStringLiteral("rectangle.dashed"), QStringLiteral("ph-selection") },
+        { QStringLiteral("sparkles"), QStringLiteral("ph-sparkle") },
+        { QStringLiteral("photo.on.rectangle.angled"), QStringLiteral("ph-images") },
+        { QStringLiteral("line.3.horizontal.decrease.circle"), QStringLiteral("ph-funnel") },
+        { QStringLiteral("square.stack"), QStringLiteral("ph-stack") },
+        { QStringLiteral("tray"), QStringLiteral("ph-tray") },
+        { QStringLiteral("checkmark.circle"), QStringLiteral("ph-check-circle") },
+        { QStringLiteral("globe"), QStringLiteral("ph-globe") },
+        { QStringLiteral("clock"), QStringLiteral("ph-clock") },
+        { QStringLiteral("star"), QStringLiteral("ph-star") },
+        { QStringLiteral("folder"), QStringLiteral("ph-folder") },
+        { QStringLiteral("exclamationmark.triangle"), QStringLiteral("ph-warning") },
     };
     return table.value(symbolName);
 }

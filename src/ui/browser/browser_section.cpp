@@ -1,0 +1,390 @@
+#include "ui/browser/browser_section.h"
+
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "model/container_appearance.h"
+#include "model/container_icon.h"
+#include "services/collection_store.h"
+#include "services/metadata_store.h"
+#include "ui/browser/browser_chip_bar.h"
+#include "ui/browser/browser_divider.h"
+#include "ui/browser/capture_area.h"
+#include "ui/browser/capture_browser_view.h"
+#include "ui/browser/capture_controls.h"
+#include "ui/browser/container_overview_content.h"
+#include "ui/browser/fit_or_nothing_label.h"
+#include "ui/browser/menu_picker_button.h"
+#include "ui/browser/opacity_reveal.h"
+#include "ui/kit/smart_tab_bar.h"
+#include "ui/kit/view_mode_switch.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace glimora {
+
+namespace {
+
+const std::vector<LibraryViewMode> allModes{LibraryViewMode::largeGrid, LibraryViewMode::grid, LibraryViewMode::list};
+
+bool matchesName(const QString &name, const QString &search)
+{
+    const QString trimmed = search.trimmed();
+    return trimmed.isEmpty() || name.contains(trimmed, Qt::CaseInsensitive);
+}
+
+// The row with a view-mode switch at its trailing end, under the overview headers.
+QWidget *switchRow(ViewModeSwitch *modeSwitch, QWidget *leading = nullptr)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(CaptureBrowserView::horizontalPadding, 12, CaptureBrowserView::horizontalPadding, 12);
+    layout->setSpacing(10);
+    if (leading)
+        layout->addWidget(leading, 1);
+    else
+        layout->addStretch(1);
+    layout->addWidget(modeSwitch);
+    return row;
+}
+
+} // namespace
+
+// ---- BrowserSection ----------------------------------------------------------
+
+BrowserSection::BrowserSection(CaptureBrowserView &browser, QWidget *parent) : QWidget(parent), browser_(browser)
+{
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+}
+
+LibraryViewModel &BrowserSection::library() const
+{
+    return browser_.library();
+}
+
+void BrowserSection::addHeader(bool showsSubtitle)
+{
+    header_ = new BrowserSectionHeader(library(), showsSubtitle);
+    column_->addWidget(header_);
+}
+
+void BrowserSection::addCaptureList(bool desktop)
+{
+    CaptureControls::Values values;
+    controls_ = new CaptureControls(values);
+    chipBar_ = new BrowserChipBar(controls_);
+    column_->addWidget(chipBar_);
+    column_->addWidget(new BrowserDivider);
+    area_ = new CaptureArea(library(), desktop ? CaptureArea::Kind::desktop : CaptureArea::Kind::captures,
+                            [this] { browser_.setFilter(CaptureFilter::all); });
+    column_->addWidget(area_, 1);
+
+    connect(chipBar_, &BrowserChipBar::chipChosen, this, [this](const QString &id) {
+        if (library().sidebarSelection() && library().sidebarSelection()->smartSection() == SmartSection::cleanup) {
+            if (const auto bucket = fromRaw<CleanupBucket>(id))
+                browser_.setCleanupBucket(*bucket);
+        } else if (const auto filter = fromRaw<CaptureFilter>(id)) {
+            browser_.setFilter(*filter);
+        }
+    });
+    connect(controls_, &CaptureControls::refineTimeChosen, this, [this](std::optional<TimeGroup> time) { browser_.setRefineTime(time); });
+    connect(controls_, &CaptureControls::refineShapeChosen, this, [this](std::optional<CaptureShape> shape) { browser_.setRefineShape(shape); });
+    connect(controls_, &CaptureControls::sortChosen, this, [this](CaptureSort sort) { browser_.setSort(sort); });
+    connect(controls_, &CaptureControls::viewModeChosen, this, [this](LibraryViewMode mode) { browser_.setViewMode(mode); });
+}
+
+void BrowserSection::refreshCaptureList()
+{
+    const BrowserPipeline::Choices choices = browser_.choices();
+    const BrowserPipeline::Lists &lists = browser_.lists();
+    const bool cleanup = library().sidebarSelection() && library().sidebarSelection()->smartSection() == SmartSection::cleanup;
+    const std::array<qsizetype, 4> none{};
+    chipBar_->setChips(BrowserPipeline::headerChips(library(), choices, lists.refined,
+                                                    cleanup ? browser_.cleanupCounts() : none, browser_.storedKinds()));
+    controls_->setValues({BrowserPipeline::showsRefineControls(library().sidebarSelection()), choices.refineTime,
+                          choices.refineShape, choices.sort, browser_.viewMode()});
+    area_->update(lists, choices.filter, browser_.viewMode());
+}
+
+// ---- CapturesSection -------------------------------------------------------------
+
+CapturesSection::CapturesSection(CaptureBrowserView &browser, QWidget *parent) : BrowserSection(browser, parent)
+{
+    addHeader(true);
+    addCaptureList(false);
+}
+
+void CapturesSection::refresh()
+{
+    header_->refresh();
+    refreshCaptureList();
+}
+
+// ---- DesktopSection --------------------------------------------------------------
+
+DesktopSection::DesktopSection(CaptureBrowserView &browser, QWidget *parent) : BrowserSection(browser, parent)
+{
+    addHeader(true);
+    addCaptureList(true);
+}
+
+std::optional<SectionAction> DesktopSection::action() const
+{
+    LibraryViewModel &model = library();
+    SectionAction action;
+    action.title = localize(QStringLiteral("Sync Now"));
+    action.icon = PhosphorIcon::arrowsClockwise;
+    action.help = localize(QStringLiteral("Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open."));
+    action.isBusy = model.isSyncingDesktop();
+    if (model.desktopSyncResult())
+        action.status = *model.desktopSyncResult();
+    else if (!model.isSyncingDesktop())
+        action.status = QStringLiteral("Auto-sync on");
+    action.perform = [&model] { model.syncDesktop(true, true); };
+    return action;
+}
+
+void DesktopSection::refresh()
+{
+    header_->refresh(action());
+    refreshCaptureList();
+}
+
+// ---- ProjectsSection -------------------------------------------------------------
+
+ProjectsSection::ProjectsSection(CaptureBrowserView &browser, QWidget *parent) : BrowserSection(browser, parent)
+{
+    addHeader(true);
+    QStringList sorts;
+    for (const ProjectSort sort : allCases<ProjectSort>())
+        sorts.append(title(sort));
+    auto *pickers = new QWidget;
+    auto *pickerRow = new QHBoxLayout(pickers);
+    pickerRow->setContentsMargins(0, 0, 0, 0);
+    pickerRow->setSpacing(10);
+    sort_ = new MenuPickerButton(localize(QStringLiteral("Sort by")), sorts, int(browser.projectSort()));
+    viewMode_ = new ViewModeSwitch(browser.containerViewMode(), allModes);
+    pickerRow->addWidget(sort_);
+    pickerRow->addWidget(viewMode_);
+    chipBar_ = new BrowserChipBar(pickers);
+    column_->addWidget(chipBar_);
+    column_->addWidget(new BrowserDivider);
+    overview_ = new ContainerOverviewContent(library());
+    column_->addWidget(overview_, 1);
+
+    connect(chipBar_, &BrowserChipBar::chipChosen, this, [this](const QString &id) {
+        if (const auto filter = fromRaw<ProjectFilter>(id))
+            browser_.setProjectFilter(*filter);
+    });
+    connect(sort_, &MenuPickerButton::currentChanged, this, [this](int row) { browser_.setProjectSort(ProjectSort(row)); });
+    connect(viewMode_, &ViewModeSwitch::modeChanged, this, [this](LibraryViewMode mode) { browser_.setContainerViewMode(mode); });
+}
+
+void ProjectsSection::refresh()
+{
+    LibraryViewModel &model = library();
+    SectionAction action{localize(QStringLiteral("New Project")), PhosphorIcon::plus,
+                         localize(QStringLiteral("New Project (⇧⌘N)")), false, std::nullopt, [&model] {
+                             if (model.phase() == LibraryViewModel::Phase::library)
+                                 model.setActiveModal(LibraryViewModel::Modal::newProject());
+                         }};
+    header_->refresh(action);
+
+    const std::array<qsizetype, 4> counts = BrowserPipeline::projectFilterCounts(model, browser_.now());
+    QList<BrowserPipeline::HeaderChip> chips;
+    for (const ProjectFilter filter : allCases<ProjectFilter>())
+        chips.append({rawValue(filter), title(filter), QString(), counts[size_t(filter)], filter == browser_.projectFilter()});
+    chipBar_->setChips(chips);
+    sort_->setCurrent(int(browser_.projectSort()));
+    viewMode_->setMode(browser_.containerViewMode());
+
+    const QHash<QString, LibraryViewModel::ProjectSummary> summaries = model.projectSummaries();
+    QList<ContainerOverviewContent::Item> items;
+    for (const Project &project : model.sortedProjects(model.projects(), browser_.projectFilter(), browser_.projectSort())) {
+        if (!matchesName(project.name, model.searchText()))
+            continue;
+        const ContainerAppearance appearance = model.metadata().appearanceForProject(project.url).value_or(ContainerAppearance());
+        const QString name = project.name;
+        items.append({project.name, phosphorIcon(appearance.icon), appearance.color, summaries.value(project.name),
+                      QStringLiteral("project:") + project.name, SidebarItem::project(project.name),
+                      [&model, project] { return model.projectCaptures(project).mid(0, 3); },
+                      [&model, name](const QStringList &ids) { return model.moveCaptures(ids, name); }});
+    }
+    overview_->setItems(items, browser_.containerViewMode(), browser_.transitionNamespace());
+}
+
+// ---- CollectionsSection -------------------------------------------------------------
+
+CollectionsSection::CollectionsSection(CaptureBrowserView &browser, QWidget *parent) : BrowserSection(browser, parent)
+{
+    addHeader(true);
+    viewMode_ = new ViewModeSwitch(browser.containerViewMode(), allModes);
+    column_->addWidget(switchRow(viewMode_));
+    column_->addWidget(new BrowserDivider);
+    overview_ = new ContainerOverviewContent(library());
+    column_->addWidget(overview_, 1);
+    connect(viewMode_, &ViewModeSwitch::modeChanged, this, [this](LibraryViewMode mode) { browser_.setContainerViewMode(mode); });
+}
+
+void CollectionsSection::refresh()
+{
+    LibraryViewModel &model = library();
+    SectionAction action{localize(QStringLiteral("New Collection")), PhosphorIcon::plus,
+                         localize(QStringLiteral("New Collection (⌥⌘N)")), false, std::nullopt, [&model] {
+                             if (model.phase() == LibraryViewModel::Phase::library)
+                                 model.setActiveModal(LibraryViewModel::Modal::newCollection());
+                         }};
+    header_->refresh(action);
+    viewMode_->setMode(browser_.containerViewMode());
+
+    QList<ContainerOverviewContent::Item> items;
+    for (const CaptureCollection &collection : model.collectionStore().collections()) {
+        if (!matchesName(collection.name, model.searchText()))
+            continue;
+        const QString key = QStringLiteral("collection:") + collection.id.toString(QUuid::WithoutBraces).toUpper();
+        LibraryViewModel::ProjectSummary summary;
+        summary.captureCount = model.presentMembers(collection);
+        const QUuid id = collection.id;
+        items.append({collection.name, phosphorIcon(collection.appearance.icon), collection.appearance.color, summary, key,
+                      SidebarItem::collection(collection.id),
+                      [&model, collection] { return model.capturesInCollection(collection).mid(0, 3); },
+                      [&model, id](const QStringList &ids) { return model.addCapturesToCollection(ids, id); }});
+    }
+    overview_->setItems(items, browser_.containerViewMode(), browser_.transitionNamespace());
+}
+
+// ---- SmartSectionView -------------------------------------------------------------
+
+std::optional<SectionAction> SmartSectionView::actionFor(LibraryViewModel &library, SmartSection section)
+{
+    switch (section) {
+    case SmartSection::duplicates:
+        return SectionAction{localize(QStringLiteral("Check Again")), PhosphorIcon::arrowsClockwise,
+                             localize(QStringLiteral("Compare your captures again")), library.isFindingDuplicates(),
+                             std::nullopt, [&library] { library.refreshDuplicates(true); }};
+    case SmartSection::rules:
+        return SectionAction{localize(QStringLiteral("New Rule")), PhosphorIcon::plus,
+                             localize(QStringLiteral("Write a new rule")), false, std::nullopt,
+                             [&library] { library.setActiveModal(LibraryViewModel::Modal::editRule()); }};
+    case SmartSection::unorganised:
+    case SmartSection::cleanup:
+    case SmartSection::sources:
+        break;
+    }
+    return std::nullopt;
+}
+
+SmartSectionView::SmartSectionView(CaptureBrowserView &browser, QWidget *parent)
+    : BrowserSection(browser, parent),
+      tab_(browser.library().sidebarSelection().value_or(SidebarItem::smart(SmartSection::unorganised)).smartSection().value_or(SmartSection::unorganised))
+{
+    addHeader(false);
+    tabs_ = new SmartTabBar(tab_, [this](SmartSection section) { library().setSidebarSelection(SidebarItem::smart(section)); });
+    auto *tabRow = new QWidget;
+    auto *tabLayout = new QHBoxLayout(tabRow);
+    tabLayout->setContentsMargins(CaptureBrowserView::horizontalPadding, 10, CaptureBrowserView::horizontalPadding, 0);
+    tabLayout->addWidget(tabs_);
+    tabLayout->addStretch(1);
+    column_->addWidget(tabRow);
+    subtitle_ = new FitOrNothingLabel;
+    auto *subtitleRow = new QWidget;
+    auto *subtitleLayout = new QHBoxLayout(subtitleRow);
+    subtitleLayout->setContentsMargins(CaptureBrowserView::horizontalPadding, 8, CaptureBrowserView::horizontalPadding, 0);
+    subtitleLayout->addWidget(subtitle_);
+    column_->addWidget(subtitleRow);
+    buildContent();
+}
+
+void SmartSectionView::buildContent()
+{
+    delete content_;
+    chipBar_ = nullptr;
+    controls_ = nullptr;
+    area_ = nullptr;
+    overview_ = nullptr;
+    viewMode_ = nullptr;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The capture list helpers add to the section's column: point them at the content.
+    QVBoxLayout *sectionColumn = std::exchange(column_, layout);
+    switch (tab_) {
+    case SmartSection::unorganised:
+    case SmartSection::cleanup:
+        addCaptureList(false);
+        break;
+    case SmartSection::sources:
+        viewMode_ = new ViewModeSwitch(browser_.containerViewMode(), allModes);
+        connect(viewMode_, &ViewModeSwitch::modeChanged, this, [this](LibraryViewMode mode) { browser_.setContainerViewMode(mode); });
+        layout->addWidget(switchRow(viewMode_));
+        layout->addWidget(new BrowserDivider);
+        overview_ = new ContainerOverviewContent(library());
+        layout->addWidget(overview_, 1);
+        break;
+    case SmartSection::duplicates:
+    case SmartSection::rules:
+        // The duplicates review and the rules list are screens of their own
+        // that this section hosts below the divider.
+        layout->addSpacing(12);
+        layout->addWidget(new BrowserDivider);
+        layout->addStretch(1);
+        break;
+    }
+    column_ = sectionColumn;
+    content_ = content;
+    column_->addWidget(content, 1);
+    content->show();
+}
+
+void SmartSectionView::refresh()
+{
+    LibraryViewModel &model = library();
+    const SmartSection tab =
+        model.sidebarSelection() && model.sidebarSelection()->smartSection() ? *model.sidebarSelection()->smartSection() : tab_;
+    if (tab != tab_) {
+        tab_ = tab;
+        tabs_->setSelection(tab_);
+        buildContent();
+        fadeIn(content_);
+        fadeIn(subtitle_);
+    }
+    header_->refresh(actionFor(model, tab_));
+    subtitle_->setText(model.sidebarSubtitle(model.sidebarSelection()));
+    if (area_) {
+        refreshCaptureList();
+    } else if (overview_) {
+        viewMode_->setMode(browser_.containerViewMode());
+        QList<ContainerOverviewContent::Item> items;
+        for (const LibraryViewModel::SourceGroup &group : model.sourceGroups()) {
+            const QString name = model.sourceDisplayName(group.key);
+            if (!matchesName(name, model.searchText()))
+                continue;
+            LibraryViewModel::ProjectSummary summary;
+            summary.captureCount = int(group.captures.size());
+            for (const Capture &capture : group.captures)
+                summary.totalBytes += capture.fileSize;
+            const PhosphorIcon icon = group.key.kind() == SourceKey::Case::desktop ? PhosphorIcon::desktopTower
+                                      : group.key.kind() == SourceKey::Case::host ? PhosphorIcon::globe
+                                                                                   : PhosphorIcon::cloudSlash;
+            const QList<Capture> previews = group.captures.mid(0, 3);
+            items.append({name, icon, ContainerColor::blue, summary, QStringLiteral("source:") + group.id(),
+                          SidebarItem::source(group.key), [previews] { return previews; }, {}});
+        }
+        overview_->setItems(items, browser_.containerViewMode(), browser_.transitionNamespace());
+    }
+}
+
+// ---- BrowserStateSection ---------------------------------------------------------
+
+BrowserStateSection::BrowserStateSection(CaptureBrowserView &browser, QWidget *content, QWidget *parent)
+    : BrowserSection(browser, parent), content_(content)
+{
+    column_->addWidget(content, 1);
+    content->show();
+}
+
+} // namespace glimora

@@ -1,0 +1,134 @@
+#include "ui/browser/content_unavailable_view.h"
+
+#include "foundation/palette.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+#include "ui/vector/system_symbol.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace glimora {
+
+namespace {
+
+QLabel *plainLabel(const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setWordWrap(true);
+    label->setFont(font);
+    return label;
+}
+
+void colourLabel(QLabel *label, const DynamicColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour.resolved());
+    label->setPalette(palette);
+}
+
+} // namespace
+
+ContentUnavailableView::ContentUnavailableView(const QString &symbol, const QString &title, QWidget *parent)
+    : QWidget(parent), symbol_(symbol)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(32, 32, 32, 32);
+    column->setSpacing(0);
+    column->addStretch(1);
+    symbolSpace_ = new QWidget;
+    symbolSpace_->setFixedSize(int(symbolSize), int(symbolSize));
+    symbolSpace_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(symbolSpace_, 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    title_ = plainLabel(title, kitFont(titleSize, QFont::Bold));
+    colourLabel(title_, SystemColors::primaryLabel());
+    column->addWidget(title_);
+    column->addSpacing(6);
+    lines_ = new QVBoxLayout;
+    lines_->setSpacing(8);
+    column->addLayout(lines_);
+    column->addSpacing(16);
+    actionsRow_ = new QHBoxLayout;
+    actionsRow_->setSpacing(10);
+    actionsRow_->addStretch(1);
+    actionsRow_->addStretch(1);
+    column->addLayout(actionsRow_);
+    column->addStretch(1);
+}
+
+QLabel *ContentUnavailableView::addDescriptionLine(const QString &text, LineStyle style, bool selectable)
+{
+    QFont font = kitFont(style == LineStyle::description ? descriptionSize : calloutSize);
+    if (style == LineStyle::monospacedCallout) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(int(calloutSize));
+    }
+    QLabel *label = plainLabel(text, font);
+    colourLabel(label, SystemColors::secondaryLabel());
+    if (selectable) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setCursor(Qt::IBeamCursor);
+    }
+    // Full width, centred text: a wrapped label only gets the height of its
+    // lines when the layout does not align it.
+    lines_->addWidget(label);
+    lineLabels_.append(label);
+    return label;
+}
+
+GlimoraButton *ContentUnavailableView::addAction(const QString &title, std::function<void()> action, bool isDefault)
+{
+    auto *button = new GlimoraButton(
+        title, {isDefault ? GlimoraButtonStyle::Kind::primary : GlimoraButtonStyle::Kind::secondary, qreal(buttonHeight)});
+    connect(button, &QAbstractButton::clicked, this, [action] {
+        if (action)
+            action();
+    });
+    actionsRow_->insertWidget(actionsRow_->count() - 1, button);
+    buttons_.append(button);
+    if (isDefault) {
+        defaultButton_ = button;
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            auto *shortcut = new QShortcut(QKeySequence(key), this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        }
+    }
+    return button;
+}
+
+QString ContentUnavailableView::title() const
+{
+    return title_->text();
+}
+
+QStringList ContentUnavailableView::descriptionLines() const
+{
+    QStringList lines;
+    for (const QLabel *label : lineLabels_)
+        lines.append(label->text());
+    return lines;
+}
+
+QRectF ContentUnavailableView::symbolRect() const
+{
+    return QRectF(symbolSpace_->geometry());
+}
+
+void ContentUnavailableView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    SystemSymbol::paint(painter, symbolRect(), symbol_,
+                        SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
+}
+
+} // namespace glimora

@@ -1,0 +1,470 @@
+// The capture browser column over an in-memory library: the reset order and
+// its statistics, stored settings, the search field's first-second rule,
+// the Desktop auto-synchronisation, the header and chips, section actions
+// and the Desktop views.
+#include "ui/browser/capture_browser_view.h"
+
+#include "foundation/user_defaults.h"
+#include "library/library_view_model.h"
+#include "services/collection_store.h"
+#include "statistics/analytics.h"
+#include "statistics/analytics_consent.h"
+#include "support/capture_builder.h"
+#include "support/library_fixture.h"
+#include "support/recorded_statistics.h"
+#include "ui/browser/browser_back_button.h"
+#include "ui/browser/browser_chip_bar.h"
+#include "ui/browser/browser_section.h"
+#include "ui/browser/browser_section_header.h"
+#include "ui/browser/browser_top_bar.h"
+#include "ui/browser/capture_area.h"
+#include "ui/browser/capture_controls.h"
+#include "ui/browser/capture_names_view.h"
+#include "ui/browser/content_unavailable_view.h"
+#include "ui/browser/desktop_views.h"
+#include "ui/browser/fit_or_nothing_label.h"
+#include "ui/browser/shown_captures_model.h"
+#include "ui/browser/sidebar_visibility.h"
+#include "ui/kit/filter_chip.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/header_icon_button.h"
+#include "ui/kit/library_search_field.h"
+#include "ui/kit/sidebar_add_button.h"
+#include "ui/kit/smart_tab_bar.h"
+#include "ui/kit_test_support.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace glimora {
+namespace {
+
+using test::CaptureBuilder;
+using test::LibraryFixture;
+using test::recordedCount;
+
+constexpr double day = 86'400;
+
+class BrowserViewTest : public ::testing::Test {
+protected:
+    BrowserViewTest()
+    {
+        fixture.defaults().setBool(QString::fromLatin1(AnalyticsConsent::noticeSeenKey), true);
+        model = fixture.makeModel();
+        model->analytics().client()->discardAll().waitForFinished();
+    }
+    CaptureBuilder make(const QString &filename, double daysOld = 1)
+    {
+        return CaptureBuilder(fixture.libraryPath(), filename)
+            .created(fixture.clock().now().addingSeconds(-daysOld * day))
+            .pixels(1600, 1000);
+    }
+    void open(QSize size = QSize(1000, 700))
+    {
+        view = std::make_unique<CaptureBrowserView>(*model, sidebar);
+        view->resize(size);
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        QApplication::processEvents();
+    }
+    int viewChanges(const ViewChange &change) const
+    {
+        return recordedCount(*model, AnalyticsEvent::viewChanged(change));
+    }
+    int allViewChanges() const { return recordedCount(*model, QStringLiteral("view_changed")); }
+    template <typename T>
+    T *sectionAs() const
+    {
+        return qobject_cast<T *>(view->section());
+    }
+    QStringList shownNames() const
+    {
+        auto *names = qobject_cast<CaptureNamesView *>(view->section()->captureArea()->captureView());
+        QStringList result;
+        if (names)
+            for (const Capture &capture : names->model()->captures())
+                result.append(capture.filename);
+        return result;
+    }
+
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    std::unique_ptr<LibraryViewModel> model;
+    SidebarVisibility sidebar;
+    std::unique_ptr<CaptureBrowserView> view;
+};
+
+TEST_F(BrowserViewTest, SelectionChangeResetsChoicesInOrderAndRecordsOnlyChanges)
+{
+    model->setCaptures({make("a.png")});
+    open();
+    EXPECT_EQ(allViewChanges(), 0); // nothing on first show
+
+    view->setFilter(CaptureFilter::png);
+    view->setFilter(CaptureFilter::png); // the same chip again records nothing
+    view->setRefineShape(CaptureShape::landscape);
+    view->setCleanupBucket(CleanupBucket::largeFiles);
+    EXPECT_EQ(viewChanges(ViewChange::filter(ViewChange::Filter::png)), 1);
+
+    model->setSidebarSelection(SidebarItem::recents());
+    EXPECT_EQ(view->filter(), CaptureFilter::all);
+    EXPECT_FALSE(view->refineShape().has_value());
+    EXPECT_EQ(view->cleanupBucket(), CleanupBucket::largeFiles);
+    EXPECT_EQ(viewChanges(ViewChange::filter(ViewChange::Filter::all)), 1);
+    EXPECT_EQ(viewChanges(ViewChange::shape(ViewChange::Shape::all)), 1);
+    // The time refinement was already unset: no reset event for it.
+    EXPECT_EQ(viewChanges(ViewChange::time(ViewChange::Time::all)), 0);
+    EXPECT_EQ(allViewChanges(), 5);
+}
+
+TEST_F(BrowserViewTest, StoredSettingsReadTheirDefaultsForUnknownValuesAndRecordChanges)
+{
+    fixture.defaults().setString("viewMode", "mosaic");
+    fixture.defaults().setString("sortOrder", "name");
+    open();
+    EXPECT_EQ(view->viewMode(), LibraryViewMode::grid);
+    EXPECT_EQ(view->sort(), CaptureSort::name);
+    EXPECT_EQ(view->projectSort(), ProjectSort::name);
+    EXPECT_TRUE(view->showInspector());
+
+    view->setViewMode(LibraryViewMode::list);
+    view->setContainerViewMode(LibraryViewMode::list);
+    EXPECT_EQ(fixture.defaults().string("viewMode"), QStringLiteral("list"));
+    // The overviews' switch records the capture view's control.
+    EXPECT_EQ(viewChanges(ViewChange::viewMode(ViewChange::ViewMode::list)), 2);
+
+    view->topBar()->inspectorButton()->click();
+    EXPECT_FALSE(fixture.defaults().boolValue("showInspector"));
+    EXPECT_EQ(view->topBar()->inspectorButton()->help(), QStringLiteral("Show Inspector (Ctrl+Alt+I)"));
+    EXPECT_EQ(viewChanges(ViewChange::inspector(ViewChange::Visibility::hidden)), 1);
+
+    view->topBar()->sidebarButton()->click();
+    EXPECT_FALSE(sidebar.isVisible());
+    EXPECT_EQ(view->topBar()->leadingInset(), 78);
+    EXPECT_EQ(view->topBar()->sidebarButton()->help(), QStringLiteral("Show Sidebar"));
+    EXPECT_EQ(viewChanges(ViewChange::sidebar(ViewChange::Visibility::hidden)), 1);
+    view->topBar()->sidebarButton()->click();
+    EXPECT_EQ(view->topBar()->leadingInset(), 14);
+}
+
+TEST_F(BrowserViewTest, SearchFocusInTheFirstSecondIsTakenBackButFindCapturesIsHonoured)
+{
+    open();
+    LibrarySearchField *field = view->topBar()->searchField();
+    field->setFocused(true);
+    EXPECT_FALSE(view->isSearchFocused());
+
+    // "Find Captures…" asks for the focus explicitly.
+    model->requestSearchFocus();
+    EXPECT_TRUE(view->isSearchFocused());
+    field->setFocused(false);
+
+    // With a search text, or after the first second, focus stays.
+    fixture.clock().advance(1.0);
+    field->setFocused(true);
+    EXPECT_TRUE(view->isSearchFocused());
+}
+
+TEST_F(BrowserViewTest, TypingUpdatesTheListInPlace)
+{
+    QList<Capture> captures;
+    for (int i = 0; i < 40; ++i)
+        captures.append(make(QStringLiteral("%1 %2.png").arg(i % 2 ? "Invoice" : "Receipt").arg(i), i));
+    model->setCaptures(captures);
+    open(QSize(800, 300));
+    auto *names = qobject_cast<CaptureNamesView *>(view->section()->captureArea()->captureView());
+    ASSERT_NE(names, nullptr);
+    QListView *list = names->listView();
+    list->verticalScrollBar()->setValue(3);
+    const QModelIndex kept = names->model()->index(1); // "Invoice 1.png"
+    list->setCurrentIndex(kept);
+    int resets = 0;
+    QObject::connect(names->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    model->setSearchText(QStringLiteral("invoice"));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(names->model()->rowCount(), 20);
+    EXPECT_EQ(list->currentIndex().data().toString(), QStringLiteral("Invoice 1.png"));
+    EXPECT_EQ(view->section()->chipBar()->chip("all")->count(), 20);
+}
+
+TEST_F(BrowserViewTest, DesktopSectionStartsAndStopsTheAutomaticSynchronisation)
+{
+    model->setDesktopConnection(LibraryViewModel::DesktopConnection::connected(QUrl::fromLocalFile(fixture.makeFolder("Desktop"))));
+    open();
+    model->setSidebarSelection(SidebarItem::desktopScreenshots());
+    EXPECT_TRUE(model->desktopAutoSyncTask().isValid());
+    EXPECT_FALSE(model->desktopAutoSyncTask().isCancelled());
+    EXPECT_NE(sectionAs<DesktopSection>(), nullptr);
+
+    model->setSidebarSelection(SidebarItem::favorites());
+    EXPECT_TRUE(model->desktopAutoSyncTask().isCancelled() || !model->desktopAutoSyncTask().isValid());
+
+    model->setSidebarSelection(SidebarItem::desktopScreenshots());
+    const TaskHandle running = model->desktopAutoSyncTask();
+    view.reset();
+    EXPECT_TRUE(running.isCancelled());
+}
+
+TEST_F(BrowserViewTest, DesktopSectionActionFollowsTheSynchronisation)
+{
+    model->setDesktopConnection(LibraryViewModel::DesktopConnection::connected(QUrl::fromLocalFile(fixture.makeFolder("Desktop"))));
+    model->setSidebarSelection(SidebarItem::desktopScreenshots());
+    model->setIsSyncingDesktop(true);
+    open();
+    auto *section = sectionAs<DesktopSection>();
+    ASSERT_NE(section, nullptr);
+    // While the first synchronisation runs and nothing was found yet.
+    EXPECT_EQ(section->captureArea()->identity(), QStringLiteral("syncing"));
+    EXPECT_FALSE(section->header()->actionButton()->isEnabled());
+    EXPECT_TRUE(section->header()->statusText().isEmpty());
+
+    model->setIsSyncingDesktop(false);
+    view->refresh();
+    EXPECT_EQ(section->captureArea()->identity(), QStringLiteral("nothing"));
+    EXPECT_NE(qobject_cast<DesktopEmptyView *>(section->captureArea()->stateView()), nullptr);
+    EXPECT_TRUE(section->header()->actionButton()->isEnabled());
+    EXPECT_EQ(section->header()->statusText(), QStringLiteral("Auto-sync on"));
+
+    model->setDesktopSyncResult(QStringLiteral("2 new screenshots"));
+    view->refresh();
+    EXPECT_EQ(section->header()->statusText(), QStringLiteral("2 new screenshots"));
+
+    // Screenshots hidden by the filter: the filter state, with candidates.
+    model->setDesktopCaptures({make("Screenshot.png").onDesktop()});
+    view->refresh();
+    EXPECT_EQ(section->captureArea()->identity(), QStringLiteral("content:grid"));
+    view->setFilter(CaptureFilter::pdf);
+    EXPECT_EQ(section->captureArea()->identity(), QStringLiteral("empty:false"));
+    view->setFilter(CaptureFilter::all);
+    view->setViewMode(LibraryViewMode::list);
+    EXPECT_EQ(section->captureArea()->identity(), QStringLiteral("content:list"));
+}
+
+TEST_F(BrowserViewTest, DesktopViewsFollowTheConnection)
+{
+    model->setSidebarSelection(SidebarItem::desktopScreenshots());
+    open();
+    auto *state = sectionAs<BrowserStateSection>();
+    ASSERT_NE(state, nullptr);
+    auto *intro = qobject_cast<DesktopScreenshotsIntroView *>(state->content());
+    ASSERT_NE(intro, nullptr);
+    intro->actionButton()->click(); // the fake chooser answers nothing
+    EXPECT_EQ(fixture.picker().requests().size(), 1);
+    EXPECT_EQ(model->desktopConnection(), LibraryViewModel::DesktopConnection::disconnected());
+
+    model->setDesktopConnection(LibraryViewModel::DesktopConnection::needsReconnect(std::nullopt, QStringLiteral("Gone <b>away</b>")));
+    QApplication::processEvents();
+    auto *reconnect = qobject_cast<DesktopReconnectView *>(sectionAs<BrowserStateSection>()->content());
+    ASSERT_NE(reconnect, nullptr);
+    // Without a path: the reason and the reassurance only, verbatim.
+    EXPECT_EQ(reconnect->descriptionLines(),
+              QStringList({"Gone <b>away</b>", "Your screenshots are untouched. Glimora Pro has not moved or changed anything."}));
+    ASSERT_EQ(reconnect->actions().size(), 2);
+    EXPECT_EQ(reconnect->defaultAction()->text(), QStringLiteral("Reconnect Desktop"));
+    QTest::keyClick(reconnect, Qt::Key_Return);
+    EXPECT_EQ(fixture.picker().requests().size(), 2);
+
+    reconnect->actions().first()->click(); // Disconnect Desktop
+    EXPECT_EQ(model->desktopConnection(), LibraryViewModel::DesktopConnection::disconnected());
+    QApplication::processEvents();
+    EXPECT_NE(qobject_cast<DesktopScreenshotsIntroView *>(sectionAs<BrowserStateSection>()->content()), nullptr);
+
+    model->setDesktopConnection(LibraryViewModel::DesktopConnection::needsReconnect(QStringLiteral("/home/me/Desktop"), "Denied"));
+    QApplication::processEvents();
+    reconnect = qobject_cast<DesktopReconnectView *>(sectionAs<BrowserStateSection>()->content());
+    ASSERT_NE(reconnect, nullptr);
+    EXPECT_EQ(reconnect->descriptionLines().value(1), QStringLiteral("/home/me/Desktop"));
+}
+
+TEST_F(BrowserViewTest, DesktopEmptyViewSyncsOnReturn)
+{
+    model->setDesktopConnection(LibraryViewModel::DesktopConnection::connected(QUrl::fromLocalFile(fixture.makeFolder("Desktop"))));
+    DesktopEmptyView empty(*model);
+    empty.show();
+    empty.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&empty));
+    EXPECT_EQ(empty.title(), QStringLiteral("No Desktop screenshots yet"));
+    QTest::keyClick(&empty, Qt::Key_Return);
+    EXPECT_TRUE(model->isSyncingDesktop());
+}
+
+TEST_F(BrowserViewTest, EmptyLibraryStatesAndTheirButtons)
+{
+    model->setRootURL(fixture.libraryURL());
+    model->setIsScanning(true);
+    open();
+    EXPECT_EQ(view->section()->captureArea()->identity(), QStringLiteral("scanning"));
+    model->setIsScanning(false);
+    QApplication::processEvents();
+    auto *empty = qobject_cast<ContentUnavailableView *>(view->section()->captureArea()->stateView());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->title(), QStringLiteral("No captures yet"));
+    ASSERT_EQ(empty->actions().size(), 2);
+    empty->actions()[0]->click();
+    EXPECT_EQ(fixture.desktop().revealed.size(), 1);
+
+    // Desktop screenshots alone keep Recents from saying the library is empty.
+    model->setDesktopCaptures({make("Screenshot.png").onDesktop()});
+    model->setSidebarSelection(SidebarItem::recents());
+    EXPECT_EQ(view->section()->captureArea()->identity(), QStringLiteral("content:grid"));
+    EXPECT_EQ(shownNames(), QStringList({"Screenshot.png"}));
+
+    // "Show All" clears the filter and records it.
+    view->setFilter(CaptureFilter::pdf);
+    empty = qobject_cast<ContentUnavailableView *>(view->section()->captureArea()->stateView());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->title(), QStringLiteral("Nothing to show"));
+    empty->actions().first()->click();
+    EXPECT_EQ(view->filter(), CaptureFilter::all);
+    EXPECT_EQ(viewChanges(ViewChange::filter(ViewChange::Filter::all)), 1);
+}
+
+TEST_F(BrowserViewTest, HeaderBackButtonAndItsShortcuts)
+{
+    const QString root = fixture.libraryPath();
+    model->setProjects({Project{"Travel", QUrl::fromLocalFile(root + "/Travel")}});
+    model->setCaptures({make("a.png").inProject("Travel")});
+    model->setSidebarSelection(SidebarItem::project("Travel"));
+    open();
+    BrowserSectionHeader *header = view->section()->header();
+    ASSERT_NE(header->backButton(), nullptr);
+    EXPECT_EQ(header->backButton()->text(), QStringLiteral("All Projects"));
+    EXPECT_NE(header->iconChip(), nullptr);
+    EXPECT_TRUE(header->shellAccent().isValid());
+    EXPECT_EQ(header->titleText(), QStringLiteral("Travel"));
+    EXPECT_EQ(view->contentIdentity(), QStringLiteral("project:Travel"));
+    EXPECT_EQ(view->lastTransition(), BrowserPipeline::Transition::fade); // reduce motion
+
+    QTest::keyClick(view.get(), Qt::Key_BracketLeft, Qt::ControlModifier);
+    EXPECT_EQ(model->sidebarSelection(), SidebarItem::projects());
+
+    model->setSidebarSelection(SidebarItem::source(SourceKey::host("example.com")));
+    header = view->section()->header();
+    ASSERT_NE(header->backButton(), nullptr);
+    EXPECT_EQ(header->iconChip(), nullptr);
+    QTest::keyClick(view.get(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(model->sidebarSelection(), SidebarItem::smart(SmartSection::sources));
+
+    // A deleted collection: no chip, no back button, no shell.
+    model->setSidebarSelection(SidebarItem::collection(QUuid::createUuid()));
+    header = view->section()->header();
+    EXPECT_EQ(header->backButton(), nullptr);
+    EXPECT_EQ(header->iconChip(), nullptr);
+    EXPECT_FALSE(header->shellAccent().isValid());
+}
+
+TEST_F(BrowserViewTest, SubtitleIsShownWholeOrNotAtAll)
+{
+    FitOrNothingLabel label(QStringLiteral("A subtitle that needs some room"));
+    label.resize(label.sizeHint());
+    EXPECT_TRUE(label.isTextShown());
+    label.resize(label.sizeHint().width() - 1, label.height());
+    EXPECT_FALSE(label.isTextShown());
+}
+
+TEST_F(BrowserViewTest, ChipsWrapAboveThePickersWhenNarrow)
+{
+    model->setCaptures({make("a.png"), make("b.pdf").format(CaptureFormat::pdf)});
+    open(QSize(1200, 600));
+    BrowserChipBar *bar = view->section()->chipBar();
+    EXPECT_TRUE(bar->isOneLine());
+    EXPECT_EQ(bar->chipWidgets().size(), 7);
+    EXPECT_EQ(bar->chip("all")->y(), bar->chip("pdf")->y());
+
+    view->resize(420, 600);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isOneLine());
+    EXPECT_GT(bar->chip("pdf")->y(), bar->chip("all")->y());
+    EXPECT_GT(bar->pickers()->y(), bar->chip("pdf")->y());
+    EXPECT_EQ(bar->height(), bar->heightForWidth(bar->width()));
+}
+
+TEST_F(BrowserViewTest, SmartSectionKeepsTheColumnAndSwapsItsContent)
+{
+    model->setCaptures({make("a.png", 100), make("b.png", 1)});
+    model->setSidebarSelection(SidebarItem::smart(SmartSection::unorganised));
+    open();
+    auto *smart = sectionAs<SmartSectionView>();
+    ASSERT_NE(smart, nullptr);
+    EXPECT_NE(smart->captureControls()->isHidden(), true);
+
+    model->setSidebarSelection(SidebarItem::smart(SmartSection::cleanup));
+    EXPECT_EQ(sectionAs<SmartSectionView>(), smart); // identity "smart" kept
+    EXPECT_EQ(smart->shownTab(), SmartSection::cleanup);
+    EXPECT_EQ(smart->chipBar()->chipWidgets().size(), 4);
+    EXPECT_EQ(shownNames(), QStringList({"a.png"})); // older than 90 days
+
+    // The bucket counts ignore the search.
+    model->setSearchText(QStringLiteral("zzz"));
+    EXPECT_EQ(smart->chipBar()->chip("olderThan90")->count(), 1);
+
+    model->setSidebarSelection(SidebarItem::smart(SmartSection::duplicates));
+    model->setIsFindingDuplicates(true);
+    view->refresh();
+    ASSERT_NE(smart->header()->actionButton(), nullptr);
+    EXPECT_FALSE(smart->header()->actionButton()->isEnabled());
+    EXPECT_EQ(smart->header()->actionButton()->text(), QStringLiteral("Check Again"));
+
+    model->setSidebarSelection(SidebarItem::smart(SmartSection::rules));
+    smart->header()->actionButton()->click();
+    ASSERT_TRUE(model->activeModal().has_value());
+    EXPECT_EQ(model->activeModal()->kind(), LibraryViewModel::Modal::Case::editRule);
+}
+
+TEST_F(BrowserViewTest, OverviewActionsNeedAnOpenLibrary)
+{
+    model->setLastScanDate(fixture.clock().now());
+    const QString root = fixture.libraryPath();
+    model->setProjects({Project{"Travel", QUrl::fromLocalFile(root + "/Travel")}});
+    model->setSidebarSelection(SidebarItem::projects());
+    open();
+    auto *projects = sectionAs<ProjectsSection>();
+    ASSERT_NE(projects, nullptr);
+    EXPECT_EQ(projects->chipBar()->chip("empty")->count(), 1);
+    projects->header()->actionButton()->click();
+    EXPECT_FALSE(model->activeModal().has_value()); // not in the library phase
+
+    model->setPhase(LibraryViewModel::Phase::library);
+    projects->header()->actionButton()->click();
+    ASSERT_TRUE(model->activeModal().has_value());
+    EXPECT_EQ(model->activeModal()->kind(), LibraryViewModel::Modal::Case::newProject);
+
+    projects->chipBar()->chip("withCaptures")->click();
+    EXPECT_EQ(view->projectFilter(), ProjectFilter::withCaptures);
+    EXPECT_EQ(viewChanges(ViewChange::projectFilter(ViewChange::ProjectFilterValue::withCaptures)), 1);
+}
+
+TEST(ShownCapturesModelTest, NarrowingRemovesRowsAndReorderingMovesPersistentIndexes)
+{
+    LibraryFixture fixture;
+    QList<Capture> all;
+    for (int i = 0; i < 10; ++i)
+        all.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("%1.png").arg(i)));
+    ShownCapturesModel model;
+    model.setCaptures(all);
+    QPersistentModelIndex five = model.index(5);
+    int removed = 0, resets = 0, layouts = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&] { ++layouts; });
+
+    model.setCaptures({all[1], all[5], all[7]});
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(five.row(), 1);
+    EXPECT_GT(removed, 0);
+
+    model.setCaptures({all[7], all[5], all[1], all[0]});
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(five.row(), 1);
+    EXPECT_EQ(model.index(3).data().toString(), QStringLiteral("0.png"));
+    EXPECT_EQ(resets, 0);
+}
+
+} // namespace
+} // namespace glimora
