@@ -14,6 +14,18 @@ ThumbnailLoader::ThumbnailLoader(const Capture &capture, ThumbnailSize size, Thu
     , size_(size)
 {
     connect(&imageOpacity_, &AnimatedValue::valueChanged, this, &ThumbnailLoader::changed);
+    connect(&watcher_, &QFutureWatcher<QImage>::finished, this, [this] {
+        // A cancelled or superseded load writes nothing: setFuture drops the
+        // old future's pending signals.
+        if (!future_.isValid() || future_.isCanceled())
+            return;
+        const QImage image = future_.resultCount() > 0 ? future_.result() : QImage();
+        loadedImage_ = image;
+        didFail_ = image.isNull();
+        loadedCaptureID_ = loadingCaptureID_;
+        future_ = {};
+        Q_EMIT changed();
+    });
 }
 
 ThumbnailLoader::~ThumbnailLoader()
@@ -99,10 +111,10 @@ void ThumbnailLoader::stop()
 
 void ThumbnailLoader::cancelLoad()
 {
-    ++generation_;
     if (future_.isValid() && !future_.isFinished())
         future_.cancel();
     future_ = {};
+    watcher_.setFuture(future_);
 }
 
 void ThumbnailLoader::load()
@@ -115,19 +127,9 @@ void ThumbnailLoader::load()
         Q_EMIT changed();
         return;
     }
-    const quint64 generation = ++generation_;
-    const QString captureID = capture_.id;
+    loadingCaptureID_ = capture_.id;
     future_ = service_.image(capture_, size_);
-    future_.then(this, [this, generation, captureID](const QImage &image) {
-        // A cancelled or superseded load writes nothing.
-        if (generation != generation_)
-            return;
-        loadedImage_ = image;
-        didFail_ = image.isNull();
-        loadedCaptureID_ = captureID;
-        future_ = {};
-        Q_EMIT changed();
-    });
+    watcher_.setFuture(future_);
 }
 
 } // namespace glimora

@@ -5,6 +5,7 @@
 #include "services/thumbnail_size.h"
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
 
@@ -79,9 +80,14 @@ private:
     bool didFail_ = false;
     // The capture id loadedImage_ and didFail_ were loaded for.
     QString loadedCaptureID_;
+    // The capture id the running load is for.
+    QString loadingCaptureID_;
     QFuture<QImage> future_;
-    // Only the latest load may write its result.
-    quint64 generation_ = 0;
+    // Delivers the result on the GUI thread. A watcher rather than a
+    // continuation: Qt 6.4 runs a continuation attached to an already
+    // finished future inside then(), while future_ is still being assigned,
+    // and attaching one can block against a worker finishing the future.
+    QFutureWatcher<QImage> watcher_;
     bool isActive_ = false;
     AnimatedValue imageOpacity_;
     bool hasPainted_ = false;
