@@ -20,6 +20,9 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("checkmark"), QStringLiteral("ph-check-bold") },
         { QStringLiteral("info.circle"), QStringLiteral("ph-info") },
         { QStringLiteral("internaldrive"), QStringLiteral("ph-hard-drive") },
+        { QStringLiteral("star"), QStringLiteral("ph-star") },
+        { QStringLiteral("star.fill"), QStringLiteral("ph-star-fill") },
+        { QStringLiteral("ellipsis"), QStringLiteral("ph-dots-three") },
     };
     return table.value(symbolName);
 }
