@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Move to Project</source>
-        <translation>In Projekt verschieben</translation>
+        <translation>In Projekt bewegen</translation>
     </message>
     <message>
         <source>Add to Collection</source>
@@ -1427,6 +1427,111 @@
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>Auf dem Schreibtisch gesicherte Bildschirmfotos erscheinen hier, sobald Glimora Pro sie findet.</translation>
+    </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>„%@“ wurde nicht geöffnet, weil es keine normale PNG-, JPEG- oder PDF-Datei ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>%lld Aufnahme zur Sammlung hinzufügen</numerusform>
+            <numerusform>%lld Aufnahmen zur Sammlung hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>%lld Aufnahme aus Favoriten entfernen</numerusform>
+            <numerusform>%lld Aufnahmen aus Favoriten entfernen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>%lld Aufnahme zu Favoriten hinzufügen</numerusform>
+            <numerusform>%lld Aufnahmen zu Favoriten hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>Tag zu %lld Aufnahme hinzufügen …</numerusform>
+            <numerusform>Tag zu %lld Aufnahmen hinzufügen …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>Tag hinzufügen …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>%lld Aufnahme aus Sammlung entfernen</numerusform>
+            <numerusform>%lld Aufnahmen aus Sammlung entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>Aus Sammlung entfernen</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Dateipfad kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>%lld Aufnahme in den Papierkorb legen …</numerusform>
+            <numerusform>%lld Aufnahmen in den Papierkorb legen …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@, %@, %@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Aufgenommen</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Glimora-Ordner (kein Projekt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>%lld Aufnahme in Projekt bewegen</numerusform>
+            <numerusform>%lld Aufnahmen in Projekt bewegen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

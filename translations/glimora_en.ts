@@ -1428,5 +1428,110 @@
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>Screenshots saved to your Desktop will appear here when Glimora Pro finds them.</translation>
     </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>Add %lld Capture to Collection</numerusform>
+            <numerusform>Add %lld Captures to Collection</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>Remove %lld Capture from Favorites</numerusform>
+            <numerusform>Remove %lld Captures from Favorites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>Add %lld Capture to Favorites</numerusform>
+            <numerusform>Add %lld Captures to Favorites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>Add Tag to %lld Capture…</numerusform>
+            <numerusform>Add Tag to %lld Captures…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>Add Tag…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>Remove %lld Capture from Collection</numerusform>
+            <numerusform>Remove %lld Captures from Collection</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>Remove from Collection</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copy File Path</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>Move %lld Capture to Trash…</numerusform>
+            <numerusform>Move %lld Captures to Trash…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@, %@, %@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>More actions</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Captured</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Glimora Folder (No Project)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>Move %lld Capture to Project</numerusform>
+            <numerusform>Move %lld Captures to Project</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Move to Project</source>
-        <translation>Mover al proyecto</translation>
+        <translation>Mover a un proyecto</translation>
     </message>
     <message>
         <source>Add to Collection</source>
@@ -1427,6 +1427,111 @@
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>Las capturas de pantalla guardadas en tu Escritorio aparecerán aquí cuando Glimora Pro las encuentre.</translation>
+    </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>«%@» no se ha abierto porque no es un archivo PNG, JPEG o PDF normal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>Añadir %lld captura a la colección</numerusform>
+            <numerusform>Añadir %lld capturas a la colección</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>Quitar %lld captura de Favoritos</numerusform>
+            <numerusform>Quitar %lld capturas de Favoritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>Añadir %lld captura a Favoritos</numerusform>
+            <numerusform>Añadir %lld capturas a Favoritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>Añadir etiqueta a %lld captura…</numerusform>
+            <numerusform>Añadir etiqueta a %lld capturas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>Añadir etiqueta…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>Quitar %lld captura de la colección</numerusform>
+            <numerusform>Quitar %lld capturas de la colección</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>Quitar de la colección</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copiar ruta del archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>Mover %lld captura a la papelera…</numerusform>
+            <numerusform>Mover %lld capturas a la papelera…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@, %@, %@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Capturas</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Más acciones</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Capturada</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Carpeta Glimora (sin proyecto)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>Mover %lld captura a un proyecto</numerusform>
+            <numerusform>Mover %lld capturas a un proyecto</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Move to Project</source>
-        <translation>Déplacer vers le projet</translation>
+        <translation>Déplacer vers un projet</translation>
     </message>
     <message>
         <source>Add to Collection</source>
@@ -1427,6 +1427,111 @@
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>Les captures d’écran enregistrées sur votre Bureau apparaîtront ici dès que Glimora Pro les trouvera.</translation>
+    </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>« %@ » n’a pas été ouvert, car ce n’est pas un fichier PNG, JPEG ou PDF ordinaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>Ajouter %lld capture à la collection</numerusform>
+            <numerusform>Ajouter %lld captures à la collection</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>Retirer %lld capture des favoris</numerusform>
+            <numerusform>Retirer %lld captures des favoris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>Ajouter %lld capture aux favoris</numerusform>
+            <numerusform>Ajouter %lld captures aux favoris</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>Ajouter un tag à %lld capture…</numerusform>
+            <numerusform>Ajouter un tag à %lld captures…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>Ajouter un tag…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>Retirer %lld capture de la collection</numerusform>
+            <numerusform>Retirer %lld captures de la collection</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>Retirer de la collection</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copier le chemin du fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>Placer %lld capture dans la corbeille…</numerusform>
+            <numerusform>Placer %lld captures dans la corbeille…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@, %@, %@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Plus d’actions</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Capturée le</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Dossier Glimora (aucun projet)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>Déplacer %lld capture vers un projet</numerusform>
+            <numerusform>Déplacer %lld captures vers un projet</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Move to Project</source>
-        <translation>Sposta nel progetto</translation>
+        <translation>Sposta in un progetto</translation>
     </message>
     <message>
         <source>Add to Collection</source>
@@ -1427,6 +1427,111 @@
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>Gli screenshot salvati sulla Scrivania compariranno qui quando Glimora Pro li troverà.</translation>
+    </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>“%@” non è stato aperto perché non è un normale file PNG, JPEG o PDF.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>Aggiungi %lld cattura alla raccolta</numerusform>
+            <numerusform>Aggiungi %lld catture alla raccolta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>Rimuovi %lld cattura dai Preferiti</numerusform>
+            <numerusform>Rimuovi %lld catture dai Preferiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>Aggiungi %lld cattura ai Preferiti</numerusform>
+            <numerusform>Aggiungi %lld catture ai Preferiti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>Aggiungi tag a %lld cattura…</numerusform>
+            <numerusform>Aggiungi tag a %lld catture…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>Aggiungi tag…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>Rimuovi %lld cattura dalla raccolta</numerusform>
+            <numerusform>Rimuovi %lld catture dalla raccolta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>Rimuovi dalla raccolta</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copia percorso del file</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>Sposta %lld cattura nel Cestino…</numerusform>
+            <numerusform>Sposta %lld catture nel Cestino…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@, %@, %@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Catture</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Altre azioni</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Preferito</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Progetto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Acquisita il</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Cartella Glimora (nessun progetto)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>Sposta %lld cattura in un progetto</numerusform>
+            <numerusform>Sposta %lld catture in un progetto</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

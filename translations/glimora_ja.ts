@@ -1417,5 +1417,103 @@
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>デスクトップに保存されたスクリーンショットは、Glimora Pro が見つけるとここに表示されます。</translation>
     </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>“%@”は通常の PNG、JPEG、PDF ファイルではないため、開きませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャをコレクションに追加</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャをお気に入りから削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャをお気に入りに追加</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャにタグを追加…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>タグを追加…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャをコレクションから削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>コレクションから削除</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>ファイルパスをコピー</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャをゴミ箱に入れる…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@、%@、%@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>キャプチャ</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>その他の操作</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>キャプチャ日時</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Glimora フォルダ（プロジェクトなし）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャをプロジェクトに移動</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1417,5 +1417,103 @@
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>데스크톱에 저장된 스크린샷은 Glimora Pro가 찾으면 여기에 표시됩니다.</translation>
     </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>“%@” 파일은 일반 PNG, JPEG 또는 PDF 파일이 아니므로 열지 않았습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>캡처 %lld개를 컬렉션에 추가</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>즐겨찾기에서 캡처 %lld개 제거</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>캡처 %lld개를 즐겨찾기에 추가</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>캡처 %lld개에 태그 추가…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>태그 추가…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>컬렉션에서 캡처 %lld개 제거</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>컬렉션에서 제거</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>파일 경로 복사</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>캡처 %lld개를 휴지통으로 이동…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@, %@, %@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>캡처</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>추가 동작</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>프로젝트</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>캡처 날짜</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Glimora 폴더(프로젝트 없음)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>캡처 %lld개를 프로젝트로 이동</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Move to Project</source>
-        <translation>Mover para o projeto</translation>
+        <translation>Mover para projeto</translation>
     </message>
     <message>
         <source>Add to Collection</source>
@@ -1427,6 +1427,111 @@
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>As capturas de tela salvas na sua Mesa aparecerão aqui quando o Glimora Pro as encontrar.</translation>
+    </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>“%@” não foi aberto porque não é um arquivo PNG, JPEG ou PDF comum.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>Adicionar %lld captura à coleção</numerusform>
+            <numerusform>Adicionar %lld capturas à coleção</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>Remover %lld captura dos Favoritos</numerusform>
+            <numerusform>Remover %lld capturas dos Favoritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>Adicionar %lld captura aos Favoritos</numerusform>
+            <numerusform>Adicionar %lld capturas aos Favoritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>Adicionar etiqueta a %lld captura…</numerusform>
+            <numerusform>Adicionar etiqueta a %lld capturas…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>Adicionar etiqueta…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>Remover %lld captura da coleção</numerusform>
+            <numerusform>Remover %lld capturas da coleção</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>Remover da coleção</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copiar caminho do arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>Mover %lld captura para o Lixo…</numerusform>
+            <numerusform>Mover %lld capturas para o Lixo…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@, %@, %@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Capturas</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>Mais ações</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Capturada em</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Pasta Glimora (sem projeto)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>Mover %lld captura para projeto</numerusform>
+            <numerusform>Mover %lld capturas para projeto</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Add to Collection</source>
-        <translation>添加到合集</translation>
+        <translation>添加到收藏集</translation>
     </message>
     <message>
         <source>Add Tag</source>
@@ -1416,6 +1416,104 @@
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
         <translation>保存到桌面的截图被 Glimora Pro 找到后会显示在这里。</translation>
+    </message>
+    <message>
+        <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
+        <translation>未打开“%@”，因为它不是普通的 PNG、JPEG 或 PDF 文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Collection</source>
+        <translation>
+            <numerusform>将 %lld 个截图添加到收藏集</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Favorites</source>
+        <translation>
+            <numerusform>从个人收藏中移除 %lld 个截图</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld Captures to Favorites</source>
+        <translation>
+            <numerusform>将 %lld 个截图添加到个人收藏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add Tag to %lld Captures…</source>
+        <translation>
+            <numerusform>为 %lld 个截图添加标签…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Tag…</source>
+        <translation>添加标签…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %lld Captures from Collection</source>
+        <translation>
+            <numerusform>从收藏集中移除 %lld 个截图</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Collection</source>
+        <translation>从收藏集中移除</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>拷贝文件路径</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Trash…</source>
+        <translation>
+            <numerusform>将 %lld 个截图移到废纸篓…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@, %@, %@</source>
+        <translation>%@，%@，%@</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation>更多操作</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>个人收藏</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>截取时间</translation>
+    </message>
+    <message>
+        <source>Glimora Folder (No Project)</source>
+        <translation>Glimora 文件夹（无项目）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Captures to Project</source>
+        <translation>
+            <numerusform>将 %lld 个截图移到项目</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -144,6 +144,11 @@ public:
     const_iterator begin() const { return cbegin(); }
     const_iterator end() const { return cend(); }
 
+    // The shards themselves, for callers that compare two versions of a map
+    // shard by shard: a shard still shared between them is unchanged.
+    static constexpr int shardCount = ShardCount;
+    const Shard &shard(int index) const { return shards_[size_t(index)]; }
+
     // A key lands in the same shard in every map of the process, so equal
     // maps have equal shards.
     friend bool operator==(const ShardedHash &a, const ShardedHash &b) { return a.shards_ == b.shards_; }

@@ -56,9 +56,10 @@ void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> 
 {
     if (!library.isSharedWith(library_) || !desktop.isSharedWith(desktop_)) {
         rebuildCaptureColumns(library, desktop);
-        metadataStale_ = true;
+        rebuildMetadataColumns();
+        return;
     }
-    if (metadataStale_)
+    if (metadataStale_ && !patchMetadataColumns())
         rebuildMetadataColumns();
 }
 
@@ -77,6 +78,7 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     indexOfID_.reserve(qsizetype(count));
     indexOfIDStorage_.clear();
     indexOfIDStorage_.reserve(qsizetype(count));
+    hasRepeatedIDs_ = false;
     for (const QList<Capture> *list : {&library_, &desktop_}) {
         for (const Capture &capture : *list) {
             const qsizetype index = qsizetype(captures_.size());
@@ -85,6 +87,8 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
             // The first capture with an id answers for it.
             if (!indexOfID_.contains(capture.id))
                 indexOfID_.insert(capture.id, index);
+            else
+                hasRepeatedIDs_ = true;
             if (!indexOfIDStorage_.contains(capture.id.constData()))
                 indexOfIDStorage_.insert(capture.id.constData(), index);
         }
@@ -96,10 +100,79 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     fileHosts_.clear();
 }
 
+void CaptureColumns::setMetadataRow(size_t index, const CaptureMetadata *record)
+{
+    favorites_[index] = record && record->isFavorite ? 1 : 0;
+    storedKinds_[index] = record ? record->kind : std::nullopt;
+    lastViewed_[index] = record && record->lastViewedAt ? record->lastViewedAt->secondsSinceReferenceDate()
+                                                        : Date::distantPast().secondsSinceReferenceDate();
+}
+
+bool CaptureColumns::patchMetadataColumns()
+{
+    if (hasRepeatedIDs_ || favorites_.size() != captures_.size())
+        return false;
+    using Entries = MetadataFileContents::Entries;
+    const Entries &entries = metadata_.entries();
+    // More changed records than this are cheaper to take in one pass.
+    const qsizetype limit = qsizetype(captures_.size()) / 16 + 16;
+    struct Change {
+        QString id;
+        const CaptureMetadata *before;
+        const CaptureMetadata *after;
+    };
+    std::vector<Change> changes;
+    for (int shard = 0; shard < Entries::shardCount; ++shard) {
+        const auto &now = entries.shard(shard);
+        const auto &then = builtEntries_.shard(shard);
+        if (now.isSharedWith(then))
+            continue;
+        // A shard is small (the records spread over all of them), so
+        // comparing one record by record is cheap.
+        for (auto record = now.cbegin(); record != now.cend(); ++record) {
+            const auto old = then.constFind(record.key());
+            if (old == then.cend())
+                changes.push_back({ record.key(), nullptr, &record.value() });
+            else if (!(old.value() == record.value()))
+                changes.push_back({ record.key(), &old.value(), &record.value() });
+        }
+        for (auto record = then.cbegin(); record != then.cend(); ++record) {
+            if (!now.contains(record.key()))
+                changes.push_back({ record.key(), &record.value(), nullptr });
+        }
+        if (qsizetype(changes.size()) > limit)
+            return false;
+    }
+
+    bool searchTextsChanged = false;
+    bool sourcesChanged = false;
+    for (const Change &change : changes) {
+        static const CaptureMetadata empty;
+        const CaptureMetadata &before = change.before ? *change.before : empty;
+        const CaptureMetadata &after = change.after ? *change.after : empty;
+        searchTextsChanged = searchTextsChanged || before.sourceURL != after.sourceURL || before.tags != after.tags;
+        sourcesChanged = sourcesChanged || before.sourceURL != after.sourceURL;
+        const qsizetype index = indexOfID(change.id);
+        if (index >= 0)
+            setMetadataRow(size_t(index), change.after);
+    }
+    builtEntries_ = entries;
+    metadataStale_ = false;
+    if (searchTextsChanged)
+        metadataSearchTexts_.clear();
+    if (sourcesChanged) {
+        hasSourceKeys_ = false;
+        sourceKeyIndexes_.clear();
+        sourceKeys_.clear();
+    }
+    return true;
+}
+
 void CaptureColumns::rebuildMetadataColumns()
 {
     metadataStale_ = false;
     const MetadataStore::Entries &entries = metadata_.entries();
+    builtEntries_ = entries;
     const size_t count = captures_.size();
     favorites_.assign(count, 0);
     storedKinds_.assign(count, std::nullopt);

@@ -3,6 +3,7 @@
 #include "model/capture.h"
 #include "model/capture_kind.h"
 #include "model/source_key.h"
+#include "services/metadata_file_decoder.h"
 
 #include <QCollator>
 #include <QHash>
@@ -31,7 +32,11 @@ class MetadataStore;
 // `update` is called with the model's lists before each use: the lists are
 // recognised by their shared storage, the metadata by the store's change
 // signal. Each group of columns is built the first time it is read after a
-// change. GUI thread only.
+// change. A metadata change patches only the rows of the records that
+// changed: the columns keep the version of the records they were built from,
+// whose shards the store copies when it changes them, so comparing the two
+// versions shard by shard finds the changed records without a pass over
+// every capture. GUI thread only.
 class CaptureColumns {
 public:
     explicit CaptureColumns(const MetadataStore &metadata);
@@ -81,6 +86,10 @@ public:
 private:
     void rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop);
     void rebuildMetadataColumns();
+    // Applies the records that differ from `builtEntries_`; false when a
+    // full rebuild is the cheaper or the only correct way.
+    bool patchMetadataColumns();
+    void setMetadataRow(size_t index, const CaptureMetadata *record);
     // Folded search texts of every capture, each text ended by the
     // separator, and where each capture's texts begin (plus the end).
     struct SearchTexts {
@@ -115,6 +124,11 @@ private:
     std::vector<double> dates_;
 
     bool metadataStale_ = true;
+    // The records the metadata columns were built from.
+    MetadataFileContents::Entries builtEntries_;
+    // Whether some id names more than one capture (then only a full rebuild
+    // reaches every row of a changed record).
+    bool hasRepeatedIDs_ = false;
     std::vector<char> favorites_;
     std::vector<std::optional<CaptureKind>> storedKinds_;
     std::vector<double> lastViewed_;

@@ -5,6 +5,8 @@
 
 #include "library/library_view_model.h"
 
+#include "foundation/localization.h"
+#include "platform/openable_file.h"
 #include "services/file_operations.h"
 #include "services/metadata_store.h"
 #include "statistics/analytics.h"
@@ -66,6 +68,13 @@ void LibraryViewModel::openCapture(const Capture &capture)
     track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     if (!QFileInfo::exists(capture.id)) {
         captureFileWentMissing(capture);
+        return;
+    }
+    // A file put in the capture's place (a renamed launcher or script, a
+    // link, a FIFO) is never handed to the desktop, which might run it.
+    if (checkOpenableFile(capture.id) != OpenableFile::openable) {
+        setErrorMessage(localize(QStringLiteral("“%@” was not opened because it is not a regular PNG, JPEG or PDF file."),
+                                 { capture.filename }));
         return;
     }
     metadata_->markViewed(capture.id);

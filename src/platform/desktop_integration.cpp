@@ -1,6 +1,7 @@
 #include "platform/desktop_integration.h"
 
 #include "foundation/log.h"
+#include "platform/openable_file.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -17,6 +18,11 @@ bool SystemDesktopIntegration::openFile(const QUrl &fileURL)
     // Only local files go through here; a path is never handed to a shell.
     if (!fileURL.isLocalFile())
         return false;
+    // The last line of defence: whatever asked, only a capture file is handed on.
+    if (checkOpenableFile(QDir::cleanPath(fileURL.toLocalFile())) != OpenableFile::openable) {
+        qCWarning(Log::library) << "Refused to open a file that is not a capture";
+        return false;
+    }
     return QDesktopServices::openUrl(fileURL);
 }
 

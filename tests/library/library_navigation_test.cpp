@@ -5,6 +5,7 @@
 #include "statistics/analytics_consent.h"
 #include "support/capture_builder.h"
 #include "support/library_fixture.h"
+#include "support/png_fixture.h"
 #include "support/recorded_statistics.h"
 
 #include <QFile>
@@ -165,6 +166,22 @@ TEST_F(Navigation, AFileThatIsGoneShowsAnErrorAndRescans)
     EXPECT_TRUE(fixture.desktop().opened.isEmpty());
     EXPECT_TRUE(fixture.desktop().revealed.isEmpty());
     EXPECT_EQ(model->metadata().metadataFor(gone.id).lastViewedAt, std::nullopt);
+}
+
+TEST_F(Navigation, OpeningRefusesAFileThatIsNotACapture)
+{
+    // A launcher renamed to look like a capture is never handed to the desktop.
+    ASSERT_TRUE(test::writeFile(fixture.libraryPath() + "/trap.png", "[Desktop Entry]\nType=Application\nExec=true\n"));
+    const QString real = fixture.addCapture(QStringLiteral("real.png"));
+    ASSERT_TRUE(QFile::link(real, fixture.libraryPath() + "/link.png"));
+    for (const char *name : { "trap.png", "link.png" }) {
+        model->setErrorMessage(std::nullopt);
+        model->openCapture(make(name));
+        EXPECT_EQ(model->errorMessage(),
+                  QStringLiteral("“%1” was not opened because it is not a regular PNG, JPEG or PDF file.").arg(name));
+    }
+    EXPECT_TRUE(fixture.desktop().opened.isEmpty());
+    EXPECT_EQ(model->metadata().metadataFor(make("trap.png").build().id).lastViewedAt, std::nullopt);
 }
 
 TEST_F(Navigation, DismissingTheScopeSheetReturnsToTheRuleEditor)

@@ -20,21 +20,33 @@ QString FormatBadge::badgeText(CaptureFormat format)
     return formatLabel(format);
 }
 
-QSize FormatBadge::sizeHint() const
+QSizeF FormatBadge::badgeSize(CaptureFormat format)
 {
     const QFontMetricsF metrics(kitFont(fontSize, QFont::DemiBold));
-    return QSize(int(std::ceil(metrics.horizontalAdvance(badgeText(format_)) + 2 * horizontalPadding)),
-                 int(std::ceil(metrics.height() + 2 * verticalPadding)));
+    return QSizeF(std::ceil(metrics.horizontalAdvance(badgeText(format)) + 2 * horizontalPadding),
+                  std::ceil(metrics.height() + 2 * verticalPadding));
+}
+
+QSize FormatBadge::sizeHint() const
+{
+    return badgeSize(format_).toSize();
+}
+
+void FormatBadge::paint(QPainter &painter, const QRectF &frame, CaptureFormat format)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintContinuousRoundedRect(painter, frame, cornerRadius, QColor(0, 0, 0, qRound(255 * fillOpacity)));
+    painter.setFont(kitFont(fontSize, QFont::DemiBold));
+    painter.setPen(Qt::white);
+    painter.drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, badgeText(format));
+    painter.restore();
 }
 
 void FormatBadge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintContinuousRoundedRect(painter, rect(), cornerRadius, QColor(0, 0, 0, qRound(255 * fillOpacity)));
-    painter.setFont(kitFont(fontSize, QFont::DemiBold));
-    painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, badgeText(format_));
+    paint(painter, rect(), format_);
 }
 
 } // namespace glimora

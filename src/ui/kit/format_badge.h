@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace glimora {
 
 // The small dark label naming a capture's file format ("PNG", "JPG",
@@ -22,6 +24,10 @@ public:
 
     CaptureFormat format() const { return format_; }
     static QString badgeText(CaptureFormat format);
+    // The badge's size, and the badge painted into a frame of that size: what
+    // painted cards draw without a widget of their own.
+    static QSizeF badgeSize(CaptureFormat format);
+    static void paint(QPainter &painter, const QRectF &frame, CaptureFormat format);
 
     QSize sizeHint() const override;
 

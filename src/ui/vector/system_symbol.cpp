@@ -47,6 +47,8 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("star"), QStringLiteral("ph-star") },
         { QStringLiteral("folder"), QStringLiteral("ph-folder") },
         { QStringLiteral("exclamationmark.triangle"), QStringLiteral("ph-warning") },
+        { QStringLiteral("star.fill"), QStringLiteral("ph-star-fill") },
+        { QStringLiteral("ellipsis"), QStringLiteral("ph-dots-three") },
     };
     return table.value(symbolName);
 }

@@ -1,0 +1,33 @@
+#include "ui/browser/add_to_collection_menu.h"
+
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "services/collection_store.h"
+#include "ui/browser/menu_title.h"
+
+namespace glimora {
+
+AddToCollectionMenu::AddToCollectionMenu(LibraryViewModel &library, const QStringList &captureIDs, QWidget *parent)
+    : QMenu(parent)
+{
+    setTitle(captureIDs.size() >= 2 ? localize(QStringLiteral("Add %lld Captures to Collection"), { captureIDs.size() })
+                                    : localize(QStringLiteral("Add to Collection")));
+    LibraryViewModel *model = &library;
+    const CollectionStore &store = library.collectionStore();
+    for (const CaptureCollection &collection : store.collections()) {
+        QAction *action = addAction(plainMenuTitle(collection.name));
+        action->setCheckable(true);
+        action->setChecked(store.membership(captureIDs, collection.id) == CollectionMembership::all);
+        const QUuid id = collection.id;
+        connect(action, &QAction::triggered, this, [model, captureIDs, id] { model->toggleMembership(captureIDs, id); });
+    }
+    if (!store.collections().isEmpty())
+        addSeparator();
+    QAction *create = addAction(localize(QStringLiteral("New Collection…")));
+    connect(create, &QAction::triggered, this, [model, captureIDs] {
+        if (model->phase() == LibraryViewModel::Phase::library)
+            model->setActiveModal(LibraryViewModel::Modal::newCollection(captureIDs));
+    });
+}
+
+} // namespace glimora

@@ -1,0 +1,177 @@
+#include "ui/browser/capture_card.h"
+
+#include "foundation/localization.h"
+#include "foundation/palette.h"
+#include "model/capture_format.h"
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/format_badge.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+#include "ui/kit/thumbnail_view.h"
+#include "ui/vector/system_symbol.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+namespace glimora {
+
+namespace {
+
+const QFont &titleFont()
+{
+    static const QFont font = kitFont(13, QFont::DemiBold);
+    return font;
+}
+
+const QFont &detailFont()
+{
+    static const QFont font = kitFont(11);
+    return font;
+}
+
+qreal lineHeight(const QFont &font)
+{
+    return QFontMetricsF(font).height();
+}
+
+qreal rowHeight()
+{
+    return std::max({ lineHeight(detailFont()), CaptureCard::starFrame.height(), CaptureCard::menuFrame.height() });
+}
+
+// The top of the time row within a card placed at `card`.
+qreal rowTop(const QRectF &card)
+{
+    const QRectF thumbnail = CaptureCard::thumbnailRect(card);
+    return thumbnail.bottom() + CaptureCard::textTopPadding + lineHeight(titleFont()) + CaptureCard::lineSpacing +
+           lineHeight(detailFont()) + CaptureCard::lineSpacing + CaptureCard::rowTopPadding;
+}
+
+} // namespace
+
+qreal CaptureCard::height(qreal width)
+{
+    const qreal thumbnailHeight = std::max<qreal>(width - 2 * thumbnailInset, 0) / thumbnailAspect;
+    return thumbnailInset + thumbnailHeight + textTopPadding + lineHeight(titleFont()) + lineSpacing +
+           lineHeight(detailFont()) + lineSpacing + rowTopPadding + rowHeight() + textBottomPadding;
+}
+
+QRectF CaptureCard::thumbnailRect(const QRectF &card)
+{
+    const qreal width = std::max<qreal>(card.width() - 2 * thumbnailInset, 0);
+    return QRectF(card.left() + thumbnailInset, card.top() + thumbnailInset, width, width / thumbnailAspect);
+}
+
+QRectF CaptureCard::menuRect(const QRectF &card)
+{
+    const qreal top = rowTop(card) + (rowHeight() - menuFrame.height()) / 2;
+    return QRectF(QPointF(card.right() - textHorizontalPadding - menuFrame.width(), top), menuFrame);
+}
+
+QRectF CaptureCard::starRect(const QRectF &card)
+{
+    const QRectF menu = menuRect(card);
+    const qreal top = rowTop(card) + (rowHeight() - starFrame.height()) / 2;
+    return QRectF(QPointF(menu.left() - rowSpacing - starFrame.width(), top), starFrame);
+}
+
+QString CaptureCard::title(const QString &filename)
+{
+    const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? filename.left(dot) : filename;
+}
+
+QString CaptureCard::accessibleText(const Content &content)
+{
+    return localize(QStringLiteral("%@, %@, %@"), { content.title, formatLabel(content.format), content.time });
+}
+
+void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &content, ThumbnailLoader &loader,
+                        const QPalette &palette)
+{
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette);
+    const QColor accent = Palette::accent().resolved(appearance);
+    const QColor border = Palette::border().resolved(appearance);
+    const QRectF card = placed.translated(0, -hoverLift * content.hover);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // Background, with the accent tint of a selected card.
+    const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
+    painter.fillPath(shape, Palette::cardFill().resolved(appearance));
+    if (content.selection > 0)
+        painter.fillPath(shape, withOpacity(accent, selectedFillOpacity * content.selection));
+
+    // Thumbnail, clipped to its rounded shape, with its hairline and badge.
+    const QRectF thumbnail = thumbnailRect(card);
+    const QPainterPath thumbnailShape = continuousRoundedRect(thumbnail, thumbnailCorner);
+    painter.save();
+    painter.setClipPath(thumbnailShape, Qt::IntersectClip);
+    ThumbnailView::paint(painter, thumbnail, loader, ThumbnailContentMode::fill, palette);
+    painter.restore();
+    painter.setPen(QPen(border, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(insideBorderPath(thumbnail, thumbnailCorner, 0.5));
+    const QSizeF badge = FormatBadge::badgeSize(content.format);
+    FormatBadge::paint(painter,
+                       QRectF(QPointF(thumbnail.left() + badgeInset, thumbnail.bottom() - badgeInset - badge.height()),
+                              badge),
+                       content.format);
+
+    // Texts: outside names are drawn as plain text, never interpreted.
+    const QColor primary = SystemColors::primaryLabel().resolved(appearance);
+    const QColor secondary = SystemColors::secondaryLabel().resolved(appearance);
+    const qreal textLeft = card.left() + textHorizontalPadding;
+    const qreal textWidth = std::max<qreal>(card.width() - 2 * textHorizontalPadding, 0);
+    qreal y = thumbnail.bottom() + textTopPadding;
+    painter.setFont(titleFont());
+    painter.setPen(primary);
+    const qreal titleHeight = lineHeight(titleFont());
+    painter.drawText(QRectF(textLeft, y, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(titleFont()).elidedText(content.title, Qt::ElideMiddle, textWidth));
+    y += titleHeight + lineSpacing;
+    painter.setFont(detailFont());
+    painter.setPen(secondary);
+    const qreal detailHeight = lineHeight(detailFont());
+    const QFontMetricsF detailMetrics(detailFont());
+    painter.drawText(QRectF(textLeft, y, textWidth, detailHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     detailMetrics.elidedText(content.location, Qt::ElideRight, textWidth));
+
+    const QRectF star = starRect(card);
+    const QRectF menu = menuRect(card);
+    const qreal timeWidth = std::max<qreal>(star.left() - rowSpacing - textLeft, 0);
+    const QRectF timeRect(textLeft, rowTop(card), timeWidth, rowHeight());
+    painter.drawText(timeRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     detailMetrics.elidedText(content.time, Qt::ElideRight, timeWidth));
+    const auto symbolIn = [](const QRectF &frame) {
+        return QRectF(frame.center() - QPointF(symbolSize / 2, symbolSize / 2), QSizeF(symbolSize, symbolSize));
+    };
+    SystemSymbol::paint(painter, symbolIn(star), content.isFavorite ? QStringLiteral("star.fill") : QStringLiteral("star"),
+                        content.isFavorite ? accent : secondary);
+    SystemSymbol::paint(painter, symbolIn(menu), QStringLiteral("ellipsis"), secondary);
+
+    // Border: the accent when selected, doubled opacity when hovered.
+    QColor edge = border;
+    edge.setAlphaF(std::min<qreal>(1, edge.alphaF() * (1 + content.hover)));
+    if (content.selection > 0) {
+        const qreal t = content.selection;
+        const auto mix = [t](int from, int to) { return int(from + (to - from) * t + 0.5); };
+        edge = QColor(mix(edge.red(), accent.red()), mix(edge.green(), accent.green()), mix(edge.blue(), accent.blue()),
+                      mix(edge.alpha(), accent.alpha()));
+    }
+    const qreal borderWidth = 1 + (selectedBorderWidth - 1) * content.selection;
+    painter.setPen(QPen(edge, borderWidth));
+    painter.drawPath(insideBorderPath(card, cornerRadius, borderWidth));
+
+    // Selection ring, outside the card.
+    if (content.selection > 0) {
+        const QRectF ring = card.adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset);
+        painter.setPen(QPen(withOpacity(accent, ringOpacity * content.selection), ringWidth));
+        painter.drawPath(insideBorderPath(ring, cornerRadius + ringOutset, ringWidth));
+    }
+    painter.restore();
+}
+
+} // namespace glimora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/capture.h"
+
+#include <QStringList>
+#include <memory>
+
+class QMimeData;
+class QWidget;
+
+namespace glimora {
+
+class LibraryViewModel;
+class ThumbnailService;
+
+// Dragging captures out of the grid or the list: the identifiers a drag of
+// one capture carries (the whole selection when the capture is part of a
+// selection of two or more), as the application's own type plus the first
+// file's URL for other applications. Built when the drag starts, never per
+// row.
+namespace CaptureDrag {
+
+QStringList draggedIDs(const LibraryViewModel &library, const Capture &capture);
+std::unique_ptr<QMimeData> mimeData(const QStringList &captureIDs);
+
+// Runs the drag from `source` with the drag preview (the grid); without a
+// preview the list's standard image is left to the caller.
+void start(QWidget *source, LibraryViewModel &library, const Capture &capture, ThumbnailService *service);
+
+} // namespace CaptureDrag
+
+} // namespace glimora

@@ -1,0 +1,584 @@
+#include "ui/browser/capture_grid_view.h"
+
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "model/capture_date.h"
+#include "services/metadata_store.h"
+#include "ui/browser/capture_actions_menu.h"
+#include "ui/browser/capture_drag.h"
+#include "ui/browser/capture_item_model.h"
+#include "ui/kit/animated_value.h"
+#include "ui/kit/motion.h"
+#include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/thumbnail_loader.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <cmath>
+
+namespace glimora {
+
+namespace {
+
+// Rows beyond the viewport whose thumbnails load ahead, so that a short
+// scroll finds them ready.
+constexpr int rowsAhead = 1;
+
+QEasingCurve easeOut()
+{
+    // The shared ease-out of the interface (cubic-bezier 0, 0, 0.58, 1).
+    return Motion::hover().easing;
+}
+
+} // namespace
+
+CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *thumbnails, QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , library_(library)
+    , thumbnailService_(thumbnails)
+    , items_(std::make_unique<CaptureItemModel>(library))
+    , thumbnails_(*viewport(), thumbnails)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setAccessibleName(localize(QStringLiteral("Captures")));
+
+    scrollAnimation_.setDuration(scrollDurationMs);
+    scrollAnimation_.setEasingCurve(easeOut());
+    connect(&scrollAnimation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { verticalScrollBar()->setValue(value.toInt()); });
+
+    drawnSelection_ = library_.selectedCaptureIDs();
+    const auto repaint = [this] { viewport()->update(); };
+    connect(&library_, &LibraryViewModel::selectedCaptureIDsChanged, this, &CaptureGridView::selectionChanged);
+    connect(&library_, &LibraryViewModel::primarySelectionIDChanged, this, &CaptureGridView::updateAccessibleText);
+    connect(&library_.metadata(), &MetadataStore::entriesChanged, this, repaint);
+    connect(&library_, &LibraryViewModel::projectsChanged, this, repaint);
+    connect(items_.get(), &CaptureItemModel::capturesChanged, this, [this] {
+        updateScrollRange();
+        viewport()->update();
+    });
+}
+
+CaptureGridView::~CaptureGridView() = default;
+
+// ---- Captures and layout ----------------------------------------------------
+
+void CaptureGridView::setCaptures(const QList<Capture> &captures)
+{
+    items_->setCaptures(captures);
+    if (hoveredID_ && items_->rowOf(*hoveredID_) < 0)
+        setHovered(std::nullopt);
+}
+
+const QList<Capture> &CaptureGridView::captures() const
+{
+    return items_->captures();
+}
+
+void CaptureGridView::setMode(LibraryViewMode mode)
+{
+    if (mode == mode_)
+        return;
+    mode_ = mode;
+    updateScrollRange();
+    viewport()->update();
+}
+
+void CaptureGridView::setSpacing(qreal spacing)
+{
+    spacing_ = spacing;
+    updateScrollRange();
+}
+
+void CaptureGridView::setPadding(qreal padding)
+{
+    padding_ = padding;
+    updateScrollRange();
+}
+
+int CaptureGridView::columnCount(qreal width, LibraryViewMode mode, qreal padding, qreal spacing)
+{
+    const qreal available = width - 2 * padding;
+    if (available <= 0)
+        return 1;
+    const qreal target = mode == LibraryViewMode::largeGrid ? largeColumnWidth : columnWidth;
+    const int count = int(std::floor((available + spacing) / (target + spacing)));
+    return count < 2 ? 1 : count;
+}
+
+int CaptureGridView::columnCount() const
+{
+    return columnCount(viewport()->width(), mode_, padding_, spacing_);
+}
+
+qreal CaptureGridView::cellWidth() const
+{
+    const int columns = columnCount();
+    // Flexible columns sharing the width, at least 10 each.
+    return std::max<qreal>(10, (viewport()->width() - 2 * padding_ - (columns - 1) * spacing_) / columns);
+}
+
+qreal CaptureGridView::rowPitch() const
+{
+    return CaptureCard::height(cellWidth()) + spacing_;
+}
+
+QRectF CaptureGridView::cellRect(int row) const
+{
+    const int columns = columnCount();
+    const qreal width = cellWidth();
+    // The grid is centred when the columns' minimum width overflows.
+    const qreal gridWidth = columns * width + (columns - 1) * spacing_;
+    const qreal left = std::max(padding_, (viewport()->width() - gridWidth) / 2);
+    return QRectF(left + (row % columns) * (width + spacing_), padding_ + (row / columns) * rowPitch(), width,
+                  CaptureCard::height(width));
+}
+
+QRectF CaptureGridView::viewportRect(int row) const
+{
+    return cellRect(row).translated(0, -verticalScrollBar()->value());
+}
+
+void CaptureGridView::updateScrollRange()
+{
+    const int count = int(items_->captures().size());
+    const int rows = (count + columnCount() - 1) / columnCount();
+    const qreal contentHeight = rows == 0 ? 0 : 2 * padding_ + rows * rowPitch() - spacing_;
+    QScrollBar *bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, int(std::ceil(contentHeight)) - viewport()->height()));
+    bar->setPageStep(viewport()->height());
+    bar->setSingleStep(int(rowPitch() / 4));
+}
+
+std::pair<int, int> CaptureGridView::visibleRange() const
+{
+    const int count = int(items_->captures().size());
+    if (count == 0)
+        return { 0, 0 };
+    const int columns = columnCount();
+    const qreal pitch = rowPitch();
+    const qreal top = verticalScrollBar()->value() - padding_;
+    const int firstRow = std::max(0, int(std::floor(top / pitch)));
+    const int lastRow = int(std::floor((top + viewport()->height()) / pitch));
+    return { std::min(count, firstRow * columns), std::min(count, (lastRow + 1) * columns) };
+}
+
+int CaptureGridView::rowAt(const QPoint &point) const
+{
+    const auto [first, last] = visibleRange();
+    for (int row = first; row < last; ++row) {
+        if (viewportRect(row).contains(point))
+            return row;
+    }
+    return -1;
+}
+
+void CaptureGridView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void CaptureGridView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+// ---- Thumbnails -------------------------------------------------------------
+
+void CaptureGridView::updateVisibleRows()
+{
+    auto [first, last] = visibleRange();
+    const int columns = columnCount();
+    last = std::min(int(items_->captures().size()), last + rowsAhead * columns);
+    first = std::max(0, first - rowsAhead * columns);
+    thumbnails_.show(items_->captures(), first, last);
+    for (auto *values : { &hoverValues_, &selectionValues_ }) {
+        for (auto it = values->begin(); it != values->end();) {
+            if (thumbnails_.loader(it.key()))
+                ++it;
+            else
+                it = values->erase(it);
+        }
+    }
+}
+
+QStringList CaptureGridView::loadedIDs() const
+{
+    return thumbnails_.captureIDs();
+}
+
+// ---- Painting ---------------------------------------------------------------
+
+CaptureCard::Content CaptureGridView::cardContent(int row) const
+{
+    const Capture &capture = items_->capture(row);
+    CaptureCard::Content content;
+    content.title = CaptureCard::title(capture.filename);
+    content.location = library_.locationName(capture);
+    content.time = relativeTimeText(captureDate(capture), library_.clock().now());
+    content.format = capture.format;
+    content.isFavorite = library_.metadata().metadataFor(capture.id).isFavorite;
+    const bool selected = library_.selectedCaptureIDs().contains(capture.id);
+    const auto selection = selectionValues_.constFind(capture.id);
+    content.selection = selection != selectionValues_.cend() ? (*selection)->value() : (selected ? 1 : 0);
+    const auto hover = hoverValues_.constFind(capture.id);
+    content.hover = hover != hoverValues_.cend() ? (*hover)->value() : 0;
+    return content;
+}
+
+void CaptureGridView::paintEvent(QPaintEvent *event)
+{
+    updateVisibleRows();
+    QPainter painter(viewport());
+    const QRectF dirty = QRectF(event->rect());
+    const auto [first, last] = visibleRange();
+    for (int row = first; row < last; ++row) {
+        const QRectF cell = viewportRect(row);
+        // Room for the selection ring and the hover lift.
+        const QRectF reach = cell.adjusted(-CaptureCard::ringOutset, -CaptureCard::ringOutset - CaptureCard::hoverLift,
+                                           CaptureCard::ringOutset, CaptureCard::ringOutset);
+        if (!reach.intersects(dirty))
+            continue;
+        if (ThumbnailLoader *loader = thumbnails_.loader(items_->capture(row).id))
+            CaptureCard::paint(painter, cell, cardContent(row), *loader, palette());
+    }
+}
+
+// ---- Hover and selection looks ----------------------------------------------
+
+AnimatedValue &CaptureGridView::hoverValue(const QString &id)
+{
+    auto found = hoverValues_.find(id);
+    if (found == hoverValues_.end()) {
+        auto value = std::make_shared<AnimatedValue>(0);
+        connect(value.get(), &AnimatedValue::valueChanged, viewport(), qOverload<>(&QWidget::update));
+        found = hoverValues_.insert(id, value);
+    }
+    return **found;
+}
+
+void CaptureGridView::setHovered(const std::optional<QString> &id)
+{
+    if (id == hoveredID_)
+        return;
+    if (hoveredID_ && hoverValues_.contains(*hoveredID_))
+        hoverValue(*hoveredID_).animateTo(0, Motion::hover());
+    hoveredID_ = id;
+    if (hoveredID_)
+        hoverValue(*hoveredID_).animateTo(1, Motion::hover());
+    viewport()->update();
+}
+
+void CaptureGridView::selectionChanged()
+{
+    // Only the cards in view whose state changed animate; every other card
+    // reads the selection when it is drawn.
+    const QSet<QString> &selected = library_.selectedCaptureIDs();
+    const auto [first, last] = visibleRange();
+    for (int row = first; row < last; ++row) {
+        const QString &id = items_->capture(row).id;
+        const bool was = drawnSelection_.contains(id);
+        const bool now = selected.contains(id);
+        if (was == now)
+            continue;
+        auto found = selectionValues_.find(id);
+        if (found == selectionValues_.end()) {
+            auto value = std::make_shared<AnimatedValue>(was ? 1 : 0);
+            connect(value.get(), &AnimatedValue::valueChanged, viewport(), qOverload<>(&QWidget::update));
+            found = selectionValues_.insert(id, value);
+        }
+        (*found)->animateTo(now ? 1 : 0, Motion::hover());
+    }
+    // A value left for a card that changed again out of view would be stale.
+    for (auto it = selectionValues_.begin(); it != selectionValues_.end();) {
+        const int row = items_->rowOf(it.key());
+        if (row >= first && row < last)
+            ++it;
+        else
+            it = selectionValues_.erase(it);
+    }
+    // Implicitly shared: keeping it costs nothing.
+    drawnSelection_ = selected;
+    viewport()->update();
+    updateAccessibleText();
+}
+
+void CaptureGridView::updateAccessibleText()
+{
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    const int row = primary ? items_->rowOf(*primary) : -1;
+    setAccessibleDescription(row < 0 ? QString() : CaptureCard::accessibleText(cardContent(row)));
+}
+
+// ---- Pointer ------------------------------------------------------------------
+
+void CaptureGridView::handleClick(const Capture &capture, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ControlModifier) {
+        library_.toggleSelection(capture.id);
+    } else if (modifiers & Qt::ShiftModifier) {
+        library_.extendSelection(capture.id, items_->captures());
+    } else {
+        library_.setPrimarySelectionID(capture.id);
+        library_.setSelectedCaptureIDs({ capture.id });
+    }
+}
+
+void CaptureGridView::mousePressEvent(QMouseEvent *event)
+{
+    pressedRow_ = -1;
+    pressOnControl_ = false;
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const int row = rowAt(event->position().toPoint());
+    if (row < 0) {
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    pressedRow_ = row;
+    pressPoint_ = event->position().toPoint();
+    const QRectF cell = viewportRect(row);
+    pressOnControl_ = CaptureCard::starRect(cell).contains(event->position()) ||
+                      CaptureCard::menuRect(cell).contains(event->position());
+    event->accept();
+}
+
+void CaptureGridView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int row = rowAt(event->position().toPoint());
+    setHovered(row < 0 ? std::nullopt : std::optional<QString>(items_->capture(row).id));
+    if (pressedRow_ >= 0 && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+        const Capture capture = items_->capture(pressedRow_);
+        pressedRow_ = -1;
+        CaptureDrag::start(this, library_, capture, thumbnailService_);
+    }
+}
+
+void CaptureGridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int row = pressedRow_;
+    pressedRow_ = -1;
+    if (event->button() != Qt::LeftButton || row < 0 || row >= items_->captures().size())
+        return;
+    const Capture capture = items_->capture(row);
+    const QRectF cell = viewportRect(row);
+    if (pressOnControl_) {
+        if (CaptureCard::starRect(cell).contains(event->position()))
+            library_.toggleFavourite(capture);
+        else if (CaptureCard::menuRect(cell).contains(event->position()))
+            showMenu(row, viewport()->mapToGlobal(CaptureCard::menuRect(cell).bottomLeft().toPoint()));
+        return;
+    }
+    handleClick(capture, event->modifiers());
+    setFocus(Qt::MouseFocusReason);
+}
+
+void CaptureGridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int row = rowAt(event->position().toPoint());
+    if (row < 0)
+        return;
+    const QRectF cell = viewportRect(row);
+    if (CaptureCard::starRect(cell).contains(event->position()) || CaptureCard::menuRect(cell).contains(event->position())) {
+        // A quick second click on a control is one more click on it.
+        mousePressEvent(event);
+        return;
+    }
+    // The first click of the pair already selected the capture.
+    library_.openCapture(items_->capture(row));
+}
+
+void CaptureGridView::leaveEvent(QEvent *event)
+{
+    setHovered(std::nullopt);
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void CaptureGridView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const int row = rowAt(event->pos());
+    if (row < 0)
+        return;
+    showMenu(row, event->globalPos());
+}
+
+void CaptureGridView::showMenu(int row, const QPoint &globalPosition)
+{
+    auto *menu = new CaptureActionsMenu(library_, items_->capture(row), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
+}
+
+bool CaptureGridView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int row = rowAt(help->pos());
+        QString text;
+        if (row >= 0) {
+            const QRectF cell = viewportRect(row);
+            if (CaptureCard::starRect(cell).contains(help->pos()))
+                text = library_.metadata().metadataFor(items_->capture(row).id).isFavorite
+                           ? localize(QStringLiteral("Remove from Favorites"))
+                           : localize(QStringLiteral("Add to Favorites"));
+            else if (CaptureCard::menuRect(cell).contains(help->pos()))
+                text = localize(QStringLiteral("More actions"));
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), plainToolTip(text), viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CaptureGridView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(localize(QStringLiteral("Captures")));
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange)
+        viewport()->update();
+    QAbstractScrollArea::changeEvent(event);
+}
+
+// ---- Keys -----------------------------------------------------------------------
+
+void CaptureGridView::moveSelection(Direction direction)
+{
+    const QList<Capture> &list = items_->captures();
+    if (list.isEmpty())
+        return;
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    const int index = primary ? items_->rowOf(*primary) : -1;
+    int target = 0;
+    if (index >= 0) {
+        const int columns = columnCount();
+        switch (direction) {
+        case Direction::up:
+            target = index - columns;
+            break;
+        case Direction::down:
+            target = index + columns;
+            break;
+        case Direction::left:
+            target = index - 1;
+            break;
+        case Direction::right:
+            target = index + 1;
+            break;
+        }
+        if (target < 0 || target >= list.size())
+            return;
+    }
+    library_.setPrimarySelectionID(list[target].id);
+    library_.setSelectedCaptureIDs({ list[target].id });
+}
+
+int CaptureGridView::scrollTarget() const
+{
+    return isScrolling() ? scrollAnimation_.endValue().toInt() : verticalScrollBar()->value();
+}
+
+bool CaptureGridView::isScrolling() const
+{
+    return scrollAnimation_.state() == QAbstractAnimation::Running;
+}
+
+void CaptureGridView::scrollToPrimary()
+{
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    const int row = primary ? items_->rowOf(*primary) : -1;
+    if (row < 0)
+        return;
+    // The least scrolling that shows the whole card, judged from where the
+    // scroll is heading.
+    const QRectF cell = cellRect(row);
+    const int current = scrollTarget();
+    const int height = viewport()->height();
+    int target = current;
+    if (cell.top() - CaptureCard::ringOutset < current)
+        target = int(std::floor(cell.top() - CaptureCard::ringOutset));
+    else if (cell.bottom() + CaptureCard::ringOutset > current + height)
+        target = int(std::ceil(cell.bottom() + CaptureCard::ringOutset)) - height;
+    target = std::clamp(target, 0, verticalScrollBar()->maximum());
+    // Under key repeat a new scroll starts from where the last one got to
+    // rather than queueing behind it.
+    scrollAnimation_.stop();
+    if (target == verticalScrollBar()->value())
+        return;
+    if (Motion::reduceMotion()) {
+        verticalScrollBar()->setValue(target);
+        return;
+    }
+    scrollAnimation_.setStartValue(verticalScrollBar()->value());
+    scrollAnimation_.setEndValue(target);
+    scrollAnimation_.start();
+}
+
+void CaptureGridView::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::SelectAll) {
+        library_.selectAllVisible(items_->captures());
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const Direction direction = event->key() == Qt::Key_Up     ? Direction::up
+                                    : event->key() == Qt::Key_Down ? Direction::down
+                                    : event->key() == Qt::Key_Left ? Direction::left
+                                                                   : Direction::right;
+        moveSelection(direction);
+        scrollToPrimary();
+        return;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const std::optional<Capture> inspected = library_.inspectedCapture()) {
+            library_.openCapture(*inspected);
+            return;
+        }
+        // Not ours: the window's default action may take it.
+        event->ignore();
+        return;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: {
+        const std::optional<Capture> inspected = library_.inspectedCapture();
+        library_.setTrashTargets(inspected ? QList<Capture>{ *inspected } : QList<Capture>{});
+        return;
+    }
+    case Qt::Key_Escape:
+        library_.setPrimarySelectionID(std::nullopt);
+        // An empty selection stays untouched, so nobody hears of it.
+        if (!library_.selectedCaptureIDs().isEmpty())
+            library_.setSelectedCaptureIDs({});
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+} // namespace glimora

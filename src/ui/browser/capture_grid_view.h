@@ -1,0 +1,143 @@
+#pragma once
+
+#include "model/capture.h"
+#include "model/library_view_mode.h"
+#include "ui/browser/capture_card.h"
+#include "ui/browser/visible_thumbnails.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QVariantAnimation>
+#include <memory>
+#include <optional>
+
+namespace glimora {
+
+class AnimatedValue;
+class CaptureItemModel;
+class LibraryViewModel;
+class ThumbnailLoader;
+class ThumbnailService;
+
+// The captures of the browser as an adaptive grid of painted cards. The grid
+// is virtual: it paints, and loads thumbnails for, only the rows in view;
+// loads of rows that scroll away are cancelled. It owns the grid's keyboard
+// and pointer interaction (clicks with Ctrl and Shift, double-click to open,
+// arrow keys with a short eased scroll to the primary capture, Return,
+// Delete, Select All, Escape, the context and "…" menus, the favourite
+// star, drags). The selection lives in the model; the grid only reads it.
+class CaptureGridView final : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    static constexpr qreal defaultSpacing = 18;
+    static constexpr qreal defaultPadding = 24;
+    static constexpr qreal largeColumnWidth = 420;
+    static constexpr qreal columnWidth = 200;
+    static constexpr int scrollDurationMs = 150;
+
+    // Without a service the process-wide thumbnails are used.
+    explicit CaptureGridView(LibraryViewModel &library, ThumbnailService *thumbnails = nullptr,
+                             QWidget *parent = nullptr);
+    ~CaptureGridView() override;
+
+    // The shown captures, in display order; a new list keeps the scroll
+    // position, hover and the model's selection.
+    void setCaptures(const QList<Capture> &captures);
+    const QList<Capture> &captures() const;
+    CaptureItemModel &itemModel() const { return *items_; }
+
+    LibraryViewMode mode() const { return mode_; }
+    void setMode(LibraryViewMode mode);
+    qreal spacing() const { return spacing_; }
+    qreal padding() const { return padding_; }
+    void setSpacing(qreal spacing);
+    void setPadding(qreal padding);
+
+    // The number of columns for a width: floor((width − 2·padding + spacing) /
+    // (target + spacing)), where fewer than two, or no room, gives one.
+    static int columnCount(qreal width, LibraryViewMode mode, qreal padding = defaultPadding,
+                           qreal spacing = defaultSpacing);
+    int columnCount() const;
+    // A cell in the grid's content coordinates (before scrolling).
+    QRectF cellRect(int row) const;
+    // The row of the card under a viewport point, else -1.
+    int rowAt(const QPoint &viewportPoint) const;
+
+    // Click selection with the given modifiers (Ctrl toggles, Shift extends,
+    // none selects the capture alone).
+    void handleClick(const Capture &capture, Qt::KeyboardModifiers modifiers);
+    enum class Direction { up, down, left, right };
+    // Moves the primary selection by one cell; selects the first capture
+    // when there is no primary in the grid; never wraps.
+    void moveSelection(Direction direction);
+    // Scrolls the least that brings the primary's card into view, eased
+    // over 0.15 s; a new request restarts from where the scroll is.
+    void scrollToPrimary();
+    bool isScrolling() const;
+    // The vertical position a scroll is heading to.
+    int scrollTarget() const;
+
+    // Ids of the rows whose thumbnails are loading or shown (rows in view).
+    QStringList loadedIDs() const;
+    // The card content shown for a row (texts, states).
+    CaptureCard::Content cardContent(int row) const;
+    std::optional<QString> hoveredID() const { return hoveredID_; }
+
+    // Lays out and loads thumbnails for the current scroll position now
+    // (normally done when painting).
+    void updateVisibleRows();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateScrollRange();
+    qreal cellWidth() const;
+    qreal rowPitch() const;
+    // The range of rows (first, one past last) that intersect the viewport.
+    std::pair<int, int> visibleRange() const;
+    void setHovered(const std::optional<QString> &id);
+    AnimatedValue &hoverValue(const QString &id);
+    void selectionChanged();
+    void showMenu(int row, const QPoint &globalPosition);
+    void updateAccessibleText();
+    QRectF viewportRect(int row) const;
+
+    LibraryViewModel &library_;
+    ThumbnailService *thumbnailService_;
+    std::unique_ptr<CaptureItemModel> items_;
+    // Loaders of the rows in view.
+    VisibleThumbnails thumbnails_;
+    LibraryViewMode mode_ = LibraryViewMode::grid;
+    qreal spacing_ = defaultSpacing;
+    qreal padding_ = defaultPadding;
+
+    // Animated hover and selection looks of cards in view, by capture id.
+    QHash<QString, std::shared_ptr<AnimatedValue>> hoverValues_;
+    QHash<QString, std::shared_ptr<AnimatedValue>> selectionValues_;
+    std::optional<QString> hoveredID_;
+    // The selection the cards were last drawn with.
+    QSet<QString> drawnSelection_;
+
+    // A press that may become a click or a drag.
+    int pressedRow_ = -1;
+    QPoint pressPoint_;
+    bool pressOnControl_ = false;
+
+    QVariantAnimation scrollAnimation_;
+};
+
+} // namespace glimora

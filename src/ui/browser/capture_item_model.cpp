@@ -1,0 +1,181 @@
+#include "ui/browser/capture_item_model.h"
+
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "model/capture_date.h"
+#include "model/capture_kind.h"
+#include "services/metadata_store.h"
+#include "ui/kit/plain_tool_tip.h"
+
+#include <QFont>
+
+namespace glimora {
+
+CaptureItemModel::CaptureItemModel(LibraryViewModel &library, QObject *parent)
+    : QAbstractTableModel(parent)
+    , library_(library)
+{
+}
+
+void CaptureItemModel::setCaptures(const QList<Capture> &captures)
+{
+    if (captures.isSharedWith(captures_) || captures == captures_)
+        return;
+    const qsizetype oldCount = captures_.size();
+    const qsizetype newCount = captures.size();
+    // Growing or shrinking at the end is announced as such; anything else is
+    // a layout change whose persistent indexes are moved to their ids' new
+    // rows (or dropped), which keeps the views' current rows and selection.
+    bool prefixUnchanged = true;
+    for (qsizetype row = 0; row < std::min(oldCount, newCount) && prefixUnchanged; ++row)
+        prefixUnchanged = captures_[row].id == captures[row].id;
+    if (prefixUnchanged && newCount > oldCount) {
+        beginInsertRows({}, int(oldCount), int(newCount - 1));
+        captures_ = captures;
+        rebuildRows();
+        endInsertRows();
+    } else if (prefixUnchanged && newCount < oldCount) {
+        beginRemoveRows({}, int(newCount), int(oldCount - 1));
+        captures_ = captures;
+        rebuildRows();
+        endRemoveRows();
+    } else if (!prefixUnchanged) {
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+        const QModelIndexList before = persistentIndexList();
+        QStringList ids;
+        ids.reserve(before.size());
+        for (const QModelIndex &index : before)
+            ids.append(captures_[index.row()].id);
+        captures_ = captures;
+        rebuildRows();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (qsizetype at = 0; at < before.size(); ++at) {
+            const int row = rowOf(ids[at]);
+            after.append(row < 0 ? QModelIndex() : index(row, before[at].column()));
+        }
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    } else {
+        captures_ = captures;
+    }
+    // Same ids in the same places: the captures' values may still differ.
+    if (!captures_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(captures_.size()) - 1, columnCount_ - 1));
+    Q_EMIT capturesChanged();
+}
+
+void CaptureItemModel::rebuildRows()
+{
+    rowOfID_.clear();
+    rowOfID_.reserve(captures_.size());
+    for (qsizetype row = 0; row < captures_.size(); ++row)
+        rowOfID_.insert(captures_[row].id, int(row));
+}
+
+void CaptureItemModel::refreshTexts()
+{
+    if (!captures_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(captures_.size()) - 1, columnCount_ - 1));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+}
+
+int CaptureItemModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(captures_.size());
+}
+
+int CaptureItemModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QString CaptureItemModel::typeText(const Capture &capture) const
+{
+    const std::optional<CaptureKind> stored = library_.metadata().metadataFor(capture.id).kind;
+    const std::optional<CaptureKind> kind = stored ? stored : capture.inferredKind;
+    // Left in English, as the other placeholders of the table.
+    return kind ? title(*kind) : QStringLiteral("Unknown");
+}
+
+QVariant CaptureItemModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= captures_.size())
+        return {};
+    const Capture &capture = captures_[index.row()];
+    switch (role) {
+    case captureIDRole:
+        return capture.id;
+    case favoriteRole:
+        return library_.metadata().metadataFor(capture.id).isFavorite;
+    case placeholderRole:
+        if (index.column() == projectColumn)
+            return !capture.projectName;
+        return false;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeading);
+    case Qt::ToolTipRole:
+        if (index.column() == nameColumn)
+            return plainToolTip(capture.filename);
+        return {};
+    case Qt::AccessibleTextRole:
+        if (index.column() == nameColumn && library_.metadata().metadataFor(capture.id).isFavorite)
+            return data(index, Qt::DisplayRole).toString() + QStringLiteral(", ") + localize(QStringLiteral("Favorite"));
+        return data(index, Qt::DisplayRole);
+    case Qt::DisplayRole:
+        switch (Column(index.column())) {
+        case nameColumn: {
+            const qsizetype dot = capture.filename.lastIndexOf(QLatin1Char('.'));
+            return dot > 0 ? capture.filename.left(dot) : capture.filename;
+        }
+        case projectColumn:
+            return capture.projectName.value_or(QStringLiteral("None"));
+        case typeColumn:
+            return typeText(capture);
+        case formatColumn:
+            return formatLabel(capture.format);
+        case sizeColumn:
+            return formatByteCount(capture.fileSize);
+        case capturedColumn:
+            return formatMediumDateTime(captureDate(capture));
+        case columnCount_:
+            break;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant CaptureItemModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (Column(section)) {
+    case nameColumn:
+        return localize(QStringLiteral("Name"));
+    case projectColumn:
+        return localize(QStringLiteral("Project"));
+    case typeColumn:
+        return localize(QStringLiteral("Type"));
+    case formatColumn:
+        return localize(QStringLiteral("Format"));
+    case sizeColumn:
+        return localize(QStringLiteral("Size"));
+    case capturedColumn:
+        return localize(QStringLiteral("Captured"));
+    case columnCount_:
+        break;
+    }
+    return {};
+}
+
+Qt::ItemFlags CaptureItemModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+} // namespace glimora

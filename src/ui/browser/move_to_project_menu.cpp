@@ -1,0 +1,47 @@
+#include "ui/browser/move_to_project_menu.h"
+
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "ui/browser/menu_title.h"
+
+namespace glimora {
+
+void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture)
+{
+    const QStringList targets = library.actionTargetIDs(capture);
+    const bool multi = targets.size() >= 2;
+    LibraryViewModel *model = &library;
+
+    for (const Project &project : library.projects()) {
+        QAction *action = menu.addAction(plainMenuTitle(project.name));
+        action->setEnabled(multi || capture.projectName != project.name);
+        const QString name = project.name;
+        QObject::connect(action, &QAction::triggered, &menu,
+                         [model, targets, name] { model->moveCaptures(targets, name); });
+    }
+    if (!library.projects().isEmpty())
+        menu.addSeparator();
+
+    QAction *folder = menu.addAction(localize(QStringLiteral("Glimora Folder (No Project)")));
+    folder->setEnabled(multi || capture.projectName || capture.source == CaptureSource::desktop);
+    QObject::connect(folder, &QAction::triggered, &menu,
+                     [model, targets] { model->moveCaptures(targets, std::nullopt); });
+
+    QAction *newProject = menu.addAction(localize(QStringLiteral("New Project…")));
+    newProject->setEnabled(!multi);
+    QObject::connect(newProject, &QAction::triggered, &menu, [model, capture] {
+        if (model->phase() == LibraryViewModel::Phase::library)
+            model->setActiveModal(LibraryViewModel::Modal::newProject(capture));
+    });
+}
+
+MoveToProjectMenu::MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, QWidget *parent)
+    : QMenu(parent)
+{
+    const qsizetype count = library.actionTargetIDs(capture).size();
+    setTitle(count >= 2 ? localize(QStringLiteral("Move %lld Captures to Project"), { count })
+                        : localize(QStringLiteral("Move to Project")));
+    addMoveToProjectItems(*this, library, capture);
+}
+
+} // namespace glimora

@@ -1,0 +1,326 @@
+#include "ui/browser/capture_grid_view.h"
+
+#include "browser_test_support.h"
+#include "foundation/palette.h"
+#include "model/capture_drag_item.h"
+#include "services/metadata_store.h"
+#include "support/png_fixture.h"
+#include "ui/browser/capture_card.h"
+#include "ui/browser/capture_drag.h"
+#include "ui/browser/capture_drag_preview.h"
+#include "ui/browser/capture_item_model.h"
+#include "ui/kit_test_support.h"
+
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace glimora {
+namespace {
+
+using test::BrowserFixture;
+
+TEST(CaptureGridColumns, FollowTheColumnRule)
+{
+    struct Case {
+        qreal width;
+        LibraryViewMode mode;
+        int columns;
+    };
+    const Case cases[] = {
+        { 1000, LibraryViewMode::grid, 4 },      { 1000, LibraryViewMode::largeGrid, 2 },
+        { 48, LibraryViewMode::grid, 1 },        { 30, LibraryViewMode::grid, 1 },
+        { 48 + 417, LibraryViewMode::grid, 1 },  { 48 + 418, LibraryViewMode::grid, 2 },
+        { 48 + 857, LibraryViewMode::largeGrid, 1 }, { 48 + 858, LibraryViewMode::largeGrid, 2 },
+        { 1600, LibraryViewMode::grid, 7 },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CaptureGridView::columnCount(c.width, c.mode), c.columns) << c.width;
+}
+
+class CaptureGridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        captures = browser.addCaptures(10);
+        grid = std::make_unique<CaptureGridView>(*browser.model, &browser.thumbnails.service());
+        grid->resize(1000, 700);
+        grid->setCaptures(captures);
+        grid->show();
+        grid->updateVisibleRows();
+    }
+
+    QPoint centreOf(int row) const
+    {
+        return grid->cellRect(row).translated(0, -grid->verticalScrollBar()->value()).center().toPoint();
+    }
+    QString id(int row) const { return captures[row].id; }
+    QSet<QString> selection() const { return browser.model->selectedCaptureIDs(); }
+
+    test::ScopedReduceMotion noMotion{ true };
+    BrowserFixture browser;
+    QList<Capture> captures;
+    std::unique_ptr<CaptureGridView> grid;
+};
+
+TEST_F(CaptureGridViewTest, ClicksSelectToggleAndExtend)
+{
+    ASSERT_EQ(grid->columnCount(), 4);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centreOf(1));
+    EXPECT_EQ(selection(), QSet<QString>{ id(1) });
+    EXPECT_EQ(browser.model->primarySelectionID(), id(1));
+    EXPECT_EQ(grid->focusWidget(), grid.get());
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, centreOf(3));
+    EXPECT_EQ(selection(), (QSet<QString>{ id(1), id(2), id(3) }));
+    EXPECT_EQ(browser.model->primarySelectionID(), id(1));
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(5));
+    EXPECT_EQ(selection().size(), 4);
+    EXPECT_EQ(browser.model->primarySelectionID(), id(5));
+
+    // Ctrl-click on the only selected capture empties the selection.
+    browser.select({ id(7) }, id(7));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(7));
+    EXPECT_TRUE(selection().isEmpty());
+    EXPECT_FALSE(browser.model->primarySelectionID());
+}
+
+TEST_F(CaptureGridViewTest, ShiftClickWithoutAPrimaryInTheGridSelectsTheCaptureAlone)
+{
+    for (const std::optional<QString> &primary : { std::optional<QString>(), std::optional<QString>(QStringLiteral("/elsewhere.png")) }) {
+        browser.select(primary ? QStringList{ *primary } : QStringList{}, primary);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, centreOf(6));
+        EXPECT_EQ(selection(), QSet<QString>{ id(6) });
+        EXPECT_EQ(browser.model->primarySelectionID(), id(6));
+    }
+}
+
+TEST_F(CaptureGridViewTest, DoubleClickSelectsThenOpens)
+{
+    ASSERT_TRUE(test::PngFixture(4, 3).write(id(2)));
+    QSignalSpy selectionSpy(browser.model.get(), &LibraryViewModel::selectedCaptureIDsChanged);
+    // What the window system delivers: press, release, double-click, release.
+    const QPointF point = centreOf(2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, point.toPoint());
+    QMouseEvent second(QEvent::MouseButtonDblClick, point, grid->viewport()->mapToGlobal(point), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &second);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, point.toPoint());
+    EXPECT_EQ(selectionSpy.count(), 1);
+    EXPECT_EQ(selection(), QSet<QString>{ id(2) });
+    EXPECT_EQ(browser.fixture.desktop().opened, QList<QUrl>{ captures[2].url });
+}
+
+TEST_F(CaptureGridViewTest, ArrowKeysMoveWithoutWrapping)
+{
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    // 10 captures in 4 columns.
+    const Case cases[] = {
+        { 5, Qt::Key_Right, 6 }, { 5, Qt::Key_Left, 4 }, { 5, Qt::Key_Down, 9 }, { 5, Qt::Key_Up, 1 },
+        { 1, Qt::Key_Up, 1 },    { 7, Qt::Key_Down, 7 }, { 0, Qt::Key_Left, 0 }, { 9, Qt::Key_Right, 9 },
+    };
+    for (const Case &c : cases) {
+        browser.select({ id(c.from) }, id(c.from));
+        QTest::keyClick(grid.get(), c.key);
+        EXPECT_EQ(browser.model->primarySelectionID(), id(c.to)) << c.from << " " << c.key;
+        EXPECT_EQ(selection(), QSet<QString>{ id(c.to) });
+    }
+    // No primary, or one the grid does not show: the first capture.
+    for (const std::optional<QString> &primary : { std::optional<QString>(), std::optional<QString>(QStringLiteral("/hidden.png")) }) {
+        browser.select({}, primary);
+        QTest::keyClick(grid.get(), Qt::Key_Up);
+        EXPECT_EQ(browser.model->primarySelectionID(), id(0));
+    }
+}
+
+TEST_F(CaptureGridViewTest, ReturnDeleteSelectAllAndEscape)
+{
+    // Two selected: Return is left to the window, Delete asks for nothing.
+    browser.select({ id(0), id(1) }, id(0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(grid.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QTest::keyClick(grid.get(), Qt::Key_Delete);
+    EXPECT_TRUE(browser.model->trashTargets().isEmpty());
+
+    browser.select({ id(4) }, id(4));
+    QTest::keyClick(grid.get(), Qt::Key_Backspace);
+    ASSERT_EQ(browser.model->trashTargets().size(), 1);
+    EXPECT_EQ(browser.model->trashTargets().first().id, id(4));
+    browser.model->setTrashTargets({});
+
+    QTest::keyClick(grid.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selection().size(), 10);
+    EXPECT_EQ(browser.model->primarySelectionID(), id(4));
+
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    EXPECT_TRUE(selection().isEmpty());
+    EXPECT_FALSE(browser.model->primarySelectionID());
+
+    // Nothing selected: Escape tells nobody.
+    QSignalSpy selectionSpy(browser.model.get(), &LibraryViewModel::selectedCaptureIDsChanged);
+    QSignalSpy primarySpy(browser.model.get(), &LibraryViewModel::primarySelectionIDChanged);
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    EXPECT_EQ(selectionSpy.count(), 0);
+    EXPECT_EQ(primarySpy.count(), 0);
+}
+
+TEST(CaptureGridScrolling, ArrowKeysScrollTheLeastToThePrimaryWithAnEasedRestartingAnimation)
+{
+    test::ScopedReduceMotion motion(false);
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(200);
+    CaptureGridView grid(*browser.model, &browser.thumbnails.service());
+    grid.resize(1000, 600);
+    grid.setCaptures(captures);
+    grid.show();
+
+    browser.select({ captures[195].id }, captures[195].id);
+    grid.scrollToPrimary();
+    EXPECT_TRUE(grid.isScrolling());
+    const QRectF last = grid.cellRect(195);
+    // The card's bottom (with its ring) meets the viewport's bottom.
+    EXPECT_NEAR(grid.scrollTarget(), last.bottom() + CaptureCard::ringOutset - grid.viewport()->height(), 1.0);
+    ASSERT_TRUE(test::waitUntil([&] { return !grid.isScrolling(); }, 2000));
+    EXPECT_EQ(grid.verticalScrollBar()->value(), grid.scrollTarget());
+
+    // Key repeat: each press restarts from where the scroll is.
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    const int row = grid.itemModel().rowOf(*browser.model->primarySelectionID());
+    EXPECT_EQ(row, 195 - 6 * 4);
+    ASSERT_TRUE(test::waitUntil([&] { return !grid.isScrolling(); }, 2000));
+    EXPECT_NEAR(grid.verticalScrollBar()->value(), grid.cellRect(row).top() - CaptureCard::ringOutset, 1.0);
+
+    // An arrow that changes nothing still brings the primary back into view.
+    grid.verticalScrollBar()->setValue(0);
+    browser.select({ captures[199].id }, captures[199].id);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_TRUE(grid.isScrolling() || grid.verticalScrollBar()->value() > 0);
+}
+
+TEST(CaptureGridThumbnails, LoadOnlyTheRowsInViewAndDropThoseScrolledAway)
+{
+    test::ScopedReduceMotion noMotion(true);
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(2000);
+    CaptureGridView grid(*browser.model, &browser.thumbnails.service());
+    grid.resize(1000, 600);
+    grid.setCaptures(captures);
+    grid.show();
+    grid.updateVisibleRows();
+    const QStringList first = grid.loadedIDs();
+    EXPECT_GT(first.size(), 0);
+    EXPECT_LE(first.size(), 4 * 6);
+    EXPECT_TRUE(first.contains(captures[0].id));
+
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.updateVisibleRows();
+    const QStringList last = grid.loadedIDs();
+    EXPECT_TRUE(last.contains(captures.last().id));
+    EXPECT_FALSE(last.contains(captures[0].id));
+    EXPECT_LE(last.size(), 4 * 6);
+}
+
+TEST(CaptureGridList, ANewListKeepsTheScrollPositionAndSelection)
+{
+    test::ScopedReduceMotion noMotion(true);
+    BrowserFixture browser;
+    QList<Capture> captures = browser.addCaptures(400);
+    CaptureGridView grid(*browser.model, &browser.thumbnails.service());
+    grid.resize(1000, 600);
+    grid.setCaptures(captures);
+    grid.show();
+    grid.verticalScrollBar()->setValue(2000);
+    browser.select({ captures[100].id }, captures[100].id);
+    captures.removeAt(399);
+    captures.move(0, 5);
+    grid.setCaptures(captures);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 2000);
+    EXPECT_EQ(grid.itemModel().rowOf(captures[100].id), 100);
+    EXPECT_EQ(browser.model->primarySelectionID(), captures[100].id);
+}
+
+TEST(CaptureGridDrag, CarriesTheTargetsAndTheFirstFile)
+{
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(5);
+    browser.select({ captures[1].id, captures[2].id, captures[3].id }, captures[2].id);
+
+    // An unselected capture is dragged alone.
+    EXPECT_EQ(CaptureDrag::draggedIDs(*browser.model, captures[0]), QStringList{ captures[0].id });
+    EXPECT_TRUE(CaptureDragPreview::badgeRect(1).isEmpty());
+
+    const QStringList ids = CaptureDrag::draggedIDs(*browser.model, captures[3]);
+    EXPECT_EQ(ids, (QStringList{ captures[1].id, captures[2].id, captures[3].id }));
+    const std::unique_ptr<QMimeData> data = CaptureDrag::mimeData(ids);
+    ASSERT_TRUE(CaptureDragItem::fromMimeData(data.get(), ids.size()));
+    EXPECT_EQ(CaptureDragItem::fromMimeData(data.get(), ids.size())->captureIDs, ids);
+    EXPECT_EQ(data->urls(), QList<QUrl>{ captures[1].url });
+}
+
+TEST(CaptureDragPreviewTest, ShowsTheCountBadgeInTheAccentColour)
+{
+    const QPalette light = Palette::interfacePalette(EffectiveAppearance::light);
+    const Capture capture = test::FakeThumbnails::capture(QStringLiteral("red.png"));
+    const QPixmap single = CaptureDragPreview::render(capture, 1, 1, light);
+    EXPECT_EQ(single.size(), CaptureDragPreview::size().toSize());
+
+    const QPixmap three = CaptureDragPreview::render(capture, 3, 2, light);
+    const QRectF badge = CaptureDragPreview::badgeRect(3);
+    EXPECT_GE(badge.width(), CaptureDragPreview::badgeMinimumSide);
+    // The badge sits 8 right and 8 up of the thumbnail's top-trailing corner.
+    EXPECT_NEAR(badge.center().x(), CaptureDragPreview::padding + 120 + 8, 0.5);
+    EXPECT_NEAR(badge.center().y(), CaptureDragPreview::padding - 8, 0.5);
+    // Sample the badge's left edge, away from the digit.
+    const QRectF bounds = QRectF(QPointF(0, 0), CaptureDragPreview::size()).united(badge);
+    const QPointF sample = QPointF(badge.left() + 4, badge.center().y()) - bounds.topLeft();
+    const QColor colour = three.toImage().pixelColor((sample * 2).toPoint());
+    EXPECT_EQ(colour.rgb(), Palette::accent().resolved(EffectiveAppearance::light).rgb());
+}
+
+TEST_F(CaptureGridViewTest, SelectedCardsHaveAnAccentBorderAndOthersDoNot)
+{
+    grid->setPalette(Palette::interfacePalette(EffectiveAppearance::light));
+    browser.select({ id(0) }, id(0));
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRectF selected = grid->cellRect(0);
+    const QRectF plain = grid->cellRect(1);
+    const QColor accent = Palette::accent().resolved(EffectiveAppearance::light);
+    // The middle of the left edge, inside the 2-point border.
+    const QColor edge = image.pixelColor(QPoint(int(selected.left()) + 1, int(selected.center().y())));
+    EXPECT_EQ(edge.rgb(), accent.rgb());
+    const QColor other = image.pixelColor(QPoint(int(plain.left()) + 1, int(plain.center().y())));
+    EXPECT_NE(other.rgb(), accent.rgb());
+}
+
+TEST_F(CaptureGridViewTest, StarTogglesTheFavouriteAndNamesShowAsPlainText)
+{
+    const QRectF star = CaptureCard::starRect(grid->cellRect(3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, star.center().toPoint());
+    EXPECT_TRUE(browser.model->metadata().metadataFor(id(3)).isFavorite);
+    // A star click selects nothing.
+    EXPECT_TRUE(selection().isEmpty());
+    EXPECT_TRUE(grid->cardContent(3).isFavorite);
+
+    Capture odd = captures[0];
+    odd.filename = QStringLiteral("<b>x</b>&amp;.png");
+    grid->setCaptures({ odd });
+    EXPECT_EQ(grid->cardContent(0).title, QStringLiteral("<b>x</b>&amp;"));
+    EXPECT_EQ(CaptureCard::accessibleText(grid->cardContent(0)).left(14), QStringLiteral("<b>x</b>&amp;,"));
+}
+
+} // namespace
+} // namespace glimora
