@@ -1,5 +1,6 @@
 #include "app/library_view.h"
 
+#include "app/app_commands.h"
 #include "app/column_splitter.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
 #include "app/reveal_inset.h"
@@ -54,7 +55,8 @@ LibraryView::LibraryView(LibraryViewModel &library, QWidget *parent)
     auto *browserLayout = new QVBoxLayout(browserColumn_);
     browserLayout->setContentsMargins(0, 0, 0, 0);
     browserLayout->setSpacing(0);
-    browserLayout->addWidget(new CaptureBrowserView(library_, *sidebarVisibility_), 1);
+    browser_ = new CaptureBrowserView(library_, *sidebarVisibility_);
+    browserLayout->addWidget(browser_, 1);
     noticeBar_ = new StatisticsNoticeBar(library_);
     noticeInset_ = new RevealInset(noticeBar_);
     browserLayout->addWidget(noticeInset_, 0);
@@ -129,6 +131,13 @@ void LibraryView::inspectorResized()
     library_.defaults().setBool(QString::fromLatin1(showInspectorKey), false);
 }
 
+LibraryView::~LibraryView()
+{
+    // Back to the model's own order once the browser is gone.
+    if (commands_)
+        commands_->setVisibleCaptures({});
+}
+
 void LibraryView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -137,6 +146,15 @@ void LibraryView::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     library_.evaluateStatisticsNotice();
+    // Commands that follow the visible order (a new collection from the
+    // selection) read it from the browser while the library is shown.
+    if (!commands_ && window()) {
+        commands_ = window()->findChild<AppCommands *>();
+        if (commands_)
+            commands_->setVisibleCaptures([browser = QPointer<CaptureBrowserView>(browser_)] {
+                return browser ? browser->shownCaptures() : QList<Capture>();
+            });
+    }
     // The sheet needs the window on screen first.
     QTimer::singleShot(0, this, &LibraryView::updatePrompt);
 }

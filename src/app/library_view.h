@@ -8,9 +8,11 @@ class QSplitter;
 
 namespace glimora {
 
+class AppCommands;
 class CaptureBrowserView;
 class InspectorView;
 class LibraryConfirmationDialogs;
+class CaptureBrowserView;
 class LibraryViewModel;
 class RevealInset;
 class SidebarView;
@@ -40,6 +42,7 @@ public:
     static constexpr const char *showInspectorKey = "showInspector";
 
     explicit LibraryView(LibraryViewModel &library, QWidget *parent = nullptr);
+    ~LibraryView() override;
 
     QSplitter *splitter() const { return splitter_; }
     QWidget *sidebarColumn() const { return sidebarColumn_; }
@@ -75,6 +78,8 @@ private:
     RevealInset *noticeInset_;
     LibraryConfirmationDialogs *dialogs_;
     QPointer<QDialog> promptSheet_;
+    CaptureBrowserView *browser_;
+    QPointer<AppCommands> commands_;
 };
 
 } // namespace glimora

@@ -32,6 +32,8 @@ public:
     QString identity() const { return identity_; }
     // The capture view, made on first use and kept.
     CaptureViewSlot *captureView() const { return captureView_; }
+    // The shown list the capture view was last given.
+    const QList<Capture> &shown() const { return shown_; }
     // The widget shown now: the capture view or a state in its place.
     QWidget *stateView() const { return stateView_; }
     // The empty state shown now, if any.

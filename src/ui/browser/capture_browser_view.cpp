@@ -1,5 +1,7 @@
 #include "ui/browser/capture_browser_view.h"
 
+#include "ui/browser/capture_area.h"
+
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "foundation/user_defaults.h"
@@ -316,6 +318,13 @@ Date CaptureBrowserView::now() const
 BrowserSection *CaptureBrowserView::section() const
 {
     return section_;
+}
+
+QList<Capture> CaptureBrowserView::shownCaptures() const
+{
+    if (!section_ || !section_->captureArea())
+        return {};
+    return section_->captureArea()->shown();
 }
 
 bool CaptureBrowserView::isSearchFocused() const

@@ -107,6 +107,9 @@ public:
     QString contentIdentity() const { return identity_; }
     BrowserPipeline::Transition lastTransition() const { return lastTransition_; }
     BrowserSection *section() const;
+    // The captures shown now, in display order (none while an overview or
+    // an empty state is shown).
+    QList<Capture> shownCaptures() const;
     BrowserTopBar *topBar() const { return topBar_; }
     bool isSearchFocused() const;
 

@@ -19,11 +19,12 @@
 #include "ui/browser/browser_top_bar.h"
 #include "ui/browser/capture_area.h"
 #include "ui/browser/capture_controls.h"
-#include "ui/browser/capture_names_view.h"
+#include "ui/browser/capture_content_view.h"
+#include "ui/browser/capture_grid_view.h"
+#include "ui/browser/capture_item_model.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/browser/desktop_views.h"
 #include "ui/browser/fit_or_nothing_label.h"
-#include "ui/browser/shown_captures_model.h"
 #include "ui/browser/sidebar_visibility.h"
 #include "ui/kit/filter_chip.h"
 #include "ui/kit/glimora_button.h"
@@ -84,10 +85,10 @@ protected:
     }
     QStringList shownNames() const
     {
-        auto *names = qobject_cast<CaptureNamesView *>(view->section()->captureArea()->captureView());
+        auto *content = qobject_cast<CaptureContentView *>(view->section()->captureArea()->captureView());
         QStringList result;
-        if (names)
-            for (const Capture &capture : names->model()->captures())
+        if (content)
+            for (const Capture &capture : content->shown())
                 result.append(capture.filename);
         return result;
     }
@@ -177,19 +178,22 @@ TEST_F(BrowserViewTest, TypingUpdatesTheListInPlace)
         captures.append(make(QStringLiteral("%1 %2.png").arg(i % 2 ? "Invoice" : "Receipt").arg(i), i));
     model->setCaptures(captures);
     open(QSize(800, 300));
-    auto *names = qobject_cast<CaptureNamesView *>(view->section()->captureArea()->captureView());
-    ASSERT_NE(names, nullptr);
-    QListView *list = names->listView();
-    list->verticalScrollBar()->setValue(3);
-    const QModelIndex kept = names->model()->index(1); // "Invoice 1.png"
-    list->setCurrentIndex(kept);
+    auto *content = qobject_cast<CaptureContentView *>(view->section()->captureArea()->captureView());
+    ASSERT_NE(content, nullptr);
+    CaptureGridView *grid = content->grid();
+    model->setSelection({captures[1].id}); // "Invoice 1.png"
+    QCoreApplication::processEvents();
+    const int scrolled = std::min(3, grid->verticalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(scrolled);
     int resets = 0;
-    QObject::connect(names->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&grid->itemModel(), &QAbstractItemModel::modelReset, [&] { ++resets; });
 
     model->setSearchText(QStringLiteral("invoice"));
+    view->refresh();
     EXPECT_EQ(resets, 0);
-    EXPECT_EQ(names->model()->rowCount(), 20);
-    EXPECT_EQ(list->currentIndex().data().toString(), QStringLiteral("Invoice 1.png"));
+    EXPECT_EQ(grid->itemModel().rowCount(), 20);
+    EXPECT_EQ(grid->captures().at(0).filename, QStringLiteral("Invoice 1.png"));
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{captures[1].id});
     EXPECT_EQ(view->section()->chipBar()->chip("all")->count(), 20);
 }
 
@@ -438,32 +442,6 @@ TEST_F(BrowserViewTest, OverviewActionsNeedAnOpenLibrary)
     projects->chipBar()->chip("withCaptures")->click();
     EXPECT_EQ(view->projectFilter(), ProjectFilter::withCaptures);
     EXPECT_EQ(viewChanges(ViewChange::projectFilter(ViewChange::ProjectFilterValue::withCaptures)), 1);
-}
-
-TEST(ShownCapturesModelTest, NarrowingRemovesRowsAndReorderingMovesPersistentIndexes)
-{
-    LibraryFixture fixture;
-    QList<Capture> all;
-    for (int i = 0; i < 10; ++i)
-        all.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("%1.png").arg(i)));
-    ShownCapturesModel model;
-    model.setCaptures(all);
-    QPersistentModelIndex five = model.index(5);
-    int removed = 0, resets = 0, layouts = 0;
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
-    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
-    QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&] { ++layouts; });
-
-    model.setCaptures({all[1], all[5], all[7]});
-    EXPECT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(five.row(), 1);
-    EXPECT_GT(removed, 0);
-
-    model.setCaptures({all[7], all[5], all[1], all[0]});
-    EXPECT_EQ(layouts, 1);
-    EXPECT_EQ(five.row(), 1);
-    EXPECT_EQ(model.index(3).data().toString(), QStringLiteral("0.png"));
-    EXPECT_EQ(resets, 0);
 }
 
 } // namespace
