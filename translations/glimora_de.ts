@@ -1353,10 +1353,6 @@
         <translation>Alle anzeigen</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>Gruppiere Aufnahmen von überall, ohne ihre Dateien zu verschieben.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Zeitraum</translation>
     </message>
@@ -1532,6 +1528,78 @@
             <numerusform>%lld Aufnahme in Projekt bewegen</numerusform>
             <numerusform>%lld Aufnahmen in Projekt bewegen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>Deine eigene Bibliothek</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>Mit Sammlungen ordnest du Aufnahmen nach allem, was dir wichtig ist, ohne die Originaldateien zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Sammeln</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>Gruppiere Bildschirmfotos nach Projekten, Ideen oder Inspiration.</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>Dieselbe Aufnahme kann in mehreren Sammlungen liegen.</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>Ordne auf deine Art</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>Ziehe Aufnahmen in Sammlungen oder füge mehrere auf einmal hinzu.</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>Erste Sammlung erstellen</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>Aufnahmen in Projekten ordnen</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>Projekte sind Ordner in deinem Glimora-Ordner. Erstelle sie hier oder im Dateimanager – Glimora hält alles synchron.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>Erstelle ein Projekt und Glimora legt den Ordner für dich an.</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>Immer synchron</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Ordner in Glimora werden automatisch zu Projekten.</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>Natürlich verschieben</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>Verschiebe Aufnahmen – die Originaldateien wandern mit.</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>Erstes Projekt erstellen</translation>
     </message>
 </context>
 </TS>

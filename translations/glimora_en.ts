@@ -1353,10 +1353,6 @@
         <translation>Show All</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>Group captures from anywhere without moving their files.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Time</translation>
     </message>
@@ -1532,6 +1528,78 @@
             <numerusform>Move %lld Capture to Project</numerusform>
             <numerusform>Move %lld Captures to Project</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>Build your own library</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>Collections let you organise captures around anything you want, without moving the original files.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Collect</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>Group screenshots around projects, ideas or inspiration.</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>The same capture can live in more than one Collection.</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>Organise your way</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>Drag captures into Collections or add several at once.</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>Create your first Collection</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>Organise captures into Projects</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>Projects are folders inside your Glimora folder. Create one here or in your file manager, and Glimora keeps everything in sync.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>Create a Project and Glimora creates the folder for you.</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>Stay in sync</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Folders inside Glimora automatically become Projects.</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>Move naturally</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>Drag captures between Projects and the original files move with them.</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>Create your first Project</translation>
     </message>
 </context>
 </TS>

@@ -1353,10 +1353,6 @@
         <translation>Mostrar todo</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>Agrupa capturas de cualquier lugar sin mover sus archivos.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Fecha</translation>
     </message>
@@ -1532,6 +1528,78 @@
             <numerusform>Mover %lld captura a un proyecto</numerusform>
             <numerusform>Mover %lld capturas a un proyecto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>Crea tu propia biblioteca</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>Las colecciones te permiten organizar capturas en torno a lo que quieras, sin mover los archivos originales.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Reúne</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>Agrupa capturas de pantalla por proyectos, ideas o inspiración.</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Combina</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>Una misma captura puede estar en más de una colección.</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>Organiza a tu manera</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>Arrastra capturas a las colecciones o añade varias a la vez.</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>Crear tu primera colección</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>Organiza tus capturas en proyectos</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>Los proyectos son carpetas de tu carpeta de Glimora. Créalos aquí o en el gestor de archivos: Glimora lo sincroniza todo.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>Crea un proyecto y Glimora creará la carpeta por ti.</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>Siempre sincronizado</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Cada carpeta de Glimora se convierte en un proyecto.</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>Mueve con naturalidad</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>Arrastra capturas entre proyectos: los archivos originales las acompañan.</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>Crear tu primer proyecto</translation>
     </message>
 </context>
 </TS>

@@ -1353,10 +1353,6 @@
         <translation>Tout afficher</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>Regroupez des captures de partout sans déplacer leurs fichiers.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Date</translation>
     </message>
@@ -1532,6 +1528,78 @@
             <numerusform>Déplacer %lld capture vers un projet</numerusform>
             <numerusform>Déplacer %lld captures vers un projet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>Créez votre propre bibliothèque</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>Les collections organisent vos captures autour de ce que vous voulez, sans déplacer les fichiers d’origine.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Rassembler</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>Regroupez des captures d’écran par projet, idée ou inspiration.</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>Une même capture peut figurer dans plusieurs collections.</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>À votre façon</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>Glissez des captures dans les collections ou ajoutez-en plusieurs.</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>Créer votre première collection</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>Organisez vos captures en projets</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>Un projet est un dossier de votre dossier Glimora. Créez-le ici ou dans le gestionnaire de fichiers ; Glimora synchronise tout.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>Créez un projet et Glimora crée le dossier pour vous.</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>Toujours synchronisé</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Chaque dossier de Glimora devient un projet.</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>Déplacer naturellement</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>Faites glisser des captures d’un projet à l’autre : les fichiers d’origine suivent.</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>Créer votre premier projet</translation>
     </message>
 </context>
 </TS>

@@ -1353,10 +1353,6 @@
         <translation>Mostra tutto</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>Raggruppa catture da qualsiasi posizione senza spostarne i file.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Data</translation>
     </message>
@@ -1532,6 +1528,78 @@
             <numerusform>Sposta %lld cattura in un progetto</numerusform>
             <numerusform>Sposta %lld catture in un progetto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>Crea la tua libreria</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>Le raccolte ti permettono di organizzare le catture attorno a ciò che vuoi, senza spostare i file originali.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Raccogli</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>Raggruppa le schermate per progetti, idee o ispirazione.</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Combina</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>La stessa cattura può stare in più raccolte.</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>Organizza a modo tuo</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>Trascina le catture nelle raccolte o aggiungine diverse alla volta.</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>Crea la tua prima raccolta</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>Organizza le catture in progetti</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>I progetti sono cartelle della tua cartella Glimora. Creali qui o nel gestore di file: Glimora sincronizza tutto.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>Crea un progetto e Glimora crea la cartella per te.</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>Sempre sincronizzato</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Le cartelle dentro Glimora diventano automaticamente progetti.</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>Sposta in modo naturale</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>Trascina le catture tra i progetti: i file originali le seguono.</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>Crea il tuo primo progetto</translation>
     </message>
 </context>
 </TS>

@@ -1342,10 +1342,6 @@
         <translation>すべて表示</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>ファイルを移動せずに、どこにあるキャプチャでもまとめられます。</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>期間</translation>
     </message>
@@ -1514,6 +1510,78 @@
         <translation>
             <numerusform>%lld 件のキャプチャをプロジェクトに移動</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>自分だけのライブラリを作る</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>コレクションを使えば、元のファイルを移動せずに、好きなテーマでキャプチャを整理できます。</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>集める</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>スクリーンショットをプロジェクト、アイデア、インスピレーションごとにまとめます。</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>組み合わせる</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>同じキャプチャを複数のコレクションに入れられます。</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>自分流に整理</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>キャプチャをコレクションにドラッグするか、まとめて追加できます。</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>最初のコレクションを作成</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>キャプチャをプロジェクトで整理</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>プロジェクトは Glimora フォルダ内のフォルダです。ここで作成するか、ファイルマネージャでフォルダを追加すると、Glimora がすべてを同期します。</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>プロジェクトを作成すると、Glimora がフォルダを作ります。</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>常に同期</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Glimora 内のフォルダは自動的にプロジェクトになります。</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>自然に移動</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>キャプチャをプロジェクト間でドラッグすると、元のファイルも一緒に移動します。</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>最初のプロジェクトを作成</translation>
     </message>
 </context>
 </TS>

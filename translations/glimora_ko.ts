@@ -1342,10 +1342,6 @@
         <translation>모두 보기</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>파일을 옮기지 않고 어디에 있는 캡처든 묶을 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>기간</translation>
     </message>
@@ -1514,6 +1510,78 @@
         <translation>
             <numerusform>캡처 %lld개를 프로젝트로 이동</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>나만의 라이브러리 만들기</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>컬렉션을 사용하면 원본 파일을 옮기지 않고 원하는 주제별로 캡처를 정리할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>모으기</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>스크린샷을 프로젝트, 아이디어 또는 영감별로 묶으세요.</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>섞기</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>같은 캡처를 여러 컬렉션에 넣을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>내 방식대로 정리</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>캡처를 컬렉션으로 드래그하거나 여러 개를 한 번에 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>첫 컬렉션 만들기</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>캡처를 프로젝트로 정리하기</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>프로젝트는 Glimora 폴더 안의 폴더입니다. 여기에서 만들거나 파일 관리자에서 폴더를 추가하면 Glimora가 모든 것을 동기화합니다.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>프로젝트를 만들면 Glimora가 폴더를 만들어 줍니다.</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>항상 동기화</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Glimora 안의 폴더는 자동으로 프로젝트가 됩니다.</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>자연스럽게 이동</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>캡처를 프로젝트 사이로 드래그하면 원본 파일도 함께 이동합니다.</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>첫 프로젝트 만들기</translation>
     </message>
 </context>
 </TS>

@@ -1353,10 +1353,6 @@
         <translation>Mostrar tudo</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>Agrupe capturas de qualquer lugar sem mover os arquivos.</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Data</translation>
     </message>
@@ -1532,6 +1528,78 @@
             <numerusform>Mover %lld captura para projeto</numerusform>
             <numerusform>Mover %lld capturas para projeto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>Monte sua própria biblioteca</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>As coleções permitem organizar capturas em torno do que você quiser, sem mover os arquivos originais.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Reúna</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>Agrupe capturas de tela por projetos, ideias ou inspiração.</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>A mesma captura pode estar em mais de uma coleção.</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>Organize do seu jeito</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>Arraste capturas para as coleções ou adicione várias de uma vez.</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>Criar sua primeira coleção</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>Organize capturas em projetos</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>Projetos são pastas da sua pasta do Glimora. Crie-os aqui ou no gerenciador de arquivos: o Glimora sincroniza tudo.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crie</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>Crie um projeto e o Glimora cria a pasta para você.</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>Sempre sincronizado</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Pastas dentro do Glimora viram projetos automaticamente.</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>Mova com naturalidade</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>Arraste capturas entre projetos e os arquivos originais vão junto.</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>Criar seu primeiro projeto</translation>
     </message>
 </context>
 </TS>

@@ -1342,10 +1342,6 @@
         <translation>全部显示</translation>
     </message>
     <message>
-        <source>Group captures from anywhere without moving their files.</source>
-        <translation>将任何位置的截图归组，无需移动文件。</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -1514,6 +1510,78 @@
         <translation>
             <numerusform>将 %lld 个截图移到项目</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Build your own library</source>
+        <translation>打造你自己的资料库</translation>
+    </message>
+    <message>
+        <source>Collections let you organise captures around anything you want, without moving the original files.</source>
+        <translation>集合让你围绕任何主题整理截图，而无需移动原始文件。</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>收集</translation>
+    </message>
+    <message>
+        <source>Group screenshots around projects, ideas or inspiration.</source>
+        <translation>按项目、想法或灵感将截图分组。</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>混搭</translation>
+    </message>
+    <message>
+        <source>The same capture can live in more than one Collection.</source>
+        <translation>同一张截图可以属于多个集合。</translation>
+    </message>
+    <message>
+        <source>Organise your way</source>
+        <translation>按你的方式整理</translation>
+    </message>
+    <message>
+        <source>Drag captures into Collections or add several at once.</source>
+        <translation>将截图拖入集合，或一次添加多张。</translation>
+    </message>
+    <message>
+        <source>Create your first Collection</source>
+        <translation>创建你的第一个集合</translation>
+    </message>
+    <message>
+        <source>Organise captures into Projects</source>
+        <translation>用项目整理截图</translation>
+    </message>
+    <message>
+        <source>Projects are folders inside your Glimora folder. Create one here or add a folder in Finder and Glimora keeps everything in sync.</source>
+        <translation>项目就是 Glimora 文件夹中的文件夹。在这里创建，或在文件管理器中添加文件夹，Glimora 会保持一切同步。</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Create a Project and Glimora creates the folder for you.</source>
+        <translation>创建项目后，Glimora 会为你创建文件夹。</translation>
+    </message>
+    <message>
+        <source>Stay in sync</source>
+        <translation>始终同步</translation>
+    </message>
+    <message>
+        <source>Folders inside Glimora automatically become Projects.</source>
+        <translation>Glimora 中的文件夹会自动成为项目。</translation>
+    </message>
+    <message>
+        <source>Move naturally</source>
+        <translation>自然移动</translation>
+    </message>
+    <message>
+        <source>Drag captures between Projects and the original files move with them.</source>
+        <translation>在项目之间拖动截图，原始文件也会随之移动。</translation>
+    </message>
+    <message>
+        <source>Create your first Project</source>
+        <translation>创建你的第一个项目</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "ui/browser/capture_browser_view.h"
 
 #include "ui/browser/capture_area.h"
+#include "ui/organise/collections_intro_view.h"
+#include "ui/organise/projects_intro_view.h"
 
 #include "foundation/localization.h"
 #include "foundation/palette.h"
@@ -493,23 +495,13 @@ BrowserSection *CaptureBrowserView::makeSection()
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     const QString key = sectionKey();
     if (key == QLatin1String("collections/intro")) {
-        auto *intro = new ContentUnavailableView(QStringLiteral("square.stack"), localize(QStringLiteral("Collections")));
-        intro->addDescriptionLine(localize(QStringLiteral("Group captures from anywhere without moving their files.")));
-        intro->addAction(localize(QStringLiteral("New Collection…")), [this] {
-            if (library_.phase() == LibraryViewModel::Phase::library)
-                library_.setActiveModal(LibraryViewModel::Modal::newCollection());
-        }, true);
+        auto *intro = new CollectionsIntroView(library_);
         return new BrowserStateSection(*this, intro);
     }
     if (key == QLatin1String("projects/indexing"))
         return new BrowserStateSection(*this, new BrowserProgressView(localize(QStringLiteral("Indexing your captures…"))));
     if (key == QLatin1String("projects/intro")) {
-        auto *intro = new ContentUnavailableView(QStringLiteral("folder"), localize(QStringLiteral("Projects")));
-        intro->addDescriptionLine(localize(QStringLiteral("Folders inside Glimora become projects automatically.")));
-        intro->addAction(localize(QStringLiteral("New Project…")), [this] {
-            if (library_.phase() == LibraryViewModel::Phase::library)
-                library_.setActiveModal(LibraryViewModel::Modal::newProject());
-        }, true);
+        auto *intro = new ProjectsIntroView(library_);
         return new BrowserStateSection(*this, intro);
     }
     if (key == QLatin1String("desktop/intro"))
