@@ -32,6 +32,10 @@ struct Capture {
     std::optional<QUrl> downloadedFrom;
     std::optional<CaptureKind> inferredKind;
     std::optional<quint64> fileID;
+    // The file's status-change time (ctime): every write moves it, even one
+    // that restores the size and modification time, so renditions of the
+    // file are keyed on it too. Absent where no scanner read it.
+    std::optional<Date> changedAt;
     CaptureSource source = CaptureSource::glimoraFolder;
     std::optional<EmbeddedCaptureMetadata> embedded;
 
@@ -45,7 +49,7 @@ struct Capture {
     // "1440 × 900 px" (or "… pt" for PDFs) when both sizes are known.
     std::optional<QString> dimensionsText() const;
 
-    // All sixteen fields: a changed file keeps its id but compares unequal.
+    // All seventeen fields: a changed file keeps its id but compares unequal.
     friend bool operator==(const Capture &, const Capture &) = default;
 };
 

@@ -133,6 +133,7 @@ std::optional<Capture> DesktopScreenshotScanner::desktopCapture(const QString &p
     capture.pageCount = header.pageCount;
     capture.inferredKind = kind;
     capture.fileID = values.inode;
+    capture.changedAt = values.changedAt;
     capture.source = CaptureSource::desktop;
     capture.embedded = embedded;
     cache.insert(path, Cached{modifiedAt, fileSize, values.inode, values.changedAt, capture});

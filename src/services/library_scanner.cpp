@@ -550,6 +550,7 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     if (project)
         capture.projectName = project->name;
     capture.fileID = stamp.inode;
+    capture.changedAt = dateOf(stamp.changedSeconds, stamp.changedNanoseconds);
     capture.source = CaptureSource::glimoraFolder;
     if (!pending)
         applyHeader(capture, *entry.header);

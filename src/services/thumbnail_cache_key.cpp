@@ -20,7 +20,12 @@ QString thumbnailCacheKey(const QString &captureID, Date modifiedAt, qint64 file
 
 QString thumbnailCacheKey(const Capture &capture, ThumbnailSize size)
 {
-    return thumbnailCacheKey(capture.id, capture.modifiedAt, capture.fileSize, size);
+    const QString key = thumbnailCacheKey(capture.id, capture.modifiedAt, capture.fileSize, size);
+    // A file rewritten in place with its old size and modification time
+    // still has a new change time, and so a new key.
+    if (!capture.changedAt)
+        return key;
+    return key + QStringLiteral("|c") + shortestDecimal(capture.changedAt->secondsSinceReferenceDate());
 }
 
 } // namespace glimora

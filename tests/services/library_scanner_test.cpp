@@ -1,4 +1,5 @@
 #include "services/library_scanner.h"
+#include "services/thumbnail_cache_key.h"
 
 #include "services/file_digest.h"
 
@@ -383,7 +384,13 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
     EXPECT_EQ(joined(reader_->takeHeaderReads()), joined({a, b}));
 
     // Rewritten in place with the same size and the old modification date
-    // set back (as `cp -p` or `touch -r` do): the change time gives it away.
+    // set back (as `cp -p` or `touch -r` do): the change time gives it away,
+    // to the header and to the thumbnail's key alike.
+    const auto before = std::find_if(unchanged.captures.begin(), unchanged.captures.end(),
+                                     [&](const Capture &capture) { return capture.id == c; });
+    ASSERT_NE(before, unchanged.captures.end());
+    ASSERT_TRUE(before->changedAt.has_value());
+    const QString keyBefore = thumbnailCacheKey(*before, ThumbnailSize::grid);
     const auto stamp = modificationTime(c);
     ASSERT_TRUE(writeFile(c, sameSizedPng(c, 10, 10)));
     setModificationTime(c, stamp);
@@ -394,6 +401,8 @@ TEST_F(LibraryScannerTest, HeadersAreReadOnlyForNewOrChangedFiles)
     ASSERT_NE(reread, rewritten.captures.end());
     EXPECT_EQ(reread->pixelWidth, 10);
     EXPECT_NE(reread->pixelHeight, 10);
+    EXPECT_EQ(reread->modifiedAt, before->modifiedAt);
+    EXPECT_NE(thumbnailCacheKey(*reread, ThumbnailSize::grid), keyBefore);
 
     // A renamed file is a new capture; the old entry goes with the scan.
     const QString renamed = at("renamed.png");

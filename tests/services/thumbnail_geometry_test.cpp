@@ -92,6 +92,10 @@ TEST(ThumbnailCacheKeyTest, KeyJoinsIdentityDateSizeAndThumbnailSize)
     capture.modifiedAt = Date::fromReferenceSeconds(0.1 + 0.2);
     EXPECT_EQ(thumbnailCacheKey(capture, ThumbnailSize::inspector),
               "/home/u/Glimora/a|b.png|0.30000000000000004|12345|inspector");
+    // A known change time is part of the key.
+    capture.changedAt = Date::fromReferenceSeconds(750000001.5);
+    EXPECT_EQ(thumbnailCacheKey(capture, ThumbnailSize::grid),
+              "/home/u/Glimora/a|b.png|0.30000000000000004|12345|grid|c750000001.5");
     EXPECT_EQ(shortestDecimal(767225353.1234), "767225353.1234");
     EXPECT_EQ(shortestDecimal(-63114076800.0), "-63114076800.0");
 }

@@ -36,6 +36,8 @@ ThumbnailLoader::~ThumbnailLoader()
 QString ThumbnailLoader::identity(const Capture &capture, ThumbnailSize size)
 {
     return capture.id + QLatin1Char('|') + QString::number(capture.modifiedAt.secondsSinceReferenceDate(), 'g', 17) +
+           QLatin1Char('|') +
+           (capture.changedAt ? QString::number(capture.changedAt->secondsSinceReferenceDate(), 'g', 17) : QString()) +
            QLatin1Char('|') + rawValue(size);
 }
 
