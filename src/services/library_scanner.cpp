@@ -197,8 +197,6 @@ LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, 
 {
     headerPool_.setObjectName(QStringLiteral("LibraryScanner.headers"));
     headerPool_.setMaxThreadCount(headerThreads - 1); // the scanner's own thread is the last
-    for (int lane = 0; lane < headerThreads; ++lane)
-        pdfHelpers_.push_back(std::make_unique<PdfHelperClient>());
 }
 
 LibraryScanner::~LibraryScanner() = default;
@@ -583,14 +581,16 @@ void LibraryScanner::queueHeader(Pass &pass, HeaderJob job)
         pass.jobsReady.notify_one();
     if (!pass.threadsStarted && total >= parallelHeaderReads) {
         pass.threadsStarted = true;
-        for (int lane = 1; lane < headerThreads; ++lane)
-            headerPool_.start([this, &pass, lane] { readQueuedHeaders(pass, lane); });
+        for (int thread = 1; thread < headerThreads; ++thread)
+            headerPool_.start([this, &pass] { readQueuedHeaders(pass); });
     }
 }
 
-void LibraryScanner::readQueuedHeaders(Pass &pass, int lane)
+void LibraryScanner::readQueuedHeaders(Pass &pass)
 {
-    PdfHelperClient &pdfHelper = *pdfHelpers_[std::size_t(lane)];
+    // Queued jobs are images only (PDF headers go to their own queue), so
+    // the helper handed to the reader is never started here.
+    PdfHelperClient &pdfHelper = PdfHelperClient::shared();
     for (;;) {
         // The taken jobs are found under the lock: the walk appends to the
         // deque meanwhile, which may reallocate the deque's own index (its
@@ -623,11 +623,8 @@ void LibraryScanner::finishHeaders(Pass &pass, bool readTheRest)
     }
     pass.jobsReady.notify_all();
     if (pass.threadsStarted) {
-        readQueuedHeaders(pass, 0);
+        readQueuedHeaders(pass);
         headerPool_.waitForDone();
-        // Idle helpers are not kept: a large batch of new files is rare.
-        for (const auto &helper : pdfHelpers_)
-            helper->stop();
     } else {
         // A handful, in order on this thread.
         for (; pass.nextJob < pass.jobs.size() && !pass.promise.isCanceled(); ++pass.nextJob)

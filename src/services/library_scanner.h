@@ -130,7 +130,7 @@ private:
     void queueHeader(Pass &pass, HeaderJob job);
     // One header thread's loop: takes the next queued job until the walk is
     // done and none is left, or the scan is cancelled.
-    void readQueuedHeaders(Pass &pass, int lane);
+    void readQueuedHeaders(Pass &pass);
     // After the walk: reads what is left (unless told not to), waits for the
     // header threads and completes the captures in the entries and the
     // result. Headers read before a cancellation are kept; the rest are read
@@ -160,10 +160,8 @@ private:
     // Every PDF header is read here, beside the scans.
     PdfHeaderQueue pdfHeaders_;
 
-    // Header reads of large scans run here, each thread with a PDF helper
-    // of its own (started on demand, stopped after the scan).
+    // Image header reads of large scans run here, beside the walk.
     QThreadPool headerPool_;
-    std::vector<std::unique_ptr<PdfHelperClient>> pdfHelpers_;
 
     // Last member: destroyed first, so it waits for queued work while the
     // state above still exists.
