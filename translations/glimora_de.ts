@@ -1601,5 +1601,125 @@
         <source>Create your first Project</source>
         <translation>Erstes Projekt erstellen</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld Kopie wurde nach der Duplikatprüfung geändert und nicht in den Papierkorb verschoben.</numerusform>
+            <numerusform>%lld Kopien wurden nach der Duplikatprüfung geändert und nicht in den Papierkorb verschoben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>Weitere Optionen für diese Gruppe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>%lld überzählige Kopie in den Papierkorb</numerusform>
+            <numerusform>%lld überzählige Kopien in den Papierkorb</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>Überzählige Kopie in den Papierkorb</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>%lld identische Kopie</numerusform>
+            <numerusform>%lld identische Kopien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>je %@</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>%@ könnten frei werden</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>Diese behalten</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>Wird behalten</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>Alle in den Papierkorb verschieben …</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>Alle in den Papierkorb verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>Die %lld Kopie in den Papierkorb verschieben?</numerusform>
+            <numerusform>Alle %lld Kopien in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>Damit werden alle Kopien dieser Aufnahme entfernt, keine bleibt übrig. Sie landen im Papierkorb, sodass du sie im Dateimanager von dort zurücklegen kannst.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Zum Öffnen doppelklicken</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>Deine Aufnahmen werden verglichen …</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Keine Duplikate gefunden</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro vergleicht die Dateien selbst, daher zählen nur exakte Kopien. Zwei Aufnahmen derselben Seite sind keine Duplikate.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Beliebige Zeit</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>Nur Aufnahmen aus diesem Zeitraum anzeigen</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>Beliebige Form</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>Nur Aufnahmen mit dieser Ausrichtung anzeigen</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>Noch keine Quellen</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>Wenn Glimora Pro weiß, woher eine Aufnahme stammt, erscheint sie hier nach Website gruppiert.</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>Keine Quellen entsprechen deiner Suche.</translation>
+    </message>
 </context>
 </TS>

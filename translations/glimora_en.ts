@@ -1601,5 +1601,125 @@
         <source>Create your first Project</source>
         <translation>Create your first Project</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld copy changed after the duplicate check and was not moved to the Trash.</numerusform>
+            <numerusform>%lld copies changed after the duplicate check and were not moved to the Trash.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>Other options for this group</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>Move %lld Extra to Trash</numerusform>
+            <numerusform>Move %lld Extras to Trash</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>Move Extra to Trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>%lld identical copy</numerusform>
+            <numerusform>%lld identical copies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>%@ each</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>%@ could be freed</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>Keep This</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>Keeping</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>Move All to Trash…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>Move All to Trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>Move the %lld copy to the Trash?</numerusform>
+            <numerusform>Move all %lld copies to the Trash?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>This removes every copy of this capture, leaving none. They go to the Trash, so you can put them back from there in your file manager.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Double-click to open</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>Comparing your captures…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No duplicates found</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Any time</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>Show only captures from this period</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>Any shape</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>Show only captures with this orientation</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>No sources yet</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>When Glimora Pro knows where a capture came from, it appears here grouped by website.</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>No sources match your search.</translation>
+    </message>
 </context>
 </TS>

@@ -1601,5 +1601,125 @@
         <source>Create your first Project</source>
         <translation>Crear tu primer proyecto</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld copia cambió después de la comprobación de duplicados y no se movió a la papelera.</numerusform>
+            <numerusform>%lld copias cambiaron después de la comprobación de duplicados y no se movieron a la papelera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>Otras opciones para este grupo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>Mover %lld copia sobrante a la papelera</numerusform>
+            <numerusform>Mover %lld copias sobrantes a la papelera</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>Mover la copia sobrante a la papelera</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>%lld copia idéntica</numerusform>
+            <numerusform>%lld copias idénticas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>%@ cada una</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>Se podrían liberar %@</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Mostrar en carpeta</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>Conservar esta</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>Se conserva</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>Mover todas a la papelera…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>Mover todas a la papelera</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>¿Mover la %lld copia a la papelera?</numerusform>
+            <numerusform>¿Mover las %lld copias a la papelera?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>Esto elimina todas las copias de esta captura y no deja ninguna. Van a la papelera, así que puedes recuperarlas desde allí con tu gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Haz doble clic para abrir</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>Comparando tus capturas…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>No se encontraron duplicados</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro compara los propios archivos, así que solo cuentan las copias exactas. Dos capturas de la misma página no son duplicados.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Cualquier fecha</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>Mostrar solo las capturas de este período</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>Cualquier forma</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>Mostrar solo las capturas con esta orientación</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>Aún no hay orígenes</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>Cuando Glimora Pro sabe de dónde viene una captura, aparece aquí agrupada por sitio web.</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>Ningún origen coincide con tu búsqueda.</translation>
+    </message>
 </context>
 </TS>

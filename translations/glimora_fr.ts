@@ -1601,5 +1601,125 @@
         <source>Create your first Project</source>
         <translation>Créer votre premier projet</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld copie a changé après la recherche de doublons et n’a pas été mise à la corbeille.</numerusform>
+            <numerusform>%lld copies ont changé après la recherche de doublons et n’ont pas été mises à la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>Autres options pour ce groupe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>Mettre %lld copie en trop à la corbeille</numerusform>
+            <numerusform>Mettre %lld copies en trop à la corbeille</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>Mettre la copie en trop à la corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>%lld copie identique</numerusform>
+            <numerusform>%lld copies identiques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>%@ chacune</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>%@ pourraient être libérés</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>Garder celle-ci</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>Conservée</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>Tout mettre à la corbeille…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>Tout mettre à la corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>Mettre la %lld copie à la corbeille ?</numerusform>
+            <numerusform>Mettre les %lld copies à la corbeille ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>Cela supprime toutes les copies de cette capture, sans en garder aucune. Elles vont à la corbeille, d’où vous pouvez les restaurer avec votre gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Double-cliquez pour ouvrir</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>Comparaison de vos captures…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Aucun doublon trouvé</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro compare les fichiers eux-mêmes : seules les copies exactes comptent. Deux captures de la même page ne sont pas des doublons.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>N’importe quand</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>Afficher uniquement les captures de cette période</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>Toutes les formes</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>Afficher uniquement les captures de cette orientation</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>Aucune source pour l’instant</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>Quand Glimora Pro sait d’où vient une capture, elle apparaît ici, regroupée par site web.</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>Aucune source ne correspond à votre recherche.</translation>
+    </message>
 </context>
 </TS>

@@ -1601,5 +1601,125 @@
         <source>Create your first Project</source>
         <translation>Crea il tuo primo progetto</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld copia è cambiata dopo il controllo dei duplicati e non è stata spostata nel cestino.</numerusform>
+            <numerusform>%lld copie sono cambiate dopo il controllo dei duplicati e non sono state spostate nel cestino.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>Altre opzioni per questo gruppo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>Sposta %lld copia in più nel cestino</numerusform>
+            <numerusform>Sposta %lld copie in più nel cestino</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>Sposta la copia in più nel cestino</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>%lld copia identica</numerusform>
+            <numerusform>%lld copie identiche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>%@ ciascuna</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>%@ liberabili</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>Tieni questa</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>Tenuta</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>Sposta tutte nel cestino…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>Sposta tutte nel cestino</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>Spostare la %lld copia nel cestino?</numerusform>
+            <numerusform>Spostare tutte le %lld copie nel cestino?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>Questa operazione rimuove tutte le copie di questa cattura, senza lasciarne nessuna. Finiscono nel cestino, da cui puoi ripristinarle con il gestore di file.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Fai doppio clic per aprire</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Tieni</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>Confronto delle catture in corso…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Nessun duplicato trovato</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro confronta i file stessi, quindi contano solo le copie esatte. Due catture della stessa pagina non sono duplicati.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Qualsiasi data</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>Mostra solo le catture di questo periodo</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>Qualsiasi forma</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>Mostra solo le catture con questo orientamento</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>Ancora nessuna origine</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>Quando Glimora Pro sa da dove proviene una cattura, la mostra qui raggruppata per sito web.</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>Nessuna origine corrisponde alla ricerca.</translation>
+    </message>
 </context>
 </TS>

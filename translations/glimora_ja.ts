@@ -1583,5 +1583,121 @@
         <source>Create your first Project</source>
         <translation>最初のプロジェクトを作成</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld 個のコピーが重複チェック後に変更されたため、ゴミ箱に移動しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>このグループのその他のオプション</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>余分なコピー %lld 個をゴミ箱に移動</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>余分なコピーをゴミ箱に移動</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>同一のコピー %lld 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>各 %@</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>%@ を解放できます</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>フォルダで表示</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>これを残す</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>残す予定</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>すべてゴミ箱に移動…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>すべてゴミ箱に移動</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>%lld 個のコピーをすべてゴミ箱に移動しますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>このキャプチャのコピーをすべて削除し、1 つも残しません。コピーはゴミ箱に入るので、ファイルマネージャーから元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>ダブルクリックで開く</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>残す</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>キャプチャを比較しています…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>重複は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro はファイルそのものを比較するため、完全に同じコピーだけが対象です。同じページのキャプチャが 2 つあっても重複ではありません。</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>期間</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>すべての期間</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>この期間のキャプチャだけを表示</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>すべての形</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>この向きのキャプチャだけを表示</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>ソースはまだありません</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>キャプチャの取得元がわかると、ここにウェブサイトごとにまとめて表示されます。</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>検索に一致するソースはありません。</translation>
+    </message>
 </context>
 </TS>

@@ -1583,5 +1583,121 @@
         <source>Create your first Project</source>
         <translation>첫 프로젝트 만들기</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>사본 %lld개가 중복 확인 후 변경되어 휴지통으로 이동하지 않았습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>이 그룹의 기타 옵션</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>추가 사본 %lld개를 휴지통으로 이동</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>추가 사본을 휴지통으로 이동</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>동일한 사본 %lld개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>각 %@</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>%@ 확보 가능</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>이것 유지</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>유지함</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>모두 휴지통으로 이동…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>모두 휴지통으로 이동</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>사본 %lld개를 모두 휴지통으로 이동하겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>이 캡처의 모든 사본을 제거하며 하나도 남기지 않습니다. 사본은 휴지통으로 이동하므로 파일 관리자에서 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>이중 클릭하여 열기</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>캡처를 비교하는 중…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>중복 항목 없음</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro는 파일 자체를 비교하므로 완전히 같은 사본만 해당됩니다. 같은 페이지의 캡처 두 개는 중복 항목이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>시기</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>모든 기간</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>이 기간의 캡처만 표시</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>모든 모양</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>이 방향의 캡처만 표시</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>아직 출처 없음</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>Glimora Pro가 캡처의 출처를 알면 여기에 웹사이트별로 묶여 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>검색과 일치하는 출처가 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1601,5 +1601,125 @@
         <source>Create your first Project</source>
         <translation>Criar seu primeiro projeto</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld cópia mudou depois da verificação de duplicatas e não foi movida para a Lixeira.</numerusform>
+            <numerusform>%lld cópias mudaram depois da verificação de duplicatas e não foram movidas para a Lixeira.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>Outras opções para este grupo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>Mover %lld cópia extra para a Lixeira</numerusform>
+            <numerusform>Mover %lld cópias extras para a Lixeira</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>Mover a cópia extra para a Lixeira</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>%lld cópia idêntica</numerusform>
+            <numerusform>%lld cópias idênticas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>%@ cada</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>%@ podem ser liberados</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>Manter esta</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>Mantida</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>Mover todas para a Lixeira…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>Mover todas para a Lixeira</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>Mover a %lld cópia para a Lixeira?</numerusform>
+            <numerusform>Mover todas as %lld cópias para a Lixeira?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>Isso remove todas as cópias desta captura, sem deixar nenhuma. Elas vão para a Lixeira, de onde você pode restaurá-las no gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>Clique duas vezes para abrir</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>Comparando suas capturas…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>Nenhuma duplicata encontrada</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>O Glimora Pro compara os próprios arquivos, então só cópias exatas contam. Duas capturas da mesma página não são duplicatas.</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>Qualquer data</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>Mostrar apenas capturas deste período</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>Qualquer formato</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>Mostrar apenas capturas com esta orientação</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>Ainda não há origens</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>Quando o Glimora Pro sabe de onde veio uma captura, ela aparece aqui agrupada por site.</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>Nenhuma origem corresponde à sua pesquisa.</translation>
+    </message>
 </context>
 </TS>

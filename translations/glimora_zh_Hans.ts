@@ -1583,5 +1583,121 @@
         <source>Create your first Project</source>
         <translation>创建你的第一个项目</translation>
     </message>
+    <message numerus="yes">
+        <source>%lld copies changed after the duplicate check and were not moved to the Trash.</source>
+        <translation>
+            <numerusform>%lld 个副本在重复项检查后已更改，未移到回收站。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Other options for this group</source>
+        <translation>此组的其他选项</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %lld Extras to Trash</source>
+        <translation>
+            <numerusform>将 %lld 个多余副本移到回收站</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Extra to Trash</source>
+        <translation>将多余副本移到回收站</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld identical copies</source>
+        <translation>
+            <numerusform>%lld 个相同副本</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ each</source>
+        <translation>每个 %@</translation>
+    </message>
+    <message>
+        <source>%@ could be freed</source>
+        <translation>可释放 %@</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Keep This</source>
+        <translation>保留此项</translation>
+    </message>
+    <message>
+        <source>Keeping</source>
+        <translation>已保留</translation>
+    </message>
+    <message>
+        <source>Move All to Trash…</source>
+        <translation>全部移到回收站…</translation>
+    </message>
+    <message>
+        <source>Move All to Trash</source>
+        <translation>全部移到回收站</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move all %lld copies to the Trash?</source>
+        <translation>
+            <numerusform>要将全部 %lld 个副本移到回收站吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.</source>
+        <translation>这会移除此截图的所有副本，一个也不保留。它们会进入回收站，你可以在文件管理器中从那里恢复。</translation>
+    </message>
+    <message>
+        <source>Double-click to open</source>
+        <translation>双击打开</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Comparing your captures…</source>
+        <translation>正在比较你的截图…</translation>
+    </message>
+    <message>
+        <source>No duplicates found</source>
+        <translation>未发现重复项</translation>
+    </message>
+    <message>
+        <source>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</source>
+        <translation>Glimora Pro 比较的是文件本身，因此只有完全相同的副本才算数。同一页面的两张截图不算重复项。</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Any time</source>
+        <translation>任何时间</translation>
+    </message>
+    <message>
+        <source>Show only captures from this period</source>
+        <translation>仅显示此期间的截图</translation>
+    </message>
+    <message>
+        <source>Any shape</source>
+        <translation>任何形状</translation>
+    </message>
+    <message>
+        <source>Show only captures with this orientation</source>
+        <translation>仅显示此方向的截图</translation>
+    </message>
+    <message>
+        <source>No sources yet</source>
+        <translation>暂无来源</translation>
+    </message>
+    <message>
+        <source>When Glimora Pro knows where a capture came from, it appears here grouped by website.</source>
+        <translation>当 Glimora Pro 知道截图的来源时，它会按网站分组显示在这里。</translation>
+    </message>
+    <message>
+        <source>No sources match your search.</source>
+        <translation>没有与搜索匹配的来源。</translation>
+    </message>
 </context>
 </TS>

@@ -13,7 +13,9 @@
 
 #include "library/library_view_model.h"
 
+#include "foundation/localization.h"
 #include "library/file_operation_attempt.h"
+#include "platform/file_identity.h"
 #include "services/collection_store.h"
 #include "services/file_operations.h"
 #include "services/metadata_store.h"
@@ -34,6 +36,32 @@ AnalyticsEvent organiseError(AnalyticsErrorOrganiseCode code)
 QString filePath(const Capture &capture)
 {
     return capture.url.toLocalFile();
+}
+
+// Duplicate groups come from the last finished check and stay actionable
+// while files change; a copy whose size or modification time is no longer
+// what that check digested (or whose file is gone) may now hold other
+// content, so it is not trashed as a duplicate. Captures the check never saw
+// are left to the trash itself.
+QList<Capture> unchangedSinceCheck(const QList<Capture> &targets, const QList<DuplicateGroup> &groups, int &skipped)
+{
+    QHash<QString, const Capture *> seen;
+    for (const DuplicateGroup &group : groups)
+        for (const Capture &copy : group.captures)
+            seen.insert(copy.id, &copy);
+    QList<Capture> kept;
+    for (const Capture &target : targets) {
+        const Capture *checked = seen.value(target.id);
+        if (checked) {
+            const std::optional<FileIdentity> now = FileIdentity::of(target.id);
+            if (!now || now->size != checked->fileSize || now->modifiedAt != checked->modifiedAt) {
+                skipped += 1;
+                continue;
+            }
+        }
+        kept.append(target);
+    }
+    return kept;
 }
 
 } // namespace
@@ -239,10 +267,17 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
 
 void LibraryViewModel::confirmTrash()
 {
-    const QList<Capture> targets = trashTargets_;
+    QList<Capture> targets = trashTargets_;
     setTrashTargets({});
     if (targets.isEmpty())
         return;
+    int skipped = 0;
+    if (trashContext_ == OrganiseVia::duplicates) {
+        targets = unchangedSinceCheck(targets, duplicateGroups_, skipped);
+        if (skipped > 0)
+            setErrorMessage(localize(QStringLiteral("%lld copies changed after the duplicate check and were not moved to the Trash."),
+                                     {qlonglong(skipped)}));
+    }
 
     int trashed = 0;
     bool trashedDesktopScreenshot = false;
@@ -251,7 +286,11 @@ void LibraryViewModel::confirmTrash()
             const FileOperationAttempt attempt = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
             if (!attempt.succeeded()) {
                 // What went before stays in the Trash; nothing after is tried.
-                setErrorMessage(attempt.error);
+                // Copies skipped as changed are still reported with it.
+                if (skipped > 0 && errorMessage_ && attempt.error)
+                    setErrorMessage(*errorMessage_ + QStringLiteral("\n\n") + *attempt.error);
+                else
+                    setErrorMessage(attempt.error);
                 track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
                 break;
             }

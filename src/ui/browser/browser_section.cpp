@@ -17,6 +17,8 @@
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/view_mode_switch.h"
+#include "ui/organise/duplicates_review_view.h"
+#include "ui/organise/sources_overview_view.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -304,7 +306,7 @@ void SmartSectionView::buildContent()
     chipBar_ = nullptr;
     controls_ = nullptr;
     area_ = nullptr;
-    overview_ = nullptr;
+    sources_ = nullptr;
     viewMode_ = nullptr;
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
@@ -322,10 +324,14 @@ void SmartSectionView::buildContent()
         connect(viewMode_, &ViewModeSwitch::modeChanged, this, [this](LibraryViewMode mode) { browser_.setContainerViewMode(mode); });
         layout->addWidget(switchRow(viewMode_));
         layout->addWidget(new BrowserDivider);
-        overview_ = new ContainerOverviewContent(library());
-        layout->addWidget(overview_, 1);
+        sources_ = new SourcesOverviewView(library());
+        layout->addWidget(sources_, 1);
         break;
     case SmartSection::duplicates:
+        layout->addSpacing(12);
+        layout->addWidget(new BrowserDivider);
+        layout->addWidget(new DuplicatesView(library()), 1);
+        break;
     case SmartSection::rules:
         // The duplicates review and the rules list are screens of their own
         // that this section hosts below the divider.
@@ -356,25 +362,9 @@ void SmartSectionView::refresh()
     subtitle_->setText(model.sidebarSubtitle(model.sidebarSelection()));
     if (area_) {
         refreshCaptureList();
-    } else if (overview_) {
+    } else if (sources_) {
         viewMode_->setMode(browser_.containerViewMode());
-        QList<ContainerOverviewContent::Item> items;
-        for (const LibraryViewModel::SourceGroup &group : model.sourceGroups()) {
-            const QString name = model.sourceDisplayName(group.key);
-            if (!matchesName(name, model.searchText()))
-                continue;
-            LibraryViewModel::ProjectSummary summary;
-            summary.captureCount = int(group.captures.size());
-            for (const Capture &capture : group.captures)
-                summary.totalBytes += capture.fileSize;
-            const PhosphorIcon icon = group.key.kind() == SourceKey::Case::desktop ? PhosphorIcon::desktopTower
-                                      : group.key.kind() == SourceKey::Case::host ? PhosphorIcon::globe
-                                                                                   : PhosphorIcon::cloudSlash;
-            const QList<Capture> previews = group.captures.mid(0, 3);
-            items.append({name, icon, ContainerColor::blue, summary, QStringLiteral("source:") + group.id(),
-                          SidebarItem::source(group.key), [previews] { return previews; }, {}});
-        }
-        overview_->setItems(items, browser_.containerViewMode(), browser_.transitionNamespace());
+        sources_->setInputs(model.searchText(), browser_.containerViewMode(), browser_.transitionNamespace());
     }
 }
 

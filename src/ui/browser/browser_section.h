@@ -20,6 +20,7 @@ class FitOrNothingLabel;
 class LibraryViewModel;
 class MenuPickerButton;
 class SmartTabBar;
+class SourcesOverviewView;
 class ViewModeSwitch;
 
 // One screen of the browser column, built for one section key and updated
@@ -109,7 +110,7 @@ public:
     SmartTabBar *tabBar() const { return tabs_; }
     SmartSection shownTab() const { return tab_; }
     FitOrNothingLabel *tabSubtitle() const { return subtitle_; }
-    ContainerOverviewContent *sourcesOverview() const { return overview_; }
+    SourcesOverviewView *sourcesOverview() const { return sources_; }
     // The header action of a tab, or none.
     static std::optional<SectionAction> actionFor(LibraryViewModel &library, SmartSection section);
 
@@ -120,7 +121,7 @@ private:
     FitOrNothingLabel *subtitle_;
     SmartSection tab_;
     QPointer<QWidget> content_;
-    ContainerOverviewContent *overview_ = nullptr;
+    SourcesOverviewView *sources_ = nullptr;
     ViewModeSwitch *viewMode_ = nullptr;
 };
 

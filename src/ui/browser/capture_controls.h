@@ -12,6 +12,7 @@
 namespace glimora {
 
 class MenuPickerButton;
+class SmartRefineControls;
 class ViewModeSwitch;
 
 // The controls beside the chips of every capture list, in one line: the
@@ -34,8 +35,9 @@ public:
     explicit CaptureControls(const Values &values, QWidget *parent = nullptr);
     void setValues(const Values &values);
 
-    MenuPickerButton *timeMenu() const { return time_; }
-    MenuPickerButton *shapeMenu() const { return shape_; }
+    SmartRefineControls *refineControls() const { return refine_; }
+    MenuPickerButton *timeMenu() const;
+    MenuPickerButton *shapeMenu() const;
     MenuPickerButton *sortPicker() const { return sort_; }
     ViewModeSwitch *viewModeSwitch() const { return viewMode_; }
 
@@ -46,8 +48,7 @@ Q_SIGNALS:
     void viewModeChosen(LibraryViewMode mode);
 
 private:
-    MenuPickerButton *time_;
-    MenuPickerButton *shape_;
+    SmartRefineControls *refine_;
     MenuPickerButton *sort_;
     ViewModeSwitch *viewMode_;
 };

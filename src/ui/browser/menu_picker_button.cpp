@@ -51,6 +51,13 @@ QStringList MenuPickerButton::rows() const
     return titles;
 }
 
+void MenuPickerButton::addSeparatorAfterFirstRow()
+{
+    const QList<QAction *> actions = group_->actions();
+    if (actions.size() > 1)
+        menu()->insertSeparator(actions[1]);
+}
+
 void MenuPickerButton::choose(int row)
 {
     if (row == current_) {

@@ -24,6 +24,8 @@ public:
     QStringList rows() const;
     // Chooses a row as a click in the menu would.
     void choose(int row);
+    // Sets the first row ("Any …") apart from the rest in the menu.
+    void addSeparatorAfterFirstRow();
 
 Q_SIGNALS:
     void currentChanged(int row);

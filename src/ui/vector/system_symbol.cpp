@@ -49,6 +49,7 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("exclamationmark.triangle"), QStringLiteral("ph-warning") },
         { QStringLiteral("star.fill"), QStringLiteral("ph-star-fill") },
         { QStringLiteral("ellipsis"), QStringLiteral("ph-dots-three") },
+        { QStringLiteral("square.on.square.dashed"), QStringLiteral("ph-intersect") },
     };
     return table.value(symbolName);
 }

@@ -1,0 +1,545 @@
+#include "ui/organise/duplicate_group_card.h"
+
+#include "app/dialogs/confirmation_dialog.h"
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
+#include "foundation/palette.h"
+#include "library/library_view_model.h"
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/hover_button.h"
+#include "ui/kit/motion.h"
+#include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/system_colors.h"
+#include "ui/kit/thumbnail_loader.h"
+#include "ui/kit/thumbnail_view.h"
+#include "ui/vector/system_symbol.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace glimora {
+
+namespace {
+
+constexpr qreal extraOpacity = 0.72;
+constexpr qreal keptFillOpacity = 0.08;
+constexpr qreal keptBorderOpacity = 0.7;
+constexpr qreal keptBorderWidth = 1.5;
+constexpr qreal restingFillOpacity = 0.5;
+constexpr qreal badgeInset = 7;
+constexpr qreal menuSymbolSize = 13;
+
+const QString separator = QStringLiteral(" · ");
+
+// The chosen copy's colours ease in and out over 0.14 s.
+const MotionCurve &keptCurve()
+{
+    static const MotionCurve curve{QEasingCurve(QEasingCurve::OutCubic), 140};
+    return curve;
+}
+
+// The borderless "…" button that opens the card's menu: the symbol alone,
+// its whole 28 × 26 frame taking clicks.
+class GroupMenuButton : public HoverButton {
+public:
+    explicit GroupMenuButton(QWidget *parent) : HoverButton(quickEaseOut(), parent)
+    {
+        setCursor(Qt::ArrowCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setFixedSize(int(DuplicateCardLayout::menuWidth), int(DuplicateCardLayout::menuHeight));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+        const QRectF symbol(QPointF(0, 0), QSizeF(menuSymbolSize, menuSymbolSize));
+        SystemSymbol::paint(painter, symbol.translated(rect().center() - symbol.center() + QPointF(0.5, 0.5)),
+                            QStringLiteral("ellipsis"), SystemColors::secondaryLabel().resolved(appearance));
+    }
+};
+
+} // namespace
+
+struct DuplicateGroupCard::Tile {
+    Capture capture;
+    QString folder;
+    QString location;
+    std::unique_ptr<ThumbnailLoader> loader;
+    QWidget *actions = nullptr;
+    QGraphicsOpacityEffect *dimming = nullptr;
+    GlimoraButton *open = nullptr;
+    GlimoraButton *reveal = nullptr;
+    GlimoraButton *keep = nullptr;
+    GlimoraButton *keeping = nullptr;
+    AnimatedValue kept;
+};
+
+DuplicateGroupCard::DuplicateGroupCard(LibraryViewModel &library, ThumbnailService *thumbnails, QWidget *parent)
+    : QWidget(parent), library_(library), thumbnails_(thumbnails), layout_(DuplicateCardLayout::maximumWidth(2), 2, 0)
+{
+    menuButton_ = new GroupMenuButton(this);
+    menuButton_->setToolTip(plainToolTip(localize(QStringLiteral("Other options for this group"))));
+    menuButton_->setAccessibleName(localize(QStringLiteral("Other options for this group")));
+    connect(menuButton_, &QAbstractButton::clicked, this, [this] {
+        QMenu *menu = buildMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));
+    });
+    trash_ = new GlimoraButton(trashTitle(0), {GlimoraButtonStyle::Kind::destructive, DuplicateCardLayout::trashButtonHeight}, this);
+    connect(trash_, &QAbstractButton::clicked, this, [this] {
+        QStringList ids;
+        for (const Capture &extra : extras(group_, keptID_))
+            ids.append(extra.id);
+        if (!ids.isEmpty())
+            library_.requestTrash(ids, OrganiseVia::duplicates);
+    });
+}
+
+DuplicateGroupCard::~DuplicateGroupCard() = default;
+
+std::optional<Capture> DuplicateGroupCard::chosenCopy(const DuplicateGroup &group, const std::optional<QString> &keptID)
+{
+    if (!keptID)
+        return std::nullopt;
+    for (const Capture &copy : group.captures) {
+        if (copy.id == *keptID)
+            return copy;
+    }
+    return std::nullopt;
+}
+
+QList<Capture> DuplicateGroupCard::extras(const DuplicateGroup &group, const std::optional<QString> &keptID)
+{
+    const std::optional<Capture> chosen = chosenCopy(group, keptID);
+    QList<Capture> others;
+    if (!chosen)
+        return others;
+    for (const Capture &copy : group.captures) {
+        if (copy.id != chosen->id)
+            others.append(copy);
+    }
+    return others;
+}
+
+QString DuplicateGroupCard::statusText(const DuplicateGroup &group, const std::optional<QString> &keptID)
+{
+    if (const std::optional<Capture> chosen = chosenCopy(group, keptID))
+        return QStringLiteral("Keeping “") + chosen->filename + QStringLiteral("”.");
+    return QStringLiteral("Choose the copy to keep.");
+}
+
+QString DuplicateGroupCard::trashTitle(qsizetype extraCount)
+{
+    if (extraCount >= 2)
+        return localize(QStringLiteral("Move %lld Extras to Trash"), {qlonglong(extraCount)});
+    return localize(QStringLiteral("Move Extra to Trash"));
+}
+
+qint64 DuplicateGroupCard::copySize(const DuplicateGroup &group)
+{
+    return group.captures.isEmpty() ? 0 : group.captures.first().fileSize;
+}
+
+QString DuplicateGroupCard::titleText() const
+{
+    return localize(QStringLiteral("%lld identical copies"), {qlonglong(group_.captures.size())});
+}
+
+QString DuplicateGroupCard::eachText() const
+{
+    return localize(QStringLiteral("%@ each"), {formatByteCount(copySize(group_))});
+}
+
+QString DuplicateGroupCard::freedText() const
+{
+    return localize(QStringLiteral("%@ could be freed"), {formatByteCount(group_.reclaimableBytes())});
+}
+
+QString DuplicateGroupCard::locationText(const Capture &capture) const
+{
+    QStringList parts;
+    if (capture.source == CaptureSource::desktop)
+        parts.append(localize(QStringLiteral("Desktop Screenshots")));
+    else if (const std::optional<QString> host = library_.sourceHost(capture))
+        parts.append(*host);
+    else
+        parts.append(localize(QStringLiteral("Unknown source")));
+    const Date captured = capture.embedded && capture.embedded->capturedAt ? *capture.embedded->capturedAt : capture.createdAt;
+    parts.append(relativeTimeText(captured, library_.clock().now()));
+    if (const std::optional<QString> dimensions = capture.dimensionsText())
+        parts.append(*dimensions);
+    parts.append(formatByteCount(capture.fileSize));
+    return parts.join(separator);
+}
+
+DuplicateGroupCard::Tile &DuplicateGroupCard::tileAt(int copy)
+{
+    while (int(tiles_.size()) <= copy) {
+        auto tile = std::make_unique<Tile>();
+        tile->actions = new QWidget(this);
+        tile->dimming = new QGraphicsOpacityEffect(tile->actions);
+        tile->dimming->setOpacity(extraOpacity);
+        tile->dimming->setEnabled(false);
+        tile->actions->setGraphicsEffect(tile->dimming);
+        const qreal height = DuplicateCardLayout::actionHeight;
+        tile->open = new GlimoraButton(localize(QStringLiteral("Open")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
+        tile->reveal = new GlimoraButton(localize(QStringLiteral("Reveal")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
+        tile->keep = new GlimoraButton(localize(QStringLiteral("Keep This")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
+        tile->keeping = new GlimoraButton(localize(QStringLiteral("Keeping")), {GlimoraButtonStyle::Kind::primary, height}, tile->actions);
+        tile->keeping->setEnabled(false);
+        const int index = int(tiles_.size());
+        connect(tile->open, &QAbstractButton::clicked, this, [this, index] {
+            if (index < group_.captures.size())
+                library_.openCapture(group_.captures[index]);
+        });
+        connect(tile->reveal, &QAbstractButton::clicked, this, [this, index] {
+            if (index < group_.captures.size())
+                library_.revealCapture(group_.captures[index]);
+        });
+        connect(tile->keep, &QAbstractButton::clicked, this, [this, index] {
+            if (index < group_.captures.size())
+                Q_EMIT keepChosen(group_.hash, group_.captures[index].id);
+        });
+        connect(&tile->kept, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+        tiles_.push_back(std::move(tile));
+    }
+    return *tiles_[size_t(copy)];
+}
+
+void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<QString> &keptID,
+                              const DuplicateCardLayout &layout)
+{
+    const bool sameGroup = group.hash == group_.hash;
+    group_ = group;
+    keptID_ = keptID;
+    layout_ = layout;
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        Tile &tile = tileAt(copy);
+        const Capture &capture = group_.captures[copy];
+        tile.capture = capture;
+        tile.folder = displayPath(QFileInfo(capture.id).path());
+        tile.location = locationText(capture);
+        if (tile.loader)
+            tile.loader->setCapture(capture);
+        else {
+            tile.loader = std::make_unique<ThumbnailLoader>(capture, ThumbnailSize::inspector, thumbnails_);
+            connect(tile.loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
+        }
+        tile.loader->stop();
+        tile.actions->show();
+    }
+    for (size_t copy = size_t(group_.captures.size()); copy < tiles_.size(); ++copy) {
+        tiles_[copy]->actions->hide();
+        if (tiles_[copy]->loader)
+            tiles_[copy]->loader->stop();
+    }
+    const qsizetype extraCount = extras(group_, keptID_).size();
+    trash_->setText(trashTitle(extraCount));
+    trash_->setEnabled(extraCount > 0);
+    updateTileStates(sameGroup);
+    resize(int(std::ceil(layout_.width)), int(std::ceil(layout_.height)));
+    placeChildren();
+    setVisibleArea(visibleArea_);
+    update();
+}
+
+void DuplicateGroupCard::updateTileStates(bool animated)
+{
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        Tile &tile = *tiles_[size_t(copy)];
+        const bool kept = isKept(copy);
+        tile.keep->setVisible(!kept);
+        tile.keeping->setVisible(kept);
+        tile.dimming->setEnabled(isExtra(copy));
+        if (animated)
+            tile.kept.animateTo(kept ? 1 : 0, keptCurve());
+        else
+            tile.kept.jumpTo(kept ? 1 : 0);
+    }
+}
+
+bool DuplicateGroupCard::isKept(int copy) const
+{
+    return keptID_ && copy >= 0 && copy < group_.captures.size() && group_.captures[copy].id == *keptID_;
+}
+
+bool DuplicateGroupCard::isExtra(int copy) const
+{
+    return chosenCopy(group_, keptID_).has_value() && !isKept(copy);
+}
+
+GlimoraButton *DuplicateGroupCard::openButton(int copy) const
+{
+    return copy >= 0 && copy < group_.captures.size() ? tiles_[size_t(copy)]->open : nullptr;
+}
+
+GlimoraButton *DuplicateGroupCard::revealButton(int copy) const
+{
+    return copy >= 0 && copy < group_.captures.size() ? tiles_[size_t(copy)]->reveal : nullptr;
+}
+
+GlimoraButton *DuplicateGroupCard::keepButton(int copy) const
+{
+    if (copy < 0 || copy >= group_.captures.size())
+        return nullptr;
+    return isKept(copy) ? tiles_[size_t(copy)]->keeping : tiles_[size_t(copy)]->keep;
+}
+
+void DuplicateGroupCard::placeChildren()
+{
+    const QRectF footer = layout_.footerRect();
+    const QSize trashSize = trash_->sizeHint();
+    const qreal centre = footer.center().y();
+    trash_->setGeometry(QRectF(footer.right() - trashSize.width(), centre - trashSize.height() / 2.0, trashSize.width(),
+                               trashSize.height()).toRect());
+    menuButton_->move(QPointF(trash_->x() - DuplicateCardLayout::footerSpacing - DuplicateCardLayout::menuWidth,
+                              centre - DuplicateCardLayout::menuHeight / 2).toPoint());
+    const QRectF row = layout_.actionRowRect();
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        Tile &tile = *tiles_[size_t(copy)];
+        const QRectF frame = row.translated(layout_.tileRect(copy).topLeft());
+        tile.actions->setGeometry(frame.toAlignedRect());
+        const int height = int(DuplicateCardLayout::actionHeight);
+        const int spacing = int(DuplicateCardLayout::actionSpacing);
+        const int openWidth = tile.open->sizeHint().width();
+        tile.open->setGeometry(0, 0, openWidth, height);
+        tile.reveal->setGeometry(openWidth + spacing, 0, tile.reveal->sizeHint().width(), height);
+        for (GlimoraButton *keep : {tile.keep, tile.keeping}) {
+            const int width = keep->sizeHint().width();
+            keep->setGeometry(tile.actions->width() - width, 0, width, height);
+        }
+    }
+}
+
+void DuplicateGroupCard::setVisibleArea(const QRectF &area)
+{
+    visibleArea_ = area;
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        ThumbnailLoader &loader = *tiles_[size_t(copy)]->loader;
+        if (isVisible() && area.intersects(layout_.tileRect(copy)))
+            loader.start();
+        else
+            loader.stop();
+    }
+}
+
+QStringList DuplicateGroupCard::loadingCaptureIDs() const
+{
+    QStringList ids;
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        if (tiles_[size_t(copy)]->loader->isActive())
+            ids.append(group_.captures[copy].id);
+    }
+    return ids;
+}
+
+QMenu *DuplicateGroupCard::buildMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->addAction(localize(QStringLiteral("Move All to Trash…")), this, [this] { confirmMoveAll(); });
+    return menu;
+}
+
+void DuplicateGroupCard::confirmMoveAll()
+{
+    if (confirmation_)
+        return;
+    QStringList ids;
+    for (const Capture &copy : group_.captures)
+        ids.append(copy.id);
+    confirmation_ = new ConfirmationDialog(localize(QStringLiteral("Move All to Trash")),
+                                           ConfirmationDialog::ConfirmRole::destructive, this);
+    confirmation_->setAttribute(Qt::WA_DeleteOnClose);
+    confirmation_->setTitle(localize(QStringLiteral("Move all %lld copies to the Trash?"), {qlonglong(ids.size())}));
+    confirmation_->setMessage(localize(QStringLiteral("This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.")));
+    connect(confirmation_, &ConfirmationDialog::confirmed, this,
+            [this, ids] { library_.requestTrash(ids, OrganiseVia::duplicates); });
+    connect(confirmation_, &QDialog::finished, this, [this] { confirmation_ = nullptr; });
+    confirmation_->open();
+}
+
+int DuplicateGroupCard::tileAtPoint(const QPointF &point) const
+{
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        if (layout_.tileRect(copy).contains(point))
+            return copy;
+    }
+    return -1;
+}
+
+void DuplicateGroupCard::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int copy = tileAtPoint(event->position());
+    if (copy >= 0 && layout_.pictureRect().translated(layout_.tileRect(copy).topLeft()).contains(event->position())) {
+        library_.openCapture(group_.captures[copy]);
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+bool DuplicateGroupCard::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QPointF point = help->pos();
+        const int copy = tileAtPoint(point);
+        QString text;
+        if (copy >= 0) {
+            const QPointF inTile = point - layout_.tileRect(copy).topLeft();
+            if (layout_.pictureRect().contains(inTile))
+                text = localize(QStringLiteral("Double-click to open"));
+            else if (layout_.folderRect().contains(inTile))
+                text = group_.captures[copy].id;
+        }
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), plainToolTip(text), this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void DuplicateGroupCard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && !group_.captures.isEmpty()) {
+        for (auto &tile : tiles_) {
+            tile->open->setText(localize(QStringLiteral("Open")));
+            tile->reveal->setText(localize(QStringLiteral("Reveal")));
+            tile->keep->setText(localize(QStringLiteral("Keep This")));
+            tile->keeping->setText(localize(QStringLiteral("Keeping")));
+        }
+        bind(group_, keptID_, layout_);
+    }
+    QWidget::changeEvent(event);
+}
+
+void DuplicateGroupCard::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const QRectF card(0, 0, layout_.width, layout_.height);
+    paintContinuousRoundedRect(painter, card, DuplicateCardLayout::cardCorner, Palette::cardFill().resolved(appearance),
+                               Palette::border().resolved(appearance), 1);
+
+    // Header: the title and the sizes share the first baseline.
+    const QRectF header = layout_.headerRect();
+    const QFontMetricsF titleMetrics(DuplicateCardLayout::titleFont());
+    const QFontMetricsF sizeMetrics(DuplicateCardLayout::sizeFont());
+    const qreal baseline = header.top() + titleMetrics.ascent();
+    const QColor primary = SystemColors::primaryLabel().resolved(appearance);
+    const QColor secondary = SystemColors::secondaryLabel().resolved(appearance);
+    const QString title = titleText();
+    const QString freed = freedText();
+    const qreal freedWidth = sizeMetrics.horizontalAdvance(freed);
+    painter.setFont(DuplicateCardLayout::titleFont());
+    painter.setPen(primary);
+    const QString shownTitle = titleMetrics.elidedText(title, Qt::ElideRight, header.width() - freedWidth - DuplicateCardLayout::spacerMinimum);
+    painter.drawText(QPointF(header.left(), baseline), shownTitle);
+    const qreal eachLeft = header.left() + titleMetrics.horizontalAdvance(shownTitle) + DuplicateCardLayout::headerSpacing;
+    const qreal freedLeft = header.right() - freedWidth;
+    painter.setFont(DuplicateCardLayout::sizeFont());
+    painter.setPen(secondary);
+    const QString each = sizeMetrics.elidedText(eachText(), Qt::ElideRight,
+                                                std::max<qreal>(0, freedLeft - DuplicateCardLayout::spacerMinimum - eachLeft));
+    painter.drawText(QPointF(eachLeft, baseline), each);
+    painter.drawText(QPointF(freedLeft, baseline), freed);
+
+    const QColor divider = Palette::divider().resolved(appearance);
+    painter.fillRect(QRectF(0, layout_.firstDividerY(), layout_.width, 1), divider);
+    painter.fillRect(QRectF(0, layout_.secondDividerY(), layout_.width, 1), divider);
+
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        if (event->rect().intersects(layout_.tileRect(copy).toAlignedRect()))
+            paintTile(painter, copy);
+    }
+
+    const QRectF footer = layout_.footerRect();
+    const qreal statusWidth = menuButton_->x() - DuplicateCardLayout::spacerMinimum - footer.left();
+    painter.setFont(DuplicateCardLayout::statusFont());
+    painter.setPen(secondary);
+    painter.drawText(QRectF(footer.left(), footer.top(), statusWidth, footer.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, status());
+}
+
+void DuplicateGroupCard::paintTile(QPainter &painter, int copy)
+{
+    Tile &tile = *tiles_[size_t(copy)];
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const QRectF frame = layout_.tileRect(copy);
+    const qreal kept = tile.kept.value();
+    painter.save();
+    painter.translate(frame.topLeft());
+    if (isExtra(copy))
+        painter.setOpacity(extraOpacity);
+
+    const QRectF bounds(QPointF(0, 0), frame.size());
+    const QColor accent = Palette::accent().resolved(appearance);
+    const QColor fill = mixedColor(withOpacity(Palette::subtleFill().resolved(appearance), restingFillOpacity),
+                                   withOpacity(accent, keptFillOpacity), kept);
+    const QColor stroke = mixedColor(Palette::border().resolved(appearance), withOpacity(accent, keptBorderOpacity), kept);
+    paintContinuousRoundedRect(painter, bounds, DuplicateCardLayout::tileCorner, fill, stroke,
+                               1 + (keptBorderWidth - 1) * kept);
+
+    // The picture: the thumbnail fitted and centred on the placeholder.
+    const QRectF picture = layout_.pictureRect();
+    const QPainterPath pictureShape = continuousRoundedRect(picture, DuplicateCardLayout::pictureCorner);
+    painter.save();
+    painter.setClipPath(pictureShape);
+    painter.fillRect(picture, Palette::imagePlaceholder().resolved(appearance));
+    QRectF imageFrame = picture;
+    const QImage image = tile.loader->availableImage();
+    if (!image.isNull()) {
+        const QRectF fitted = ThumbnailView::imageRect(image.deviceIndependentSize(), picture, ThumbnailContentMode::fit);
+        imageFrame = QRectF(QPointF(0, 0), fitted.size());
+        imageFrame.moveCenter(picture.center());
+    }
+    ThumbnailView::paint(painter, imageFrame, *tile.loader, ThumbnailContentMode::fit, palette());
+    painter.restore();
+    painter.setPen(QPen(Palette::border().resolved(appearance), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(insideBorderPath(picture, DuplicateCardLayout::pictureCorner, 1));
+    if (isKept(copy)) {
+        const QString badge = localize(QStringLiteral("Keep"));
+        const QFontMetricsF badgeMetrics(DuplicateCardLayout::badgeFont());
+        const QSizeF size(badgeMetrics.horizontalAdvance(badge) + 14, badgeMetrics.height() + 6);
+        const QRectF capsule(picture.right() - badgeInset - size.width(), picture.top() + badgeInset, size.width(), size.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawPath(continuousCapsule(capsule));
+        painter.setFont(DuplicateCardLayout::badgeFont());
+        painter.setPen(Palette::onAccent().resolved(appearance));
+        painter.drawText(capsule, Qt::AlignCenter, badge);
+    }
+
+    // The information block.
+    const QRectF name = layout_.nameRect();
+    painter.setFont(DuplicateCardLayout::nameFont());
+    painter.setPen(SystemColors::primaryLabel().resolved(appearance));
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(DuplicateCardLayout::nameFont()).elidedText(tile.capture.filename, Qt::ElideMiddle, name.width()));
+    const QRectF folder = layout_.folderRect();
+    const QFontMetricsF detail(DuplicateCardLayout::detailFont());
+    painter.setFont(DuplicateCardLayout::detailFont());
+    painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
+    painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     detail.elidedText(tile.folder, Qt::ElideMiddle, folder.width()));
+    painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
+    // At most two lines; a longer line is cut at the second.
+    painter.setClipRect(layout_.locationRect(), Qt::IntersectClip);
+    painter.drawText(layout_.locationRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tile.location);
+    painter.restore();
+}
+
+} // namespace glimora
