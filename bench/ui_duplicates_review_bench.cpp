@@ -52,15 +52,17 @@ QList<DuplicateGroup> makeGroups()
         DuplicateGroup group{QStringLiteral("hash%1").arg(index), {}};
         for (int copy = 0; copy < 2 + index % 4; ++copy) {
             Capture capture;
-            const int shot = (index + copy) % cachedThumbnails;
-            capture.filename = QStringLiteral("shot%1-%2.png").arg(index).arg(copy);
-            capture.id = QStringLiteral("/bench/library/folder%1/").arg(copy) + capture.filename;
+            // Copies of neighbouring groups share files, so their thumbnails
+            // stay within the memory cache's limit.
+            const int shot = (index * 5 + copy) % cachedThumbnails;
+            capture.filename = QStringLiteral("shot%1.png").arg(shot);
+            capture.id = QStringLiteral("/bench/library/") + capture.filename;
             capture.url = QUrl::fromLocalFile(capture.id);
-            capture.fileSize = 1'200'000 + index;
+            capture.fileSize = 1'200'000;
             capture.pixelWidth = 1440;
             capture.pixelHeight = 900;
             capture.createdAt = Date::fromReferenceSeconds(780000000 - index * 600.0);
-            capture.modifiedAt = Date::fromReferenceSeconds(780000000 + shot);
+            capture.modifiedAt = Date::fromReferenceSeconds(780000000);
             const QString key = thumbnailCacheKey(capture, ThumbnailSize::inspector);
             if (!ThumbnailService::shared().memoryCache().contains(key))
                 ThumbnailService::shared().memoryCache().insert(key, thumbnail.copy());

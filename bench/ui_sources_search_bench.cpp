@@ -13,6 +13,7 @@
 #include "ui/organise/sources_overview_view.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -66,14 +67,20 @@ void BM_SourcesSearch(benchmark::State &state)
     // more) and clearing the field again.
     const QStringList typed{QStringLiteral("1"), QString(), QStringLiteral("7"), QString()};
     int round = 0;
+    int builtCards = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         view.setInputs(typed[round++ % typed.size()], LibraryViewMode::grid, std::nullopt);
-        if (OverviewGrid *grid = view.overview()->grid())
-            grid->layoutCards();
+        // Lay the new grid out at the view's size and build its cards in view.
+        view.layout()->activate();
+        view.overview()->layout()->activate();
+        OverviewGrid *grid = view.overview()->grid();
+        grid->layoutCards();
+        builtCards = grid->builtCardCount();
         updateMilliseconds.push_back(timer.nsecsElapsed() / 1e6);
     }
+    state.counters["cards"] = builtCards;
     benchmark::DoNotOptimize(view.visibleGroups().size());
 }
 BENCHMARK(BM_SourcesSearch)->Unit(benchmark::kMillisecond)->Iterations(60);

@@ -92,7 +92,6 @@ QWidget *makeSources(const QString &search, LibraryViewMode mode)
     const char *hosts[] = {"docs.example.com", "news.site", "design.studio", "shop.example.org"};
     for (int index = 0; index < 11; ++index) {
         Capture capture = gallery::cachedCapture(index);
-        capture.fileSize = 400'000 + index * 10'000;
         if (index < 8)
             capture.embedded = EmbeddedCaptureMetadata();
         if (index < 8)

@@ -22,7 +22,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <qdrawutil.h>
 #include <QToolTip>
+#include <cmath>
 
 namespace glimora {
 
@@ -43,6 +46,42 @@ const MotionCurve &keptCurve()
 {
     static const MotionCurve curve{QEasingCurve(QEasingCurve::OutCubic), 140};
     return curve;
+}
+
+// Draws a filled and outlined continuous rounded rectangle as nine pieces of
+// a small pixmap made once per corner, colours and scale: the corners are
+// blitted and the straight middle stretched, so every card and tile of the
+// review shares a few pixmaps and scrolling fills no antialiased paths.
+void paintShell(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill, const QColor &border,
+                qreal borderWidth)
+{
+    // The continuous corner reaches 1.6 × radius along each edge.
+    const int margin = int(std::ceil(radius * 1.6 + borderWidth)) + 1;
+    const QRect target = rect.toAlignedRect();
+    if (target.width() < 2 * margin + 1 || target.height() < 2 * margin + 1) {
+        paintContinuousRoundedRect(painter, rect, radius, fill, border, borderWidth);
+        return;
+    }
+    const qreal scale = painter.device()->devicePixelRatioF();
+    const QString key = QStringLiteral("duplicate-shell:%1:%2:%3:%4:%5")
+                            .arg(radius)
+                            .arg(fill.rgba(), 0, 16)
+                            .arg(border.rgba(), 0, 16)
+                            .arg(borderWidth)
+                            .arg(scale);
+    QPixmap shell;
+    if (!QPixmapCache::find(key, &shell)) {
+        const int side = 2 * margin + 1;
+        shell = QPixmap(QSize(side, side) * scale);
+        shell.setDevicePixelRatio(scale);
+        shell.fill(Qt::transparent);
+        QPainter shellPainter(&shell);
+        shellPainter.setRenderHint(QPainter::Antialiasing);
+        paintContinuousRoundedRect(shellPainter, QRectF(0, 0, side, side), radius, fill, border, borderWidth);
+        shellPainter.end();
+        QPixmapCache::insert(key, shell);
+    }
+    qDrawBorderPixmap(&painter, target, QMargins(margin, margin, margin, margin), shell);
 }
 
 // The borderless "…" button that opens the card's menu: the symbol alone,
@@ -69,6 +108,14 @@ protected:
 };
 
 } // namespace
+
+struct DuplicateGroupCard::TileFonts {
+    QFont name = DuplicateCardLayout::nameFont();
+    QFont detail = DuplicateCardLayout::detailFont();
+    QFont badge = DuplicateCardLayout::badgeFont();
+    QFontMetricsF nameMetrics{name};
+    QFontMetricsF detailMetrics{detail};
+};
 
 struct DuplicateGroupCard::Tile {
     Capture capture;
@@ -430,8 +477,8 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QRectF card(0, 0, layout_.width, layout_.height);
-    paintContinuousRoundedRect(painter, card, DuplicateCardLayout::cardCorner, Palette::cardFill().resolved(appearance),
-                               Palette::border().resolved(appearance), 1);
+    paintShell(painter, card, DuplicateCardLayout::cardCorner, Palette::cardFill().resolved(appearance),
+               Palette::border().resolved(appearance), 1);
 
     // Header: the title and the sizes share the first baseline.
     const QRectF header = layout_.headerRect();
@@ -460,9 +507,10 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
     painter.fillRect(QRectF(0, layout_.firstDividerY(), layout_.width, 1), divider);
     painter.fillRect(QRectF(0, layout_.secondDividerY(), layout_.width, 1), divider);
 
+    const TileFonts fonts;
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         if (event->rect().intersects(layout_.tileRect(copy).toAlignedRect()))
-            paintTile(painter, copy);
+            paintTile(painter, copy, fonts);
     }
 
     const QRectF footer = layout_.footerRect();
@@ -473,7 +521,7 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, status());
 }
 
-void DuplicateGroupCard::paintTile(QPainter &painter, int copy)
+void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts &fonts)
 {
     Tile &tile = *tiles_[size_t(copy)];
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
@@ -489,8 +537,7 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy)
     const QColor fill = mixedColor(withOpacity(Palette::subtleFill().resolved(appearance), restingFillOpacity),
                                    withOpacity(accent, keptFillOpacity), kept);
     const QColor stroke = mixedColor(Palette::border().resolved(appearance), withOpacity(accent, keptBorderOpacity), kept);
-    paintContinuousRoundedRect(painter, bounds, DuplicateCardLayout::tileCorner, fill, stroke,
-                               1 + (keptBorderWidth - 1) * kept);
+    paintShell(painter, bounds, DuplicateCardLayout::tileCorner, fill, stroke, 1 + (keptBorderWidth - 1) * kept);
 
     // The picture: the thumbnail fitted and centred on the placeholder.
     const QRectF picture = layout_.pictureRect();
@@ -507,31 +554,29 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy)
     }
     ThumbnailView::paint(painter, imageFrame, *tile.loader, ThumbnailContentMode::fit, palette());
     painter.restore();
-    painter.setPen(QPen(Palette::border().resolved(appearance), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(insideBorderPath(picture, DuplicateCardLayout::pictureCorner, 1));
+    paintShell(painter, picture, DuplicateCardLayout::pictureCorner, Qt::transparent, Palette::border().resolved(appearance), 1);
     if (isKept(copy)) {
         const QString badge = localize(QStringLiteral("Keep"));
-        const QFontMetricsF badgeMetrics(DuplicateCardLayout::badgeFont());
+        const QFontMetricsF badgeMetrics(fonts.badge);
         const QSizeF size(badgeMetrics.horizontalAdvance(badge) + 14, badgeMetrics.height() + 6);
         const QRectF capsule(picture.right() - badgeInset - size.width(), picture.top() + badgeInset, size.width(), size.height());
         painter.setPen(Qt::NoPen);
         painter.setBrush(accent);
         painter.drawPath(continuousCapsule(capsule));
-        painter.setFont(DuplicateCardLayout::badgeFont());
+        painter.setFont(fonts.badge);
         painter.setPen(Palette::onAccent().resolved(appearance));
         painter.drawText(capsule, Qt::AlignCenter, badge);
     }
 
     // The information block.
     const QRectF name = layout_.nameRect();
-    painter.setFont(DuplicateCardLayout::nameFont());
+    painter.setFont(fonts.name);
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(DuplicateCardLayout::nameFont()).elidedText(tile.capture.filename, Qt::ElideMiddle, name.width()));
+                     fonts.nameMetrics.elidedText(tile.capture.filename, Qt::ElideMiddle, name.width()));
     const QRectF folder = layout_.folderRect();
-    const QFontMetricsF detail(DuplicateCardLayout::detailFont());
-    painter.setFont(DuplicateCardLayout::detailFont());
+    const QFontMetricsF &detail = fonts.detailMetrics;
+    painter.setFont(fonts.detail);
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
     painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      detail.elidedText(tile.folder, Qt::ElideMiddle, folder.width()));

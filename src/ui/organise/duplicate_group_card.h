@@ -90,10 +90,11 @@ protected:
 
 private:
     struct Tile;
+    struct TileFonts;
     Tile &tileAt(int copy);
     void placeChildren();
     void updateTileStates(bool animated);
-    void paintTile(QPainter &painter, int copy);
+    void paintTile(QPainter &painter, int copy, const TileFonts &fonts);
     int tileAtPoint(const QPointF &point) const;
 
     LibraryViewModel &library_;
