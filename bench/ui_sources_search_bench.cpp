@@ -68,19 +68,22 @@ void BM_SourcesSearch(benchmark::State &state)
     const QStringList typed{QStringLiteral("1"), QString(), QStringLiteral("7"), QString()};
     int round = 0;
     int builtCards = 0;
+    int gridWidth = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         view.setInputs(typed[round++ % typed.size()], LibraryViewMode::grid, std::nullopt);
-        // Lay the new grid out at the view's size and build its cards in view.
-        view.layout()->activate();
-        view.overview()->layout()->activate();
+        // What the event loop does before the next paint: lay the new grid
+        // out at the view's size and build its cards in view.
+        QApplication::processEvents();
         OverviewGrid *grid = view.overview()->grid();
         grid->layoutCards();
         builtCards = grid->builtCardCount();
+        gridWidth = grid->viewport()->width();
         updateMilliseconds.push_back(timer.nsecsElapsed() / 1e6);
     }
     state.counters["cards"] = builtCards;
+    state.counters["width"] = gridWidth;
     benchmark::DoNotOptimize(view.visibleGroups().size());
 }
 BENCHMARK(BM_SourcesSearch)->Unit(benchmark::kMillisecond)->Iterations(60);
