@@ -1,11 +1,11 @@
-// The capture inspector over a library of 50,000 captures, shown in an
-// offscreen window 356 × 900 points at a device pixel ratio of 2:
+// The capture inspector over a library of 50,000 captures, 356 × 900
+// points, painted into a backing image at a device pixel ratio of 2:
 //
 // - inspector_switch_ms: the primary selection moves to the next capture,
-//   whose inspector thumbnail is in the memory cache, until the new pane is
-//   laid out and painted and the old one is gone.
+//   whose inspector thumbnail is in the memory cache, until the pane shows
+//   it, laid out and painted.
 // - notes_keystroke_gui_ms: one character typed into the notes until it is
-//   stored and the window has repainted what changed.
+//   stored and the notes editor, the one view it changes, is repainted.
 //
 // Both print the median of the GUI thread's own time over their rounds.
 
@@ -20,11 +20,14 @@
 #include "ui/browser/inspector_capture_pane.h"
 #include "ui/browser/inspector_notes_editor.h"
 #include "ui/browser/inspector_view.h"
+#include "ui/kit/interface_font.h"
+#include "ui/kit/interface_style.h"
 #include "ui/kit/motion.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyleFactory>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -86,9 +89,19 @@ struct Scene {
         window.resize(356, 900);
         view = new InspectorView(*model, &window);
         view->resize(window.size());
-        window.setAttribute(Qt::WA_DontShowOnScreen, false);
+        // Shown, so the views behave as on screen, but painted only here.
+        window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
+        backing = QImage(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        backing.setDevicePixelRatio(2);
         settle();
+    }
+
+    // Paints `widget` (all of it, or `region`) into the backing image.
+    void paint(QWidget *widget, const QRegion &region = {})
+    {
+        QPainter painter(&backing);
+        widget->render(&painter, widget->mapTo(&window, QPoint()), region);
     }
 
     // Everything the event loop has queued: layouts, deferred deletes,
@@ -110,6 +123,7 @@ struct Scene {
     std::unique_ptr<LibraryViewModel> model;
     QWidget window;
     InspectorView *view = nullptr;
+    QImage backing;
 };
 
 std::unique_ptr<Scene> sharedScene;
@@ -134,6 +148,7 @@ void BM_InspectorSwitch(benchmark::State &state)
         ThreadTimer timer;
         s.inspect(index);
         s.settle();
+        s.paint(s.view);
         switchRounds.push_back(timer.milliseconds());
         if (s.view->contentKey() != s.model->captures()[index].id)
             state.SkipWithError("the pane did not follow the selection");
@@ -156,6 +171,7 @@ void BM_NotesKeystroke(benchmark::State &state)
         ThreadTimer timer;
         QTest::keyClick(editor, Qt::Key_A);
         s.settle();
+        s.paint(s.view->captureInspector()->notes());
         keystrokeRounds.push_back(timer.milliseconds());
         ++typed;
         if (s.model->metadata().metadataFor(id).notes.size() != typed)
@@ -170,8 +186,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    // The application's own style and font, as the app sets them.
+    QApplication::setStyle(new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    applyInterfaceFont();
     NoMotion noMotion;
     Motion::setReduceMotionSource(&noMotion);
     benchmark::Initialize(&argc, argv);

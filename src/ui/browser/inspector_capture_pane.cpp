@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -182,11 +183,26 @@ CaptureInspector::~CaptureInspector()
 
 void CaptureInspector::setCapture(const Capture &capture)
 {
-    if (capture == capture_ || capture.id != capture_.id)
+    if (capture == capture_)
         return;
+    const bool another = capture.id != capture_.id;
+    if (another)
+        finishTracking();
     capture_ = capture;
     preview_->setCapture(capture_);
     buildSections();
+    if (another) {
+        record_ = library_.metadata().metadataFor(capture_.id);
+        tags_->setCapture(capture_);
+        if (collections_)
+            setInspectorCollectionsSectionCaptures(collections_, { capture_.id });
+        notes_->showText(record_.notes);
+        notes_->setPlaceholderShown(record_.notes.isEmpty());
+        showFavourite(record_.isFavorite);
+        verticalScrollBar()->setValue(0);
+        if (isVisible())
+            rememberStartValues();
+    }
     retranslate();
 }
 
@@ -257,14 +273,18 @@ void CaptureInspector::changeEvent(QEvent *event)
 
 void CaptureInspector::buildSections()
 {
-    // Both come after the divider that follows the title block.
+    // The details' rows depend on the file: built anew, after the divider
+    // that follows the title block. The source section only changes texts.
     const int at = details_ ? column_->indexOf(details_) : 2;
     delete details_;
-    delete source_;
     details_ = new InspectorDetailsSection(library_, capture_);
-    source_ = new InspectorSourceSection(library_, capture_);
     column_->insertWidget(at, details_);
-    column_->insertWidget(at + 1, source_);
+    if (source_) {
+        source_->setCapture(capture_);
+    } else {
+        source_ = new InspectorSourceSection(library_, capture_);
+        column_->insertWidget(at + 1, source_);
+    }
 }
 
 void CaptureInspector::showRecord()

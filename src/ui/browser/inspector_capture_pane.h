@@ -36,7 +36,10 @@ public:
     ~CaptureInspector() override;
 
     const Capture &capture() const { return capture_; }
-    // The same capture (same id) with new file facts after a scan.
+    // Shows another capture, or the same one (same id) with new file facts
+    // after a scan. Another capture ends the editing period of the one shown
+    // and starts its own, with fresh start values and no leftover copy
+    // feedback, as a pane built for it would.
     void setCapture(const Capture &capture);
 
     // The edit tracking's two steps.

@@ -158,8 +158,10 @@ void InspectorDetailsSection::addRow(const QString &label, QWidget *value)
 
 void InspectorDetailsSection::addTextRow(const QString &label, const QString &value)
 {
+    // Short facts (sizes, dates, counts): one line, which also spares the
+    // grid a height-for-width pass per row.
     QLabel *text = plainLabel(value);
-    text->setWordWrap(true);
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addRow(label, text);
 }

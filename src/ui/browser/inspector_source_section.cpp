@@ -66,8 +66,6 @@ InspectorSourceSection::InspectorSourceSection(LibraryViewModel &library, const 
     urlRow->setContentsMargins(0, 0, 0, 0);
     urlRow->setSpacing(6);
     urlField_ = new GlimoraTextField;
-    urlField_->setText(record_.sourceURL);
-    urlField_->setPlaceholderText(recordedSourceURL(capture).value_or(QStringLiteral("Not recorded")));
     // Every change is stored as typed; nothing is trimmed or checked.
     connect(urlField_, &QLineEdit::textEdited, this, [this](const QString &text) {
         library_.metadata().setText(MetadataStore::TextField::sourceURL, text, capture_.id);
@@ -93,8 +91,17 @@ InspectorSourceSection::InspectorSourceSection(LibraryViewModel &library, const 
     viewportNote_->setFont(kitFont(captionFontSize));
     viewportBlock->addWidget(viewportNote_);
 
-    retranslate();
     applyColours();
+    setCapture(capture);
+}
+
+void InspectorSourceSection::setCapture(const Capture &capture)
+{
+    capture_ = capture;
+    record_ = library_.metadata().metadataFor(capture_.id);
+    urlField_->setText(record_.sourceURL);
+    urlField_->setPlaceholderText(recordedSourceURL(capture_).value_or(QStringLiteral("Not recorded")));
+    retranslate();
     updateOpenButton();
 }
 

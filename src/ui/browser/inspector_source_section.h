@@ -48,6 +48,8 @@ public:
     QComboBox *viewportPicker() const { return viewportPicker_; }
     QString caption() const;
 
+    // Shows another capture (or new facts of the same one) and its record.
+    void setCapture(const Capture &capture);
     // Shows the record's source URL and viewport.
     void showRecord(const CaptureMetadata &record);
     // The open button's action.

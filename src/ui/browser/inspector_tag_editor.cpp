@@ -76,6 +76,13 @@ QList<InspectorTagChip *> TagEditor::chipViews() const
     return chips_->findChildren<InspectorTagChip *>(Qt::FindDirectChildrenOnly);
 }
 
+void TagEditor::setCapture(const Capture &capture)
+{
+    capture_ = capture;
+    field_->clear();
+    showTags(library_.metadata().metadataFor(capture_.id).tags);
+}
+
 void TagEditor::showTags(const QStringList &tags)
 {
     if (tags == shownTags_ && hasShownTags_)

@@ -58,6 +58,8 @@ public:
     QWidget *chipArea() const { return chips_; }
     QList<InspectorTagChip *> chipViews() const;
 
+    // Edits another capture's tags, with an empty field.
+    void setCapture(const Capture &capture);
     // Shows the stored tags.
     void showTags(const QStringList &tags);
     void addTag();

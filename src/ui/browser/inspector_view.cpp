@@ -96,8 +96,16 @@ void InspectorView::refresh()
         return;
     }
     if (const std::optional<Capture> capture = library_.inspectedCapture()) {
-        if (CaptureInspector *pane = captureInspector(); pane && pane->capture().id == capture->id) {
+        if (CaptureInspector *pane = captureInspector()) {
+            // Another capture: the pane ends the previous one's editing
+            // period and starts afresh, as a new pane would, without
+            // building every control again.
+            const bool another = pane->capture().id != capture->id;
+            const bool crossFade = another && startCrossFade();
+            contentKey_ = capture->id;
             pane->setCapture(*capture);
+            if (crossFade)
+                finishCrossFade();
             return;
         }
         replaceContent(new CaptureInspector(library_, *capture), capture->id);
@@ -134,9 +142,7 @@ void InspectorView::scheduleRefresh()
 void InspectorView::replaceContent(QWidget *next, const QString &key)
 {
     QPointer<QWidget> previous = content_;
-    const bool crossFade = previous && previous->isVisible() && !Motion::reduceMotion() && Motion::hover().durationMs > 0;
-    if (crossFade)
-        new FadingSnapshot(previous->grab(), this);
+    const bool crossFade = startCrossFade();
     contentKey_ = key;
     content_ = next;
     stack_->addWidget(next);
@@ -148,7 +154,20 @@ void InspectorView::replaceContent(QWidget *next, const QString &key)
         previous->deleteLater();
     }
     if (crossFade)
-        fadeIn(next, Motion::hover());
+        finishCrossFade();
+}
+
+bool InspectorView::startCrossFade()
+{
+    if (!content_ || !content_->isVisible() || Motion::reduceMotion() || Motion::hover().durationMs <= 0)
+        return false;
+    new FadingSnapshot(content_->grab(), this);
+    return true;
+}
+
+void InspectorView::finishCrossFade()
+{
+    fadeIn(content_, Motion::hover());
     // The snapshot stays on top of the incoming content.
     for (QObject *child : children()) {
         if (auto *snapshot = dynamic_cast<FadingSnapshot *>(child))

@@ -14,8 +14,7 @@ class MultiSelectionInspector;
 
 // The inspector column of the main window. It follows the selection: two
 // or more selected captures show their summary, the one inspected capture
-// its pane (a new pane for each capture, so each starts its own editing
-// period), anything else "No Capture Selected". Passing from one of these
+// its pane (each capture starting its own editing period), anything else "No Capture Selected". Passing from one of these
 // to another cross-fades over 0.16 s; within the summary a new count
 // updates the summary in place.
 class InspectorView : public QWidget {
@@ -41,6 +40,11 @@ protected:
 private:
     void scheduleRefresh();
     void replaceContent(QWidget *next, const QString &key);
+    // A picture of the content fading out over what replaces it; false
+    // when nothing is shown or motion is reduced.
+    bool startCrossFade();
+    // Fades the new content in under that picture.
+    void finishCrossFade();
     ContentUnavailableView *makeEmptyState() const;
 
     LibraryViewModel &library_;

@@ -91,10 +91,9 @@ TEST_F(InspectorViewTest, FollowsTheSelectionOnceItsSignalsSettle)
 {
     browser.inspect(captures[0]);
     ASSERT_TRUE(test::waitUntil([&] { return view.contentKey() == captures[0].id; }));
-    CaptureInspector *first = pane();
     browser.inspect(captures[2]);
     ASSERT_TRUE(test::waitUntil([&] { return view.contentKey() == captures[2].id; }));
-    EXPECT_NE(pane(), first);
+    EXPECT_EQ(pane()->titleText(), "c2");
 }
 
 TEST_F(InspectorViewTest, ClearSelectionLeavesNothingSelected)
