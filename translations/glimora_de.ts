@@ -1670,6 +1670,54 @@
         <translation>Damit werden alle Kopien dieser Aufnahme entfernt, keine bleibt übrig. Sie landen im Papierkorb, sodass du sie im Dateimanager von dort zurücklegen kannst.</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>Aufgenommen %@</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>Bewegen nach …</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>%@ kopieren</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>Automatisch (%@)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>%@ Aufnahmen ausgewählt</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>Notizen hinzufügen …</translation>
+    </message>
+    <message>
         <source>Double-click to open</source>
         <translation>Zum Öffnen doppelklicken</translation>
     </message>
@@ -1720,6 +1768,54 @@
     <message>
         <source>No sources match your search.</source>
         <translation>Keine Quellen entsprechen deiner Suche.</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>Vorschau von %@</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>Quell-URL</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Viewport</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>Quell-URL im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>Tag %@ entfernen</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>Tag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>Gib einen Tag ein und drücke den Zeilenschalter</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>Keine Aufnahme ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>Wähle eine Aufnahme aus, um eine größere Vorschau und ihre Details zu sehen.</translation>
     </message>
 </context>
 </TS>

@@ -1670,6 +1670,54 @@
         <translation>This removes every copy of this capture, leaving none. They go to the Trash, so you can put them back from there in your file manager.</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>Captured %@</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>Move to…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>Copy %@</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>Auto (%@)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>%@ captures selected</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>Add notes…</translation>
+    </message>
+    <message>
         <source>Double-click to open</source>
         <translation>Double-click to open</translation>
     </message>
@@ -1720,6 +1768,54 @@
     <message>
         <source>No sources match your search.</source>
         <translation>No sources match your search.</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>Preview of %@</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>Source URL</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Viewport</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Open in browser</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>Open source URL in browser</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>Remove tag %@</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>Add tag</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>Type a tag and press Return</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>No Capture Selected</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>Select a capture to see a larger preview and its details.</translation>
     </message>
 </context>
 </TS>

@@ -1670,6 +1670,54 @@
         <translation>Esto elimina todas las copias de esta captura y no deja ninguna. Van a la papelera, así que puedes recuperarlas desde allí con tu gestor de archivos.</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>Capturada %@</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>Mover a…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>Copiar %@</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>Automático (%@)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>%@ capturas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>Añadir notas…</translation>
+    </message>
+    <message>
         <source>Double-click to open</source>
         <translation>Haz doble clic para abrir</translation>
     </message>
@@ -1720,6 +1768,54 @@
     <message>
         <source>No sources match your search.</source>
         <translation>Ningún origen coincide con tu búsqueda.</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>Previsualización de %@</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>URL de origen</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Ventana gráfica</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>Abrir la URL de origen en el navegador</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>Eliminar etiqueta %@</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>Añadir etiqueta</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>Escribe una etiqueta y pulsa Intro</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>Ninguna captura seleccionada</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>Selecciona una captura para ver una previsualización más grande y sus detalles.</translation>
     </message>
 </context>
 </TS>

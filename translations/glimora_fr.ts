@@ -1670,6 +1670,54 @@
         <translation>Cela supprime toutes les copies de cette capture, sans en garder aucune. Elles vont à la corbeille, d’où vous pouvez les restaurer avec votre gestionnaire de fichiers.</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>Capturée %@</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>Déplacer vers…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>Copier %@</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>Automatique (%@)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>%@ captures sélectionnées</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Effacer la sélection</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>Ajouter des notes…</translation>
+    </message>
+    <message>
         <source>Double-click to open</source>
         <translation>Double-cliquez pour ouvrir</translation>
     </message>
@@ -1720,6 +1768,54 @@
     <message>
         <source>No sources match your search.</source>
         <translation>Aucune source ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>Aperçu de %@</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>URL source</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Fenêtre d’affichage</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>Ouvrir l’URL source dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>Supprimer le tag %@</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>Ajouter un tag</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>Saisissez un tag et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>Aucune capture sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>Sélectionnez une capture pour voir un aperçu plus grand et ses détails.</translation>
     </message>
 </context>
 </TS>

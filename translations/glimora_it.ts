@@ -1670,6 +1670,54 @@
         <translation>Questa operazione rimuove tutte le copie di questa cattura, senza lasciarne nessuna. Finiscono nel cestino, da cui puoi ripristinarle con il gestore di file.</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>Catturata %@</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>Sposta in…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>Copia %@</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>Automatico (%@)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>%@ catture selezionate</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Annulla selezione</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>Aggiungi note…</translation>
+    </message>
+    <message>
         <source>Double-click to open</source>
         <translation>Fai doppio clic per aprire</translation>
     </message>
@@ -1720,6 +1768,54 @@
     <message>
         <source>No sources match your search.</source>
         <translation>Nessuna origine corrisponde alla ricerca.</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>Anteprima di %@</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>URL di origine</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Viewport</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>Apri l’URL di origine nel browser</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>Rimuovi tag %@</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>Aggiungi tag</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>Digita un tag e premi A capo</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>Nessuna cattura selezionata</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>Seleziona una cattura per vederne un’anteprima più grande e i dettagli.</translation>
     </message>
 </context>
 </TS>

@@ -1648,6 +1648,54 @@
         <translation>このキャプチャのコピーをすべて削除し、1 つも残しません。コピーはゴミ箱に入るので、ファイルマネージャーから元に戻せます。</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>%@に取得</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>移動…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>%@をコピー</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>自動（%@）</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>%@ 件のキャプチャを選択中</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>メモを追加…</translation>
+    </message>
+    <message>
         <source>Double-click to open</source>
         <translation>ダブルクリックで開く</translation>
     </message>
@@ -1698,6 +1746,54 @@
     <message>
         <source>No sources match your search.</source>
         <translation>検索に一致するソースはありません。</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>%@のプレビュー</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>ソース URL</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>ビューポート</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>ブラウザで開く</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>ソース URL をブラウザで開く</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>タグ %@ を削除</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>タグを追加</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>タグを入力して Return キーを押します</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>キャプチャが選択されていません</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>キャプチャを選択すると、大きなプレビューと詳細が表示されます。</translation>
     </message>
 </context>
 </TS>

@@ -1699,5 +1699,101 @@
         <source>No sources match your search.</source>
         <translation>검색과 일치하는 출처가 없습니다.</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>%@ 캡처됨</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>이동…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>%@ 복사</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>세부사항</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>자동(%@)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>캡처 %@개 선택됨</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>메모 추가…</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>%@ 미리보기</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>출처</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>출처 URL</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>뷰포트</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>브라우저에서 열기</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>브라우저에서 출처 URL 열기</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>%@ 태그 제거</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>태그</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>태그 추가</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>태그를 입력하고 Return 키를 누르십시오</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>선택된 캡처 없음</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>캡처를 선택하면 더 큰 미리보기와 세부사항을 볼 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

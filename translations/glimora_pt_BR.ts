@@ -1670,6 +1670,54 @@
         <translation>Isso remove todas as cópias desta captura, sem deixar nenhuma. Elas vão para a Lixeira, de onde você pode restaurá-las no gerenciador de arquivos.</translation>
     </message>
     <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>Capturada %@</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>Mover para…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>Copiar %@</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>Automático (%@)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>%@ capturas selecionadas</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>Adicionar notas…</translation>
+    </message>
+    <message>
         <source>Double-click to open</source>
         <translation>Clique duas vezes para abrir</translation>
     </message>
@@ -1720,6 +1768,54 @@
     <message>
         <source>No sources match your search.</source>
         <translation>Nenhuma origem corresponde à sua pesquisa.</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>Pré-visualização de %@</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>URL de origem</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>Janela de visualização</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir no navegador</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>Abrir URL de origem no navegador</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>Remover etiqueta %@</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>Adicionar etiqueta</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>Digite uma etiqueta e pressione Return</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>Nenhuma captura selecionada</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>Selecione uma captura para ver uma pré-visualização maior e seus detalhes.</translation>
     </message>
 </context>
 </TS>

@@ -1699,5 +1699,101 @@
         <source>No sources match your search.</source>
         <translation>没有与搜索匹配的来源。</translation>
     </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>Captured %@</source>
+        <translation>截取于%@</translation>
+    </message>
+    <message>
+        <source>Move to…</source>
+        <translation>移到…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>拷贝</translation>
+    </message>
+    <message>
+        <source>Copy %@</source>
+        <translation>拷贝%@</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Auto (%@)</source>
+        <translation>自动（%@）</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>%@ captures selected</source>
+        <translation>已选择 %@ 张截图</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>清除选择</translation>
+    </message>
+    <message>
+        <source>Add notes…</source>
+        <translation>添加备注…</translation>
+    </message>
+    <message>
+        <source>Preview of %@</source>
+        <translation>%@的预览</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>Source URL</source>
+        <translation>来源 URL</translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation>视口</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>在浏览器中打开</translation>
+    </message>
+    <message>
+        <source>Open source URL in browser</source>
+        <translation>在浏览器中打开来源 URL</translation>
+    </message>
+    <message>
+        <source>Remove tag %@</source>
+        <translation>移除标签%@</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>添加标签</translation>
+    </message>
+    <message>
+        <source>Type a tag and press Return</source>
+        <translation>输入标签并按下回车键</translation>
+    </message>
+    <message>
+        <source>No Capture Selected</source>
+        <translation>未选择截图</translation>
+    </message>
+    <message>
+        <source>Select a capture to see a larger preview and its details.</source>
+        <translation>选择一张截图以查看更大的预览及其详细信息。</translation>
+    </message>
 </context>
 </TS>

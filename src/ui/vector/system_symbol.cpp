@@ -50,6 +50,15 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("star.fill"), QStringLiteral("ph-star-fill") },
         { QStringLiteral("ellipsis"), QStringLiteral("ph-dots-three") },
         { QStringLiteral("square.on.square.dashed"), QStringLiteral("ph-intersect") },
+        { QStringLiteral("doc.on.doc"), QStringLiteral("ph-copy") },
+        { QStringLiteral("tag"), QStringLiteral("ph-tag") },
+        { QStringLiteral("xmark"), QStringLiteral("ph-x-bold") },
+        { QStringLiteral("note.text"), QStringLiteral("ph-note") },
+        { QStringLiteral("arrow.up.forward.app"), QStringLiteral("ph-arrow-square-out") },
+        { QStringLiteral("arrow.up.forward.square"), QStringLiteral("ph-arrow-square-out") },
+        { QStringLiteral("pencil"), QStringLiteral("ph-pencil-simple") },
+        { QStringLiteral("folder.badge.plus"), QStringLiteral("ph-folder-plus") },
+        { QStringLiteral("trash"), QStringLiteral("ph-trash") },
     };
     return table.value(symbolName);
 }

@@ -1,0 +1,204 @@
+// The capture inspector over a library of 50,000 captures, 356 × 900
+// points, painted into a backing image at a device pixel ratio of 2:
+//
+// - inspector_switch_ms: the primary selection moves to the next capture,
+//   whose inspector thumbnail is in the memory cache, until the pane shows
+//   it, laid out and painted.
+// - notes_keystroke_gui_ms: one character typed into the notes until it is
+//   stored and the notes editor, the one view it changes, is repainted.
+//
+// Both print the median of the GUI thread's own time over their rounds.
+
+#include "bench_median.h"
+#include "bench_thread_timer.h"
+#include "library/library_view_model.h"
+#include "platform/desktop_reduce_motion.h"
+#include "services/metadata_store.h"
+#include "services/thumbnail_cache_key.h"
+#include "services/thumbnail_service.h"
+#include "support/library_fixture.h"
+#include "ui/browser/inspector_capture_pane.h"
+#include "ui/browser/inspector_notes_editor.h"
+#include "ui/browser/inspector_view.h"
+#include "ui/kit/interface_font.h"
+#include "ui/kit/interface_style.h"
+#include "ui/kit/motion.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyleFactory>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
+
+using namespace glimora;
+
+namespace {
+
+using glimora::bench::median;
+using glimora::bench::ThreadTimer;
+
+constexpr int captureCount = 50'000;
+
+std::vector<double> switchRounds;
+std::vector<double> keystrokeRounds;
+
+class NoMotion : public DesktopReduceMotion {
+public:
+    bool prefersReducedMotion() override { return true; }
+};
+
+QImage pagePicture(int index)
+{
+    QImage image(960, 660, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromHsv(index * 7 % 360, 40, 240));
+    QPainter painter(&image);
+    painter.fillRect(QRect(30, 30, 900, 70), QColor(0x4C, 0x7A, 0xE0));
+    return image;
+}
+
+struct Scene {
+    Scene()
+    {
+        model = fixture.makeModel();
+        model->setPhase(LibraryViewModel::Phase::library);
+        QList<Capture> list;
+        list.reserve(captureCount);
+        for (int index = 0; index < captureCount; ++index) {
+            Capture capture;
+            capture.filename = QStringLiteral("Screenshot %1.png").arg(index);
+            capture.id = fixture.libraryPath() + QLatin1Char('/') + capture.filename;
+            capture.url = QUrl::fromLocalFile(capture.id);
+            capture.fileSize = 200'000 + index;
+            capture.pixelWidth = 2880;
+            capture.pixelHeight = 1800;
+            capture.createdAt = Date::fromReferenceSeconds(700'000'000 + index * 60.0);
+            capture.modifiedAt = capture.createdAt;
+            list.append(capture);
+        }
+        model->setCaptures(list);
+        // Most captures carry a record, as in a library used for a while.
+        model->metadata().performBatch([&] {
+            for (int index = 0; index < captureCount; index += 2) {
+                model->metadata().markViewed(list[index].id);
+                model->metadata().addTag(QStringLiteral("Tag %1").arg(index % 7), list[index].id);
+            }
+        });
+        window.resize(356, 900);
+        view = new InspectorView(*model, &window);
+        view->resize(window.size());
+        // Shown, so the views behave as on screen, but painted only here.
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        backing = QImage(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        backing.setDevicePixelRatio(2);
+        settle();
+    }
+
+    // Paints `widget` (all of it, or `region`) into the backing image.
+    void paint(QWidget *widget, const QRegion &region = {})
+    {
+        QPainter painter(&backing);
+        widget->render(&painter, widget->mapTo(&window, QPoint()), region);
+    }
+
+    // Everything the event loop has queued: layouts, deferred deletes,
+    // the repaint of what changed.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void inspect(int index)
+    {
+        const QString id = model->captures()[index].id;
+        model->setSelectedCaptureIDs({ id });
+        model->setPrimarySelectionID(id);
+    }
+
+    test::LibraryFixture fixture;
+    std::unique_ptr<LibraryViewModel> model;
+    QWidget window;
+    InspectorView *view = nullptr;
+    QImage backing;
+};
+
+std::unique_ptr<Scene> sharedScene;
+
+Scene &scene()
+{
+    if (!sharedScene)
+        sharedScene = std::make_unique<Scene>();
+    return *sharedScene;
+}
+
+void BM_InspectorSwitch(benchmark::State &state)
+{
+    Scene &s = scene();
+    int index = 1000;
+    s.inspect(index);
+    s.settle();
+    ThumbnailMemoryCache &cache = ThumbnailService::shared().memoryCache();
+    for (auto _ : state) {
+        ++index;
+        cache.insert(thumbnailCacheKey(s.model->captures()[index], ThumbnailSize::inspector), pagePicture(index));
+        ThreadTimer timer;
+        s.inspect(index);
+        s.settle();
+        s.paint(s.view);
+        switchRounds.push_back(timer.milliseconds());
+        if (s.view->contentKey() != s.model->captures()[index].id)
+            state.SkipWithError("the pane did not follow the selection");
+    }
+}
+BENCHMARK(BM_InspectorSwitch)->Unit(benchmark::kMillisecond)->Iterations(80);
+
+void BM_NotesKeystroke(benchmark::State &state)
+{
+    Scene &s = scene();
+    s.inspect(20'000);
+    s.settle();
+    QPlainTextEdit *editor = s.view->captureInspector()->notes()->editor();
+    s.window.activateWindow();
+    editor->setFocus();
+    s.settle();
+    const QString id = s.model->captures()[20'000].id;
+    int typed = 0;
+    for (auto _ : state) {
+        ThreadTimer timer;
+        QTest::keyClick(editor, Qt::Key_A);
+        s.settle();
+        s.paint(s.view->captureInspector()->notes());
+        keystrokeRounds.push_back(timer.milliseconds());
+        ++typed;
+        if (s.model->metadata().metadataFor(id).notes.size() != typed)
+            state.SkipWithError("the note was not stored");
+    }
+}
+BENCHMARK(BM_NotesKeystroke)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The application's own style and font, as the app sets them.
+    QApplication::setStyle(new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    applyInterfaceFont();
+    NoMotion noMotion;
+    Motion::setReduceMotionSource(&noMotion);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sharedScene.reset();
+    if (!switchRounds.empty())
+        std::printf("inspector_switch_ms: %.2f\n", median(switchRounds));
+    if (!keystrokeRounds.empty())
+        std::printf("notes_keystroke_gui_ms: %.2f\n", median(keystrokeRounds));
+    return 0;
+}

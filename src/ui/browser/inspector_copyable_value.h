@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+
+namespace glimora {
+
+class InspectorSymbolButton;
+
+// A value of the inspector's details with a copy button at its trailing
+// edge. The text is shown as given (plain, selectable), on at most two
+// lines, cut in the middle when longer. The button writes `copyText` (or the
+// text itself) to the clipboard, replacing whatever it held, and shows a
+// check mark for 1.2 s; each click times its own feedback, so a second
+// click does not lengthen the first one's.
+class CopyableValue : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int feedbackMs = 1200;
+    static constexpr int maxLines = 2;
+    static constexpr qreal fontSize = 12;
+    static constexpr qreal symbolSize = 11;
+
+    CopyableValue(const QString &text, const std::optional<QString> &copyText = std::nullopt, QWidget *parent = nullptr);
+
+    QString text() const { return text_; }
+    // What a copy puts on the clipboard.
+    QString copiedText() const { return copyText_.value_or(text_); }
+    bool didCopy() const { return didCopy_; }
+    // The lines shown now.
+    QStringList shownLines() const;
+    InspectorSymbolButton *copyButton() const { return button_; }
+
+    // The button's action.
+    void copy();
+
+    // The text split into at most `maxLines` lines of `width`, breaking
+    // anywhere, the middle replaced by an ellipsis when it does not fit.
+    static QStringList middleElidedLines(const QString &text, const QFont &font, qreal width, int maxLines);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setDidCopy(bool value);
+    void layoutText();
+    void retranslate();
+
+    QString text_;
+    std::optional<QString> copyText_;
+    bool didCopy_ = false;
+    QLabel *label_;
+    InspectorSymbolButton *button_;
+};
+
+} // namespace glimora

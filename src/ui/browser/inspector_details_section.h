@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/capture.h"
+#include "model/capture_metadata.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QToolButton;
+
+namespace glimora {
+
+class InspectorSectionHeader;
+class LibraryViewModel;
+
+// The "Details" section of the capture inspector: a two-column grid of
+// facts about the file and what the browser extension recorded in it, with
+// copyable file name and location, the project menu and the kind picker.
+// Row labels are plain English. Kind changes are written to the metadata
+// store at once; the pane feeds the section every new record.
+class InspectorDetailsSection : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal fontSize = 12;
+    static constexpr int columnSpacing = 12;
+    static constexpr int rowSpacing = 8;
+
+    InspectorDetailsSection(LibraryViewModel &library, const Capture &capture, QWidget *parent = nullptr);
+
+    // The labels of the rows shown, in order.
+    QStringList rowLabels() const;
+    // The value text of a row ("Format" → "PNG"); empty for a missing row or
+    // a row whose value is a control.
+    QString rowValue(const QString &label) const;
+    QWidget *rowValueWidget(const QString &label) const;
+    QComboBox *kindPicker() const { return kindPicker_; }
+    QToolButton *projectMenuButton() const { return projectButton_; }
+
+    // Shows the record's kind in the picker.
+    void showRecord(const CaptureMetadata &record);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void addRow(const QString &label, QWidget *value);
+    void addTextRow(const QString &label, const QString &value);
+    void fillKindPicker();
+    void chooseKind(int index);
+
+    LibraryViewModel &library_;
+    Capture capture_;
+    InspectorSectionHeader *header_;
+    QGridLayout *grid_;
+    QStringList labels_;
+    QList<QWidget *> values_;
+    QComboBox *kindPicker_ = nullptr;
+    QToolButton *projectButton_ = nullptr;
+    std::optional<CaptureKind> shownKind_;
+};
+
+} // namespace glimora

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "model/capture.h"
+#include "ui/kit/soft_shadow.h"
+
+#include <QList>
+#include <QScrollArea>
+#include <QTransform>
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace glimora {
+
+class GlimoraButton;
+class LibraryViewModel;
+class ThumbnailLoader;
+
+// A small fanned stack of the first three thumbnails of a selection: the
+// first upright on top, each further one turned 5° more counter-clockwise
+// and moved 12 left and 6 down behind it. Decorative.
+class InspectorThumbnailFan : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int maxThumbnails = 3;
+    static constexpr qreal cardWidth = 190;
+    static constexpr qreal cardHeight = 132;
+    static constexpr qreal cornerRadius = 8;
+    static constexpr qreal height = 200;
+
+    explicit InspectorThumbnailFan(QWidget *parent = nullptr);
+    ~InspectorThumbnailFan() override;
+
+    void setCaptures(const QList<Capture> &captures);
+    int shownCount() const { return int(loaders_.size()); }
+
+    // Where the card at `position` (0 on top) is drawn: a transform of the
+    // card's rectangle centred in `bounds`.
+    static QTransform cardTransform(int position, const QRectF &bounds);
+    static QRectF cardRect(const QRectF &bounds);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    std::vector<std::unique_ptr<ThumbnailLoader>> loaders_;
+    SoftShadow shadow_;
+};
+
+// What the inspector shows for two or more selected captures: the fan of
+// their thumbnails, how many they are and their total size, the collections
+// section for all of them and "Clear Selection".
+class MultiSelectionInspector : public QScrollArea {
+    Q_OBJECT
+public:
+    MultiSelectionInspector(LibraryViewModel &library, const QList<Capture> &captures, QWidget *parent = nullptr);
+
+    void setCaptures(const QList<Capture> &captures);
+    const QList<Capture> &captures() const { return captures_; }
+
+    // The sum of the file sizes, in 64 bits.
+    static qint64 totalSize(const QList<Capture> &captures);
+
+    InspectorThumbnailFan *fan() const { return fan_; }
+    QString countText() const;
+    QString sizeText() const;
+    GlimoraButton *clearButton() const { return clearButton_; }
+    QWidget *collectionsSection() const { return collections_; }
+
+    void clearSelection();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showCaptures();
+    void applyColours();
+
+    LibraryViewModel &library_;
+    QList<Capture> captures_;
+    InspectorThumbnailFan *fan_;
+    QLabel *count_;
+    QLabel *size_;
+    QWidget *collections_ = nullptr;
+    GlimoraButton *clearButton_;
+};
+
+} // namespace glimora

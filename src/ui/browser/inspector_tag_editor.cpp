@@ -1,0 +1,137 @@
+#include "ui/browser/inspector_tag_editor.h"
+
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "services/metadata_store.h"
+#include "statistics/analytics.h"
+#include "ui/browser/inspector_section_header.h"
+#include "ui/browser/inspector_symbol_button.h"
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/flow_layout.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace glimora {
+
+InspectorTagChip::InspectorTagChip(const QString &tag, QWidget *parent)
+    : QWidget(parent), tag_(tag),
+      removeButton_(new InspectorSymbolButton(QStringLiteral("xmark"), symbolSize, InspectorSymbolButton::secondary()))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding - 3, verticalPadding);
+    row->setSpacing(spacing - 3);
+    auto *text = new QLabel(tag);
+    text->setTextFormat(Qt::PlainText);
+    text->setFont(kitFont(fontSize));
+    row->addWidget(text, 0, Qt::AlignVCenter);
+    row->addWidget(removeButton_, 0, Qt::AlignVCenter);
+    removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
+    connect(removeButton_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(tag_); });
+}
+
+void InspectorTagChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    paintContinuousRoundedRect(painter, QRectF(rect()), height() / 2.0, Palette::subtleFill().resolved(appearance),
+                               Palette::border().resolved(appearance), 1);
+}
+
+void InspectorTagChip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
+    QWidget::changeEvent(event);
+}
+
+TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget *parent)
+    : QWidget(parent), library_(library), capture_(capture), chips_(new QWidget), flow_(new FlowLayout(chipSpacing)),
+      field_(new QLineEdit)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    header_ = new InspectorSectionHeader(localize(QStringLiteral("Tags")), QStringLiteral("tag"));
+    column->addWidget(header_);
+    flow_->setContentsMargins(0, 0, 0, 0);
+    chips_->setLayout(flow_);
+    column->addWidget(chips_);
+    field_->setClearButtonEnabled(false);
+    connect(field_, &QLineEdit::returnPressed, this, &TagEditor::addTag);
+    column->addWidget(field_);
+    retranslate();
+    showTags(library_.metadata().metadataFor(capture_.id).tags);
+}
+
+QList<InspectorTagChip *> TagEditor::chipViews() const
+{
+    return chips_->findChildren<InspectorTagChip *>(Qt::FindDirectChildrenOnly);
+}
+
+void TagEditor::setCapture(const Capture &capture)
+{
+    capture_ = capture;
+    field_->clear();
+    showTags(library_.metadata().metadataFor(capture_.id).tags);
+}
+
+void TagEditor::showTags(const QStringList &tags)
+{
+    if (tags == shownTags_ && hasShownTags_)
+        return;
+    hasShownTags_ = true;
+    shownTags_ = tags;
+    // A chip may be the one whose button is being clicked: it goes later.
+    for (InspectorTagChip *chip : chipViews()) {
+        chip->hide();
+        chip->setParent(nullptr);
+        chip->deleteLater();
+    }
+    for (const QString &tag : tags) {
+        auto *chip = new InspectorTagChip(tag, chips_);
+        connect(chip, &InspectorTagChip::removeRequested, this, &TagEditor::removeTag);
+        flow_->addWidget(chip);
+    }
+    chips_->setVisible(!tags.isEmpty());
+}
+
+void TagEditor::addTag()
+{
+    const QString tag = field_->text().trimmed();
+    if (!tag.isEmpty() && library_.metadata().addTag(tag, capture_.id)) {
+        library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::inspector));
+        library_.analytics().reachMilestone(Milestone::firstMeaningfulUse);
+    }
+    field_->clear();
+}
+
+void TagEditor::removeTag(const QString &tag)
+{
+    // Recorded first, whether or not the store still holds the exact text.
+    library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::removed, TagVia::inspector));
+    library_.metadata().removeTag(tag, capture_.id);
+}
+
+void TagEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TagEditor::retranslate()
+{
+    header_->setTitle(localize(QStringLiteral("Tags")));
+    field_->setPlaceholderText(localize(QStringLiteral("Add tag")));
+    field_->setAccessibleDescription(localize(QStringLiteral("Type a tag and press Return")));
+}
+
+} // namespace glimora
