@@ -17,6 +17,7 @@
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/view_mode_switch.h"
+#include "ui/organise/rules_view.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -325,8 +326,12 @@ void SmartSectionView::buildContent()
         overview_ = new ContainerOverviewContent(library());
         layout->addWidget(overview_, 1);
         break;
-    case SmartSection::duplicates:
     case SmartSection::rules:
+        layout->addSpacing(12);
+        layout->addWidget(new BrowserDivider);
+        layout->addWidget(new RulesView(library()), 1);
+        break;
+    case SmartSection::duplicates:
         // The duplicates review and the rules list are screens of their own
         // that this section hosts below the divider.
         layout->addSpacing(12);

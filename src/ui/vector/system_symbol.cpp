@@ -49,6 +49,8 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("exclamationmark.triangle"), QStringLiteral("ph-warning") },
         { QStringLiteral("star.fill"), QStringLiteral("ph-star-fill") },
         { QStringLiteral("ellipsis"), QStringLiteral("ph-dots-three") },
+        { QStringLiteral("wand.and.rays"), QStringLiteral("ph-magic-wand") },
+        { QStringLiteral("text.alignleft"), QStringLiteral("ph-text-align-left") },
     };
     return table.value(symbolName);
 }
