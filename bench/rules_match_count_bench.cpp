@@ -70,7 +70,10 @@ struct Fixture {
             capture.createdAt = created.addingSeconds(i * 60.0);
             capture.modifiedAt = capture.createdAt;
             const QString host = hostName(i % hostCount);
-            switch (i % 8) {
+            const int source = (i / hostCount) % 8;
+            if (i % hostCount == 7 && source != 7)
+                expected += 1;
+            switch (source) {
             case 0:
             case 1:
             case 2:
@@ -111,9 +114,7 @@ struct Fixture {
         rule.action = CaptureRule::Action::favourite();
         rule.createdAt = created;
         rule.activeFrom = created;
-        // Hosts 7 of every 2,000 captures, except those with no source.
-        expected = model->countRuleMatches(rule, LibraryViewModel::RuleChangeKind::created);
-        if (expected != captureCount / hostCount * 7 / 8)
+        if (model->countRuleMatches(rule, LibraryViewModel::RuleChangeKind::created) != expected)
             std::abort();
     }
 };

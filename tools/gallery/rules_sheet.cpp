@@ -8,6 +8,7 @@
 #include "library_gallery_support.h"
 
 #include "services/rule_store.h"
+#include "ui/kit/modal_host.h"
 #include "ui/kit/option_card.h"
 #include "ui/organise/rule_editor_view.h"
 #include "ui/organise/rule_scope_view.h"
@@ -49,6 +50,18 @@ CaptureRule rule(const QString &name, const Condition &condition, const Action &
     made.condition = condition;
     made.action = action;
     return made;
+}
+
+// A sheet as the window presents it: over the dimmed window, at the width it
+// asks for and the height its wrapped texts need there.
+ModalHost *presented(const std::function<QWidget *(GalleryLibrary &)> &makeSheet, bool withProjects = true)
+{
+    gallery::settleMotion();
+    auto *host = new ModalHost(new QWidget);
+    GalleryLibrary *library = rulesLibrary(host, withProjects);
+    host->setModal(makeSheet(*library));
+    host->setPresented(true);
+    return host;
 }
 
 QWidget *makeEmptyRulesSheet()
@@ -108,86 +121,77 @@ QWidget *makeRulesListSheet()
 QWidget *makeEditor(const CaptureRule &values, const std::function<void(GalleryLibrary &, RuleEditorView &)> &then = {},
                     bool withProjects = true, bool withCollections = true)
 {
-    gallery::settleMotion();
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    GalleryLibrary *library = rulesLibrary(holder, withProjects);
-    if (withCollections) {
-        library->model().collectionStore().createCollection(QStringLiteral("Inspiration"), {});
-        library->model().collectionStore().createCollection(QStringLiteral("Competitors"), {});
-    }
-    auto *editor = new RuleEditorView(library->model(), values);
-    editor->loadExisting();
-    column->addWidget(editor);
-    if (then)
-        then(*library, *editor);
-    return holder;
+    return presented(
+        [&](GalleryLibrary &library) {
+            if (withCollections) {
+                library.model().collectionStore().createCollection(QStringLiteral("Inspiration"), {});
+                library.model().collectionStore().createCollection(QStringLiteral("Competitors"), {});
+            }
+            auto *editor = new RuleEditorView(library.model(), values);
+            editor->loadExisting();
+            if (then)
+                then(library, *editor);
+            return editor;
+        },
+        withProjects);
 }
 
 QWidget *makeScope(bool chosen)
 {
-    gallery::settleMotion();
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    GalleryLibrary *library = rulesLibrary(holder);
-    auto *scope = new RuleScopeView(library->model(),
-                                    rule(QStringLiteral("Quillabe"), Condition::sourceDomainEquals(QStringLiteral("quillabe.com")),
-                                         Action::moveToProject(QStringLiteral("Research"))),
-                                    chosen ? 1 : 3);
-    if (chosen) {
-        scope->choose(CaptureRule::Scope::futureOnly);
-        scope->existingAndFutureCard()->setHovering(true);
-    }
-    column->addWidget(scope);
-    return holder;
+    return presented([&](GalleryLibrary &library) {
+        auto *scope = new RuleScopeView(
+            library.model(),
+            rule(QStringLiteral("Quillabe"), Condition::sourceDomainEquals(QStringLiteral("quillabe.com")),
+                 Action::moveToProject(QStringLiteral("Research"))),
+            chosen ? 1 : 3);
+        if (chosen) {
+            scope->choose(CaptureRule::Scope::futureOnly);
+            scope->existingAndFutureCard()->setHovering(true);
+        }
+        return scope;
+    });
 }
+
+const QSize editorSize(700, 640);
 
 } // namespace
 
 GLIMORA_GALLERY_SHEET(QStringLiteral("rules-list-empty"), QSize(760, 420), makeEmptyRulesSheet);
 GLIMORA_GALLERY_SHEET(QStringLiteral("rules-list"), QSize(760, 980), makeRulesListSheet);
 
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-domain-is"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-domain-is"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Quillabe"), Condition::sourceDomainEquals(QStringLiteral("quillabe.com")),
                            Action::moveToProject(QStringLiteral("Research"))));
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-domain-contains"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-domain-contains"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Design sites"), Condition::sourceDomainContains(QStringLiteral("design")),
                            Action::addToCollection(QUuid())));
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-desktop"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-desktop"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Desktop clutter"), Condition::isDesktopScreenshot(), Action::favourite()));
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-format"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-format"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Documents"), Condition::formatIs(CaptureFormat::pdf),
                            Action::addTag(QStringLiteral("documents"))));
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-shape-no-projects"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-shape-no-projects"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Tall pages"), Condition::shapeIs(CaptureShape::veryTall),
                            Action::moveToProject(QString())),
                       {}, /*withProjects=*/false);
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-size-no-collections"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-size-no-collections"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Big files"), Condition::fileSizeGreaterThanMB(20), Action::addToCollection(QUuid())),
                       {}, true, /*withCollections=*/false);
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-blank"), QSize(), [] {
-    gallery::settleMotion();
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    GalleryLibrary *library = rulesLibrary(holder);
-    column->addWidget(new RuleEditorView(library->model(), std::nullopt));
-    return holder;
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-blank"), editorSize, [] {
+    return presented([](GalleryLibrary &library) { return new RuleEditorView(library.model(), std::nullopt); });
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-checking"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-checking"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Quillabe"), Condition::sourceDomainEquals(QStringLiteral("quillabe.com")),
                            Action::moveToProject(QStringLiteral("Research"))),
                       [](GalleryLibrary &library, RuleEditorView &editor) { library.model().setPendingRule(editor.draftRule()); });
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-message"), QSize(), [] {
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-message"), editorSize, [] {
     return makeEditor(rule(QStringLiteral("Desktop clutter"), Condition::isDesktopScreenshot(), Action::favourite()),
                       [](GalleryLibrary &library, RuleEditorView &editor) {
                           library.model().setDesktopConnection(LibraryViewModel::DesktopConnection::needsReconnect(
@@ -195,5 +199,5 @@ GLIMORA_GALLERY_SHEET(QStringLiteral("rule-editor-message"), QSize(), [] {
                           editor.save();
                       });
 });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-scope"), QSize(), [] { return makeScope(false); });
-GLIMORA_GALLERY_SHEET(QStringLiteral("rule-scope-chosen"), QSize(), [] { return makeScope(true); });
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-scope"), editorSize, [] { return makeScope(false); });
+GLIMORA_GALLERY_SHEET(QStringLiteral("rule-scope-chosen"), editorSize, [] { return makeScope(true); });

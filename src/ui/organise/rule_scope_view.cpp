@@ -56,8 +56,12 @@ RuleScopeView::RuleScopeView(LibraryViewModel &library, CaptureRule rule, int ma
 
     auto *cards = new QVBoxLayout;
     cards->setSpacing(cardSpacing);
-    cards->addWidget(existingAndFuture_);
-    cards->addWidget(futureOnly_);
+    for (OptionCard *card : {existingAndFuture_, futureOnly_}) {
+        // The dialog's width is fixed, so each card's height is known; left to
+        // itself a card would ask for the height of its narrowest form.
+        card->setMinimumHeight(card->heightForWidth(panelWidth - 2 * margin));
+        cards->addWidget(card);
+    }
     column->addLayout(cards);
     // Only there when the model refused the rule.
     column->addWidget(error_);
