@@ -1817,5 +1817,147 @@
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>Wähle eine Aufnahme aus, um eine größere Vorschau und ihre Details zu sehen.</translation>
     </message>
+    <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro sortiert neue Aufnahmen für dich ein. Regeln löschen niemals etwas.</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Dann</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>Inspiration</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>Noch keine Projekte</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>Noch keine Sammlungen</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>Wenn %@, %@.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Regel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>Regel erstellen</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>Regel speichern</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>Vorhandene Aufnahmen werden geprüft …</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>Nur künftige</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>Vorhandene + künftige</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>Wenn %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>Diese Regel ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>Diese Regel einschalten</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Regel löschen</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>Nur die Regel wird gelöscht. Aufnahmen, die sie bereits einsortiert hat, bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>Vorhandene und künftige Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>Diese Regel auf die %@ in deiner Bibliothek anwenden und auf künftige passende Aufnahmen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>%lld passende Aufnahme</numerusform>
+            <numerusform>%lld passenden Aufnahmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>Nur künftige Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>Deine vorhandene Bibliothek bleibt unverändert. Die Regel gilt nur für neue passende Aufnahmen ab jetzt.</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>Diese Regel anwenden?</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>Diese Regel passt auf %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>%lld vorhandene Aufnahme</numerusform>
+            <numerusform>%lld vorhandene Aufnahmen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>Noch keine Regeln</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>Eine Regel räumt neue Aufnahmen für dich auf: Trifft etwas auf eine Aufnahme zu, sortiert Glimora Pro sie ein. Regeln löschen niemals etwas.</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>Regel erstellen</translation>
+    </message>
 </context>
 </TS>

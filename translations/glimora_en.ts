@@ -1738,6 +1738,10 @@
         <translation>Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.</translation>
     </message>
     <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro files new captures for you. Rules never delete anything.</translation>
+    </message>
+    <message>
         <source>When</source>
         <translation>When</translation>
     </message>
@@ -1816,6 +1820,144 @@
     <message>
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>Select a capture to see a larger preview and its details.</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Then</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>inspiration</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>No Projects yet</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>No Collections yet</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>When %@, %@.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>New rule</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Edit rule</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>Create Rule</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>Save Rule</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>Checking existing captures…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>Future only</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>Existing + future</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>When %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>Turn this rule off</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>Turn this rule on</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Delete Rule</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>Only the rule is deleted. Captures it has already filed stay where they are.</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>Existing and future captures</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>Apply this rule to the %@ already in your library, and to future captures that match.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>%lld matching capture</numerusform>
+            <numerusform>%lld matching captures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>Future captures only</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>Apply this rule?</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>This rule matches %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>%lld existing capture</numerusform>
+            <numerusform>%lld existing captures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>No rules yet</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>Create a Rule</translation>
     </message>
 </context>
 </TS>

@@ -1817,5 +1817,147 @@
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>Selecciona una captura para ver una previsualización más grande y sus detalles.</translation>
     </message>
+    <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro organiza las capturas nuevas por ti. Las reglas nunca eliminan nada.</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Entonces</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>inspiración</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>Aún no hay proyectos</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>Aún no hay colecciones</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>Cuando %@, %@.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nueva regla</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Editar regla</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>Crear regla</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>Guardar regla</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>Comprobando las capturas existentes…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>Solo futuras</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>Existentes + futuras</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>Cuando %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>Desactivar esta regla</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>Activar esta regla</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Eliminar regla</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>Solo se elimina la regla. Las capturas que ya ha organizado se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>Capturas existentes y futuras</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>Aplicar esta regla a las %@ que ya hay en tu biblioteca y a las capturas futuras que coincidan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>%lld captura que coincide</numerusform>
+            <numerusform>%lld capturas que coinciden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>Solo capturas futuras</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>Tu biblioteca actual no cambia. Esta regla solo se aplica a las capturas nuevas que coincidan a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>¿Aplicar esta regla?</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>Esta regla coincide con %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>%lld captura existente</numerusform>
+            <numerusform>%lld capturas existentes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>Aún no hay reglas</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>Una regla ordena por ti las capturas nuevas: cuando algo se cumple en una captura, Glimora Pro la organiza. Las reglas nunca eliminan nada.</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>Crear una regla</translation>
+    </message>
 </context>
 </TS>

@@ -1738,6 +1738,10 @@
         <translation>Glimora Pro compare les fichiers eux-mêmes : seules les copies exactes comptent. Deux captures de la même page ne sont pas des doublons.</translation>
     </message>
     <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro range vos nouvelles captures pour vous. Les règles ne suppriment jamais rien.</translation>
+    </message>
+    <message>
         <source>When</source>
         <translation>Quand</translation>
     </message>
@@ -1816,6 +1820,144 @@
     <message>
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>Sélectionnez une capture pour voir un aperçu plus grand et ses détails.</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Alors</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>inspiration</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>Aucun projet pour l’instant</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>Aucune collection pour l’instant</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>Quand %@, %@.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Modifier la règle</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>Créer la règle</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>Enregistrer la règle</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>Vérification des captures existantes…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>Futures uniquement</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>Existantes + futures</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>Quand %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>Désactiver cette règle</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>Activer cette règle</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Supprimer la règle</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>Seule la règle est supprimée. Les captures qu’elle a déjà rangées restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>Captures existantes et futures</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>Appliquer cette règle aux %@ déjà présentes dans votre bibliothèque, et aux futures captures correspondantes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>%lld capture correspondante</numerusform>
+            <numerusform>%lld captures correspondantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>Futures captures uniquement</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>Votre bibliothèque actuelle reste inchangée. Cette règle ne s’applique qu’aux nouvelles captures correspondantes à partir de maintenant.</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>Appliquer cette règle ?</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>Cette règle correspond à %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>%lld capture existante</numerusform>
+            <numerusform>%lld captures existantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>Aucune règle pour l’instant</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>Une règle range vos nouvelles captures à votre place : quand une condition est vraie pour une capture, Glimora Pro la classe. Les règles ne suppriment jamais rien.</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>Créer une règle</translation>
     </message>
 </context>
 </TS>

@@ -1738,6 +1738,10 @@
         <translation>Glimora Pro confronta i file stessi, quindi contano solo le copie esatte. Due catture della stessa pagina non sono duplicati.</translation>
     </message>
     <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro archivia le nuove catture per te. Le regole non eliminano mai nulla.</translation>
+    </message>
+    <message>
         <source>When</source>
         <translation>Quando</translation>
     </message>
@@ -1816,6 +1820,144 @@
     <message>
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>Seleziona una cattura per vederne un’anteprima più grande e i dettagli.</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Allora</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>ispirazione</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>Ancora nessun progetto</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>Ancora nessuna raccolta</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>Quando %@, %@.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nuova regola</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Modifica regola</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>Crea regola</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>Salva regola</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>Controllo delle catture esistenti…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>Solo future</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>Esistenti + future</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>Quando %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>Disattiva questa regola</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>Attiva questa regola</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Elimina regola</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>Viene eliminata solo la regola. Le catture che ha già archiviato restano dove sono.</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>Catture esistenti e future</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>Applica questa regola alle %@ già presenti nella libreria e alle catture future corrispondenti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>%lld cattura corrispondente</numerusform>
+            <numerusform>%lld catture corrispondenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>Solo catture future</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>La libreria attuale resta invariata. Questa regola si applica solo alle nuove catture corrispondenti da ora in poi.</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>Applicare questa regola?</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>Questa regola corrisponde a %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>%lld cattura esistente</numerusform>
+            <numerusform>%lld catture esistenti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>Ancora nessuna regola</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>Una regola riordina le nuove catture per te: quando una condizione è vera per una cattura, Glimora Pro la archivia. Le regole non eliminano mai nulla.</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>Crea una regola</translation>
     </message>
 </context>
 </TS>

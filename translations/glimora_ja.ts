@@ -1795,5 +1795,145 @@
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>キャプチャを選択すると、大きなプレビューと詳細が表示されます。</translation>
     </message>
+    <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro が新しいキャプチャを自動で整理します。ルールが何かを削除することはありません。</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>アクション</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>インスピレーション</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>プロジェクトはまだありません</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>コレクションはまだありません</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>条件: %@、アクション: %@。</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>新規ルール</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>ルールを編集</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>ルールを作成</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>ルールを保存</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>既存のキャプチャを確認しています…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>今後のみ</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>既存 + 今後</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>条件: %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>このルールをオフにする</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>このルールをオンにする</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>ルールを削除</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>削除されるのはルールだけです。ルールですでに整理されたキャプチャはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>既存と今後のキャプチャ</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>ライブラリにすでにある%@と、今後一致するキャプチャにこのルールを適用します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>一致する %lld 件のキャプチャ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>今後のキャプチャのみ</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>既存のライブラリは変更しません。今後一致する新しいキャプチャにのみこのルールを適用します。</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>このルールを適用しますか？</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>このルールは%@に一致します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>既存の %lld 件のキャプチャ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>ルールはまだありません</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>ルールは新しいキャプチャを自動で整理します。キャプチャが条件に当てはまると、Glimora Pro がそれを整理します。ルールが何かを削除することはありません。</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>ルールを作成</translation>
+    </message>
 </context>
 </TS>

@@ -1795,5 +1795,145 @@
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>캡처를 선택하면 더 큰 미리보기와 세부사항을 볼 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro가 새 캡처를 대신 정리합니다. 규칙은 아무것도 삭제하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>영감</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>아직 프로젝트 없음</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>아직 컬렉션 없음</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>조건: %@, 동작: %@.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>새 규칙</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>규칙 편집</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>규칙 생성</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>규칙 저장</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>기존 캡처 확인 중…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>앞으로만</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>기존 + 앞으로</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>조건: %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>이 규칙 끄기</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>이 규칙 켜기</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>규칙 삭제</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>규칙만 삭제됩니다. 규칙이 이미 정리한 캡처는 그대로 남습니다.</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>기존 및 앞으로의 캡처</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>라이브러리에 이미 있는 %@와 앞으로 일치하는 캡처에 이 규칙을 적용합니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>일치하는 캡처 %lld개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>앞으로의 캡처만</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>기존 라이브러리는 그대로 둡니다. 지금부터 일치하는 새 캡처에만 이 규칙을 적용합니다.</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>이 규칙을 적용할까요?</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>이 규칙과 일치하는 항목: %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>기존 캡처 %lld개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>아직 규칙 없음</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>규칙은 새 캡처를 대신 정리합니다. 캡처가 조건에 맞으면 Glimora Pro가 정리합니다. 규칙은 아무것도 삭제하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>규칙 생성</translation>
+    </message>
 </context>
 </TS>

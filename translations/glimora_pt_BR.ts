@@ -1738,6 +1738,10 @@
         <translation>O Glimora Pro compara os próprios arquivos, então só cópias exatas contam. Duas capturas da mesma página não são duplicatas.</translation>
     </message>
     <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>O Glimora Pro organiza as novas capturas para você. As regras nunca apagam nada.</translation>
+    </message>
+    <message>
         <source>When</source>
         <translation>Quando</translation>
     </message>
@@ -1816,6 +1820,144 @@
     <message>
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>Selecione uma captura para ver uma pré-visualização maior e seus detalhes.</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>Então</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>inspiração</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>Ainda não há projetos</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>Ainda não há coleções</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>Quando %@, %@.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Nova regra</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>Editar regra</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>Criar regra</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>Salvar regra</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>Verificando as capturas existentes…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>Só futuras</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>Existentes + futuras</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>Quando %@</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>Desativar esta regra</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>Ativar esta regra</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>Apagar regra</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>Somente a regra é apagada. As capturas que ela já organizou ficam onde estão.</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>Capturas existentes e futuras</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>Aplicar esta regra às %@ que já estão na sua biblioteca e às capturas futuras correspondentes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>%lld captura correspondente</numerusform>
+            <numerusform>%lld capturas correspondentes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>Somente capturas futuras</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>Sua biblioteca atual fica inalterada. Esta regra vale somente para novas capturas correspondentes daqui em diante.</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>Aplicar esta regra?</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>Esta regra corresponde a %@.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>%lld captura existente</numerusform>
+            <numerusform>%lld capturas existentes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>Ainda não há regras</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>Uma regra organiza as novas capturas para você: quando algo é verdadeiro sobre uma captura, o Glimora Pro a organiza. As regras nunca apagam nada.</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>Criar uma regra</translation>
     </message>
 </context>
 </TS>

@@ -1795,5 +1795,145 @@
         <source>Select a capture to see a larger preview and its details.</source>
         <translation>选择一张截图以查看更大的预览及其详细信息。</translation>
     </message>
+    <message>
+        <source>Glimora Pro files new captures for you. Rules never delete anything.</source>
+        <translation>Glimora Pro 会为你整理新截图。规则绝不会删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <translation>则</translation>
+    </message>
+    <message>
+        <source>Quillabe</source>
+        <translation>Quillabe</translation>
+    </message>
+    <message>
+        <source>quillabe.com</source>
+        <translation>quillabe.com</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>TagExample</source>
+        <translation>灵感</translation>
+    </message>
+    <message>
+        <source>No Projects yet</source>
+        <translation>还没有项目</translation>
+    </message>
+    <message>
+        <source>No Collections yet</source>
+        <translation>还没有合集</translation>
+    </message>
+    <message>
+        <source>When %@, %@.</source>
+        <translation>当%@时，%@。</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>新建规则</translation>
+    </message>
+    <message>
+        <source>Edit rule</source>
+        <translation>编辑规则</translation>
+    </message>
+    <message>
+        <source>Create Rule</source>
+        <translation>创建规则</translation>
+    </message>
+    <message>
+        <source>Save Rule</source>
+        <translation>存储规则</translation>
+    </message>
+    <message>
+        <source>Checking existing captures…</source>
+        <translation>正在检查现有截图…</translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation>仅未来</translation>
+    </message>
+    <message>
+        <source>Existing + future</source>
+        <translation>现有 + 未来</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>When %@</source>
+        <translation>当%@时</translation>
+    </message>
+    <message>
+        <source>Turn this rule off</source>
+        <translation>关闭此规则</translation>
+    </message>
+    <message>
+        <source>Turn this rule on</source>
+        <translation>打开此规则</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <translation>删除规则</translation>
+    </message>
+    <message>
+        <source>Only the rule is deleted. Captures it has already filed stay where they are.</source>
+        <translation>只会删除规则本身。它已整理的截图会保留在原处。</translation>
+    </message>
+    <message>
+        <source>Existing and future captures</source>
+        <translation>现有和未来的截图</translation>
+    </message>
+    <message>
+        <source>Apply this rule to the %@ already in your library, and to future captures that match.</source>
+        <translation>将此规则应用于资料库中已有的%@，以及今后匹配的截图。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld matching captures</source>
+        <translation>
+            <numerusform>%lld 张匹配的截图</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Future captures only</source>
+        <translation>仅限未来的截图</translation>
+    </message>
+    <message>
+        <source>Leave your existing library unchanged. Apply this rule only to new captures that match from now on.</source>
+        <translation>保持现有资料库不变。此规则只应用于从现在起匹配的新截图。</translation>
+    </message>
+    <message>
+        <source>Apply this rule?</source>
+        <translation>应用此规则？</translation>
+    </message>
+    <message>
+        <source>This rule matches %@.</source>
+        <translation>此规则匹配%@。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%lld existing captures</source>
+        <translation>
+            <numerusform>%lld 张现有截图</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <translation>还没有规则</translation>
+    </message>
+    <message>
+        <source>A rule tidies new captures for you: when something is true about a capture, Glimora Pro files it. Rules never delete anything.</source>
+        <translation>规则会替你整理新截图：当截图满足某个条件时，Glimora Pro 就会将其归档。规则绝不会删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Create a Rule</source>
+        <translation>创建规则</translation>
+    </message>
 </context>
 </TS>

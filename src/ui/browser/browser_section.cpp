@@ -19,6 +19,7 @@
 #include "ui/kit/view_mode_switch.h"
 #include "ui/organise/duplicates_review_view.h"
 #include "ui/organise/sources_overview_view.h"
+#include "ui/organise/rules_view.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -333,11 +334,9 @@ void SmartSectionView::buildContent()
         layout->addWidget(new DuplicatesView(library()), 1);
         break;
     case SmartSection::rules:
-        // The duplicates review and the rules list are screens of their own
-        // that this section hosts below the divider.
         layout->addSpacing(12);
         layout->addWidget(new BrowserDivider);
-        layout->addStretch(1);
+        layout->addWidget(new RulesView(library()), 1);
         break;
     }
     column_ = sectionColumn;

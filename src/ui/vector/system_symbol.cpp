@@ -59,6 +59,8 @@ QString resourceName(const QString &symbolName)
         { QStringLiteral("pencil"), QStringLiteral("ph-pencil-simple") },
         { QStringLiteral("folder.badge.plus"), QStringLiteral("ph-folder-plus") },
         { QStringLiteral("trash"), QStringLiteral("ph-trash") },
+        { QStringLiteral("wand.and.rays"), QStringLiteral("ph-magic-wand") },
+        { QStringLiteral("text.alignleft"), QStringLiteral("ph-text-align-left") },
     };
     return table.value(symbolName);
 }
