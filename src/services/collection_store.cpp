@@ -78,6 +78,7 @@ void CollectionStore::load()
     if (!ok)
         return;
     std::swap(loaded, collections_);
+    memberSets_.clear();
     sortCollections();
     // Only loading compares: every other write notifies.
     if (collections_ != loaded)
@@ -102,6 +103,9 @@ void CollectionStore::scheduleSave()
 
 void CollectionStore::notify()
 {
+    // Every change notifies (or notes a change in the batch), so the member
+    // sets are current whenever they are read.
+    memberSets_.clear();
     if (batch_.isOpen()) {
         batch_.noteChange();
         return;
@@ -241,21 +245,64 @@ void CollectionStore::removeMembers(const QStringList &captureIDs, const QUuid &
     notify();
 }
 
-CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
+const QSet<QString> &CollectionStore::memberPaths(const QUuid &id) const
 {
-    if (captureIDs.isEmpty())
-        return CollectionMembership::none;
+    static const QSet<QString> none;
+    if (const auto found = memberSets_.constFind(id); found != memberSets_.cend())
+        return *found;
     const qsizetype index = indexOf(id);
     if (index < 0)
-        return CollectionMembership::none;
+        return none;
     QSet<QString> paths;
-    for (const auto &member : collections_.at(index).members)
+    const auto &members = collections_.at(index).members;
+    paths.reserve(members.size());
+    for (const auto &member : members)
         paths.insert(member.path);
-    const auto count = std::count_if(captureIDs.cbegin(), captureIDs.cend(),
-                                     [&](const QString &captureID) { return paths.contains(captureID); });
-    if (count == 0)
+    return *memberSets_.insert(id, std::move(paths));
+}
+
+namespace {
+
+// How many of `wanted` (distinct ids) are in `members`, looking up the
+// smaller set in the larger.
+qsizetype sharedCount(const QSet<QString> &wanted, const QSet<QString> &members)
+{
+    const QSet<QString> &small = wanted.size() <= members.size() ? wanted : members;
+    const QSet<QString> &large = &small == &wanted ? members : wanted;
+    qsizetype count = 0;
+    for (const QString &path : small)
+        count += large.contains(path) ? 1 : 0;
+    return count;
+}
+
+CollectionMembership membershipOf(qsizetype shared, qsizetype wanted)
+{
+    if (shared == 0)
         return CollectionMembership::none;
-    return count == captureIDs.size() ? CollectionMembership::all : CollectionMembership::some;
+    return shared == wanted ? CollectionMembership::all : CollectionMembership::some;
+}
+
+} // namespace
+
+CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
+{
+    if (captureIDs.isEmpty() || indexOf(id) < 0)
+        return CollectionMembership::none;
+    const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
+    return membershipOf(sharedCount(wanted, memberPaths(id)), wanted.size());
+}
+
+QHash<QUuid, CollectionMembership> CollectionStore::memberships(const QStringList &captureIDs) const
+{
+    QHash<QUuid, CollectionMembership> result;
+    result.reserve(collections_.size());
+    const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
+    for (const CaptureCollection &collection : collections_) {
+        result.insert(collection.id, wanted.isEmpty() ? CollectionMembership::none
+                                                      : membershipOf(sharedCount(wanted, memberPaths(collection.id)),
+                                                                     wanted.size()));
+    }
+    return result;
 }
 
 void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID)

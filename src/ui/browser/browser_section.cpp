@@ -17,6 +17,7 @@
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/view_mode_switch.h"
+#include "ui/organise/collections_overview_content.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -224,7 +225,7 @@ CollectionsSection::CollectionsSection(CaptureBrowserView &browser, QWidget *par
     viewMode_ = new ViewModeSwitch(browser.containerViewMode(), allModes);
     column_->addWidget(switchRow(viewMode_));
     column_->addWidget(new BrowserDivider);
-    overview_ = new ContainerOverviewContent(library());
+    overview_ = new CollectionsOverviewContent(library());
     column_->addWidget(overview_, 1);
     connect(viewMode_, &ViewModeSwitch::modeChanged, this, [this](LibraryViewMode mode) { browser_.setContainerViewMode(mode); });
 }
@@ -240,20 +241,7 @@ void CollectionsSection::refresh()
     header_->refresh(action);
     viewMode_->setMode(browser_.containerViewMode());
 
-    QList<ContainerOverviewContent::Item> items;
-    for (const CaptureCollection &collection : model.collectionStore().collections()) {
-        if (!matchesName(collection.name, model.searchText()))
-            continue;
-        const QString key = QStringLiteral("collection:") + collection.id.toString(QUuid::WithoutBraces).toUpper();
-        LibraryViewModel::ProjectSummary summary;
-        summary.captureCount = model.presentMembers(collection);
-        const QUuid id = collection.id;
-        items.append({collection.name, phosphorIcon(collection.appearance.icon), collection.appearance.color, summary, key,
-                      SidebarItem::collection(collection.id),
-                      [&model, collection] { return model.capturesInCollection(collection).mid(0, 3); },
-                      [&model, id](const QStringList &ids) { return model.addCapturesToCollection(ids, id); }});
-    }
-    overview_->setItems(items, browser_.containerViewMode(), browser_.transitionNamespace());
+    overview_->setContent(model.searchText(), browser_.containerViewMode(), browser_.transitionNamespace());
 }
 
 // ---- SmartSectionView -------------------------------------------------------------
