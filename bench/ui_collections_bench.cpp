@@ -8,11 +8,14 @@
 //     the memory cache.
 //   - menu: building the Add to Collection menu for 5,000 selected
 //     captures over 200 collections, check states included.
-// Besides Google Benchmark's table it prints the medians
+// Both are timed by the GUI thread's running time, which a busy shared
+// machine does not inflate. Besides Google Benchmark's table it prints the
+// medians
 //   collections_overview_frame_ms: X
 //   collection_menu_5k_ms: X
 
 #include "bench_median.h"
+#include "bench_thread_timer.h"
 #include "library/library_view_model.h"
 #include "platform/desktop_reduce_motion.h"
 #include "services/collection_store.h"
@@ -27,7 +30,6 @@
 #include "ui/organise/collections_overview_content.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
@@ -40,6 +42,7 @@ using namespace glimora;
 namespace {
 
 using glimora::bench::median;
+using glimora::bench::ThreadTimer;
 
 constexpr int listedCount = 50'000;
 constexpr int overviewCollections = 500;
@@ -131,14 +134,13 @@ void BM_CollectionsOverviewScroll(benchmark::State &state)
     backing.setDevicePixelRatio(2);
     QScrollBar *bar = grid->verticalScrollBar();
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const ThreadTimer timer;
         const int next = bar->value() + grid->viewport()->height();
         bar->setValue(next > bar->maximum() ? 0 : next);
         grid->layoutCards();
         backing.fill(Qt::white);
         grid->render(&backing);
-        frameMilliseconds.push_back(timer.nsecsElapsed() / 1e6);
+        frameMilliseconds.push_back(timer.milliseconds());
     }
     benchmark::DoNotOptimize(backing.constBits());
 }
@@ -151,10 +153,9 @@ void BM_AddToCollectionMenu(benchmark::State &state)
     for (int i = 0; i < selectedCount; ++i)
         selected.append(scenario.captures[(qint64(i) * 9973) % listedCount].id);
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const ThreadTimer timer;
         AddToCollectionMenu menu(*scenario.model, selected);
-        menuMilliseconds.push_back(timer.nsecsElapsed() / 1e6);
+        menuMilliseconds.push_back(timer.milliseconds());
         benchmark::DoNotOptimize(menu.actions().size());
     }
 }

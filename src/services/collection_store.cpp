@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <unordered_map>
 
 namespace glimora {
 
@@ -245,35 +246,33 @@ void CollectionStore::removeMembers(const QStringList &captureIDs, const QUuid &
     notify();
 }
 
-const QSet<QString> &CollectionStore::memberPaths(const QUuid &id) const
+const CollectionStore::MemberIndex &CollectionStore::memberIndex(const QUuid &id) const
 {
-    static const QSet<QString> none;
+    static const MemberIndex none;
     if (const auto found = memberSets_.constFind(id); found != memberSets_.cend())
         return *found;
     const qsizetype index = indexOf(id);
     if (index < 0)
         return none;
-    QSet<QString> paths;
+    MemberIndex built;
     const auto &members = collections_.at(index).members;
-    paths.reserve(members.size());
-    for (const auto &member : members)
-        paths.insert(member.path);
-    return *memberSets_.insert(id, std::move(paths));
+    built.paths.reserve(members.size());
+    built.hashed.reserve(size_t(members.size()));
+    for (const auto &member : members) {
+        if (!built.paths.contains(member.path)) {
+            built.paths.insert(member.path);
+            built.hashed.emplace_back(qHash(member.path, 0), member.path);
+        }
+    }
+    return *memberSets_.insert(id, std::move(built));
+}
+
+const QSet<QString> &CollectionStore::memberPaths(const QUuid &id) const
+{
+    return memberIndex(id).paths;
 }
 
 namespace {
-
-// How many of `wanted` (distinct ids) are in `members`, looking up the
-// smaller set in the larger.
-qsizetype sharedCount(const QSet<QString> &wanted, const QSet<QString> &members)
-{
-    const QSet<QString> &small = wanted.size() <= members.size() ? wanted : members;
-    const QSet<QString> &large = &small == &wanted ? members : wanted;
-    qsizetype count = 0;
-    for (const QString &path : small)
-        count += large.contains(path) ? 1 : 0;
-    return count;
-}
 
 CollectionMembership membershipOf(qsizetype shared, qsizetype wanted)
 {
@@ -282,6 +281,34 @@ CollectionMembership membershipOf(qsizetype shared, qsizetype wanted)
     return shared == wanted ? CollectionMembership::all : CollectionMembership::some;
 }
 
+// The distinct ids asked about, by the hash the member indexes keep, so a
+// member costs an integer lookup rather than hashing its path again. Two
+// ids sharing a hash leave `isExact` false.
+struct WantedIDs {
+    std::unordered_map<size_t, QString> byHash;
+    bool isExact = true;
+
+    explicit WantedIDs(const QStringList &ids)
+    {
+        byHash.reserve(size_t(ids.size()));
+        for (const QString &id : ids) {
+            const auto [at, inserted] = byHash.emplace(qHash(id, 0), id);
+            if (!inserted && at->second != id)
+                isExact = false;
+        }
+    }
+
+    qsizetype sharedCount(const std::vector<std::pair<size_t, QString>> &members) const
+    {
+        qsizetype count = 0;
+        for (const auto &[hash, path] : members) {
+            const auto found = byHash.find(hash);
+            count += found != byHash.end() && found->second == path ? 1 : 0;
+        }
+        return count;
+    }
+};
+
 } // namespace
 
 CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
@@ -289,19 +316,31 @@ CollectionMembership CollectionStore::membership(const QStringList &captureIDs, 
     if (captureIDs.isEmpty() || indexOf(id) < 0)
         return CollectionMembership::none;
     const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
-    return membershipOf(sharedCount(wanted, memberPaths(id)), wanted.size());
+    const QSet<QString> &members = memberPaths(id);
+    qsizetype shared = 0;
+    for (const QString &path : wanted)
+        shared += members.contains(path) ? 1 : 0;
+    return membershipOf(shared, wanted.size());
 }
 
 QHash<QUuid, CollectionMembership> CollectionStore::memberships(const QStringList &captureIDs) const
 {
     QHash<QUuid, CollectionMembership> result;
     result.reserve(collections_.size());
-    const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
-    for (const CaptureCollection &collection : collections_) {
-        result.insert(collection.id, wanted.isEmpty() ? CollectionMembership::none
-                                                      : membershipOf(sharedCount(wanted, memberPaths(collection.id)),
-                                                                     wanted.size()));
+    if (captureIDs.isEmpty()) {
+        for (const CaptureCollection &collection : collections_)
+            result.insert(collection.id, CollectionMembership::none);
+        return result;
     }
+    const WantedIDs wanted(captureIDs);
+    if (!wanted.isExact) {
+        for (const CaptureCollection &collection : collections_)
+            result.insert(collection.id, membership(captureIDs, collection.id));
+        return result;
+    }
+    const qsizetype distinct = qsizetype(wanted.byHash.size());
+    for (const CaptureCollection &collection : collections_)
+        result.insert(collection.id, membershipOf(wanted.sharedCount(memberIndex(collection.id).hashed), distinct));
     return result;
 }
 

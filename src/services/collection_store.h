@@ -18,6 +18,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace glimora {
 
@@ -132,8 +134,14 @@ private:
     void notify();
 
     QList<CaptureCollection> collections_;
-    // Member sets built on demand; every change clears them (see notify()).
-    mutable QHash<QUuid, QSet<QString>> memberSets_;
+    // A collection's distinct member paths, as a set and with each path's
+    // hash, built on demand; every change clears them (see notify()).
+    struct MemberIndex {
+        QSet<QString> paths;
+        std::vector<std::pair<size_t, QString>> hashed;
+    };
+    const MemberIndex &memberIndex(const QUuid &id) const;
+    mutable QHash<QUuid, MemberIndex> memberSets_;
     JsonStoreFile file_;
     const Clock &clock_;
     QTimer saveTimer_;

@@ -18,12 +18,20 @@ bool CollectionCaptures::refreshIndex()
             byID_.insert(capture.id, &capture);
     }
     isBuilt_ = true;
+    found_.clear();
     return true;
 }
 
 CollectionCaptures::Content CollectionCaptures::content(const CaptureCollection &collection, int previewLimit)
 {
     refreshIndex();
+    if (const auto kept = found_.constFind(collection.id); kept != found_.cend()
+        && kept->members.constData() == collection.members.constData() && kept->members.size() == collection.members.size()
+        && kept->previewLimit >= previewLimit) {
+        Content content = kept->content;
+        content.previews = content.previews.mid(0, previewLimit);
+        return content;
+    }
     Content content;
     for (const CaptureCollection::Member &member : collection.members) {
         const Capture *capture = byID_.value(member.path);
@@ -37,6 +45,7 @@ CollectionCaptures::Content CollectionCaptures::content(const CaptureCollection 
         if (content.previews.size() < previewLimit)
             content.previews.append(*capture);
     }
+    found_.insert(collection.id, {collection.members, previewLimit, content});
     return content;
 }
 

@@ -15,7 +15,9 @@ namespace glimora {
 // library on every call; this keeps one index of the combined capture list
 // (library, then Desktop: a repeated id names the later capture, as there)
 // while the model's lists stay the same, so a collection costs a lookup per
-// member. GUI thread only.
+// member, and keeps what it found per collection while neither the lists
+// nor that collection's members change (scrolling back costs nothing). GUI
+// thread only.
 class CollectionCaptures {
 public:
     // What a card or row shows of one collection.
@@ -44,6 +46,15 @@ private:
     QList<Capture> desktopCaptures_;
     bool isBuilt_ = false;
     QHash<QString, const Capture *> byID_;
+    // What was found per collection, with the member list it was found for:
+    // holding that list shares its storage with the store's, so a change
+    // to the members gives the store's list new storage.
+    struct Found {
+        QList<CaptureCollection::Member> members;
+        int previewLimit = 0;
+        Content content;
+    };
+    QHash<QUuid, Found> found_;
 };
 
 } // namespace glimora
