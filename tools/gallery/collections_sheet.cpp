@@ -52,9 +52,14 @@ GalleryLibrary *libraryWith(int count)
     gallery::settleMotion();
     auto *library = new GalleryLibrary(nullptr);
     QList<Capture> captures = gallery::cachedCaptures(24);
+    // Sizes and dates for the summaries; the thumbnails follow them into
+    // the cache, whose keys carry both.
+    auto &cache = ThumbnailService::shared().memoryCache();
     for (int index = 0; index < captures.size(); ++index) {
+        const QImage thumbnail = cache.image(thumbnailCacheKey(captures[index], ThumbnailSize::grid));
         captures[index].fileSize = 180'000 + 37'000 * index;
         captures[index].modifiedAt = Date::now().addingSeconds(-3600.0 * (index + 1));
+        cache.insert(thumbnailCacheKey(captures[index], ThumbnailSize::grid), thumbnail);
     }
     library->model().setCaptures(captures);
     CollectionStore &store = library->model().collectionStore();

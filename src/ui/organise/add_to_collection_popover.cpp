@@ -71,6 +71,8 @@ AddToCollectionPopover::AddToCollectionPopover(LibraryViewModel &library, const 
     listColumn_->setContentsMargins(0, 0, 0, 0);
     listColumn_->setSpacing(rowSpacing);
     list_->setWidget(listContent_);
+    // The rows lie on the panel itself (setWidget turned filling on).
+    listContent_->setAutoFillBackground(false);
     column->addWidget(list_);
 
     empty_ = new QLabel(localize(QStringLiteral("No Collections yet.")));

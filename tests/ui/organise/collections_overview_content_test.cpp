@@ -248,5 +248,23 @@ TEST(CollectionsOverviewContent, AMembershipChangeRebindsTheCardInPlace)
     EXPECT_EQ(card->countText().left(10), QStringLiteral("2 captures"));
 }
 
+TEST(CollectionsOverviewContent, KeptSummariesFollowMembersChangedInPlace)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Moves"), {ids[0]});
+    Overview overview(f);
+    EXPECT_EQ(overview.content.cardAt(0)->countText().left(9), QStringLiteral("1 capture"));
+    // A member re-keyed to a path no capture has: the count drops.
+    f.model->collectionStore().memberPathMoved(ids[0], f.fixture.libraryPath() + QStringLiteral("/elsewhere.png"));
+    overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
+    EXPECT_EQ(overview.content.cardAt(0)->countText(), QStringLiteral("0 captures"));
+    f.model->collectionStore().memberPathMoved(f.fixture.libraryPath() + QStringLiteral("/elsewhere.png"), ids[1]);
+    overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
+    EXPECT_EQ(overview.content.cardAt(0)->previewCaptures().value(0).id, ids[1]);
+    EXPECT_TRUE(f.model->collectionStore().collectionWithID(collection.id));
+}
+
 } // namespace
 } // namespace glimora
