@@ -1959,5 +1959,44 @@
         <source>Create a Rule</source>
         <translation>Regel erstellen</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>Noch keine Sammlungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>%lld Aufnahme hinzufügen zu</numerusform>
+            <numerusform>%lld Aufnahmen hinzufügen zu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>„%@“ öffnen</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>Aus „%@“ entfernen</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>Aus %@ entfernen</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>Name der Sammlung</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>z. B. Website-Inspiration</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>Keine Sammlung passt zu deiner Suche.</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>Sammlung löschen…</translation>
+    </message>
 </context>
 </TS>

@@ -1959,5 +1959,44 @@
         <source>Create a Rule</source>
         <translation>Create a Rule</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>No Collections yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>Add %lld capture to</numerusform>
+            <numerusform>Add %lld captures to</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>Open “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>Remove from “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>Remove from %@</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>Collection Name</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>e.g. Website Inspiration</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>No Collections match your search.</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>Delete Collection…</translation>
+    </message>
 </context>
 </TS>

@@ -1959,5 +1959,44 @@
         <source>Create a Rule</source>
         <translation>Crear una regla</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>Aún no hay colecciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>Añadir %lld captura a</numerusform>
+            <numerusform>Añadir %lld capturas a</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>Abrir “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>Quitar de “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>Quitar de %@</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>Nombre de la colección</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>p. ej., Inspiración web</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>Ninguna colección coincide con tu búsqueda.</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>Eliminar colección…</translation>
+    </message>
 </context>
 </TS>

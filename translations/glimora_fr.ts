@@ -1959,5 +1959,44 @@
         <source>Create a Rule</source>
         <translation>Créer une règle</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>Aucune collection pour l’instant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>Ajouter %lld capture à</numerusform>
+            <numerusform>Ajouter %lld captures à</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>Ouvrir « %@ »</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>Retirer de « %@ »</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>Retirer de %@</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>Nom de la collection</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>p. ex. Inspiration web</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>Aucune collection ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>Supprimer la collection…</translation>
+    </message>
 </context>
 </TS>

@@ -1959,5 +1959,44 @@
         <source>Create a Rule</source>
         <translation>Crea una regola</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>Ancora nessuna raccolta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>Aggiungi %lld cattura a</numerusform>
+            <numerusform>Aggiungi %lld catture a</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>Apri “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>Rimuovi da “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>Rimuovi da %@</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>Nome della raccolta</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>ad es. Ispirazione web</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>Nessuna raccolta corrisponde alla ricerca.</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>Elimina raccolta…</translation>
+    </message>
 </context>
 </TS>

@@ -1935,5 +1935,43 @@
         <source>Create a Rule</source>
         <translation>ルールを作成</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>コレクションはまだありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャの追加先</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>“%@”を開く</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>“%@”から取り除く</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>%@から取り除く</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>コレクション名</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>例：Webサイトのアイデア</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>検索に一致するコレクションはありません。</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>コレクションを削除…</translation>
+    </message>
 </context>
 </TS>

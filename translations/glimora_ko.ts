@@ -1935,5 +1935,43 @@
         <source>Create a Rule</source>
         <translation>규칙 생성</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>아직 컬렉션이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>캡처 %lld개를 추가할 위치</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>“%@” 열기</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>“%@”에서 제거</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>%@에서 제거</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>컬렉션 이름</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>예: 웹사이트 영감</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>검색과 일치하는 컬렉션이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>컬렉션 삭제…</translation>
+    </message>
 </context>
 </TS>

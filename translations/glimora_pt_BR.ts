@@ -1959,5 +1959,44 @@
         <source>Create a Rule</source>
         <translation>Criar uma regra</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>Nenhuma coleção ainda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>Adicionar %lld captura a</numerusform>
+            <numerusform>Adicionar %lld capturas a</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>Abrir “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>Remover de “%@”</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>Remover de %@</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>Nome da coleção</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>ex.: Inspiração para sites</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>Nenhuma coleção corresponde à sua busca.</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>Excluir coleção…</translation>
+    </message>
 </context>
 </TS>

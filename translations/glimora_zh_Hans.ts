@@ -1935,5 +1935,43 @@
         <source>Create a Rule</source>
         <translation>创建规则</translation>
     </message>
+    <message>
+        <source>No Collections yet.</source>
+        <translation>还没有合集。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %lld captures to</source>
+        <translation>
+            <numerusform>将 %lld 个截图添加到</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open “%@”</source>
+        <translation>打开“%@”</translation>
+    </message>
+    <message>
+        <source>Remove from “%@”</source>
+        <translation>从“%@”中移除</translation>
+    </message>
+    <message>
+        <source>Remove from %@</source>
+        <translation>从 %@ 中移除</translation>
+    </message>
+    <message>
+        <source>Collection Name</source>
+        <translation>合集名称</translation>
+    </message>
+    <message>
+        <source>e.g. Website Inspiration</source>
+        <translation>例如：网站灵感</translation>
+    </message>
+    <message>
+        <source>No Collections match your search.</source>
+        <translation>没有与搜索匹配的合集。</translation>
+    </message>
+    <message>
+        <source>Delete Collection…</source>
+        <translation>删除合集…</translation>
+    </message>
 </context>
 </TS>

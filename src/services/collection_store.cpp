@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <unordered_map>
 
 namespace glimora {
 
@@ -78,6 +79,7 @@ void CollectionStore::load()
     if (!ok)
         return;
     std::swap(loaded, collections_);
+    memberSets_.clear();
     sortCollections();
     // Only loading compares: every other write notifies.
     if (collections_ != loaded)
@@ -102,6 +104,9 @@ void CollectionStore::scheduleSave()
 
 void CollectionStore::notify()
 {
+    // Every change notifies (or notes a change in the batch), so the member
+    // sets are current whenever they are read.
+    memberSets_.clear();
     if (batch_.isOpen()) {
         batch_.noteChange();
         return;
@@ -241,21 +246,102 @@ void CollectionStore::removeMembers(const QStringList &captureIDs, const QUuid &
     notify();
 }
 
-CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
+const CollectionStore::MemberIndex &CollectionStore::memberIndex(const QUuid &id) const
 {
-    if (captureIDs.isEmpty())
-        return CollectionMembership::none;
+    static const MemberIndex none;
+    if (const auto found = memberSets_.constFind(id); found != memberSets_.cend())
+        return *found;
     const qsizetype index = indexOf(id);
     if (index < 0)
+        return none;
+    MemberIndex built;
+    const auto &members = collections_.at(index).members;
+    built.paths.reserve(members.size());
+    built.hashed.reserve(size_t(members.size()));
+    for (const auto &member : members) {
+        if (!built.paths.contains(member.path)) {
+            built.paths.insert(member.path);
+            built.hashed.emplace_back(qHash(member.path, 0), member.path);
+        }
+    }
+    return *memberSets_.insert(id, std::move(built));
+}
+
+const QSet<QString> &CollectionStore::memberPaths(const QUuid &id) const
+{
+    return memberIndex(id).paths;
+}
+
+namespace {
+
+CollectionMembership membershipOf(qsizetype shared, qsizetype wanted)
+{
+    if (shared == 0)
         return CollectionMembership::none;
-    QSet<QString> paths;
-    for (const auto &member : collections_.at(index).members)
-        paths.insert(member.path);
-    const auto count = std::count_if(captureIDs.cbegin(), captureIDs.cend(),
-                                     [&](const QString &captureID) { return paths.contains(captureID); });
-    if (count == 0)
+    return shared == wanted ? CollectionMembership::all : CollectionMembership::some;
+}
+
+// The distinct ids asked about, by the hash the member indexes keep, so a
+// member costs an integer lookup rather than hashing its path again. Two
+// ids sharing a hash leave `isExact` false.
+struct WantedIDs {
+    std::unordered_map<size_t, QString> byHash;
+    bool isExact = true;
+
+    explicit WantedIDs(const QStringList &ids)
+    {
+        byHash.reserve(size_t(ids.size()));
+        for (const QString &id : ids) {
+            const auto [at, inserted] = byHash.emplace(qHash(id, 0), id);
+            if (!inserted && at->second != id)
+                isExact = false;
+        }
+    }
+
+    qsizetype sharedCount(const std::vector<std::pair<size_t, QString>> &members) const
+    {
+        qsizetype count = 0;
+        for (const auto &[hash, path] : members) {
+            const auto found = byHash.find(hash);
+            count += found != byHash.end() && found->second == path ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+} // namespace
+
+CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
+{
+    if (captureIDs.isEmpty() || indexOf(id) < 0)
         return CollectionMembership::none;
-    return count == captureIDs.size() ? CollectionMembership::all : CollectionMembership::some;
+    const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
+    const QSet<QString> &members = memberPaths(id);
+    qsizetype shared = 0;
+    for (const QString &path : wanted)
+        shared += members.contains(path) ? 1 : 0;
+    return membershipOf(shared, wanted.size());
+}
+
+QHash<QUuid, CollectionMembership> CollectionStore::memberships(const QStringList &captureIDs) const
+{
+    QHash<QUuid, CollectionMembership> result;
+    result.reserve(collections_.size());
+    if (captureIDs.isEmpty()) {
+        for (const CaptureCollection &collection : collections_)
+            result.insert(collection.id, CollectionMembership::none);
+        return result;
+    }
+    const WantedIDs wanted(captureIDs);
+    if (!wanted.isExact) {
+        for (const CaptureCollection &collection : collections_)
+            result.insert(collection.id, membership(captureIDs, collection.id));
+        return result;
+    }
+    const qsizetype distinct = qsizetype(wanted.byHash.size());
+    for (const CaptureCollection &collection : collections_)
+        result.insert(collection.id, membershipOf(wanted.sharedCount(memberIndex(collection.id).hashed), distinct));
+    return result;
 }
 
 void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID)

@@ -7,7 +7,9 @@
 #include "model/container_appearance.h"
 #include "services/json_store_file.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,8 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace glimora {
 
@@ -93,6 +97,12 @@ public:
     void addCaptures(const QList<Capture> &captures, const QUuid &id);
     void removeMembers(const QStringList &captureIDs, const QUuid &id);
     CollectionMembership membership(const QStringList &captureIDs, const QUuid &id) const;
+    // The membership of the ids in every collection, each id hashed once
+    // (menus and the inspector ask for all collections at a time).
+    QHash<QUuid, CollectionMembership> memberships(const QStringList &captureIDs) const;
+    // A collection's member paths as a set, kept until the store next
+    // changes; empty for an unknown id.
+    const QSet<QString> &memberPaths(const QUuid &id) const;
 
     // A capture's id changed through the application (rename or move).
     void memberPathMoved(const QString &oldID, const QString &newID);
@@ -124,6 +134,14 @@ private:
     void notify();
 
     QList<CaptureCollection> collections_;
+    // A collection's distinct member paths, as a set and with each path's
+    // hash, built on demand; every change clears them (see notify()).
+    struct MemberIndex {
+        QSet<QString> paths;
+        std::vector<std::pair<size_t, QString>> hashed;
+    };
+    const MemberIndex &memberIndex(const QUuid &id) const;
+    mutable QHash<QUuid, MemberIndex> memberSets_;
     JsonStoreFile file_;
     const Clock &clock_;
     QTimer saveTimer_;

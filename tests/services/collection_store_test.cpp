@@ -153,6 +153,43 @@ TEST_F(CollectionStoreTest, MembershipCountsRepeats)
     EXPECT_EQ(store->membership({"a"}, QUuid::createUuid()), CollectionMembership::none);
 }
 
+TEST_F(CollectionStoreTest, MembershipsOfEveryCollectionFollowEachChange)
+{
+    auto store = makeStore();
+    const QUuid all = store->createCollection("All", {}).id;
+    const QUuid some = store->createCollection("Some", {}).id;
+    const QUuid none = store->createCollection("None", {}).id;
+    store->addCaptures({capture("a"), capture("b")}, all);
+    store->addCaptures({capture("b")}, some);
+    const auto agree = [&](const QStringList &ids) {
+        const QHash<QUuid, CollectionMembership> memberships = store->memberships(ids);
+        for (const QUuid &id : {all, some, none})
+            EXPECT_EQ(memberships.value(id), store->membership(ids, id)) << ids.join(',').toStdString();
+    };
+    for (const QStringList &ids : {QStringList{"a", "b"}, QStringList{"b", "b"}, QStringList{"a", "x"}, QStringList{}})
+        agree(ids);
+    EXPECT_EQ(store->memberships({"a", "b"}).value(some), CollectionMembership::some);
+    EXPECT_TRUE(store->memberPaths(all).contains("a"));
+
+    // The kept member sets follow every kind of change.
+    store->addCaptures({capture("a")}, some);
+    EXPECT_EQ(store->memberships({"a", "b"}).value(some), CollectionMembership::all);
+    store->memberPathMoved("a", "moved");
+    EXPECT_EQ(store->memberships({"moved"}).value(all), CollectionMembership::all);
+    EXPECT_EQ(store->memberships({"a"}).value(all), CollectionMembership::none);
+    store->removeMembers({"b"}, all);
+    EXPECT_EQ(store->memberships({"b", "moved"}).value(all), CollectionMembership::some);
+    store->forgetMemberPath("moved");
+    EXPECT_FALSE(store->memberPaths(all).contains("moved"));
+    store->performBatch([&] {
+        store->addCaptures({capture("c")}, none);
+        EXPECT_EQ(store->membership({"c"}, none), CollectionMembership::all);
+    });
+    store->deleteCollection(none);
+    EXPECT_TRUE(store->memberPaths(none).isEmpty());
+    EXPECT_FALSE(store->memberships({"c"}).contains(none));
+}
+
 TEST_F(CollectionStoreTest, OperationsNotifyOnEveryWriteButSaveOnlyOnChange)
 {
     auto store = makeStore();

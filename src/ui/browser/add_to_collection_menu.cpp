@@ -14,10 +14,11 @@ AddToCollectionMenu::AddToCollectionMenu(LibraryViewModel &library, const QStrin
                                     : localize(QStringLiteral("Add to Collection")));
     LibraryViewModel *model = &library;
     const CollectionStore &store = library.collectionStore();
+    const QHash<QUuid, CollectionMembership> memberships = store.memberships(captureIDs);
     for (const CaptureCollection &collection : store.collections()) {
         QAction *action = addAction(plainMenuTitle(collection.name));
         action->setCheckable(true);
-        action->setChecked(store.membership(captureIDs, collection.id) == CollectionMembership::all);
+        action->setChecked(memberships.value(collection.id) == CollectionMembership::all);
         const QUuid id = collection.id;
         connect(action, &QAction::triggered, this, [model, captureIDs, id] { model->toggleMembership(captureIDs, id); });
     }

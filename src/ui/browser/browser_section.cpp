@@ -20,6 +20,7 @@
 #include "ui/organise/duplicates_review_view.h"
 #include "ui/organise/sources_overview_view.h"
 #include "ui/organise/rules_view.h"
+#include "ui/organise/collections_overview_content.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -227,7 +228,7 @@ CollectionsSection::CollectionsSection(CaptureBrowserView &browser, QWidget *par
     viewMode_ = new ViewModeSwitch(browser.containerViewMode(), allModes);
     column_->addWidget(switchRow(viewMode_));
     column_->addWidget(new BrowserDivider);
-    overview_ = new ContainerOverviewContent(library());
+    overview_ = new CollectionsOverviewContent(library());
     column_->addWidget(overview_, 1);
     connect(viewMode_, &ViewModeSwitch::modeChanged, this, [this](LibraryViewMode mode) { browser_.setContainerViewMode(mode); });
 }
@@ -243,20 +244,7 @@ void CollectionsSection::refresh()
     header_->refresh(action);
     viewMode_->setMode(browser_.containerViewMode());
 
-    QList<ContainerOverviewContent::Item> items;
-    for (const CaptureCollection &collection : model.collectionStore().collections()) {
-        if (!matchesName(collection.name, model.searchText()))
-            continue;
-        const QString key = QStringLiteral("collection:") + collection.id.toString(QUuid::WithoutBraces).toUpper();
-        LibraryViewModel::ProjectSummary summary;
-        summary.captureCount = model.presentMembers(collection);
-        const QUuid id = collection.id;
-        items.append({collection.name, phosphorIcon(collection.appearance.icon), collection.appearance.color, summary, key,
-                      SidebarItem::collection(collection.id),
-                      [&model, collection] { return model.capturesInCollection(collection).mid(0, 3); },
-                      [&model, id](const QStringList &ids) { return model.addCapturesToCollection(ids, id); }});
-    }
-    overview_->setItems(items, browser_.containerViewMode(), browser_.transitionNamespace());
+    overview_->setContent(model.searchText(), browser_.containerViewMode(), browser_.transitionNamespace());
 }
 
 // ---- SmartSectionView -------------------------------------------------------------

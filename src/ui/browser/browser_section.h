@@ -15,6 +15,7 @@ class BrowserChipBar;
 class CaptureArea;
 class CaptureBrowserView;
 class CaptureControls;
+class CollectionsOverviewContent;
 class ContainerOverviewContent;
 class FitOrNothingLabel;
 class LibraryViewModel;
@@ -93,10 +94,10 @@ class CollectionsSection : public BrowserSection {
 public:
     explicit CollectionsSection(CaptureBrowserView &browser, QWidget *parent = nullptr);
     void refresh() override;
-    ContainerOverviewContent *overview() const { return overview_; }
+    CollectionsOverviewContent *overview() const { return overview_; }
 
 private:
-    ContainerOverviewContent *overview_;
+    CollectionsOverviewContent *overview_;
     ViewModeSwitch *viewMode_;
 };
 

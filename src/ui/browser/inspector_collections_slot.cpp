@@ -1,15 +1,21 @@
 #include "ui/browser/inspector_collections_slot.h"
 
+#include "ui/organise/add_to_collection_popover.h"
+#include "ui/organise/collections_inspector_section.h"
+
 namespace glimora {
 
-// No collections section is built in yet.
-QWidget *makeInspectorCollectionsSection(LibraryViewModel &, const QStringList &, QWidget *)
+QWidget *makeInspectorCollectionsSection(LibraryViewModel &library, const QStringList &ids, QWidget *parent)
 {
-    return nullptr;
+    auto *section = new CollectionsInspectorSection(library, parent);
+    section->setCaptureIds(ids);
+    return section;
 }
 
-void setInspectorCollectionsSectionCaptures(QWidget *, const QStringList &)
+void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &ids)
 {
+    if (auto *collections = qobject_cast<CollectionsInspectorSection *>(section))
+        collections->setCaptureIds(ids);
 }
 
 } // namespace glimora

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/collection.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QUuid>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+
+namespace glimora {
+
+class AddToCollectionPopover;
+class CollectionChip;
+class FlowLayout;
+class LibraryViewModel;
+class SidebarAddButton;
+
+// The inspector's Collections section for the inspected captures: the
+// heading, one chip per collection that holds at least one of them (marked
+// "some" when it holds only some), and "Add to Collection", which opens a
+// popover listing every collection with a membership toggle and "New
+// Collection". A chip opens its collection or takes the captures out of it.
+// Everything follows the collections, the captures and the phase at once;
+// the only state of its own is whether the popover is open. Memberships
+// are changed through the store and the model; no file is touched.
+class CollectionsInspectorSection : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int spacing = 10;
+    static constexpr int chipSpacing = 6;
+    static constexpr qreal headerSize = 12;
+    static constexpr qreal headerIconSize = 12;
+    static constexpr int popoverGap = 4;
+
+    explicit CollectionsInspectorSection(LibraryViewModel &library, QWidget *parent = nullptr);
+
+    // The identifiers of the inspected captures (one capture, or the
+    // selection in the inspector's order).
+    void setCaptureIds(const QStringList &ids);
+    const QStringList &captureIds() const { return captureIDs_; }
+
+    // The chips shown, in the store's order.
+    const QList<CollectionChip *> &chips() const { return chips_; }
+    SidebarAddButton *addButton() const { return addButton_; }
+
+    bool isShowingPopover() const;
+    void showPopover();
+    void hidePopover();
+    AddToCollectionPopover *popover() const { return popover_; }
+
+Q_SIGNALS:
+    // The popover opened or closed (also by a click outside it).
+    void popoverShownChanged(bool shown);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct ChipContent {
+        QUuid id;
+        QString name;
+        bool isPartial = false;
+        friend bool operator==(const ChipContent &, const ChipContent &) = default;
+    };
+
+    void refresh();
+    void rebuildChips(const QList<ChipContent> &content);
+    void removeFromCollection(const QUuid &id);
+    void newCollection();
+
+    LibraryViewModel &library_;
+    QStringList captureIDs_;
+    QWidget *chipArea_;
+    FlowLayout *chipFlow_;
+    QList<ChipContent> chipContent_;
+    QList<CollectionChip *> chips_;
+    SidebarAddButton *addButton_;
+    QPointer<AddToCollectionPopover> popover_;
+};
+
+} // namespace glimora
