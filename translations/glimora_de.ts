@@ -1998,5 +1998,65 @@
         <source>Delete Collection…</source>
         <translation>Sammlung löschen…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>Aufnahmen behalten</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>Alle Aufnahmen kommen zurück in deinen Glimora-Hauptordner. In Glimora Pro erscheinen sie unter „Unsortiert“.</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>Aufnahmen auch löschen</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>Löscht dieses Projekt und alle Aufnahmen darin.</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>Verschoben in</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>Papierkorb, im Dateimanager wiederherstellbar</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>Wähle, was mit den %@ in „%@“ geschehen soll.</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>„%@“ enthält außerdem %@, die Glimora nicht verwaltet. Sie werden nie angerührt, daher bleibt der Ordner bestehen, bis du sie entfernst.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>z. B. Kundenprojekte</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>Keine Projekte passen zu deiner Suche.</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>Keine Projekte passen zu diesem Filter.</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>Aufnahmen werden in den Papierkorb verschoben … %@ von %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>Aufnahmen werden in deinen Glimora-Ordner verschoben … %@ von %@</translation>
+    </message>
 </context>
 </TS>

@@ -1998,5 +1998,65 @@
         <source>Delete Collection…</source>
         <translation>Delete Collection…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>Keep captures</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>Delete captures too</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>Delete this project and all captures inside it.</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>Moved to</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>Trash, recoverable in the file manager</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>Choose what should happen to the %@ inside “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>e.g. Client Work</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>No Projects match your search.</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>No Projects match this filter.</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>Moving captures to the Trash… %@ of %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>Moving captures to your Glimora folder… %@ of %@</translation>
+    </message>
 </context>
 </TS>

@@ -1998,5 +1998,65 @@
         <source>Delete Collection…</source>
         <translation>Eliminar colección…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>Conservar las capturas</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>Todas las capturas vuelven a tu carpeta principal de Glimora. Aparecerán en Sin organizar en Glimora Pro.</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>Eliminar también las capturas</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>Elimina este proyecto y todas las capturas que contiene.</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>Se mueven a</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>Papelera, recuperable desde el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>Elige qué hacer con las %@ de “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>“%@” también contiene %@ que Glimora no gestiona. Nunca se tocan, así que la carpeta se queda hasta que los quites.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>p. ej., Trabajo de clientes</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>Ningún proyecto coincide con tu búsqueda.</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>Ningún proyecto coincide con este filtro.</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>Moviendo capturas a la Papelera… %@ de %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>Moviendo capturas a tu carpeta de Glimora… %@ de %@</translation>
+    </message>
 </context>
 </TS>

@@ -1998,5 +1998,65 @@
         <source>Delete Collection…</source>
         <translation>Supprimer la collection…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>Garder les captures</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>Toutes les captures retournent dans votre dossier Glimora principal. Elles apparaîtront dans Non classées dans Glimora Pro.</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>Supprimer aussi les captures</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>Supprime ce projet et toutes les captures qu’il contient.</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>Déplacées vers</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>Corbeille, récupérable dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>Choisissez ce qu’il advient des %@ de « %@ ».</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>« %@ » contient aussi %@ que Glimora ne gère pas. Ils ne sont jamais touchés : le dossier reste donc en place jusqu’à ce que vous les supprimiez.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>p. ex. Travail client</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>Aucun projet ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>Aucun projet ne correspond à ce filtre.</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>Déplacement des captures vers la Corbeille… %@ sur %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>Déplacement des captures vers votre dossier Glimora… %@ sur %@</translation>
+    </message>
 </context>
 </TS>

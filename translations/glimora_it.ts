@@ -1998,5 +1998,65 @@
         <source>Delete Collection…</source>
         <translation>Elimina raccolta…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>Mantieni le catture</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>Tutte le catture tornano nella tua cartella Glimora principale. Compariranno in Non organizzate in Glimora Pro.</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>Elimina anche le catture</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>Elimina questo progetto e tutte le catture al suo interno.</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>Spostate in</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>Cestino, recuperabile dal gestore di file</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>Scegli cosa fare delle %@ in “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>“%@” contiene anche %@ che Glimora non gestisce. Non vengono mai toccati, quindi la cartella resta finché non li rimuovi.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Nome del progetto</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>ad es. Lavoro clienti</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>Nessun progetto corrisponde alla ricerca.</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>Nessun progetto corrisponde a questo filtro.</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>Spostamento delle catture nel Cestino… %@ di %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>Spostamento delle catture nella tua cartella Glimora… %@ di %@</translation>
+    </message>
 </context>
 </TS>

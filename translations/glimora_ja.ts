@@ -1973,5 +1973,65 @@
         <source>Delete Collection…</source>
         <translation>コレクションを削除…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>キャプチャを残す</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>すべてのキャプチャをメインの Glimora フォルダに戻します。Glimora Pro では「未整理」に表示されます。</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>移動先</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>キャプチャも削除</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>このプロジェクトと、その中のすべてのキャプチャを削除します。</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>移動先</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>ゴミ箱（ファイルマネージャから復元できます）</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>%2$@ 内の %1$@ をどうするか選んでください。</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>「%@」には Glimora が管理しない %@ も含まれています。これらには一切手を加えないため、削除するまでフォルダは残ります。</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>プロジェクト名</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>例：クライアントワーク</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>検索に一致するプロジェクトはありません。</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>このフィルタに一致するプロジェクトはありません。</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>キャプチャをゴミ箱に移動中… %@ / %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>キャプチャを Glimora フォルダに移動中… %@ / %@</translation>
+    </message>
 </context>
 </TS>

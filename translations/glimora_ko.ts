@@ -1973,5 +1973,65 @@
         <source>Delete Collection…</source>
         <translation>컬렉션 삭제…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>캡처 유지</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>모든 캡처를 기본 Glimora 폴더로 되돌립니다. Glimora Pro의 ‘정리 안 됨’에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>대상 위치</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>캡처도 삭제</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>이 프로젝트와 그 안의 모든 캡처를 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>이동 위치</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>휴지통(파일 관리자에서 복구 가능)</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>“%2$@” 안의 %1$@를 어떻게 할지 선택하세요.</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>“%@”에는 Glimora가 관리하지 않는 %@도 있습니다. 이 파일들은 건드리지 않으므로 직접 지울 때까지 폴더가 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>프로젝트 이름</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>예: 고객 작업</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>검색과 일치하는 프로젝트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>이 필터와 일치하는 프로젝트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>캡처를 휴지통으로 옮기는 중… %@/%@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>캡처를 Glimora 폴더로 옮기는 중… %@/%@</translation>
+    </message>
 </context>
 </TS>

@@ -1998,5 +1998,65 @@
         <source>Delete Collection…</source>
         <translation>Excluir coleção…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>Manter as capturas</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>Todas as capturas voltam para a sua pasta principal do Glimora. Elas aparecerão em Não organizadas no Glimora Pro.</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>Apagar também as capturas</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>Apaga este projeto e todas as capturas dentro dele.</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>Movidas para</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>Lixeira, recuperável no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>Escolha o que fazer com as %@ em “%@”.</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>“%@” também contém %@ que o Glimora não gerencia. Eles nunca são alterados, então a pasta continua lá até você removê-los.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Nome do projeto</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>ex.: Trabalho para clientes</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>Nenhum projeto corresponde à sua busca.</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>Nenhum projeto corresponde a este filtro.</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>Movendo capturas para a Lixeira… %@ de %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>Movendo capturas para a sua pasta do Glimora… %@ de %@</translation>
+    </message>
 </context>
 </TS>

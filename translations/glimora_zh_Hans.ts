@@ -1973,5 +1973,65 @@
         <source>Delete Collection…</source>
         <translation>删除合集…</translation>
     </message>
+    <message>
+        <source>Keep captures</source>
+        <translation>保留截图</translation>
+    </message>
+    <message>
+        <source>Move all captures back to your main Glimora folder. They will appear under Unorganised in Glimora Pro.</source>
+        <translation>所有截图都会移回你的 Glimora 主文件夹，并显示在 Glimora Pro 的“未整理”中。</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目标位置</translation>
+    </message>
+    <message>
+        <source>Delete captures too</source>
+        <translation>同时删除截图</translation>
+    </message>
+    <message>
+        <source>Delete this project and all captures inside it.</source>
+        <translation>删除此项目及其中的所有截图。</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>移至</translation>
+    </message>
+    <message>
+        <source>Trash, recoverable in Finder</source>
+        <translation>废纸篓，可在文件管理器中恢复</translation>
+    </message>
+    <message>
+        <source>Choose what should happen to the %@ inside “%@”.</source>
+        <translation>选择如何处理“%2$@”中的 %1$@。</translation>
+    </message>
+    <message>
+        <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
+        <translation>“%@”中还有 %@ 不由 Glimora 管理。这些文件不会被改动，因此在你移除它们之前，文件夹会一直保留。</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>e.g. Client Work</source>
+        <translation>例如：客户工作</translation>
+    </message>
+    <message>
+        <source>No Projects match your search.</source>
+        <translation>没有与搜索匹配的项目。</translation>
+    </message>
+    <message>
+        <source>No Projects match this filter.</source>
+        <translation>没有与此筛选条件匹配的项目。</translation>
+    </message>
+    <message>
+        <source>Moving captures to the Trash… %@ of %@</source>
+        <translation>正在将截图移到废纸篓… %@ / %@</translation>
+    </message>
+    <message>
+        <source>Moving captures to your Glimora folder… %@ of %@</source>
+        <translation>正在将截图移到你的 Glimora 文件夹… %@ / %@</translation>
+    </message>
 </context>
 </TS>

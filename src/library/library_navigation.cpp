@@ -116,6 +116,9 @@ void LibraryViewModel::dismissModal()
 {
     if (!activeModal_)
         return;
+    // The delete-project sheet stays until its files have moved.
+    if (projectDeletion_ && activeModal_->kind() == Modal::Case::deleteProject)
+        return;
     if (activeModal_->kind() == Modal::Case::ruleScope && activeModal_->rule()) {
         // Back to the rule editor with the same rule; the pending rule stays.
         setActiveModal(Modal::editRule(activeModal_->rule()));

@@ -123,67 +123,85 @@ QList<Capture> LibraryViewModel::projectCapturesInListOrder(const Project &proje
 
 void LibraryViewModel::deleteProjectKeepingCaptures(const Project &project)
 {
-    setProjectToDelete(std::nullopt);
-    setActiveModal(std::nullopt);
-    if (!rootURL_)
-        return;
-
-    const QString root = rootURL_->toLocalFile();
-    int moved = 0;
-    bool failed = false;
-    organise([&] {
-        for (const Capture &capture : projectCapturesInListOrder(project)) {
-            const FileOperationAttempt attempt
-                = attemptFileOperation([&] { return FileOperations::move(capture.url.toLocalFile(), root, root, root); });
-            if (!attempt.succeeded()) {
-                setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(moved)
-                                + QStringLiteral(" moved to your Glimora folder, but ") + quoted(capture.filename)
-                                + QStringLiteral(" could not be moved: ") + *attempt.error);
-                failed = true;
-                return;
-            }
-            rekeyCapture(capture, QUrl::fromLocalFile(attempt.path));
-            moved += 1;
-        }
-    });
-    if (failed) {
-        rescanLibrary(ScanTrigger::manual);
-        return;
-    }
-
-    finishProjectDeletion(project, localize(QStringLiteral("%@ moved to your Glimora folder."), {capturesPhrase(moved)}));
-    rescanLibrary(ScanTrigger::manual);
+    startProjectDeletion(project, ProjectDeletionWork::Destination::libraryFolder);
 }
 
 void LibraryViewModel::deleteProjectTrashingCaptures(const Project &project)
 {
-    setProjectToDelete(std::nullopt);
-    setActiveModal(std::nullopt);
+    startProjectDeletion(project, ProjectDeletionWork::Destination::trash);
+}
 
-    int trashed = 0;
-    bool failed = false;
+void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination)
+{
+    // The sheet of a running deletion is disabled; nothing else starts one.
+    if (projectDeletion_)
+        return;
+    setProjectToDelete(std::nullopt);
+    const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
+    if (keeping && !rootURL_) {
+        setActiveModal(std::nullopt);
+        return;
+    }
+
+    const QList<Capture> captures = projectCapturesInListOrder(project);
+    if (captures.isEmpty()) {
+        setActiveModal(std::nullopt);
+        applyProjectDeletion(project, destination, {});
+        return;
+    }
+
+    setProjectDeletionProgress(ProjectDeletionProgress{project, 0, int(captures.size())});
+    ProjectDeletionWork::start(
+        destination, captures, rootURL_ ? rootURL_->toLocalFile() : QString(),
+        desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString(), this,
+        [this](int done) {
+            if (projectDeletion_)
+                setProjectDeletionProgress(ProjectDeletionProgress{projectDeletion_->project, done, projectDeletion_->total});
+        },
+        [this, project, destination](const ProjectDeletionWork::Outcome &outcome) {
+            setProjectDeletionProgress(std::nullopt);
+            // Only the sheet that waited closes; another one opened meanwhile stays.
+            if (activeModal_ && activeModal_->kind() == Modal::Case::deleteProject && activeModal_->project() == project)
+                setActiveModal(std::nullopt);
+            applyProjectDeletion(project, destination, outcome);
+        });
+}
+
+void LibraryViewModel::setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value)
+{
+    if (value == projectDeletion_)
+        return;
+    projectDeletion_ = value;
+    Q_EMIT projectDeletionProgressChanged();
+}
+
+void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination,
+                                            const ProjectDeletionWork::Outcome &outcome)
+{
+    const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
     organise([&] {
-        for (const Capture &capture : projectCapturesInListOrder(project)) {
-            const FileOperationAttempt attempt
-                = attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile(), sourceFolderOf(capture, rootURL_, desktopScopedURL_)); });
-            if (!attempt.succeeded()) {
-                setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(trashed)
-                                + QStringLiteral(" moved to the Trash, but ") + quoted(capture.filename)
-                                + QStringLiteral(" could not be: ") + *attempt.error);
-                failed = true;
-                return;
-            }
-            // A project's captures are never Desktop screenshots: that list stays.
-            forgetLibraryCapture(capture);
-            trashed += 1;
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
+            if (keeping)
+                rekeyCapture(moved.capture, QUrl::fromLocalFile(moved.path));
+            else
+                // A project's captures are never Desktop screenshots: that list stays.
+                forgetLibraryCapture(moved.capture);
         }
     });
-    if (failed) {
+
+    const int count = int(outcome.moved.size());
+    if (outcome.failedCapture) {
+        setErrorMessage(quoted(project.name) + QStringLiteral(" was kept. ") + capturesPhrase(count)
+                        + (keeping ? QStringLiteral(" moved to your Glimora folder, but ") : QStringLiteral(" moved to the Trash, but "))
+                        + quoted(outcome.failedCapture->filename)
+                        + (keeping ? QStringLiteral(" could not be moved: ") : QStringLiteral(" could not be: "))
+                        + outcome.failure);
         rescanLibrary(ScanTrigger::manual);
         return;
     }
 
-    finishProjectDeletion(project, localize(QStringLiteral("%@ moved to the Trash."), {capturesPhrase(trashed)}));
+    finishProjectDeletion(project, keeping ? localize(QStringLiteral("%@ moved to your Glimora folder."), {capturesPhrase(count)})
+                                           : localize(QStringLiteral("%@ moved to the Trash."), {capturesPhrase(count)}));
     rescanLibrary(ScanTrigger::manual);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/date.h"
 #include "platform/desktop_integration.h"
 #include "library/folder_picker.h"
+#include "library/project_deletion_work.h"
 #include "library/task_handle.h"
 #include "library/timings.h"
 #include "model/capture.h"
@@ -229,6 +230,15 @@ public:
         qint64 totalBytes = 0;
         std::optional<Date> lastUpdated;
         friend bool operator==(const ProjectSummary &, const ProjectSummary &) = default;
+    };
+
+    // A project deletion whose files are moving: how many of its captures
+    // have left the folder so far.
+    struct ProjectDeletionProgress {
+        Project project;
+        int done = 0;
+        int total = 0;
+        friend bool operator==(const ProjectDeletionProgress &, const ProjectDeletionProgress &) = default;
     };
 
     // A rule report held back while a scan or synchronisation runs.
@@ -527,7 +537,9 @@ public:
     // confirmation.
     void requestProjectDeletion(const Project &project);
     // Moves the project's captures to the library folder, then trashes the
-    // emptied folder.
+    // emptied folder. The files move on a thread of their own while the
+    // delete-project sheet stays open (and Esc is ignored); the sheet closes
+    // and the outcome is applied once they are done. One deletion at a time.
     void deleteProjectKeepingCaptures(const Project &project);
     // Moves the project's captures to the Trash, then the emptied folder.
     void deleteProjectTrashingCaptures(const Project &project);
@@ -542,6 +554,9 @@ public:
     bool hasScannedWithoutProjects() const;
     // Entries of the project folder that are not captures.
     int unmanagedFiles(const Project &project) const;
+    // The deletion whose files are moving, if any.
+    const std::optional<ProjectDeletionProgress> &projectDeletionProgress() const { return projectDeletion_; }
+    void setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value);
 
     // ---- Collections ----
 
@@ -737,6 +752,7 @@ Q_SIGNALS:
     void activeModalChanged();
     void collectionToDeleteChanged();
     void projectToDeleteChanged();
+    void projectDeletionProgressChanged();
 
 private:
     // What one running library scan carries from its start.
@@ -846,6 +862,7 @@ private:
     bool duplicatesNeedAnotherPass_ = false;
     OrganiseVia trashContext_ = OrganiseVia::menu;
     std::optional<Project> projectToDelete_;
+    std::optional<ProjectDeletionProgress> projectDeletion_;
     std::optional<PendingRuleReport> pendingRuleReport_;
 
     // ---- Desktop screenshots (library_desktop.cpp) ----
@@ -906,6 +923,10 @@ private:
 
     // Projects: the captures of a project in `captures` order.
     QList<Capture> projectCapturesInListOrder(const Project &project) const;
+    // Deleting a project: starts moving its captures, then applies what moved.
+    void startProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination);
+    void applyProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination,
+                              const ProjectDeletionWork::Outcome &outcome);
     // Per-capture values of the lists, kept between calls while the lists and
     // the metadata stay the same (library_lists.cpp).
     CaptureColumns &columns() const;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
@@ -195,6 +196,22 @@ std::optional<QString> validatedName(const QString &name)
     return trimmed;
 }
 
+std::optional<QString> validatedFolderName(const QString &name)
+{
+    const auto trimmed = validatedName(name);
+    if (!trimmed)
+        return std::nullopt;
+    // A folder name is one directory entry: no control characters (they
+    // break listings and scripts) and no more bytes than the file system
+    // allows in one entry, which mkdir would refuse with a confusing error.
+    constexpr qsizetype maximumEntryBytes = 255;
+    const bool hasControl = std::any_of(trimmed->cbegin(), trimmed->cend(),
+                                        [](QChar character) { return character.category() == QChar::Other_Control; });
+    if (hasControl || trimmed->toUtf8().size() > maximumEntryBytes)
+        return std::nullopt;
+    return trimmed;
+}
+
 QString rename(const QString &url, const QString &newName, const QString &sourceFolderURL, bool markScreenCapture)
 {
     const auto name = validatedName(newName);
@@ -270,7 +287,7 @@ QString uniqueURL(const QString &name, const QString &folderURL)
 
 QString createFolder(const QString &name, const QString &parentURL, const QString &libraryFolderURL)
 {
-    const auto trimmed = validatedName(name);
+    const auto trimmed = validatedFolderName(name);
     if (!trimmed)
         throw FileOperationError::invalidName();
     const QString parent = cleaned(parentURL);

@@ -87,6 +87,9 @@ namespace FileOperations {
 // The name trimmed of white space at both ends; nothing when it is empty,
 // starts with "." or holds "/", ":" or a NUL character.
 std::optional<QString> validatedName(const QString &name);
+// validatedName() for a new folder: besides, nothing when it holds a
+// control character or takes more than 255 bytes in UTF-8.
+std::optional<QString> validatedFolderName(const QString &name);
 
 // Gives the file at `url` (beneath `sourceFolderURL`) the name `newName`
 // plus the file's own extension, in the same folder. With

@@ -21,6 +21,7 @@ namespace {
 using test::LibraryFixture;
 using test::recordedCount;
 using test::openScannedLibrary;
+using test::waitForProjectDeletion;
 using test::waitForScan;
 using Model = LibraryViewModel;
 using OrganiseCode = AnalyticsErrorOrganiseCode;
@@ -517,6 +518,7 @@ TEST(OrganiseCaptures, DeletingAProjectNotifiesOncePerChoice)
 
     Notifications keeping(*model);
     model->deleteProjectKeepingCaptures(project(QStringLiteral("Keep")));
+    ASSERT_TRUE(waitForProjectDeletion(*model));
     EXPECT_EQ(keeping.entries.count(), 1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(model->metadata()
@@ -528,6 +530,7 @@ TEST(OrganiseCaptures, DeletingAProjectNotifiesOncePerChoice)
 
     Notifications trashing(*model);
     model->deleteProjectTrashingCaptures(project(QStringLiteral("Bin")));
+    ASSERT_TRUE(waitForProjectDeletion(*model));
     EXPECT_EQ(trashing.entries.count(), 1);
     EXPECT_EQ(trashing.captures.count(), 1);
     for (const QString &id : ids) {

@@ -17,6 +17,7 @@ namespace {
 using test::LibraryFixture;
 using test::recordedCount;
 using test::openScannedLibrary;
+using test::waitForProjectDeletion;
 using test::waitForScan;
 using Model = LibraryViewModel;
 
@@ -114,6 +115,38 @@ TEST(Projects, CreatingWithoutALibraryFolderIsRefused)
               QStringLiteral("Choose a Glimora folder first."));
 }
 
+TEST(Projects, NamesThatCannotBeAFolderAreRefusedWithTheInvalidNameText)
+{
+    LibraryFixture fixture;
+    auto model = openScannedLibrary(fixture);
+    const QString invalid = QStringLiteral("Please enter a name without “/” or “:” characters.");
+    const QList<QPair<const char *, QString>> cases{
+        {"empty", QStringLiteral("   ")},
+        {"leading dot", QStringLiteral(".hidden")},
+        {"slash", QStringLiteral("a/b")},
+        {"colon", QStringLiteral("a:b")},
+        {"NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+        {"tab", QStringLiteral("a\tb")},
+        {"line break inside", QStringLiteral("a\nb")},
+        {"escape", QStringLiteral("a\x1b[31mb")},
+        {"delete", QStringLiteral("a") + QChar(0x7f)},
+        {"256 bytes", QString(256, QLatin1Char('x'))},
+        {"128 two-byte letters", QString(128, QChar(0xe9))},
+    };
+    for (const auto &[what, name] : cases) {
+        model->setActiveModal(Model::Modal::newProject());
+        EXPECT_EQ(model->createProject(name, purpleStar, std::nullopt), invalid) << what;
+        EXPECT_TRUE(model->activeModal().has_value()) << what;
+    }
+    EXPECT_TRUE(QDir(fixture.libraryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+    // The longest name a folder can have still makes one.
+    const QString longest(127, QChar(0xe9)); // 254 bytes
+    EXPECT_EQ(model->createProject(longest, purpleStar, std::nullopt), std::nullopt);
+    EXPECT_TRUE(QFileInfo(QDir(fixture.libraryPath()).filePath(longest)).isDir());
+    ASSERT_TRUE(waitForScan(*model));
+}
+
 // ---- Deleting ------------------------------------------------------------------
 
 TEST(Projects, DeletingAndKeepingTheCapturesEmptiesAndTrashesTheFolder)
@@ -130,6 +163,7 @@ TEST(Projects, DeletingAndKeepingTheCapturesEmptiesAndTrashesTheFolder)
     ASSERT_EQ(model->activeModal(), Model::Modal::deleteProject(work));
 
     model->deleteProjectKeepingCaptures(work);
+    ASSERT_TRUE(waitForProjectDeletion(*model));
 
     const QDir library(fixture.libraryPath());
     EXPECT_FALSE(model->activeModal().has_value());
@@ -176,6 +210,7 @@ TEST(Projects, AFolderThatStillHoldsTheUsersFilesIsLeftInPlace)
         ASSERT_EQ(model->projectToDelete(), work) << c.what;
 
         model->deleteProjectKeepingCaptures(work);
+        ASSERT_TRUE(waitForProjectDeletion(*model));
 
         EXPECT_EQ(model->errorMessage(), c.expected) << c.what;
         EXPECT_FALSE(model->projectToDelete().has_value());
@@ -198,6 +233,7 @@ TEST(Projects, AFolderThatCannotBeListedIsLeftInPlace)
     ASSERT_TRUE(QFile::link(elsewhere, folder));
 
     model->deleteProjectKeepingCaptures(work);
+    ASSERT_TRUE(waitForProjectDeletion(*model));
 
     ASSERT_TRUE(model->errorMessage().has_value());
     EXPECT_TRUE(model->errorMessage()->startsWith(QStringLiteral("0 captures moved to your Glimora folder. “Work” could not be read (")))
@@ -220,6 +256,7 @@ TEST(Projects, DeletingWithTheCapturesTrashesThemAndForgetsThem)
     const Project work = projectNamed(*model, QStringLiteral("Work"));
 
     model->deleteProjectTrashingCaptures(work);
+    ASSERT_TRUE(waitForProjectDeletion(*model));
 
     EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
     EXPECT_FALSE(model->metadata().entries().contains(a));
@@ -241,6 +278,7 @@ TEST(Projects, ADeletionThatFailsPartWayKeepsTheProject)
     ASSERT_TRUE(QFile::remove(b));
 
     model->deleteProjectTrashingCaptures(work);
+    ASSERT_TRUE(waitForProjectDeletion(*model));
 
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("“Work” was kept. 1 capture moved to the Trash, but “b.png” could not be: “b.png” can no "
@@ -249,6 +287,7 @@ TEST(Projects, ADeletionThatFailsPartWayKeepsTheProject)
     ASSERT_TRUE(waitForScan(*model));
 
     model->deleteProjectKeepingCaptures(projectNamed(*model, QStringLiteral("Work")));
+    ASSERT_TRUE(waitForProjectDeletion(*model));
     EXPECT_TRUE(QFile::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("c.png"))));
     EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
     ASSERT_TRUE(waitForScan(*model));
@@ -264,11 +303,62 @@ TEST(Projects, KeepingFailsWithTheComposedText)
     ASSERT_TRUE(QFile::remove(a));
 
     model->deleteProjectKeepingCaptures(work);
+    ASSERT_TRUE(waitForProjectDeletion(*model));
 
     EXPECT_EQ(model->errorMessage(),
               QStringLiteral("“Work” was kept. 0 captures moved to your Glimora folder, but “a.png” could not be moved: "
                              "“a.png” can no longer be found. It may have been moved or deleted outside Glimora Pro."));
     EXPECT_TRUE(QFileInfo(work.url.toLocalFile()).isDir());
+    ASSERT_TRUE(waitForScan(*model));
+}
+
+TEST(Projects, TheFilesMoveOffTheWindowThreadWhileTheSheetWaits)
+{
+    LibraryFixture fixture;
+    for (int i = 0; i < 40; ++i)
+        fixture.addCapture(QStringLiteral("shot %1.png").arg(i), QStringLiteral("Work"));
+    auto model = openScannedLibrary(fixture);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+    model->setActiveModal(Model::Modal::deleteProject(work));
+    int progressReports = 0;
+    QObject::connect(model.get(), &Model::projectDeletionProgressChanged, [&] { ++progressReports; });
+
+    model->deleteProjectKeepingCaptures(work);
+
+    // The call returns at once: the sheet stays, shows the deletion and
+    // ignores Esc, and a second request is refused.
+    ASSERT_TRUE(model->projectDeletionProgress().has_value());
+    EXPECT_EQ(model->projectDeletionProgress()->project, work);
+    EXPECT_EQ(model->projectDeletionProgress()->total, 40);
+    model->dismissModal();
+    EXPECT_EQ(model->activeModal(), Model::Modal::deleteProject(work));
+    model->deleteProjectTrashingCaptures(work);
+
+    ASSERT_TRUE(waitForProjectDeletion(*model));
+    EXPECT_FALSE(model->activeModal().has_value());
+    EXPECT_GE(progressReports, 2);
+    EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(QFile::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("shot %1.png").arg(i))));
+    EXPECT_FALSE(model->errorMessage().has_value());
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(model->captures().size(), 40);
+}
+
+TEST(Projects, ASheetOpenedDuringADeletionStaysOpenAfterIt)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    auto model = openScannedLibrary(fixture);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+    model->setActiveModal(Model::Modal::deleteProject(work));
+
+    model->deleteProjectTrashingCaptures(work);
+    model->setActiveModal(Model::Modal::newProject());
+
+    ASSERT_TRUE(waitForProjectDeletion(*model));
+    EXPECT_EQ(model->activeModal(), Model::Modal::newProject());
+    EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
     ASSERT_TRUE(waitForScan(*model));
 }
 

@@ -21,4 +21,9 @@ bool waitForScan(const LibraryViewModel &model)
     return waitUntil([&] { return !model.isScanning(); });
 }
 
+bool waitForProjectDeletion(const LibraryViewModel &model)
+{
+    return waitUntil([&] { return !model.projectDeletionProgress().has_value(); });
+}
+
 } // namespace glimora::test

@@ -14,4 +14,8 @@ std::unique_ptr<LibraryViewModel> openScannedLibrary(LibraryFixture &fixture);
 // Runs the event loop until no library scan is running; whether it ended.
 bool waitForScan(const LibraryViewModel &model);
 
+// Runs the event loop until no project deletion is moving files; whether it
+// ended.
+bool waitForProjectDeletion(const LibraryViewModel &model);
+
 } // namespace glimora::test

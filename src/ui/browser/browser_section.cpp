@@ -21,6 +21,7 @@
 #include "ui/organise/sources_overview_view.h"
 #include "ui/organise/rules_view.h"
 #include "ui/organise/collections_overview_content.h"
+#include "ui/organise/projects_overview_content.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -176,7 +177,7 @@ ProjectsSection::ProjectsSection(CaptureBrowserView &browser, QWidget *parent) :
     chipBar_ = new BrowserChipBar(pickers);
     column_->addWidget(chipBar_);
     column_->addWidget(new BrowserDivider);
-    overview_ = new ContainerOverviewContent(library());
+    overview_ = new ProjectsOverviewContent(library());
     column_->addWidget(overview_, 1);
 
     connect(chipBar_, &BrowserChipBar::chipChosen, this, [this](const QString &id) {
@@ -205,19 +206,8 @@ void ProjectsSection::refresh()
     sort_->setCurrent(int(browser_.projectSort()));
     viewMode_->setMode(browser_.containerViewMode());
 
-    const QHash<QString, LibraryViewModel::ProjectSummary> summaries = model.projectSummaries();
-    QList<ContainerOverviewContent::Item> items;
-    for (const Project &project : model.sortedProjects(model.projects(), browser_.projectFilter(), browser_.projectSort())) {
-        if (!matchesName(project.name, model.searchText()))
-            continue;
-        const ContainerAppearance appearance = model.metadata().appearanceForProject(project.url).value_or(ContainerAppearance());
-        const QString name = project.name;
-        items.append({project.name, phosphorIcon(appearance.icon), appearance.color, summaries.value(project.name),
-                      QStringLiteral("project:") + project.name, SidebarItem::project(project.name),
-                      [&model, project] { return model.projectCaptures(project).mid(0, 3); },
-                      [&model, name](const QStringList &ids) { return model.moveCaptures(ids, name); }});
-    }
-    overview_->setItems(items, browser_.containerViewMode(), browser_.transitionNamespace());
+    overview_->setInputs({model.searchText(), browser_.projectFilter(), browser_.projectSort(), browser_.containerViewMode(),
+                       browser_.transitionNamespace()});
 }
 
 // ---- CollectionsSection -------------------------------------------------------------

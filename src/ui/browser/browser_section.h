@@ -20,6 +20,7 @@ class ContainerOverviewContent;
 class FitOrNothingLabel;
 class LibraryViewModel;
 class MenuPickerButton;
+class ProjectsOverviewContent;
 class SmartTabBar;
 class SourcesOverviewView;
 class ViewModeSwitch;
@@ -79,11 +80,11 @@ class ProjectsSection : public BrowserSection {
 public:
     explicit ProjectsSection(CaptureBrowserView &browser, QWidget *parent = nullptr);
     void refresh() override;
-    ContainerOverviewContent *overview() const { return overview_; }
+    ProjectsOverviewContent *overview() const { return overview_; }
     MenuPickerButton *sortPicker() const { return sort_; }
 
 private:
-    ContainerOverviewContent *overview_;
+    ProjectsOverviewContent *overview_;
     MenuPickerButton *sort_;
     ViewModeSwitch *viewMode_;
 };

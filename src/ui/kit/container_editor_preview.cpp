@@ -50,6 +50,14 @@ void ContainerEditorPreview::setAppearance(ContainerAppearance appearance)
     update();
 }
 
+void ContainerEditorPreview::setDetail(const QString &detail)
+{
+    if (detail == detail_)
+        return;
+    detail_ = detail;
+    update();
+}
+
 void ContainerEditorPreview::setName(const QString &name)
 {
     if (name == name_)

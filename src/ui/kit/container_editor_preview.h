@@ -33,6 +33,8 @@ public:
     // The name when it has a character (blanks count), else the placeholder.
     QString shownName() const;
     bool showsPlaceholder() const { return name_.isEmpty(); }
+    QString detail() const { return detail_; }
+    void setDetail(const QString &detail);
     QColor nameColor() const;
     // The texts as they fit the current width.
     QString elidedName() const;

@@ -42,6 +42,7 @@ public:
                  QWidget *parent = nullptr);
 
     QString title() const { return text(); }
+    const QColor &accent() const { return accent_; }
     QString summaryText() const;
     void setClock(const Clock *clock);
 

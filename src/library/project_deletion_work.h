@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/capture.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace glimora {
+
+// The file half of deleting a project: moving each of its captures to the
+// top of the library folder, or to the Trash, in order, on a thread of its
+// own so that the window stays responsive however many captures there are.
+// It stops at the first capture that cannot be moved. The model applies the
+// outcome (new paths, forgotten captures, the message) on its own thread.
+class ProjectDeletionWork {
+public:
+    enum class Destination { libraryFolder, trash };
+
+    struct Moved {
+        Capture capture;
+        QString path; // where the file is now; empty once trashed
+    };
+    struct Outcome {
+        QList<Moved> moved;
+        // The capture that could not be moved and why; nothing went after it.
+        std::optional<Capture> failedCapture;
+        QString failure;
+    };
+
+    // Runs the moves on a new thread; `progress` (how many are done) and
+    // then `finished` are delivered on the thread of `receiver`, and not at
+    // all once `receiver` is gone.
+    static void start(Destination destination, QList<Capture> captures, QString libraryFolder, QString desktopFolder,
+                      QObject *receiver, std::function<void(int done)> progress,
+                      std::function<void(const Outcome &)> finished);
+
+    // The moves themselves, on the calling thread; `progress` is called
+    // after each capture.
+    static Outcome run(Destination destination, const QList<Capture> &captures, const QString &libraryFolder,
+                       const QString &desktopFolder, const std::function<void(int done)> &progress = {});
+};
+
+} // namespace glimora
