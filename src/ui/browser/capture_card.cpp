@@ -6,6 +6,8 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/format_badge.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/layer_image_cache.h"
+#include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/system_symbol.h"
@@ -87,6 +89,48 @@ QString CaptureCard::accessibleText(const Content &content)
     return localize(QStringLiteral("%@, %@, %@"), { content.title, formatLabel(content.format), content.time });
 }
 
+namespace {
+
+// The cards' shared pieces, kept apart from the other views' so that a grid
+// scrolling through cards of every sub-pixel phase keeps them all: shell,
+// thumbnail mask and hairline for each of 4 × 4 phases and a few states.
+LayerImageCache &cardLayers()
+{
+    static LayerImageCache cache(48 * 1024 * 1024);
+    return cache;
+}
+
+// Cards of a grid with a fractional pitch lie at every sub-pixel phase; their
+// shared pieces are made for the phase to a quarter pixel.
+constexpr int sharedPhaseSteps = 4;
+
+QString rgbaKey(const QColor &colour)
+{
+    return QString::number(quint64(colour.rgba64()), 16);
+}
+
+// The card's look that is alike for every card of its state: fill, selected
+// tint, border and selection ring, drawn in `card`'s frame.
+void paintShell(QPainter &painter, const QRectF &card, const QColor &fill, const QColor &tint, const QPen &border,
+                const QPen &ring)
+{
+    const QPainterPath shape = continuousRoundedRect(card, CaptureCard::cornerRadius);
+    painter.fillPath(shape, fill);
+    if (tint.alpha() > 0)
+        painter.fillPath(shape, tint);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(border);
+    painter.drawPath(insideBorderPath(card, CaptureCard::cornerRadius, border.widthF()));
+    if (ring.color().alpha() > 0) {
+        const qreal outset = CaptureCard::ringOutset;
+        painter.setPen(ring);
+        painter.drawPath(insideBorderPath(card.adjusted(-outset, -outset, outset, outset),
+                                          CaptureCard::cornerRadius + outset, ring.widthF()));
+    }
+}
+
+} // namespace
+
 void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &content, ThumbnailLoader &loader,
                         const QPalette &palette)
 {
@@ -98,27 +142,65 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // Background, with the accent tint of a selected card.
-    const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
-    painter.fillPath(shape, Palette::cardFill().resolved(appearance));
-    if (content.selection > 0)
-        painter.fillPath(shape, withOpacity(accent, selectedFillOpacity * content.selection));
+    // Border: the accent when selected, doubled opacity when hovered.
+    QColor edge = border;
+    edge.setAlphaF(std::min<qreal>(1, edge.alphaF() * (1 + content.hover)));
+    if (content.selection > 0) {
+        const qreal t = content.selection;
+        const auto mix = [t](int from, int to) { return int(from + (to - from) * t + 0.5); };
+        edge = QColor(mix(edge.red(), accent.red()), mix(edge.green(), accent.green()), mix(edge.blue(), accent.blue()),
+                      mix(edge.alpha(), accent.alpha()));
+    }
+    const QColor fill = Palette::cardFill().resolved(appearance);
+    const QColor tint = content.selection > 0 ? withOpacity(accent, selectedFillOpacity * content.selection)
+                                              : QColor(Qt::transparent);
+    const QPen borderPen(edge, 1 + (selectedBorderWidth - 1) * content.selection);
+    const QPen ringPen(content.selection > 0 ? withOpacity(accent, ringOpacity * content.selection)
+                                             : QColor(Qt::transparent),
+                       ringWidth);
+
+    // Background, border and ring: one shared image per state and size, the
+    // border and ring lying where nothing else is drawn. Cards of a grid
+    // with a fractional pitch share it across nearly equal phases.
+    const QRectF reach = card.adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset);
+    const auto shellPaint = [&](QPainter &layer) { paintShell(layer, card, fill, tint, borderPen, ringPen); };
+    const QString look = QStringLiteral("capture-card|") + rgbaKey(fill) + QLatin1Char('|') + rgbaKey(tint) +
+                         QLatin1Char('|') + rgbaKey(edge) + QLatin1Char('|') + QString::number(borderPen.widthF()) +
+                         QLatin1Char('|') + rgbaKey(ringPen.color());
+    cardLayers().draw(painter, reach, look, shellPaint, QMarginsF(), sharedPhaseSteps);
 
     // Thumbnail, clipped to its rounded shape, with its hairline and badge.
     const QRectF thumbnail = thumbnailRect(card);
     const QPainterPath thumbnailShape = continuousRoundedRect(thumbnail, thumbnailCorner);
-    painter.save();
-    painter.setClipPath(thumbnailShape, Qt::IntersectClip);
-    ThumbnailView::paint(painter, thumbnail, loader, ThumbnailContentMode::fill, palette);
-    painter.restore();
-    painter.setPen(QPen(border, 0.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(insideBorderPath(thumbnail, thumbnailCorner, 0.5));
+    const auto thumbnailPaint = [&](QPainter &target) {
+        ThumbnailView::paint(target, thumbnail, loader, ThumbnailContentMode::fill, palette);
+    };
+    const qreal cornerReach = 1.6 * thumbnailCorner;
+    if (!RoundedClip::paint(painter, thumbnail, QStringLiteral("capture-thumbnail"), thumbnailShape,
+                            QMarginsF(cornerReach, cornerReach, cornerReach, cornerReach), thumbnailPaint,
+                            cardLayers())) {
+        painter.save();
+        painter.setClipPath(thumbnailShape, Qt::IntersectClip);
+        thumbnailPaint(painter);
+        painter.restore();
+    }
+    const QPen hairline(border, 0.5);
+    const auto hairlinePaint = [&](QPainter &layer) {
+        layer.setPen(hairline);
+        layer.setBrush(Qt::NoBrush);
+        layer.drawPath(insideBorderPath(thumbnail, thumbnailCorner, 0.5));
+    };
+    cardLayers().draw(painter, thumbnail, QStringLiteral("capture-thumbnail-hairline|") + rgbaKey(border),
+                      hairlinePaint, QMarginsF(cornerReach, cornerReach, cornerReach, cornerReach), sharedPhaseSteps);
     const QSizeF badge = FormatBadge::badgeSize(content.format);
-    FormatBadge::paint(painter,
-                       QRectF(QPointF(thumbnail.left() + badgeInset, thumbnail.bottom() - badgeInset - badge.height()),
-                              badge),
-                       content.format);
+    const QRectF badgeFrame(QPointF(thumbnail.left() + badgeInset, thumbnail.bottom() - badgeInset - badge.height()),
+                            badge);
+    // The plate is shared; text is drawn in place, as it blends differently
+    // onto a transparent image.
+    cardLayers().draw(painter, badgeFrame, QStringLiteral("format-badge"),
+                      [&](QPainter &layer) { FormatBadge::paintPlate(layer, badgeFrame); }, QMarginsF(),
+                      sharedPhaseSteps);
+    FormatBadge::paintLabel(painter, badgeFrame, content.format);
 
     // Texts: outside names are drawn as plain text, never interpreted.
     const QColor primary = SystemColors::primaryLabel().resolved(appearance);
@@ -151,26 +233,6 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
     SystemSymbol::paint(painter, symbolIn(star), content.isFavorite ? QStringLiteral("star.fill") : QStringLiteral("star"),
                         content.isFavorite ? accent : secondary);
     SystemSymbol::paint(painter, symbolIn(menu), QStringLiteral("ellipsis"), secondary);
-
-    // Border: the accent when selected, doubled opacity when hovered.
-    QColor edge = border;
-    edge.setAlphaF(std::min<qreal>(1, edge.alphaF() * (1 + content.hover)));
-    if (content.selection > 0) {
-        const qreal t = content.selection;
-        const auto mix = [t](int from, int to) { return int(from + (to - from) * t + 0.5); };
-        edge = QColor(mix(edge.red(), accent.red()), mix(edge.green(), accent.green()), mix(edge.blue(), accent.blue()),
-                      mix(edge.alpha(), accent.alpha()));
-    }
-    const qreal borderWidth = 1 + (selectedBorderWidth - 1) * content.selection;
-    painter.setPen(QPen(edge, borderWidth));
-    painter.drawPath(insideBorderPath(card, cornerRadius, borderWidth));
-
-    // Selection ring, outside the card.
-    if (content.selection > 0) {
-        const QRectF ring = card.adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset);
-        painter.setPen(QPen(withOpacity(accent, ringOpacity * content.selection), ringWidth));
-        painter.drawPath(insideBorderPath(ring, cornerRadius + ringOutset, ringWidth));
-    }
     painter.restore();
 }
 

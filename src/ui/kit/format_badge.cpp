@@ -34,9 +34,22 @@ QSize FormatBadge::sizeHint() const
 
 void FormatBadge::paint(QPainter &painter, const QRectF &frame, CaptureFormat format)
 {
+    paintPlate(painter, frame);
+    paintLabel(painter, frame, format);
+}
+
+void FormatBadge::paintPlate(QPainter &painter, const QRectF &frame)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintContinuousRoundedRect(painter, frame, cornerRadius, QColor(0, 0, 0, qRound(255 * fillOpacity)));
+    painter.restore();
+}
+
+void FormatBadge::paintLabel(QPainter &painter, const QRectF &frame, CaptureFormat format)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(kitFont(fontSize, QFont::DemiBold));
     painter.setPen(Qt::white);
     painter.drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, badgeText(format));

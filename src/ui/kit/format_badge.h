@@ -28,6 +28,9 @@ public:
     // painted cards draw without a widget of their own.
     static QSizeF badgeSize(CaptureFormat format);
     static void paint(QPainter &painter, const QRectF &frame, CaptureFormat format);
+    // The two parts of paint(): the rounded plate, then the label over it.
+    static void paintPlate(QPainter &painter, const QRectF &frame);
+    static void paintLabel(QPainter &painter, const QRectF &frame, CaptureFormat format);
 
     QSize sizeHint() const override;
 

@@ -49,6 +49,13 @@ std::optional<Placement> place(const QPainter &painter, const QRectF &frame)
     return placement;
 }
 
+Placement coarsened(const Placement &placement, int steps)
+{
+    Placement result = placement;
+    result.phase = QPointF(std::round(placement.phase.x() * steps) / steps, std::round(placement.phase.y() * steps) / steps);
+    return result;
+}
+
 QRectF pixelBounds(const QPainter &painter, const QRectF &rect)
 {
     const auto placement = place(painter, rect);

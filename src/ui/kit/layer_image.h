@@ -47,6 +47,12 @@ struct Placement {
 // frame is empty.
 std::optional<Placement> place(const QPainter &painter, const QRectF &frame);
 
+// The placement with its phase rounded to 1/`steps` of a device pixel, its
+// pixels kept: frames lying at nearly the same sub-pixel offset (cells of a
+// grid with a fractional pitch) then share one image, their antialiased
+// edges off by at most half a step.
+Placement coarsened(const Placement &placement, int steps);
+
 // The whole device pixels `rect` (painter coordinates) touches, in painter
 // coordinates; `rect` itself when the painter does more than translate and
 // scale evenly. Clipping to it keeps the partly covered edge pixels, which a

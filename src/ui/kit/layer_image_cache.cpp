@@ -16,10 +16,12 @@ LayerImageCache &LayerImageCache::shared()
 }
 
 void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString &look,
-                           const LayerImage::PaintFunction &paint, const QMarginsF &band)
+                           const LayerImage::PaintFunction &paint, const QMarginsF &band, int phaseSteps)
 {
-    if (const auto placement = LayerImage::place(painter, frame))
-        LayerImage::blit(painter, *placement, image(*placement, frame, look, paint), band);
+    if (const auto placement = LayerImage::place(painter, frame)) {
+        const LayerImage::Placement made = phaseSteps > 0 ? LayerImage::coarsened(*placement, phaseSteps) : *placement;
+        LayerImage::blit(painter, *placement, image(made, frame, look, paint), band);
+    }
     else
         paint(painter);
 }

@@ -29,8 +29,10 @@ public:
     // (colours, widths, shape). A painter that rotates or scales unevenly
     // gets the drawing directly.
     // `band` as for LayerImage::blit(): the drawing is transparent inside it.
+    // With `phaseSteps`, frames share the image made for their phase rounded
+    // to that fraction of a pixel (see LayerImage::coarsened()).
     void draw(QPainter &painter, const QRectF &frame, const QString &look, const LayerImage::PaintFunction &paint,
-              const QMarginsF &band = QMarginsF());
+              const QMarginsF &band = QMarginsF(), int phaseSteps = 0);
     // The kept image of `look` for a frame placed at `placement`, made first
     // if needed (see LayerImage::render()).
     QImage image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,

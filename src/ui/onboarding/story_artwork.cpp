@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -216,19 +217,49 @@ QTransform StoryArtwork::turnTransform(double degrees)
            * QTransform::fromTranslate(tileWidth / 2, tileHeight / 2);
 }
 
-const StoryArtwork::Layers &StoryArtwork::layers(EffectiveAppearance appearance, qreal pixelRatio)
+const StoryArtworkLayers::Picture &StoryArtwork::still(Still which, EffectiveAppearance appearance, qreal pixelRatio)
 {
-    if (layers_.pixelRatio != pixelRatio || layers_.appearance != appearance || layers_.window.isNull()) {
+    if (layers_.pixelRatio != pixelRatio || layers_.appearance != appearance) {
+        layers_ = Layers();
         layers_.appearance = appearance;
         layers_.pixelRatio = pixelRatio;
-        layers_.folderGlow = StoryArtworkLayers::folderGlow(appearance, pixelRatio);
-        layers_.folderBack = StoryArtworkLayers::folderBack(appearance, pixelRatio);
-        layers_.windowGlow = StoryArtworkLayers::windowGlow(appearance, pixelRatio);
-        layers_.window = StoryArtworkLayers::mockWindow(appearance, pixelRatio);
-        layers_.arrows = StoryArtworkLayers::flowArrows(appearance, pixelRatio);
-        layers_.folderFront = StoryArtworkLayers::folderFront(appearance, pixelRatio);
     }
-    return layers_;
+    StoryArtworkLayers::Picture &picture = layers_.pictures[size_t(which)];
+    if (picture.isNull()) {
+        switch (which) {
+        case Still::folderGlow:
+            picture = StoryArtworkLayers::folderGlow(appearance, pixelRatio);
+            break;
+        case Still::folderBack:
+            picture = StoryArtworkLayers::folderBack(appearance, pixelRatio);
+            break;
+        case Still::windowGlow:
+            picture = StoryArtworkLayers::windowGlow(appearance, pixelRatio);
+            break;
+        case Still::window:
+            picture = StoryArtworkLayers::mockWindow(appearance, pixelRatio);
+            break;
+        case Still::arrows:
+            picture = StoryArtworkLayers::flowArrows(appearance, pixelRatio);
+            break;
+        case Still::folderFront:
+            picture = StoryArtworkLayers::folderFront(appearance, pixelRatio);
+            break;
+        }
+    }
+    return picture;
+}
+
+void StoryArtwork::prepareStillLayers(EffectiveAppearance appearance, qreal pixelRatio)
+{
+    if (preparing_)
+        return;
+    preparing_ = true;
+    QTimer::singleShot(0, this, [this, appearance, pixelRatio] {
+        preparing_ = false;
+        for (int which = 0; which < stillCount; ++which)
+            still(Still(which), appearance, pixelRatio);
+    });
 }
 
 const QImage &StoryArtwork::tileFace(int index, const TileState &state, EffectiveAppearance appearance, qreal pixelScale)
@@ -311,7 +342,6 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
 {
     const qreal pixelRatio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    const Layers &still = layers(appearance, pixelRatio);
     const Look now = look();
     // The first drawing decodes the screenshots, even while the tiles are
     // still invisible, so no later frame waits for them.
@@ -329,9 +359,10 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
     };
     std::vector<Item> items;
     items.reserve(16);
-    const auto layer = [&](double zIndex, const StoryArtworkLayers::Picture &picture, double opacity, double scale) {
+    const auto layer = [&](double zIndex, Still which, double opacity, double scale) {
         if (opacity <= 0.001)
             return;
+        const StoryArtworkLayers::Picture &picture = still(which, appearance, pixelRatio);
         items.push_back({zIndex, int(items.size()), [&painter, &picture, opacity, scale] {
                              painter.save();
                              painter.setOpacity(std::min(1.0, opacity));
@@ -340,22 +371,23 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
                              painter.restore();
                          }});
     };
-    layer(-1.2, still.folderGlow, now.folderShown, 1);
-    layer(-1, still.folderBack, now.folderShown, now.folderScale);
-    layer(-0.7, still.windowGlow, now.windowShown, 1);
-    layer(-0.5, still.window, now.windowShown, now.windowScale);
-    layer(-0.25, still.arrows, now.windowShown, 1);
+    layer(-1.2, Still::folderGlow, now.folderShown, 1);
+    layer(-1, Still::folderBack, now.folderShown, now.folderScale);
+    layer(-0.7, Still::windowGlow, now.windowShown, 1);
+    layer(-0.5, Still::window, now.windowShown, now.windowScale);
+    layer(-0.25, Still::arrows, now.windowShown, 1);
     for (int i = 0; i < tileCount; ++i) {
         const TileState state = tileState(i);
         items.push_back({state.zIndex, int(items.size()), [this, &painter, i, state, appearance, pixelRatio] {
                              paintTile(painter, i, state, appearance, pixelRatio);
                          }});
     }
-    layer(100, still.folderFront, now.folderShown, now.folderScale);
+    layer(100, Still::folderFront, now.folderShown, now.folderScale);
     std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.zIndex < b.zIndex; });
     for (const Item &item : items)
         item.paint();
     painter.restore();
+    prepareStillLayers(appearance, pixelRatio);
 }
 
 void StoryArtwork::paintEvent(QPaintEvent *)

@@ -88,12 +88,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    enum class Still { folderGlow, folderBack, windowGlow, window, arrows, folderFront };
+    static constexpr int stillCount = 6;
     struct Layers {
         EffectiveAppearance appearance = EffectiveAppearance::light;
         qreal pixelRatio = 0;
-        StoryArtworkLayers::Picture folderGlow, folderBack, windowGlow, window, arrows, folderFront;
+        std::array<StoryArtworkLayers::Picture, stillCount> pictures;
     };
-    const Layers &layers(EffectiveAppearance appearance, qreal pixelRatio);
+    // A still layer, drawn when first needed.
+    const StoryArtworkLayers::Picture &still(Still which, EffectiveAppearance appearance, qreal pixelRatio);
+    // Draws the still layers not drawn yet once the event loop is free, so
+    // the first frame does not wait for layers it does not show and the
+    // first step change finds them ready.
+    void prepareStillLayers(EffectiveAppearance appearance, qreal pixelRatio);
     const QImage &tileFace(int index, const TileState &state, EffectiveAppearance appearance, qreal pixelScale);
     const QImage &tileShadow(double radius, qreal pixelScale);
     void paintTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance, qreal pixelRatio);
@@ -107,6 +114,7 @@ private:
     QVariantAnimation stepClock_;
     QVariantAnimation settleClock_;
     Layers layers_;
+    bool preparing_ = false;
     QHash<QString, QImage> faces_;
     QHash<QString, QImage> shadows_;
 };

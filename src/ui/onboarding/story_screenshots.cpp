@@ -2,8 +2,11 @@
 
 #include "ui/vector/artwork_resources.h"
 
+#include <QFuture>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <memory>
 
 namespace glimora {
 
@@ -31,22 +34,80 @@ StoryScreenshots &StoryScreenshots::shared()
     return screenshots;
 }
 
-StoryScreenshots::Loader StoryScreenshots::bundleLoader()
-{
-    return [](const QString &name, int maxPixelSize, bool fullSize) -> Image {
-        registerArtworkResources();
+namespace {
+
+// The bundled samples of one loader, each decoded once on a worker thread,
+// where its full-size image and its thumbnails are made too; the first
+// request starts all of them at once, so the seven files decode side by
+// side instead of one after another, and nothing is decoded twice.
+class DecodedSamples {
+public:
+    // A sample's images: full size, and by the longer side of a thumbnail.
+    struct Renditions {
+        QImage decoded;
+        QImage full;
+        std::map<int, QImage> thumbnails;
+    };
+
+    StoryScreenshots::Image image(const QString &name, int maxPixelSize, bool fullSize)
+    {
+        QFuture<Renditions> decoding;
+        {
+            const std::lock_guard lock(mutex_);
+            if (decoding_.isEmpty()) {
+                registerArtworkResources();
+                for (const QString &each : StoryScreenshots::resourceNames())
+                    if (!decoding_.contains(each))
+                        decoding_.insert(each, QtConcurrent::run(decode, each));
+            }
+            decoding = decoding_.value(name);
+        }
+        const Renditions renditions = decoding.isValid() ? decoding.result() : decode(name);
+        if (renditions.decoded.isNull())
+            return std::nullopt;
+        if (fullSize || std::max(renditions.decoded.width(), renditions.decoded.height()) <= maxPixelSize)
+            return renditions.full;
+        const auto made = renditions.thumbnails.find(maxPixelSize);
+        return made != renditions.thumbnails.end() ? made->second : thumbnail(renditions.decoded, maxPixelSize);
+    }
+
+private:
+    // Scaled as the image reader scales a PNG it is asked to shrink, and in
+    // the format the painter blends fastest.
+    static QImage thumbnail(const QImage &decoded, int maxPixelSize)
+    {
+        return decoded
+            .scaled(decoded.size().scaled(maxPixelSize, maxPixelSize, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
+                    Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    static Renditions decode(const QString &name)
+    {
         QImageReader reader(QStringLiteral(":/samples/%1.png").arg(name));
         reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (!size.isValid())
-            return std::nullopt;
-        if (!fullSize && std::max(size.width(), size.height()) > maxPixelSize)
-            reader.setScaledSize(size.scaled(maxPixelSize, maxPixelSize, Qt::KeepAspectRatio));
-        QImage image = reader.read();
-        if (image.isNull())
-            return std::nullopt;
-        // Decoded now and in the format the painter blends fastest.
-        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Renditions renditions;
+        renditions.decoded = reader.read();
+        if (renditions.decoded.isNull())
+            return renditions;
+        renditions.full = renditions.decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (const auto &[step, size] : StoryScreenshots::thumbnailSizes())
+            if (std::max(renditions.decoded.width(), renditions.decoded.height()) > size)
+                renditions.thumbnails[size] = thumbnail(renditions.decoded, size);
+        return renditions;
+    }
+
+    std::mutex mutex_;
+    QHash<QString, QFuture<Renditions>> decoding_;
+};
+
+} // namespace
+
+StoryScreenshots::Loader StoryScreenshots::bundleLoader()
+{
+    auto samples = std::make_shared<DecodedSamples>();
+    return [samples](const QString &name, int maxPixelSize, bool fullSize) {
+        return samples->image(name, maxPixelSize, fullSize);
     };
 }
 

@@ -38,7 +38,8 @@ public:
     // The process-wide set, read from the application's resources.
     static StoryScreenshots &shared();
     // Reads ":/samples/<name>.png", decoded at once; a thumbnail is scaled
-    // down to `maxPixelSize` on its longer side.
+    // down to `maxPixelSize` on its longer side. Each loader decodes every
+    // sample once, all of them side by side on worker threads.
     static Loader bundleLoader();
 
     // The image of tile `index` in `step`, or none.
