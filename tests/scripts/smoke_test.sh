@@ -67,6 +67,9 @@ kill -0 "$app_pid" 2>/dev/null || fail "the first copy ended when the second sta
 
 # SIGTERM ends the event loop like a quit: the window geometry is saved.
 kill -TERM "$app_pid"
+running() { kill -0 "$app_pid" 2>/dev/null; }
+stopped() { ! running; }
+wait_for 30 stopped || fail "the program was still running 30 s after SIGTERM"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
