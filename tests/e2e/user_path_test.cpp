@@ -6,6 +6,13 @@
 // skipped. A new step goes where it belongs in the path: a test of its own
 // using the session's helpers, with what it leaves behind checked again by
 // the relaunch at the end if it should survive one.
+//
+// Where a screen is still a placeholder, its step goes through the model
+// call that screen makes, marked "what the … does": the collection editor's
+// Create, the rule editor's Save with the scope answer, the duplicates
+// review's Move to Trash. Steps to add as screens arrive: tags and notes in
+// the inspector (after the star), Cleanup and Sources (after the duplicate
+// check); the placeholders above then become clicks.
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
 #include "app/main_window.h"
