@@ -10,7 +10,7 @@ packages=(
   libqt6opengl6-dev libgl-dev
   nlohmann-json3-dev libsimdjson-dev libssl-dev libplist-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core fonts-droid-fallback fonts-inter fonts-noto-cjk
+  xvfb xauth x11-utils fonts-dejavu-core fonts-droid-fallback fonts-inter fonts-noto-cjk
   attr
 )
 

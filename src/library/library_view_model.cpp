@@ -128,6 +128,10 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
 
     metadata_ = std::make_unique<MetadataStore>(MetadataStore::defaultFileURL(), *clock_);
     metadata_->load();
+    // The list columns hear of a metadata change before any view that reads
+    // them from its own handler of the same signal (Qt calls handlers in
+    // the order they were connected), so no view counts stale values.
+    columns_ = std::make_unique<CaptureColumns>(*metadata_);
 
     firstRun_ = std::make_unique<FirstRunState>(*defaults_);
 

@@ -410,6 +410,20 @@ TEST_F(CaptureLists, CountsTakeOnlyPresentCaptures)
     EXPECT_EQ(model->presentMembers(*model->collectionStore().collectionWithID(kept.id)), 2);
 }
 
+TEST_F(CaptureLists, CountsReadInAMetadataChangeHandlerAreCurrent)
+{
+    // A view connected to the store before the model's lists were first
+    // read still counts the change it is told about.
+    std::unique_ptr<Model> fresh = fixture.makeModel();
+    int seen = -1;
+    QObject::connect(&fresh->metadata(), &MetadataStore::entriesChanged, [&] { seen = fresh->favouriteCaptures(); });
+    const Capture capture = make("a.png");
+    fresh->setCaptures({capture});
+    EXPECT_EQ(fresh->favouriteCaptures(), 0);
+    fresh->metadata().markFavorite(capture.id);
+    EXPECT_EQ(seen, 1);
+}
+
 TEST_F(CaptureLists, LocationLineTakesTheFirstPlaceThatIsKnown)
 {
     const Capture stored = make("stored.png").downloadedFrom("https://dl.example.org/x.png");

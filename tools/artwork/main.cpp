@@ -1,6 +1,7 @@
 // glimora-artwork: regenerates the raster artwork kept under resources/:
 // the PNG application icon (rendered from "glimora-icon" by the app's own
-// SVG renderer) and the seven synthetic sample screenshots that the overview
+// SVG renderer), once at 512 pixels and once per size of the desktop's
+// hicolor icon theme (installed with the program), and the seven synthetic sample screenshots that the overview
 // mosaic and the welcome story show, which are made-up pages of fictional
 // sites, never anyone's real captures. The pages are drawn on a 480 × 300
 // design grid and written at 1.6 times that, so the story's largest tile
@@ -251,7 +252,16 @@ int main(int argc, char **argv)
         ok = ok && saved;
     }
     const QString iconPath = resources.filePath(QStringLiteral("com.tessoma.GlimoraPro.png"));
-    const bool iconSaved = writeAppIcon(iconPath, 512);
+    bool iconSaved = writeAppIcon(iconPath, 512);
     std::printf("%s %s\n", iconSaved ? "wrote" : "FAILED", qPrintable(iconPath));
+    // Each size drawn from the vector source, so small icons stay crisp
+    // rather than being scaled down from the large one.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString folder = resources.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size));
+        const QString path = QDir(folder).filePath(QStringLiteral("com.tessoma.GlimoraPro.png"));
+        const bool saved = QDir().mkpath(folder) && writeAppIcon(path, size);
+        std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+        iconSaved = iconSaved && saved;
+    }
     return ok && iconSaved ? 0 : 1;
 }

@@ -1,0 +1,601 @@
+// A user's whole path through the real program, one step per test, in the
+// order written: the real main window over the real stores, scanner,
+// watcher, thumbnails, file operations and Trash, in a private HOME with a
+// generated library of real files, driven through widgets and keys. Later
+// steps build on earlier ones, so after a failing step the rest are
+// skipped. A new step goes where it belongs in the path: a test of its own
+// using the session's helpers, with what it leaves behind checked again by
+// the relaunch at the end if it should survive one.
+//
+// Where a screen is still a placeholder, its step goes through the model
+// call that screen makes, marked "what the … does": the collection editor's
+// Create, the rule editor's Save with the scope answer, the duplicates
+// review's Move to Trash. Steps to add as screens arrive: tags and notes in
+// the inspector (after the star), Cleanup and Sources (after the duplicate
+// check); the placeholders above then become clicks.
+#include "app/dialogs/confirmation_dialog.h"
+#include "app/dialogs/library_confirmation_dialogs.h"
+#include "app/main_window.h"
+#include "app/root_view.h"
+#include "app/settings/appearance_settings_section.h"
+#include "app/settings/desktop_settings_section.h"
+#include "app/settings/settings_view.h"
+#include "app/sidebar/sidebar_view.h"
+#include "e2e/app_session.h"
+#include "e2e/generated_library.h"
+#include "foundation/app_language.h"
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "model/capture_drag_item.h"
+#include "model/container_appearance.h"
+#include "services/collection_store.h"
+#include "services/metadata_store.h"
+#include "services/rule_store.h"
+#include "support/library_fixture.h"
+#include "support/png_fixture.h"
+#include "ui/browser/browser_section.h"
+#include "ui/browser/browser_section_header.h"
+#include "ui/browser/capture_actions_menu.h"
+#include "ui/browser/capture_browser_view.h"
+#include "ui/browser/capture_drag.h"
+#include "ui/browser/capture_grid_view.h"
+#include "ui/browser/browser_top_bar.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/glimora_text_field.h"
+#include "ui/kit/library_search_field.h"
+#include "ui/kit/sidebar_add_button.h"
+#include "ui/kit/sidebar_nav_row.h"
+#include "ui/kit/smart_tab_bar.h"
+#include "ui/onboarding/onboarding_view.h"
+#include "ui/onboarding/welcome_story_view.h"
+#include "ui/organise/collection_editor_view.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+
+namespace glimora::e2e {
+namespace {
+
+using test::waitUntil;
+using Modal = LibraryViewModel::Modal;
+
+// What lasts between the steps: the library on disk, the chooser's and
+// the desktop's stand-ins, and the running program.
+struct Journey {
+    GeneratedLibrary library{QDir::homePath()};
+    test::FakeFolderPicker picker;
+    test::FakeDesktopIntegration desktop;
+    std::unique_ptr<AppSession> app;
+
+    // Values one step makes and a later one checks.
+    QUuid collectionID;
+    QUuid ruleID;
+    QSize windowSize;
+};
+
+class UserPath : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { journey_ = new Journey; }
+    static void TearDownTestSuite()
+    {
+        delete journey_;
+        journey_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (broken_)
+            GTEST_SKIP() << "an earlier step of the path failed";
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            broken_ = true;
+    }
+
+    Journey &journey() const { return *journey_; }
+    AppSession &app() const { return *journey_->app; }
+    LibraryViewModel &model() const { return journey_->app->model(); }
+    const GeneratedLibrary &library() const { return journey_->library; }
+
+    // Starts the program (the first launch or a relaunch).
+    static void launch()
+    {
+        journey_->app = std::make_unique<AppSession>(journey_->picker, journey_->desktop);
+        ASSERT_TRUE(journey_->app->show());
+    }
+
+    // A sidebar row's shown count.
+    std::optional<qint64> countOf(const SidebarItem &item) const
+    {
+        SidebarNavRow *row = app().sidebarRow(item);
+        return row ? row->count() : std::nullopt;
+    }
+    // What a row shows at its end: its count, or its badge (Recents, Favorites).
+    QString trailingText(const SidebarItem &item) const
+    {
+        SidebarNavRow *row = app().sidebarRow(item);
+        return row ? row->trailingText() : QString();
+    }
+    // Clicks a sidebar row and waits for the browser to follow.
+    void open(const SidebarItem &item) const
+    {
+        SidebarNavRow *row = app().sidebarRow(item);
+        ASSERT_NE(row, nullptr);
+        app().click(row);
+        ASSERT_TRUE(waitUntil([&] { return model().sidebarSelection().has_value(); }));
+        QApplication::processEvents();
+    }
+    // Clicks the Smart row, then the tab of `tab`, then the section
+    // header's action button ("New Rule", "Check Again").
+    void runSmartAction(SmartSection tab) const
+    {
+        open(SidebarItem::smart(SmartSection::unorganised));
+        auto *smart = qobject_cast<SmartSectionView *>(app().browser()->section());
+        ASSERT_NE(smart, nullptr);
+        app().click(smart->tabBar(), smart->tabBar()->segmentRect(tab).center().toPoint());
+        ASSERT_EQ(model().sidebarSelection(), SidebarItem::smart(tab));
+        smart = qobject_cast<SmartSectionView *>(app().browser()->section());
+        ASSERT_TRUE(smart && smart->header()->actionButton());
+        app().click(smart->header()->actionButton());
+    }
+    // Opens the card's "…" menu; the menu pops up without blocking.
+    CaptureActionsMenu *openCardMenu(const QString &filename) const
+    {
+        const int row = app().gridRow(filename);
+        EXPECT_GE(row, 0) << filename.toStdString() << " is not in the grid";
+        if (row < 0)
+            return nullptr;
+        app().click(app().grid()->viewport(), app().menuButtonCentre(row));
+        CaptureActionsMenu *menu = nullptr;
+        waitUntil([&] {
+            menu = qobject_cast<CaptureActionsMenu *>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        });
+        return menu;
+    }
+    static QAction *action(QMenu &menu, const QString &text)
+    {
+        for (QAction *action : menu.actions())
+            if (action->text() == text || (action->menu() && action->menu()->title() == text))
+                return action;
+        return nullptr;
+    }
+    // Clicks a menu item where it is drawn.
+    void choose(QMenu &menu, QAction *item) const
+    {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+    }
+    // Presents the settings with Ctrl+, and returns the panel.
+    SettingsView *openSettings() const
+    {
+        app().key(Qt::Key_Comma, Qt::ControlModifier);
+        SettingsView *settings = nullptr;
+        waitUntil([&] {
+            settings = app().window().findChild<SettingsView *>();
+            return settings && settings->isVisible();
+        });
+        return settings;
+    }
+    void closeSettings() const
+    {
+        app().key(Qt::Key_Escape);
+        waitUntil([&] { return !model().activeModal(); });
+    }
+    std::optional<CaptureCollection> collection(const QUuid &id) const
+    {
+        for (const CaptureCollection &collection : model().collectionStore().collections())
+            if (collection.id == id)
+                return collection;
+        return std::nullopt;
+    }
+    // The confirmation dialog waiting for an answer, once it is up.
+    ConfirmationDialog *waitForDialog() const
+    {
+        ConfirmationDialog *open = nullptr;
+        waitUntil([&] {
+            for (ConfirmationDialog *dialog : app().window().findChildren<ConfirmationDialog *>())
+                if (dialog->isVisible() && !dialog->isSettled())
+                    open = dialog;
+            return open != nullptr;
+        });
+        return open;
+    }
+    // Where a click on a screen would put the keyboard focus.
+    static void focus(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static Journey *journey_;
+    static bool broken_;
+};
+
+Journey *UserPath::journey_ = nullptr;
+bool UserPath::broken_ = false;
+
+// ---- First launch --------------------------------------------------------
+
+TEST_F(UserPath, FirstLaunchShowsTheWelcomeStory)
+{
+    launch();
+    EXPECT_EQ(app().window().windowTitle(), QStringLiteral("Glimora Pro"));
+    ASSERT_TRUE(waitUntil([&] { return model().phase() == LibraryViewModel::Phase::onboarding; }));
+    EXPECT_EQ(app().window().rootView()->screen(), RootView::Screen::story);
+}
+
+TEST_F(UserPath, ChoosingTheFolderScansEveryCaptureIntoTheSidebar)
+{
+    // Return walks through the story's three pages to the folder setup.
+    for (int page = 0; page < 3; ++page) {
+        auto *story = app().window().findChild<WelcomeStoryView *>();
+        ASSERT_NE(story, nullptr);
+        focus(story);
+        app().key(Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(waitUntil([&] { return app().window().rootView()->screen() == RootView::Screen::setup; }));
+
+    // Return on the setup screen opens the chooser, which answers the folder.
+    journey().picker.willChoose(library().rootURL());
+    ASSERT_TRUE(waitUntil([&] { return app().window().findChild<OnboardingView *>() != nullptr; }));
+    focus(app().window().findChild<OnboardingView *>());
+    app().key(Qt::Key_Return);
+    ASSERT_EQ(journey().picker.requests().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return model().phase() == LibraryViewModel::Phase::library; }));
+    ASSERT_TRUE(waitUntil([&] { return model().lastScanDate().has_value() && !model().isScanning(); }, 20000));
+    app().answerStatisticsPrompt();
+
+    EXPECT_EQ(model().captures().size(), GeneratedLibrary::captureCount);
+    ASSERT_TRUE(waitUntil([&] { return app().gridNames().size() == GeneratedLibrary::captureCount; }))
+        << app().gridNames().join(", ").toStdString();
+    EXPECT_EQ(countOf(SidebarItem::allCaptures()), GeneratedLibrary::captureCount);
+    EXPECT_EQ(countOf(SidebarItem::project(QStringLiteral("Travel"))), GeneratedLibrary::travelCount);
+    EXPECT_EQ(countOf(SidebarItem::project(QStringLiteral("Work"))), GeneratedLibrary::workCount);
+
+    // What the files carry was read: the extension's page metadata in PNG
+    // and JPEG, the page count of a PDF (through the helper program) and
+    // the download address browsers record.
+    const auto github = app().capture(QStringLiteral("github_pull_request.png"));
+    ASSERT_TRUE(github && github->embedded);
+    EXPECT_EQ(github->embedded->hostname, QStringLiteral("github.com"));
+    EXPECT_EQ(github->pixelWidth, 1440);
+    const auto news = app().capture(QStringLiteral("news_article.jpg"));
+    ASSERT_TRUE(news && news->embedded);
+    EXPECT_EQ(news->embedded->pageURL, QUrl(QStringLiteral("https://news.example.org/today/story")));
+    // PDF headers come from their own queue, after the listing.
+    EXPECT_TRUE(waitUntil([&] {
+        const auto pdf = app().capture(QStringLiteral("invoice_march.pdf"));
+        return pdf && pdf->pageCount == 1;
+    }, 15000));
+    const auto invoice = app().capture(QStringLiteral("invoice_march.pdf"));
+    ASSERT_TRUE(invoice);
+    if (library().hasOriginAttributes())
+        EXPECT_EQ(invoice->downloadedFrom, QUrl(QStringLiteral("https://billing.example.net/invoices/march.pdf")));
+}
+
+// ---- Finding and marking -------------------------------------------------
+
+TEST_F(UserPath, SearchNarrowsTheGrid)
+{
+    app().key(Qt::Key_F, Qt::ControlModifier);
+    LibrarySearchField *field = app().browser()->topBar()->searchField();
+    ASSERT_TRUE(waitUntil([&] { return field->isFocused(); }));
+    app().type(QStringLiteral("github"));
+    ASSERT_TRUE(waitUntil([&] { return app().gridNames() == QStringList{QStringLiteral("github_pull_request.png")}; }))
+        << app().gridNames().join(", ").toStdString();
+
+    // A project's name finds its captures too.
+    field->textField()->selectAll();
+    app().type(QStringLiteral("work"));
+    ASSERT_TRUE(waitUntil([&] { return app().gridNames() == QStringList{QStringLiteral("dashboard.jpg")}; }))
+        << app().gridNames().join(", ").toStdString();
+
+    app().click(field->clearButton());
+    ASSERT_TRUE(waitUntil([&] { return app().gridNames().size() == GeneratedLibrary::captureCount; }));
+    EXPECT_TRUE(model().searchText().isEmpty());
+}
+
+TEST_F(UserPath, TheCardStarMakesAFavourite)
+{
+    const int row = app().gridRow(QStringLiteral("mobile_checkout.png"));
+    ASSERT_GE(row, 0);
+    app().click(app().grid()->viewport(), app().starCentre(row));
+    const QString id = app().capture(QStringLiteral("mobile_checkout.png"))->id;
+    EXPECT_TRUE(model().metadata().metadataFor(id).isFavorite);
+    EXPECT_TRUE(waitUntil([&] { return trailingText(SidebarItem::favorites()) == QStringLiteral("1"); }))
+        << trailingText(SidebarItem::favorites()).toStdString() << " model " << model().favouriteCaptures();
+}
+
+// ---- Organising ------------------------------------------------------------
+
+TEST_F(UserPath, RenameFromTheCardMenuRenamesTheFileAndKeepsItsMetadata)
+{
+    CaptureActionsMenu *menu = openCardMenu(QStringLiteral("mobile_checkout.png"));
+    ASSERT_NE(menu, nullptr);
+    choose(*menu, action(*menu, QStringLiteral("Rename…")));
+
+    ConfirmationDialog *dialog = waitForDialog();
+    ASSERT_TRUE(dialog && dialog->textField());
+    QLineEdit *edit = dialog->textField();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("checkout_flow"));
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    ASSERT_TRUE(app().waitForCapture(QStringLiteral("checkout_flow.png")));
+    EXPECT_FALSE(app().capture(QStringLiteral("mobile_checkout.png")));
+    EXPECT_TRUE(QFile::exists(library().path(QStringLiteral("checkout_flow.png"))));
+    EXPECT_FALSE(QFile::exists(library().path(QStringLiteral("mobile_checkout.png"))));
+    EXPECT_TRUE(model().metadata().metadataFor(app().capture(QStringLiteral("checkout_flow.png"))->id).isFavorite);
+    EXPECT_TRUE(waitUntil([&] { return app().gridRow(QStringLiteral("checkout_flow.png")) >= 0; }));
+}
+
+TEST_F(UserPath, MoveToProjectByTheCardMenu)
+{
+    CaptureActionsMenu *menu = openCardMenu(QStringLiteral("news_article.jpg"));
+    ASSERT_NE(menu, nullptr);
+    QAction *move = action(*menu, QStringLiteral("Move to Project"));
+    ASSERT_TRUE(move && move->menu());
+    // The submenu opens from its item as the keyboard opens it.
+    menu->setActiveAction(move);
+    QTest::keyClick(menu, Qt::Key_Right);
+    QMenu *projects = move->menu();
+    ASSERT_TRUE(waitUntil([&] { return projects->isVisible(); }));
+    choose(*projects, action(*projects, QStringLiteral("Travel")));
+
+    ASSERT_TRUE(waitUntil([&] {
+        const auto moved = app().capture(QStringLiteral("news_article.jpg"));
+        return !model().isScanning() && moved && moved->projectName == QStringLiteral("Travel");
+    }, 15000));
+    EXPECT_TRUE(QFile::exists(library().path(QStringLiteral("Travel/news_article.jpg"))));
+    EXPECT_FALSE(QFile::exists(library().path(QStringLiteral("news_article.jpg"))));
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::project(QStringLiteral("Travel"))) == 3; }));
+}
+
+TEST_F(UserPath, MoveToProjectByDraggingOntoItsSidebarRow)
+{
+    const auto github = app().capture(QStringLiteral("github_pull_request.png"));
+    ASSERT_TRUE(github);
+    // The payload the grid gives a drag of this card, delivered to the row
+    // as the pointer enters it and lets go.
+    const auto data = CaptureDrag::mimeData(CaptureDrag::draggedIDs(model(), *github));
+    QWidget *row = app().sidebarRow(SidebarItem::project(QStringLiteral("Work")));
+    ASSERT_NE(row, nullptr);
+    const QPointF centre = QRectF(row->rect()).center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(centre, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_TRUE(waitUntil([&] {
+        const auto moved = app().capture(QStringLiteral("github_pull_request.png"));
+        return !model().isScanning() && moved && moved->projectName == QStringLiteral("Work");
+    }, 15000));
+    EXPECT_TRUE(QFile::exists(library().path(QStringLiteral("Work/github_pull_request.png"))));
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::project(QStringLiteral("Work"))) == 2; }));
+}
+
+TEST_F(UserPath, NewCollectionFromTheSelection)
+{
+    ASSERT_TRUE(waitUntil([&] { return app().gridRow(QStringLiteral("receipt.png")) >= 0; }));
+    app().click(app().grid()->viewport(), app().cardCentre(app().gridRow(QStringLiteral("invoice_march.pdf"))));
+    app().click(app().grid()->viewport(), app().cardCentre(app().gridRow(QStringLiteral("receipt.png"))),
+                Qt::ControlModifier);
+    const QSet<QString> selected{app().capture(QStringLiteral("invoice_march.pdf"))->id,
+                                 app().capture(QStringLiteral("receipt.png"))->id};
+    ASSERT_EQ(model().selectedCaptureIDs(), selected);
+
+    // File > New Collection (Ctrl+Alt+N) opens the editor with the selection.
+    app().key(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return model().activeModal().has_value(); }))
+        << "active window " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
+        << ", focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    ASSERT_EQ(model().activeModal()->kind(), Modal::Case::newCollection);
+    const QStringList adding = model().activeModal()->adding();
+    EXPECT_EQ(QSet<QString>(adding.cbegin(), adding.cend()), selected);
+    EXPECT_NE(app().window().findChild<CollectionEditorView *>(), nullptr);
+
+    // What the editor's Create does with a name.
+    ASSERT_FALSE(model().createCollection(QStringLiteral("Paperwork"), ContainerAppearance(), adding));
+    model().closeModal();
+    ASSERT_EQ(model().collectionStore().collections().size(), 1);
+    journey().collectionID = model().collectionStore().collections().first().id;
+    EXPECT_EQ(model().presentMembers(*collection(journey().collectionID)), 2);
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::collections()) == 1; }));
+}
+
+TEST_F(UserPath, ARuleAppliesToTheExistingCaptures)
+{
+    // Smart > Rules, and the section's "New Rule" opens the editor.
+    ASSERT_TRUE(waitUntil([&] { return !model().isScanning(); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(runSmartAction(SmartSection::rules));
+    ASSERT_TRUE(model().activeModal().has_value());
+    ASSERT_EQ(model().activeModal()->kind(), Modal::Case::editRule);
+
+    // What the editor's Save and the scope question's answer do.
+    CaptureRule rule;
+    rule.id = QUuid::createUuid();
+    rule.name = QStringLiteral("Code reviews");
+    rule.condition = CaptureRule::Condition::sourceDomainContains(QStringLiteral("github"));
+    rule.action = CaptureRule::Action::addTag(QStringLiteral("code"));
+    rule.createdAt = model().clock().now();
+    rule.activeFrom = rule.createdAt;
+    EXPECT_FALSE(model().saveRule(rule));
+    // The count waits for a scan that is still running.
+    ASSERT_TRUE(waitUntil([&] { return model().activeModal() && model().activeModal()->kind() == Modal::Case::ruleScope; },
+                          15000));
+    EXPECT_EQ(model().activeModal()->matches(), 1);
+    EXPECT_FALSE(model().applyRule(rule, CaptureRule::Scope::existingAndFuture, rule.createdAt, false));
+    journey().ruleID = rule.id;
+
+    const QString github = app().capture(QStringLiteral("github_pull_request.png"))->id;
+    EXPECT_TRUE(waitUntil([&] { return model().metadata().metadataFor(github).tags.contains(QStringLiteral("code")); }));
+    EXPECT_EQ(model().ruleStore().rules().size(), 1);
+    EXPECT_FALSE(model().activeModal().has_value());
+    open(SidebarItem::allCaptures());
+}
+
+TEST_F(UserPath, ADuplicateCheckFindsTheCopyAndTrashingItKeepsTheOriginal)
+{
+    // The section's "Check Again" runs the check now.
+    ASSERT_NO_FATAL_FAILURE(runSmartAction(SmartSection::duplicates));
+    ASSERT_TRUE(waitUntil([&] { return !model().isFindingDuplicates() && model().duplicateGroups().size() == 1; },
+                          15000))
+        << model().duplicateGroups().size() << " groups";
+    const DuplicateGroup group = model().duplicateGroups().first();
+    QStringList names;
+    for (const Capture &capture : group.captures)
+        names << capture.filename;
+    names.sort();
+    ASSERT_EQ(names, QStringList({QStringLiteral("receipt copy.png"), QStringLiteral("receipt.png")}));
+
+    // The review screen's "Move to Trash" on the extra copy, confirmed in
+    // the real dialog.
+    const QByteArray original = contents(library().path(QStringLiteral("receipt.png")));
+    model().requestTrash({app().capture(QStringLiteral("receipt copy.png"))->id}, OrganiseVia::duplicates);
+    ConfirmationDialog *dialog = waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    app().click(dialog->confirmButton());
+
+    ASSERT_TRUE(app().waitForCapture(QStringLiteral("receipt copy.png"), false));
+    const QString trash = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                              .filePath(QStringLiteral("Trash"));
+    EXPECT_EQ(contents(QDir(trash).filePath(QStringLiteral("files/receipt copy.png"))), original);
+    EXPECT_TRUE(QFile::exists(QDir(trash).filePath(QStringLiteral("info/receipt copy.png.trashinfo"))));
+    EXPECT_EQ(contents(library().path(QStringLiteral("receipt.png"))), original);
+    EXPECT_TRUE(waitUntil([&] { return model().duplicateGroups().isEmpty() && !model().isFindingDuplicates(); },
+                          15000));
+    open(SidebarItem::allCaptures());
+}
+
+// ---- Sources and the watcher ---------------------------------------------
+
+TEST_F(UserPath, ConnectingTheDesktopFolderIndexesItsScreenshots)
+{
+    SettingsView *settings = openSettings();
+    ASSERT_NE(settings, nullptr);
+    journey().picker.willChoose(library().desktopURL());
+    app().click(settings->desktopSection()->connectButton());
+    ASSERT_TRUE(waitUntil([&] { return model().desktopConnection().isConnected() && !model().isSyncingDesktop()
+                                        && !model().desktopCaptures().isEmpty(); }, 15000));
+    // The screenshot by its name; the ordinary picture beside it is not one.
+    ASSERT_EQ(model().desktopCaptures().size(), 1);
+    EXPECT_EQ(model().desktopCaptures().first().filename, QStringLiteral("Screenshot from 2024-05-01 10-22-33.png"));
+    closeSettings();
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::desktopScreenshots()) == 1; }));
+    // The library's own count is unchanged.
+    EXPECT_EQ(countOf(SidebarItem::allCaptures()), GeneratedLibrary::captureCount - 1);
+}
+
+TEST_F(UserPath, FilesAddedAndDeletedOnDiskComeAndGoThroughTheWatcher)
+{
+    ASSERT_TRUE(test::writeFile(library().path(QStringLiteral("late_capture.png")),
+                                GeneratedLibrary::png({800, 500}, QColor(240, 113, 103), "https://late.example.com/", "late.example.com")));
+    ASSERT_TRUE(app().waitForCapture(QStringLiteral("late_capture.png")));
+    EXPECT_TRUE(waitUntil([&] { return app().gridRow(QStringLiteral("late_capture.png")) >= 0; }));
+
+    ASSERT_TRUE(QFile::remove(library().path(QStringLiteral("Travel/hotel_map.png"))));
+    ASSERT_TRUE(app().waitForCapture(QStringLiteral("hotel_map.png"), false));
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::project(QStringLiteral("Travel"))) == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return app().gridRow(QStringLiteral("hotel_map.png")) == -1; }));
+}
+
+// ---- Language and quitting ------------------------------------------------
+
+TEST_F(UserPath, TheLanguageSwitchesLive)
+{
+    SettingsView *settings = openSettings();
+    ASSERT_NE(settings, nullptr);
+    QComboBox *picker = settings->appearanceSection()->languagePicker();
+    const auto &languages = TextEnum<AppLanguage>::allCases;
+    const int german = int(std::find(languages.begin(), languages.end(), AppLanguage::german) - languages.begin());
+    // Arrow keys on the pop-up button pick, as the user would.
+    picker->setFocus(Qt::TabFocusReason);
+    while (picker->currentIndex() != german) {
+        const int before = picker->currentIndex();
+        QTest::keyClick(picker, before < german ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(picker->currentIndex(), before);
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        SidebarNavRow *row = app().sidebarRow(SidebarItem::allCaptures());
+        return row && row->title() == QStringLiteral("Alle Aufnahmen");
+    })) << app().sidebarRow(SidebarItem::allCaptures())->title().toStdString();
+    closeSettings();
+}
+
+TEST_F(UserPath, QuitSavesAndEnds)
+{
+    journey().windowSize = QSize(1300, 820);
+    app().window().resize(journey().windowSize);
+    QApplication::processEvents();
+    app().quit();
+    EXPECT_FALSE(app().window().isVisible());
+    journey().app.reset();
+}
+
+// ---- Relaunch ----------------------------------------------------------------
+
+TEST_F(UserPath, RelaunchKeepsEverythingMadeBefore)
+{
+    launch();
+    // The folder is restored without asking, and scanned.
+    ASSERT_TRUE(waitUntil([&] { return model().phase() == LibraryViewModel::Phase::library; }));
+    ASSERT_TRUE(waitUntil([&] { return model().lastScanDate().has_value() && !model().isScanning(); }, 20000));
+    app().answerStatisticsPrompt();
+    EXPECT_EQ(journey().picker.requests().size(), 2);
+    EXPECT_EQ(model().rootURL(), library().rootURL());
+    EXPECT_EQ(app().window().size(), journey().windowSize);
+
+    // Metadata followed the renames and moves.
+    const auto checkout = app().capture(QStringLiteral("checkout_flow.png"));
+    ASSERT_TRUE(checkout);
+    EXPECT_TRUE(model().metadata().metadataFor(checkout->id).isFavorite);
+    const auto github = app().capture(QStringLiteral("github_pull_request.png"));
+    ASSERT_TRUE(github);
+    EXPECT_EQ(github->projectName, QStringLiteral("Work"));
+    EXPECT_TRUE(model().metadata().metadataFor(github->id).tags.contains(QStringLiteral("code")));
+    EXPECT_EQ(app().capture(QStringLiteral("news_article.jpg"))->projectName, QStringLiteral("Travel"));
+
+    // The collection with both members, the rule, the Desktop connection.
+    const auto paperwork = collection(journey().collectionID);
+    ASSERT_TRUE(paperwork);
+    EXPECT_EQ(paperwork->name, QStringLiteral("Paperwork"));
+    EXPECT_EQ(model().presentMembers(*paperwork), 2);
+    ASSERT_EQ(model().ruleStore().rules().size(), 1);
+    EXPECT_EQ(model().ruleStore().rules().first().id, journey().ruleID);
+    EXPECT_TRUE(waitUntil([&] { return model().desktopConnection().isConnected() && model().desktopCaptures().size() == 1; },
+                          15000));
+
+    // The counts the sidebar shows, in the language chosen before.
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::allCaptures()) == GeneratedLibrary::captureCount - 1; }));
+    EXPECT_EQ(trailingText(SidebarItem::favorites()), QStringLiteral("1"));
+    EXPECT_EQ(storedAppLanguage(app().defaults()), AppLanguage::german);
+    EXPECT_EQ(app().sidebarRow(SidebarItem::allCaptures())->title(), QStringLiteral("Alle Aufnahmen"));
+    app().quit();
+    journey().app.reset();
+}
+
+} // namespace
+} // namespace glimora::e2e
