@@ -1,7 +1,13 @@
 // Digesting 1 GiB of capture files: the duplicate finder's hashing path
 // beside `sha256sum` over the same files in the same run, and a recheck over
 // an unchanged digest cache, which must read no file.
+//
+// Prints besides "hash_vs_parallel_openssl_ratio: N": the finder's digest
+// throughput over `xargs -P<cores> openssl dgst -sha256` (the files split
+// evenly over the processes) on the same files, the two interleaved round by
+// round; the median of the rounds' ratios.
 
+#include "bench_median.h"
 #include "model/capture.h"
 #include "services/duplicate_finder.h"
 #include "services/file_hash_store.h"
@@ -13,8 +19,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -130,6 +138,41 @@ void BM_RecheckUnchangedCache(benchmark::State &state)
 }
 BENCHMARK(BM_RecheckUnchangedCache)->Unit(benchmark::kMicrosecond);
 
+double finderSeconds()
+{
+    auto store = std::make_shared<FileHashStore>(std::nullopt);
+    DuplicateFinder finder(store);
+    QElapsedTimer timer;
+    timer.start();
+    finder.findDuplicates(fixture->captures).waitForFinished();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// `xargs -0 -P<cores> -n<files per core> openssl dgst -sha256`, the paths on
+// its input; negative when it fails.
+double parallelOpensslSeconds()
+{
+    const int cores = std::max(1, QThread::idealThreadCount());
+    const int perProcess = (fixture->paths.size() + cores - 1) / cores;
+    QByteArray input;
+    for (const QString &path : fixture->paths)
+        input += QFile::encodeName(path) + '\0';
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("-P%1").arg(cores),
+                                            QStringLiteral("-n%1").arg(perProcess), QStringLiteral("openssl"),
+                                            QStringLiteral("dgst"), QStringLiteral("-sha256")});
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return seconds;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,6 +190,18 @@ int main(int argc, char **argv)
         std::printf("finder_MiB_per_s: %.1f\n", bytes / bestFinderSeconds / 1048576.0);
         std::printf("sha256sum_MiB_per_s: %.1f\n", bytes / bestSha256sumSeconds / 1048576.0);
         std::printf("hash_vs_sha256sum_ratio: %.2f\n", bestSha256sumSeconds / bestFinderSeconds);
+    }
+    if (!QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty()) {
+        std::vector<double> ratios;
+        finderSeconds(); // both find the files in the page cache
+        for (int round = 0; round < 5; ++round) {
+            const double finder = finderSeconds();
+            const double openssl = parallelOpensslSeconds();
+            if (openssl > 0)
+                ratios.push_back(openssl / finder);
+        }
+        if (!ratios.empty())
+            std::printf("hash_vs_parallel_openssl_ratio: %.2f\n", bench::median(ratios));
     }
     if (recheckFilesRead >= 0)
         std::printf("recheck_files_read: %d\n", recheckFilesRead);

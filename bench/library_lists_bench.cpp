@@ -9,12 +9,20 @@
 //                                 filter and the newest-first sort
 //   "name_sort_50k_ms: N"         the name sort of all 50,000 captures
 //   "source_groups_50k_ms: N"     the source groups of all 50,000 captures
+//   "all_captures_list_50k_ms: N" the browser's All Captures list: no search,
+//                                 the `all` filter, the newest-first sort
+//   "metadata_change_columns_50k_gui_ms: N"
+//                                 one favourite toggled, then the Favorites
+//                                 list and the sidebar's counts (GUI-thread
+//                                 time of the whole round)
 // The Google Benchmark cases also time the first calls after a new scan
 // result or a metadata change, which prepare the per-capture columns, and
 // the floor of copying every capture into a result list.
 
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
+#include "bench_median.h"
+#include "bench_thread_timer.h"
 #include "support/library_fixture.h"
 #include "support/test_environment.h"
 
@@ -121,6 +129,19 @@ struct GeneratedLibrary {
     {
         const QList<Capture> visible = model->visibleCaptures(SidebarItem::allCaptures(), searchText);
         return model->filterAndSortCaptures(CaptureFilter::all, CaptureSort::newest, visible);
+    }
+    QList<Capture> allCapturesList() const
+    {
+        const QList<Capture> visible = model->visibleCaptures(SidebarItem::allCaptures(), QString());
+        return model->filterAndSortCaptures(CaptureFilter::all, CaptureSort::newest, visible);
+    }
+    // A favourite toggled, and what the browser and the sidebar then ask for.
+    qsizetype favouriteToggleRound(int round) const
+    {
+        model->toggleFavourite(all[(round * 7919) % all.size()]);
+        const QList<Capture> favourites = model->visibleCaptures(SidebarItem::favorites(), QString());
+        const QList<Capture> shown = model->filterAndSortCaptures(CaptureFilter::all, CaptureSort::newest, favourites);
+        return shown.size() + model->recentCaptures() + model->favouriteCaptures();
     }
     QList<Capture> nameSorted() const { return model->filterAndSortCaptures(CaptureFilter::all, CaptureSort::name, all); }
 };
@@ -242,6 +263,17 @@ int main(int argc, char **argv)
     std::printf("visible_captures_50k_ms: %.2f\n", medianMilliseconds([&] { library.keystrokeList(); }));
     std::printf("name_sort_50k_ms: %.2f\n", medianMilliseconds([&] { library.nameSorted(); }));
     std::printf("source_groups_50k_ms: %.2f\n", medianMilliseconds([&] { library.model->sourceGroups(); }));
+    std::printf("all_captures_list_50k_ms: %.2f\n", medianMilliseconds([&] { library.allCapturesList(); }));
+    {
+        library.favouriteToggleRound(0);
+        std::vector<double> rounds;
+        for (int round = 1; round <= 15; ++round) {
+            const bench::ThreadTimer timer;
+            benchmark::DoNotOptimize(library.favouriteToggleRound(round));
+            rounds.push_back(timer.milliseconds());
+        }
+        std::printf("metadata_change_columns_50k_gui_ms: %.2f\n", bench::median(rounds));
+    }
     generatedLibrary.reset();
     return 0;
 }

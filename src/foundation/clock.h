@@ -20,6 +20,11 @@ public:
     Date now() const override { return Date::now(); }
 };
 
+// Milliseconds from `now` to the next whole minute of the clock (1 to
+// 60,000). Local midnight is a whole minute, so a view that refreshes its
+// times relative to now at each one also moves its day groups at midnight.
+int millisecondsToNextMinute(Date now);
+
 // A clock that stands still until told to move; for tests and previews.
 class ManualClock final : public Clock {
 public:

@@ -262,7 +262,7 @@ QString Localization::lookup(const QString &key, int n) const
 QString Localization::localizedString(const QString &key, const QVariantList &arguments) const
 {
     const QString text = lookup(key, numerusArgument(key, arguments));
-    return fillPlaceholders(text.isEmpty() ? key : text, arguments);
+    return fillPlaceholders(text.isEmpty() ? key : text, arguments, locale());
 }
 
 QString localize(const QString &key, const QVariantList &arguments)
@@ -273,7 +273,7 @@ QString localize(const QString &key, const QVariantList &arguments)
 QString localize(const QString &key, const QVariantList &arguments, const QLocale &locale)
 {
     const QString text = Localization::lookup(Localization::bundleFor(locale), key, numerusArgument(key, arguments));
-    return fillPlaceholders(text.isEmpty() ? key : text, arguments);
+    return fillPlaceholders(text.isEmpty() ? key : text, arguments, locale);
 }
 
 QString localizeWithDefault(const QString &key, const QString &defaultValue)
@@ -284,6 +284,16 @@ QString localizeWithDefault(const QString &key, const QString &defaultValue)
 
 QString fillPlaceholders(const QString &format, const QVariantList &arguments)
 {
+    return fillPlaceholders(format, arguments, QLocale::c());
+}
+
+QString fillPlaceholders(const QString &format, const QVariantList &arguments, const QLocale &locale)
+{
+    // The C locale stands for plain digits: Qt groups its numbers too.
+    const bool plainDigits = locale.language() == QLocale::C;
+    const auto integerText = [&](qlonglong value) {
+        return plainDigits ? QString::number(value) : locale.toString(value);
+    };
     if (arguments.isEmpty())
         return format;
     QString result;
@@ -296,7 +306,7 @@ QString fillPlaceholders(const QString &format, const QVariantList &arguments)
             result.append(QLatin1Char('%'));
         } else if (placeholder.argument < arguments.size()) {
             const QVariant &argument = arguments.at(placeholder.argument);
-            result.append(placeholder.isInteger ? QString::number(argument.toLongLong()) : argument.toString());
+            result.append(placeholder.isInteger ? integerText(argument.toLongLong()) : argument.toString());
         } else {
             result.append(QStringView(format).mid(placeholder.start, placeholder.length));
         }

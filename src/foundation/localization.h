@@ -99,6 +99,9 @@ QString localizeWithDefault(const QString &key, const QString &defaultValue);
 
 // Fills "%@", "%lld" and their positional forms ("%2$@") in a format text with
 // the arguments, and "%%" with "%". Placeholders without an argument stay.
+// Integers are written in plain digits; with a locale, in its digits with its
+// digit grouping ("1,604" in English, "1.604" in German), as localize() does.
 QString fillPlaceholders(const QString &format, const QVariantList &arguments);
+QString fillPlaceholders(const QString &format, const QVariantList &arguments, const QLocale &locale);
 
 } // namespace glimora

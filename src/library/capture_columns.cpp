@@ -65,6 +65,9 @@ void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> 
 
 void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
 {
+    // Kept results hold the old lists' captures.
+    visibleLists_.clear();
+    sortedLists_.clear();
     library_ = library;
     desktop_ = desktop;
     libraryCount_ = library_.size();
@@ -158,6 +161,8 @@ bool CaptureColumns::patchMetadataColumns()
     }
     builtEntries_ = entries;
     metadataStale_ = false;
+    if (!changes.empty())
+        ++metadataVersion_;
     if (searchTextsChanged)
         metadataSearchTexts_.clear();
     if (sourcesChanged) {
@@ -171,6 +176,7 @@ bool CaptureColumns::patchMetadataColumns()
 void CaptureColumns::rebuildMetadataColumns()
 {
     metadataStale_ = false;
+    ++metadataVersion_;
     const MetadataStore::Entries &entries = metadata_.entries();
     builtEntries_ = entries;
     const size_t count = captures_.size();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "library/capture_list_memo.h"
 #include "model/capture.h"
+#include "model/capture_filter.h"
 #include "model/capture_kind.h"
+#include "model/capture_sort.h"
+#include "model/sidebar_item.h"
 #include "model/source_key.h"
 #include "services/metadata_file_decoder.h"
 
@@ -45,6 +49,37 @@ public:
     CaptureColumns &operator=(const CaptureColumns &) = delete;
 
     void update(const QList<Capture> &library, const QList<Capture> &desktop);
+
+    // Counted up by every change of the metadata columns, so that a kept
+    // result can tell whether the metadata it read still holds.
+    quint64 metadataVersion() const { return metadataVersion_; }
+
+    // What a list of a sidebar item with a search depends on, besides the
+    // lists (every kept result is dropped with them).
+    struct VisibleListKey {
+        std::optional<SidebarItem> item;
+        QString needle;
+        quint64 metadataVersion = 0;
+        friend bool operator==(const VisibleListKey &, const VisibleListKey &) = default;
+    };
+    // What a filtered and sorted list depends on: the input list by its
+    // storage, and the metadata version and the collation locale where the
+    // filter or the sort reads them (else 0 and empty).
+    struct SortedListKey {
+        QList<Capture> input;
+        CaptureFilter filter = CaptureFilter::all;
+        CaptureSort sort = CaptureSort::newest;
+        quint64 metadataVersion = 0;
+        QString collationLocale;
+        friend bool operator==(const SortedListKey &a, const SortedListKey &b)
+        {
+            return a.input.isSharedWith(b.input) && a.input.size() == b.input.size() && a.filter == b.filter
+                   && a.sort == b.sort && a.metadataVersion == b.metadataVersion
+                   && a.collationLocale == b.collationLocale;
+        }
+    };
+    CaptureListMemo<VisibleListKey> &visibleLists() { return visibleLists_; }
+    CaptureListMemo<SortedListKey> &sortedLists() { return sortedLists_; }
 
     qsizetype size() const { return captures_.size(); }
     qsizetype libraryCount() const { return libraryCount_; }
@@ -124,6 +159,9 @@ private:
     std::vector<double> dates_;
 
     bool metadataStale_ = true;
+    quint64 metadataVersion_ = 0;
+    CaptureListMemo<VisibleListKey> visibleLists_;
+    CaptureListMemo<SortedListKey> sortedLists_;
     // The records the metadata columns were built from.
     MetadataFileContents::Entries builtEntries_;
     // Whether some id names more than one capture (then only a full rebuild

@@ -71,6 +71,13 @@ void sortPositionsByKey(std::vector<qsizetype> &positions, const std::vector<Key
         positions[i] = keyed[i].second;
 }
 
+// Whether an item's list follows only the capture lists and the metadata
+// (Recents moves with the clock, a collection with the collection store).
+bool listIsKeptFor(const std::optional<SidebarItem> &item)
+{
+    return !item || (item->kind() != SidebarItem::Case::recents && item->kind() != SidebarItem::Case::collection);
+}
+
 QList<Capture> capturesAtPositions(const QList<Capture> &captures, const std::vector<qsizetype> &positions)
 {
     if (positions.size() == size_t(captures.size())) {
@@ -218,6 +225,20 @@ QList<Capture> LibraryViewModel::capturesForSmartSection(SmartSection section) c
 QList<Capture> LibraryViewModel::visibleCaptures(const std::optional<SidebarItem> &item, const QString &searchText) const
 {
     const QString trimmed = searchText.trimmed();
+    if (trimmed.isEmpty() && (!item || item->kind() == SidebarItem::Case::allCaptures
+                              || item->kind() == SidebarItem::Case::desktopScreenshots))
+        return capturesForSidebarItem(item);
+    if (!listIsKeptFor(item))
+        return listVisibleCaptures(item, trimmed);
+    CaptureColumns &all = columns();
+    CaptureColumns::VisibleListKey key{item, trimmed, all.metadataVersion()};
+    if (const QList<Capture> *kept = all.visibleLists().find(key))
+        return *kept;
+    return all.visibleLists().insert(std::move(key), listVisibleCaptures(item, trimmed));
+}
+
+QList<Capture> LibraryViewModel::listVisibleCaptures(const std::optional<SidebarItem> &item, const QString &trimmed) const
+{
     if (trimmed.isEmpty())
         return capturesForSidebarItem(item);
 
@@ -258,6 +279,18 @@ bool LibraryViewModel::captureMatchesFilter(const Capture &capture, CaptureFilte
 }
 
 QList<Capture> LibraryViewModel::filterAndSortCaptures(CaptureFilter filter, CaptureSort sort,
+                                                       const QList<Capture> &captures) const
+{
+    CaptureColumns &all = columns();
+    CaptureColumns::SortedListKey key{captures, filter, sort,
+                                      filterReadsKind(filter) || sort == CaptureSort::lastViewed ? all.metadataVersion() : 0,
+                                      sort == CaptureSort::name ? Localization::shared().locale().name() : QString()};
+    if (const QList<Capture> *kept = all.sortedLists().find(key))
+        return *kept;
+    return all.sortedLists().insert(std::move(key), listFilteredAndSorted(filter, sort, captures));
+}
+
+QList<Capture> LibraryViewModel::listFilteredAndSorted(CaptureFilter filter, CaptureSort sort,
                                                        const QList<Capture> &captures) const
 {
     CaptureColumns &all = columns();

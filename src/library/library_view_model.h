@@ -935,6 +935,9 @@ private:
     // Positions in the combined list of the captures of one source key.
     std::vector<qsizetype> sourceKeyIndexes(const SourceKey &key) const;
     QList<Capture> capturesAt(const std::vector<qsizetype> &indexes) const;
+    // visibleCaptures and filterAndSortCaptures without their kept results.
+    QList<Capture> listVisibleCaptures(const std::optional<SidebarItem> &item, const QString &trimmedText) const;
+    QList<Capture> listFilteredAndSorted(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures) const;
     // Shown after opening or revealing a capture whose file is gone.
     void captureFileWentMissing(const Capture &capture);
     mutable std::unique_ptr<CaptureColumns> columns_;

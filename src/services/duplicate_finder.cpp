@@ -6,17 +6,70 @@
 #include <QHash>
 #include <QPromise>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace glimora {
 
-DuplicateFinder::DuplicateFinder(std::shared_ptr<FileHashStore> hashes)
+DuplicateFinder::DuplicateFinder(std::shared_ptr<FileHashStore> hashes, int readers)
     : hashes_(std::move(hashes))
     , executor_(QStringLiteral("com.tessoma.GlimoraPro.duplicate-finder"))
 {
+    readers_.setObjectName(QStringLiteral("com.tessoma.GlimoraPro.duplicate-readers"));
+    readers_.setMaxThreadCount(readers > 0 ? readers : std::max(1, QThread::idealThreadCount()));
 }
 
 DuplicateFinder::~DuplicateFinder() = default;
+
+std::optional<QStringList> DuplicateFinder::digestsOf(const QList<const Capture *> &candidates,
+                                                      const std::function<bool()> &isCanceled)
+{
+    QStringList digests = hashes_->cachedDigests(candidates).result();
+    std::vector<qsizetype> unread;
+    for (qsizetype index = 0; index < digests.size(); ++index) {
+        if (digests[index].isEmpty())
+            unread.push_back(index);
+    }
+
+    // Each reader takes the next file nobody has started, until none is left
+    // or the check is cancelled; every slot is written by one reader only.
+    std::vector<FileDigestResult> made(unread.size());
+    std::vector<char> done(unread.size(), 0);
+    std::atomic<size_t> next = 0;
+    std::atomic<bool> stopped = false;
+    const FileHashStore::Hasher &hasher = hashes_->hasher();
+    const auto read = [&] {
+        for (size_t slot = next++; slot < unread.size(); slot = next++) {
+            if (stopped || isCanceled()) {
+                stopped = true;
+                return;
+            }
+            made[slot] = hasher(FileHashStore::pathToRead(*candidates[unread[slot]]));
+            done[slot] = 1;
+        }
+    };
+    const int readerCount = int(std::min<size_t>(size_t(readers_.maxThreadCount()), unread.size()));
+    for (int reader = 1; reader < readerCount; ++reader)
+        readers_.start(read);
+    if (readerCount > 0)
+        read(); // this thread is one of the readers
+    readers_.waitForDone();
+
+    // The digests made are kept, whether or not the check goes on.
+    QList<std::pair<const Capture *, QString>> recorded;
+    for (size_t slot = 0; slot < unread.size(); ++slot) {
+        if (!done[slot] || !made[slot].ok())
+            continue; // not read, or unreadable now: left out of every group
+        digests[unread[slot]] = made[slot].digest;
+        recorded.append({candidates[unread[slot]], made[slot].digest});
+    }
+    hashes_->record(recorded).waitForFinished();
+    if (stopped || isCanceled())
+        return std::nullopt;
+    return digests;
+}
 
 QFuture<QList<DuplicateGroup>> DuplicateFinder::findDuplicates(const QList<Capture> &captures)
 {
@@ -39,24 +92,30 @@ QFuture<QList<DuplicateGroup>> DuplicateFinder::findDuplicates(const QList<Captu
                 sizes.append(capture.fileSize);
             group.append(&capture);
         }
-
-        QList<QString> digests;
-        QHash<QString, QList<Capture>> byDigest;
+        QList<const Capture *> candidates;
         for (const qint64 size : sizes) {
             const auto &group = bySize[size];
-            if (group.size() < 2)
-                continue;
-            for (const Capture *capture : group) {
-                if (promise.isCanceled())
-                    return; // no result; the digests made so far stay cached
-                const FileDigestResult digest = hashes_->hashFor(*capture).result();
-                if (!digest.ok())
-                    continue; // unreadable now: left out of every group
-                auto &members = byDigest[digest.digest];
-                if (members.isEmpty())
-                    digests.append(digest.digest);
-                members.append(*capture);
-            }
+            if (group.size() >= 2)
+                candidates.append(group);
+        }
+        if (promise.isCanceled())
+            return;
+        const std::optional<QStringList> candidateDigests =
+            digestsOf(candidates, [&promise] { return promise.isCanceled(); });
+        if (!candidateDigests)
+            return; // no result; the digests made so far stay cached
+
+        // Groups in the order of their first member among the candidates.
+        QList<QString> digests;
+        QHash<QString, QList<Capture>> byDigest;
+        for (qsizetype index = 0; index < candidates.size(); ++index) {
+            const QString &digest = (*candidateDigests)[index];
+            if (digest.isEmpty())
+                continue; // unreadable now: left out of every group
+            auto &members = byDigest[digest];
+            if (members.isEmpty())
+                digests.append(digest);
+            members.append(*candidates[index]);
         }
 
         QList<DuplicateGroup> groups;

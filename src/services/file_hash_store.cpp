@@ -32,11 +32,67 @@ QFuture<void> FileHashStore::loadIfNeeded()
 QFuture<FileDigestResult> FileHashStore::hashFor(const Capture &capture)
 {
     const QString key = capture.id;
-    const QString path = capture.url.isLocalFile() ? capture.url.toLocalFile() : capture.id;
+    const QString path = pathToRead(capture);
     const qint64 fileSize = capture.fileSize;
     const double modifiedAt = capture.modifiedAt.unixSeconds();
     return executor_.submit<FileDigestResult>([=, this](QPromise<FileDigestResult> &promise) {
         promise.addResult(hashNow(key, path, fileSize, modifiedAt));
+    });
+}
+
+namespace {
+
+// What the cache keys a capture's digest on.
+struct DigestKey {
+    QString key;
+    qint64 fileSize = 0;
+    double modifiedAt = 0;
+};
+
+DigestKey digestKey(const Capture &capture)
+{
+    return DigestKey{capture.id, capture.fileSize, capture.modifiedAt.unixSeconds()};
+}
+
+} // namespace
+
+QString FileHashStore::pathToRead(const Capture &capture)
+{
+    return capture.url.isLocalFile() ? capture.url.toLocalFile() : capture.id;
+}
+
+QFuture<QStringList> FileHashStore::cachedDigests(const QList<const Capture *> &captures)
+{
+    QList<DigestKey> keys;
+    keys.reserve(captures.size());
+    for (const Capture *capture : captures)
+        keys.append(digestKey(*capture));
+    return executor_.submit<QStringList>([this, keys](QPromise<QStringList> &promise) {
+        loadNow();
+        QStringList digests;
+        digests.reserve(keys.size());
+        for (const DigestKey &key : keys) {
+            const auto it = entries_.constFind(key.key);
+            const bool current = it != entries_.constEnd() && it->fileSize == key.fileSize
+                                 && it->modifiedAt == key.modifiedAt;
+            digests.append(current ? it->hash : QString());
+        }
+        promise.addResult(digests);
+    });
+}
+
+QFuture<void> FileHashStore::record(const QList<std::pair<const Capture *, QString>> &digests)
+{
+    QList<std::pair<DigestKey, QString>> made;
+    made.reserve(digests.size());
+    for (const auto &[capture, digest] : digests)
+        made.append({digestKey(*capture), digest});
+    return executor_.submit<void>([this, made](QPromise<void> &) {
+        loadNow();
+        for (const auto &[key, digest] : made)
+            entries_.insert(key.key, Entry{digest, key.fileSize, key.modifiedAt});
+        if (!made.isEmpty())
+            isDirty_ = true;
     });
 }
 

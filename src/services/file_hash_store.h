@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace glimora {
 
@@ -54,6 +55,18 @@ public:
     // time are exactly the recorded ones, else the file is read and the entry
     // replaced. A file that cannot be read gives its error and changes nothing.
     QFuture<FileDigestResult> hashFor(const Capture &capture);
+    // The recorded digest of each capture whose size and modification time
+    // are exactly the recorded ones, else an empty text, in order; reads no
+    // file. With record(), a caller digests the others where it likes (on
+    // several threads) and stores them in one step.
+    QFuture<QStringList> cachedDigests(const QList<const Capture *> &captures);
+    // Records digests made by hasher() for the captures, replacing their
+    // entries.
+    QFuture<void> record(const QList<std::pair<const Capture *, QString>> &digests);
+    const Hasher &hasher() const { return hasher_; }
+    // The file the cache digests for a capture.
+    static QString pathToRead(const Capture &capture);
+
     // Drops every entry whose path is not in `keeping`.
     QFuture<void> prune(const QSet<QString> &keeping);
     // Writes the cache when it changed since it was read or last written.

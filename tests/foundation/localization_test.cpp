@@ -183,3 +183,25 @@ TEST(FillPlaceholders, FillsInOrderOrByPosition)
 }
 
 } // namespace
+
+namespace {
+
+// Counts read as the language writes numbers, in the current language and in
+// one asked for; the plain form keeps bare digits.
+TEST_F(LocalizationTest, CountsGroupDigitsAsTheLanguageDoes)
+{
+    EXPECT_EQ(localize(QStringLiteral("%lld captures"), { 1604 }), QStringLiteral("1,604 captures"));
+    EXPECT_EQ(localize(QStringLiteral("%lld captures"), { 1 }), QStringLiteral("1 capture"));
+    EXPECT_EQ(localize(QStringLiteral("%lld captures"), { 1604 }, QLocale(QStringLiteral("de"))),
+              QStringLiteral("1.604 Aufnahmen"));
+    EXPECT_EQ(localize(QStringLiteral("Step %lld of %lld"), { 2, 1250000 }), QStringLiteral("Step 2 of 1,250,000"));
+
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(localize(QStringLiteral("%lld captures"), { 50000 }), QStringLiteral("50.000 Aufnahmen"));
+    EXPECT_EQ(localize(QStringLiteral("%lld captures"), { -1604 }), QStringLiteral("-1.604 Aufnahmen"));
+
+    EXPECT_EQ(fillPlaceholders(QStringLiteral("%lld"), { 1604 }), QStringLiteral("1604"));
+    EXPECT_EQ(fillPlaceholders(QStringLiteral("%lld"), { 1604 }, QLocale(QStringLiteral("en_US"))), QStringLiteral("1,604"));
+}
+
+} // namespace

@@ -84,7 +84,8 @@ TEST_P(TranslationTablesTest, EveryKeyFormatsWithEachOfItsArgumentsAndNoPlacehol
                     arguments << (countUsed ? qlonglong(90001 + i) : count);
                     countUsed = true;
                 }
-                expected << arguments.last().toString();
+                // Integers appear with the language's digit grouping.
+                expected << (kinds[i] ? locale.toString(arguments.last().toLongLong()) : arguments.last().toString());
             }
             const QString text = localize(key.source, arguments, locale);
             const std::string where = rawValue(GetParam()).toStdString() + " " + key.source.toStdString() + " n="

@@ -251,6 +251,56 @@ TEST_F(CaptureLists, SortsAreStableWithNeverViewedCapturesLast)
         EXPECT_EQ(namesOf(model->sortCaptures(list, c.sort)), c.expected) << rawValue(c.sort).toStdString();
 }
 
+// A list asked for again over unchanged data is handed out shared; every
+// change a list depends on shows in the next one.
+TEST_F(CaptureLists, RepeatedListsAreSharedAndFollowEveryChange)
+{
+    const Capture a = make("a.png").created(ago(3 * day)).inferredKind(CaptureKind::desktop);
+    const Capture b = make("b.png").created(ago(2 * day)).inferredKind(CaptureKind::desktop);
+    const Capture c = make("c.png").created(ago(1 * day)).inProject("Alpha");
+    QList<Capture> list{a, b, c};
+    model->setCaptures(list);
+    const auto newest = [&] {
+        return model->filterAndSortCaptures(CaptureFilter::all, CaptureSort::newest,
+                                            model->visibleCaptures(SidebarItem::allCaptures(), QString()));
+    };
+    const QList<Capture> first = newest();
+    EXPECT_EQ(namesOf(first), (QStringList{"c.png", "b.png", "a.png"}));
+    EXPECT_TRUE(newest().isSharedWith(first));
+    const QList<Capture> favourites = model->visibleCaptures(SidebarItem::favorites(), QString());
+    EXPECT_TRUE(favourites.isEmpty());
+
+    metadata().toggleFavorite(b.id);
+    EXPECT_EQ(namesOf(model->visibleCaptures(SidebarItem::favorites(), QString())), QStringList{"b.png"});
+    // The date sort reads no metadata: still the same list.
+    EXPECT_TRUE(newest().isSharedWith(first));
+
+    metadata().setKind(CaptureKind::mobile, a.id);
+    EXPECT_EQ(namesOf(model->filterAndSortCaptures(CaptureFilter::desktop, CaptureSort::newest, list)),
+              QStringList{"b.png"});
+    metadata().setKind(std::nullopt, a.id);
+    EXPECT_EQ(namesOf(model->filterAndSortCaptures(CaptureFilter::desktop, CaptureSort::newest, list)),
+              (QStringList{"b.png", "a.png"}));
+
+    metadata().markViewed(a.id);
+    EXPECT_EQ(namesOf(model->sortCaptures(list, CaptureSort::lastViewed)).first(), QStringLiteral("a.png"));
+    fixture.clock().advance(60);
+    metadata().markViewed(c.id);
+    EXPECT_EQ(namesOf(model->sortCaptures(list, CaptureSort::lastViewed)).first(), QStringLiteral("c.png"));
+
+    metadata().addTag(QStringLiteral("needle"), c.id);
+    EXPECT_EQ(namesOf(model->visibleCaptures(SidebarItem::allCaptures(), QStringLiteral("needle"))),
+              QStringList{"c.png"});
+
+    // A new scan result: the kept lists go with the old one.
+    const Capture d = make("d.png").created(ago(0.5 * day));
+    list.append(d);
+    model->setCaptures(list);
+    EXPECT_EQ(namesOf(newest()), (QStringList{"d.png", "c.png", "b.png", "a.png"}));
+    EXPECT_EQ(namesOf(model->visibleCaptures(SidebarItem::project(QStringLiteral("Alpha")), QString())),
+              QStringList{"c.png"});
+}
+
 TEST_F(CaptureLists, NameSortFollowsTheFileManagerCollatorAlsoForCapturesNotInTheModel)
 {
     const QStringList names{"Report 10.png", "report 9.png", "Report 9.png", "ärger.png", "Zebra.png",

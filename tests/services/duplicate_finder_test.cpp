@@ -3,6 +3,8 @@
 #include "services/file_hash_store.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <atomic>
@@ -16,7 +18,11 @@ protected:
     DuplicateFinderTest()
         : store_(std::make_shared<FileHashStore>(dir_.filePath("hash-cache.json"), [this](const QString &path) {
             ++reads_;
-            readPaths_.append(path);
+            {
+                // Files are read on several threads at once.
+                const QMutexLocker lock(&readPathsMutex_);
+                readPaths_.append(path);
+            }
             if (hook_)
                 hook_(path);
             return hashFile(path);
@@ -56,6 +62,7 @@ protected:
 
     QTemporaryDir dir_;
     std::atomic<int> reads_ = 0;
+    QMutex readPathsMutex_;
     QStringList readPaths_;
     std::function<void(const QString &)> hook_;
     std::shared_ptr<FileHashStore> store_;
@@ -182,27 +189,66 @@ TEST_F(DuplicateFinderTest, DeletedFileIsLeftOut)
     EXPECT_EQ(names(groups[0]), (QStringList{"kept.png", "third.png"}));
 }
 
-TEST_F(DuplicateFinderTest, CancellingStopsBeforeTheNextFileAndKeepsDigestsMade)
+// One reader stops before the next file; several finish the files they are
+// reading and start no other. Either way the digests made stay cached.
+TEST_F(DuplicateFinderTest, CancellingStartsNoFurtherFileAndKeepsDigestsMade)
 {
-    const QByteArray bytes(200, 'c');
-    const QList<Capture> captures{capture("a.png", bytes), capture("b.png", bytes), capture("c.png", bytes)};
+    for (const int readers : {1, 3}) {
+        SCOPED_TRACE(readers);
+        const QByteArray bytes(200, char('c' + readers));
+        QList<Capture> captures;
+        for (int i = 0; i < 8; ++i)
+            captures.append(capture(QStringLiteral("%1-%2.png").arg(readers).arg(i), bytes));
+        reads_ = 0;
+        readPaths_.clear();
 
-    QSemaphore started;
-    QSemaphore proceed;
-    hook_ = [&](const QString &) {
-        started.release();
-        proceed.acquire();
-    };
-    QFuture<QList<DuplicateGroup>> check = finder_.findDuplicates(captures);
-    started.acquire(); // the first file is being read
-    check.cancel();
-    proceed.release(3);
-    check.waitForFinished();
+        QSemaphore started;
+        QSemaphore proceed;
+        hook_ = [&](const QString &) {
+            started.release();
+            proceed.acquire();
+        };
+        DuplicateFinder finder(store_, readers);
+        QFuture<QList<DuplicateGroup>> check = finder.findDuplicates(captures);
+        started.acquire(readers); // every reader is reading a file
+        check.cancel();
+        proceed.release(int(captures.size()));
+        check.waitForFinished();
+        hook_ = nullptr;
 
-    EXPECT_TRUE(check.isCanceled());
-    EXPECT_EQ(check.resultCount(), 0);
-    EXPECT_EQ(reads_, 1);
-    EXPECT_EQ(store_->entries().result().keys(), QList<QString>{captures[0].id});
+        EXPECT_TRUE(check.isCanceled());
+        EXPECT_EQ(check.resultCount(), 0);
+        EXPECT_EQ(reads_, readers);
+        QStringList cached;
+        for (const QString &path : store_->entries().result().keys()) {
+            if (QFileInfo(path).fileName().startsWith(QStringLiteral("%1-").arg(readers)))
+                cached.append(path);
+        }
+        QStringList read = readPaths_;
+        cached.sort();
+        read.sort();
+        EXPECT_EQ(cached, read);
+    }
+}
+
+// Many same-size files read by several readers give the groups one reader
+// gives, each file read once.
+TEST_F(DuplicateFinderTest, SeveralReadersGiveTheGroupsOfOne)
+{
+    QList<Capture> captures;
+    for (int i = 0; i < 40; ++i)
+        captures.append(capture(QStringLiteral("f%1.png").arg(i), QByteArray(64, char('a' + i % 7)), double(40 - i)));
+    const QList<DuplicateGroup> parallel = DuplicateFinder(store_, 6).findDuplicates(captures).result();
+    EXPECT_EQ(reads_, 40);
+    QStringList read = readPaths_;
+    read.removeDuplicates();
+    EXPECT_EQ(read.size(), 40);
+
+    auto fresh = std::make_shared<FileHashStore>(std::nullopt);
+    const QList<DuplicateGroup> serial = DuplicateFinder(fresh, 1).findDuplicates(captures).result();
+    EXPECT_EQ(parallel, serial);
+    EXPECT_EQ(parallel.size(), 7);
+    EXPECT_EQ(store_->entries().result(), fresh->entries().result());
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "ui/kit/sidebar_section_header.h"
 
 #include <QEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -119,6 +121,13 @@ SidebarView::SidebarView(LibraryViewModel &library, QWidget *parent)
             refreshHint(true);
     });
 
+    recentsTimer_.setObjectName(QStringLiteral("recentsTimer"));
+    recentsTimer_.setSingleShot(true);
+    connect(&recentsTimer_, &QTimer::timeout, this, [this] {
+        refreshRecentsCount();
+        armRecentsTimer();
+    });
+
     applyTexts();
     refreshProjects();
     refreshCounts();
@@ -212,7 +221,7 @@ void SidebarView::refreshCounts()
     for (const FixedRow &fixed : std::as_const(fixedRows_)) {
         switch (fixed.kind) {
         case SidebarItem::Case::allCaptures: fixed.row->setCount(library_.captures().size()); break;
-        case SidebarItem::Case::recents: fixed.row->setCount(library_.recentCaptures()); break;
+        case SidebarItem::Case::recents: refreshRecentsCount(); break;
         case SidebarItem::Case::favorites: fixed.row->setCount(library_.favouriteCaptures()); break;
         case SidebarItem::Case::desktopScreenshots:
             fixed.row->setCount(library_.desktopConnection().isConnected()
@@ -233,6 +242,30 @@ void SidebarView::refreshCounts()
     }
 }
 
+void SidebarView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshRecentsCount();
+    armRecentsTimer();
+}
+
+void SidebarView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    recentsTimer_.stop();
+}
+
+void SidebarView::refreshRecentsCount()
+{
+    if (SidebarNavRow *recents = row(SidebarItem::recents()))
+        recents->setCount(library_.recentCaptures());
+}
+
+void SidebarView::armRecentsTimer()
+{
+    recentsTimer_.start(millisecondsToNextMinute(library_.clock().now()));
+}
+
 void SidebarView::refreshSelection()
 {
     const auto &selection = library_.sidebarSelection();
@@ -247,7 +280,9 @@ void SidebarView::refreshProjects()
     QHash<QString, SidebarProjectRow *> previous;
     for (SidebarProjectRow *row : std::as_const(projectRows_))
         previous.insert(row->project().name, row);
-    const bool animated = !projectRows_.isEmpty() || isVisible();
+    // The projects of the first scan (the launch) appear at once: a fade per
+    // row of a large library costs a frame and shows nothing new.
+    const bool animated = library_.lastScanDate().has_value() && (!projectRows_.isEmpty() || isVisible());
 
     // The project rows sit between "All Projects" and the closing stretch,
     // together with rows still fading out. Each of those keeps its place

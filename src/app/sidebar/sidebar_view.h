@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -99,6 +100,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct FixedRow {
@@ -112,6 +115,8 @@ private:
     static bool highlights(SidebarItem::Case kind, const std::optional<SidebarItem> &selection);
     void applyTexts();
     void refreshCounts();
+    void refreshRecentsCount();
+    void armRecentsTimer();
     void refreshSelection();
     void refreshProjects();
     void refreshHint(bool animated);
@@ -134,6 +139,9 @@ private:
     SidebarHintCard *hintCard_ = nullptr;
     QList<FixedRow> fixedRows_;
     QList<SidebarProjectRow *> projectRows_;
+    // The Recents count moves with the clock too: it is counted again at
+    // every whole minute (and so at midnight) while the sidebar is shown.
+    QTimer recentsTimer_;
 };
 
 } // namespace glimora

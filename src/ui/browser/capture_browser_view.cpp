@@ -415,9 +415,7 @@ void CaptureBrowserView::hideEvent(QHideEvent *event)
 
 int CaptureBrowserView::msUntilNextMinute() const
 {
-    const qint64 ms = qint64(std::floor(now().unixSeconds() * 1000));
-    const qint64 intoMinute = ((ms % 60'000) + 60'000) % 60'000;
-    return int(60'000 - intoMinute);
+    return millisecondsToNextMinute(now());
 }
 
 void CaptureBrowserView::armMinuteTimer()
