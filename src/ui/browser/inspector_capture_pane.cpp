@@ -273,8 +273,13 @@ void CaptureInspector::changeEvent(QEvent *event)
 
 void CaptureInspector::buildSections()
 {
-    // The details' rows depend on the file: built anew, after the divider
-    // that follows the title block. The source section only changes texts.
+    // The details' rows depend on the file: updated in place when the new
+    // one has the same rows, else built anew, after the divider that follows
+    // the title block. The source section only changes texts.
+    if (details_ && details_->setCapture(capture_)) {
+        source_->setCapture(capture_);
+        return;
+    }
     const int at = details_ ? column_->indexOf(details_) : 2;
     delete details_;
     details_ = new InspectorDetailsSection(library_, capture_);

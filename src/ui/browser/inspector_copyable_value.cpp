@@ -60,6 +60,19 @@ QStringList CopyableValue::shownLines() const
     return label_->text().split(QLatin1Char('\n'));
 }
 
+void CopyableValue::setValue(const QString &text, const std::optional<QString> &copyText)
+{
+    copyText_ = copyText;
+    if (didCopy_)
+        setDidCopy(false);
+    if (text == text_)
+        return;
+    text_ = text;
+    label_->setAccessibleName(text_);
+    retranslate();
+    layoutText();
+}
+
 void CopyableValue::copy()
 {
     // setText replaces every format the clipboard held.

@@ -26,6 +26,8 @@ public:
     CopyableValue(const QString &text, const std::optional<QString> &copyText = std::nullopt, QWidget *parent = nullptr);
 
     QString text() const { return text_; }
+    // Shows another value in place, as a new one would: without copy feedback.
+    void setValue(const QString &text, const std::optional<QString> &copyText = std::nullopt);
     // What a copy puts on the clipboard.
     QString copiedText() const { return copyText_.value_or(text_); }
     bool didCopy() const { return didCopy_; }

@@ -61,9 +61,7 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     projectButton_->setPopupMode(QToolButton::InstantPopup);
     projectButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     projectButton_->setFont(kitFont(fontSize));
-    // A project name is outside text: "&" would become a mnemonic.
-    QString projectTitle = capture.projectName.value_or(QStringLiteral("None"));
-    projectButton_->setText(projectTitle.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    projectButton_->setText(projectTitle(capture));
     auto *projectMenu = new QMenu(projectButton_);
     connect(projectMenu, &QMenu::aboutToShow, this, [this, projectMenu] {
         projectMenu->clear();
@@ -72,16 +70,8 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     projectButton_->setMenu(projectMenu);
     addRow(QStringLiteral("Project"), projectButton_);
 
-    if (const std::optional<QString> dimensions = capture.dimensionsText())
-        addTextRow(QStringLiteral("Dimensions"), *dimensions);
-    if (capture.pageCount)
-        addTextRow(QStringLiteral("Pages"), QLocale::system().toString(*capture.pageCount));
-    if (capture.embedded) {
-        if (const std::optional<QString> part = capture.embedded->partLabel())
-            addTextRow(QStringLiteral("Part"), *part);
-        if (capture.embedded->capture && capture.embedded->capture->selection)
-            addTextRow(QStringLiteral("Selection"), capture.embedded->capture->selection->label());
-    }
+    for (const auto &[label, value] : textRowsAboveType(capture))
+        addTextRow(label, value);
 
     kindPicker_ = new QComboBox;
     kindPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -89,16 +79,85 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     connect(kindPicker_, &QComboBox::activated, this, &InspectorDetailsSection::chooseKind);
     addRow(QStringLiteral("Type"), kindPicker_);
 
-    addTextRow(QStringLiteral("Format"), formatLabel(capture.format));
-    addTextRow(QStringLiteral("Size"), formatByteCount(capture.fileSize));
-    if (capture.embedded && capture.embedded->capturedAt)
-        addTextRow(QStringLiteral("Captured"), formatMediumDateTime(*capture.embedded->capturedAt));
-    addTextRow(QStringLiteral("Created"), formatMediumDateTime(capture.createdAt));
-    addTextRow(QStringLiteral("Modified"), formatMediumDateTime(capture.modifiedAt));
+    for (const auto &[label, value] : textRowsBelowType(capture))
+        addTextRow(label, value);
 
     shownKind_ = library_.metadata().metadataFor(capture.id).kind;
     fillKindPicker();
     changeEvent(nullptr);
+}
+
+InspectorDetailsSection::TextRows InspectorDetailsSection::textRowsAboveType(const Capture &capture)
+{
+    TextRows rows;
+    if (const std::optional<QString> dimensions = capture.dimensionsText())
+        rows.append({ QStringLiteral("Dimensions"), *dimensions });
+    if (capture.pageCount)
+        rows.append({ QStringLiteral("Pages"), QLocale::system().toString(*capture.pageCount) });
+    if (capture.embedded) {
+        if (const std::optional<QString> part = capture.embedded->partLabel())
+            rows.append({ QStringLiteral("Part"), *part });
+        if (capture.embedded->capture && capture.embedded->capture->selection)
+            rows.append({ QStringLiteral("Selection"), capture.embedded->capture->selection->label() });
+    }
+    return rows;
+}
+
+InspectorDetailsSection::TextRows InspectorDetailsSection::textRowsBelowType(const Capture &capture)
+{
+    TextRows rows;
+    rows.append({ QStringLiteral("Format"), formatLabel(capture.format) });
+    rows.append({ QStringLiteral("Size"), formatByteCount(capture.fileSize) });
+    if (capture.embedded && capture.embedded->capturedAt)
+        rows.append({ QStringLiteral("Captured"), formatMediumDateTime(*capture.embedded->capturedAt) });
+    rows.append({ QStringLiteral("Created"), formatMediumDateTime(capture.createdAt) });
+    rows.append({ QStringLiteral("Modified"), formatMediumDateTime(capture.modifiedAt) });
+    return rows;
+}
+
+QStringList InspectorDetailsSection::rowLabelsFor(const Capture &capture)
+{
+    QStringList labels = { QStringLiteral("Filename"), QStringLiteral("Location"), QStringLiteral("Project") };
+    for (const auto &row : textRowsAboveType(capture))
+        labels.append(row.first);
+    labels.append(QStringLiteral("Type"));
+    for (const auto &row : textRowsBelowType(capture))
+        labels.append(row.first);
+    return labels;
+}
+
+QString InspectorDetailsSection::projectTitle(const Capture &capture)
+{
+    // A project name is outside text: "&" would become a mnemonic.
+    QString title = capture.projectName.value_or(QStringLiteral("None"));
+    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+bool InspectorDetailsSection::setCapture(const Capture &capture)
+{
+    if (rowLabelsFor(capture) != labels_)
+        return false;
+    const bool kindsDiffer = capture.inferredKind != capture_.inferredKind;
+    capture_ = capture;
+    const QString path = capture.url.toLocalFile();
+    static_cast<CopyableValue *>(rowValueWidget(QStringLiteral("Filename")))->setValue(capture.filename);
+    auto *location = static_cast<CopyableValue *>(rowValueWidget(QStringLiteral("Location")));
+    location->setValue(displayPath(QFileInfo(path).absolutePath()), path);
+    location->setToolTip(plainToolTip(path));
+    projectButton_->setText(projectTitle(capture));
+    for (const TextRows &rows : { textRowsAboveType(capture), textRowsBelowType(capture) }) {
+        for (const auto &[label, value] : rows) {
+            auto *text = static_cast<QLabel *>(rowValueWidget(label));
+            if (text->text() != value)
+                text->setText(value);
+        }
+    }
+    shownKind_ = library_.metadata().metadataFor(capture.id).kind;
+    if (kindsDiffer)
+        fillKindPicker();
+    else
+        kindPicker_->setCurrentIndex(shownKind_ ? kindPicker_->findData(rawValue(*shownKind_)) : 0);
+    return true;
 }
 
 QStringList InspectorDetailsSection::rowLabels() const

@@ -38,6 +38,10 @@ public:
     QComboBox *kindPicker() const { return kindPicker_; }
     QToolButton *projectMenuButton() const { return projectButton_; }
 
+    // Shows another capture in the rows there are, when it has the same
+    // rows; false (nothing changed) when its rows differ.
+    bool setCapture(const Capture &capture);
+
     // Shows the record's kind in the picker.
     void showRecord(const CaptureMetadata &record);
 
@@ -45,6 +49,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    using TextRows = QList<std::pair<QString, QString>>;
+    // The plain facts shown above and below the kind picker.
+    static TextRows textRowsAboveType(const Capture &capture);
+    static TextRows textRowsBelowType(const Capture &capture);
+    static QStringList rowLabelsFor(const Capture &capture);
+    static QString projectTitle(const Capture &capture);
+
     void addRow(const QString &label, QWidget *value);
     void addTextRow(const QString &label, const QString &value);
     void fillKindPicker();

@@ -109,6 +109,39 @@ TEST(InspectorDetails, TheKindPickerOffersAutoAndStoresTheOverride)
     EXPECT_EQ(plain.kindPicker()->itemText(0), "Auto");
 }
 
+TEST(InspectorDetails, AnotherCaptureWithTheSameRowsIsShownInPlace)
+{
+    InspectorFixture browser;
+    const Capture first = browser.make("first.png").pixels(1440, 900);
+    InspectorDetailsSection details(*browser.model, first);
+    auto *filename = qobject_cast<CopyableValue *>(details.rowValueWidget("Filename"));
+    filename->copy();
+    QWidget *sizeRow = details.rowValueWidget("Size");
+
+    Capture second = browser.make("second.png").pixels(800, 600).inferredKind(CaptureKind::mobile).inProject("R&D");
+    second.fileSize = 3'000'000;
+    browser.model->metadata().setKind(CaptureKind::desktop, second.id);
+    ASSERT_TRUE(details.setCapture(second));
+    EXPECT_EQ(details.rowValueWidget("Size"), sizeRow);
+    EXPECT_EQ(filename->text(), "second.png");
+    EXPECT_FALSE(filename->didCopy());
+    auto *location = qobject_cast<CopyableValue *>(details.rowValueWidget("Location"));
+    EXPECT_EQ(location->copiedText(), second.id);
+    EXPECT_EQ(details.rowValue("Dimensions"), "800 × 600 px");
+    EXPECT_EQ(details.rowValue("Size"), formatByteCount(3'000'000));
+    EXPECT_EQ(details.projectMenuButton()->text(), "R&&D");
+    EXPECT_EQ(details.kindPicker()->itemText(0), "Auto (Mobile)");
+    EXPECT_EQ(details.kindPicker()->currentText(), "Desktop");
+    details.kindPicker()->activated(0);
+    EXPECT_FALSE(browser.model->metadata().metadataFor(second.id).kind.has_value());
+
+    // Other rows: the pane builds the section anew.
+    Capture pdf = browser.make("doc.pdf").format(CaptureFormat::pdf).pixels(595, 842);
+    pdf.pageCount = 2;
+    EXPECT_FALSE(details.setCapture(pdf));
+    EXPECT_EQ(filename->text(), "second.png");
+}
+
 // ---- Copyable value -----------------------------------------------------------
 
 TEST(CopyableValue, LocationShowsTheFolderAndCopiesTheFilePath)
