@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace glimora::RoundedClip {
 
@@ -30,10 +31,22 @@ void weighRow(QRgb *pixels, const QRgb *mask, int from, int to)
     }
 }
 
-// The scratch image every clipped drawing on the GUI thread reuses.
-QImage &scratch()
+// The scratch image every clipped drawing on the GUI thread reuses. Cards of
+// a grid with a fractional pitch differ in size by a pixel; the image lies
+// over a buffer that only ever grows, so that a new size costs no allocation
+// (a fresh large block is mapped in page by page, slower than the drawing).
+QImage &scratch(const QSize &size)
 {
+    static std::vector<QRgb> buffer;
     static QImage image;
+    if (image.size() != size) {
+        image = QImage();
+        const std::size_t needed = std::size_t(size.width()) * std::size_t(size.height());
+        if (buffer.size() < needed)
+            buffer.resize(needed);
+        image = QImage(reinterpret_cast<uchar *>(buffer.data()), size.width(), size.height(),
+                       qsizetype(size.width()) * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
+    }
     return image;
 }
 
@@ -49,7 +62,7 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
     const QImage mask = masks.image(LayerImage::coarsened(*placement, 4), frame,
                                                         QStringLiteral("clip|") + shapeLook,
                                                         [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
-    QImage &image = scratch();
+    QImage &image = scratch(placement->pixels.size());
     LayerImage::render(image, *placement, frame, paint);
     const auto pixels = [&](qreal points) { return int(std::ceil(points * placement->scale)) + 1; };
     const int width = image.width();
