@@ -43,9 +43,12 @@ QString ThumbnailLoader::identity(const Capture &capture, ThumbnailSize size)
 
 void ThumbnailLoader::setCapture(const Capture &capture)
 {
-    const QString previous = identity(capture_, size_);
+    // The fields identity() names, compared as they are: a grid rebinding
+    // cards as it scrolls would otherwise format two texts per tile.
+    const bool same = capture.id == capture_.id && capture.modifiedAt == capture_.modifiedAt
+        && capture.changedAt == capture_.changedAt;
     capture_ = capture;
-    if (identity(capture_, size_) == previous)
+    if (same)
         return;
     if (isActive_) {
         cancelLoad();
