@@ -67,8 +67,16 @@ QColor GlimoraButton::textColor() const
 qreal GlimoraButton::opacity() const
 {
     if (!isEnabled())
-        return disabledOpacity;
-    return 1.0 + (pressedOpacity - 1.0) * press_.value();
+        return disabledOpacity * dimming_;
+    return (1.0 + (pressedOpacity - 1.0) * press_.value()) * dimming_;
+}
+
+void GlimoraButton::setDimming(qreal factor)
+{
+    if (qFuzzyCompare(dimming_, factor))
+        return;
+    dimming_ = factor;
+    update();
 }
 
 QSize GlimoraButton::sizeHint() const

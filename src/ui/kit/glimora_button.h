@@ -45,6 +45,12 @@ public:
     QColor textColor() const;
     qreal opacity() const;
 
+    // An extra factor on the whole button's opacity, for a row of buttons
+    // shown dimmed: cheaper than an opacity effect on their parent, which
+    // renders them through an offscreen pixmap on every paint.
+    void setDimming(qreal factor);
+    qreal dimming() const { return dimming_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -58,6 +64,7 @@ private:
 
     GlimoraButtonStyle style_;
     AnimatedValue press_;
+    qreal dimming_ = 1;
 };
 
 } // namespace glimora

@@ -8,8 +8,10 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/hover_button.h"
+#include "ui/kit/layer_image_cache.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/thumbnail_loader.h"
 #include "ui/kit/thumbnail_view.h"
@@ -17,7 +19,6 @@
 
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -40,6 +41,13 @@ constexpr qreal badgeInset = 7;
 constexpr qreal menuSymbolSize = 13;
 
 const QString separator = QStringLiteral(" · ");
+
+// The picture masks of the tiles, one per scale and sub-pixel phase.
+LayerImageCache &pictureMasks()
+{
+    static LayerImageCache cache(8 * 1024 * 1024);
+    return cache;
+}
 
 // The chosen copy's colours ease in and out over 0.14 s.
 const MotionCurve &keptCurve()
@@ -123,7 +131,6 @@ struct DuplicateGroupCard::Tile {
     QString location;
     std::unique_ptr<ThumbnailLoader> loader;
     QWidget *actions = nullptr;
-    QGraphicsOpacityEffect *dimming = nullptr;
     GlimoraButton *open = nullptr;
     GlimoraButton *reveal = nullptr;
     GlimoraButton *keep = nullptr;
@@ -234,10 +241,6 @@ DuplicateGroupCard::Tile &DuplicateGroupCard::tileAt(int copy)
     while (int(tiles_.size()) <= copy) {
         auto tile = std::make_unique<Tile>();
         tile->actions = new QWidget(this);
-        tile->dimming = new QGraphicsOpacityEffect(tile->actions);
-        tile->dimming->setOpacity(extraOpacity);
-        tile->dimming->setEnabled(false);
-        tile->actions->setGraphicsEffect(tile->dimming);
         const qreal height = DuplicateCardLayout::actionHeight;
         tile->open = new GlimoraButton(localize(QStringLiteral("Open")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
         tile->reveal = new GlimoraButton(localize(QStringLiteral("Reveal")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
@@ -307,7 +310,8 @@ void DuplicateGroupCard::updateTileStates(bool animated)
         const bool kept = isKept(copy);
         tile.keep->setVisible(!kept);
         tile.keeping->setVisible(kept);
-        tile.dimming->setEnabled(isExtra(copy));
+        for (GlimoraButton *button : {tile.open, tile.reveal, tile.keep, tile.keeping})
+            button->setDimming(isExtra(copy) ? extraOpacity : 1);
         if (animated)
             tile.kept.animateTo(kept ? 1 : 0, keptCurve());
         else
@@ -542,9 +546,6 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     // The picture: the thumbnail fitted and centred on the placeholder.
     const QRectF picture = layout_.pictureRect();
     const QPainterPath pictureShape = continuousRoundedRect(picture, DuplicateCardLayout::pictureCorner);
-    painter.save();
-    painter.setClipPath(pictureShape);
-    painter.fillRect(picture, Palette::imagePlaceholder().resolved(appearance));
     QRectF imageFrame = picture;
     const QImage image = tile.loader->availableImage();
     if (!image.isNull()) {
@@ -552,8 +553,20 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
         imageFrame = QRectF(QPointF(0, 0), fitted.size());
         imageFrame.moveCenter(picture.center());
     }
-    ThumbnailView::paint(painter, imageFrame, *tile.loader, ThumbnailContentMode::fit, palette());
-    painter.restore();
+    const auto picturePaint = [&](QPainter &target) {
+        target.fillRect(picture, Palette::imagePlaceholder().resolved(appearance));
+        ThumbnailView::paint(target, imageFrame, *tile.loader, ThumbnailContentMode::fit, palette());
+    };
+    // A path clip would hand every tile's picture to the raster engine's
+    // thread pool; the shared mask gives the same edge without it.
+    const qreal cornerReach = 1.6 * DuplicateCardLayout::pictureCorner;
+    if (!RoundedClip::paint(painter, picture, QStringLiteral("duplicate-picture"), pictureShape,
+                            QMarginsF(cornerReach, cornerReach, cornerReach, cornerReach), picturePaint, pictureMasks())) {
+        painter.save();
+        painter.setClipPath(pictureShape, Qt::IntersectClip);
+        picturePaint(painter);
+        painter.restore();
+    }
     paintShell(painter, picture, DuplicateCardLayout::pictureCorner, Qt::transparent, Palette::border().resolved(appearance), 1);
     if (isKept(copy)) {
         const QString badge = localize(QStringLiteral("Keep"));
