@@ -101,6 +101,8 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     fileSearchTexts_.clear();
     hasFileHosts_ = false;
     fileHosts_.clear();
+    hasSourceHosts_ = false;
+    sourceHosts_.clear();
 }
 
 void CaptureColumns::setMetadataRow(size_t index, const CaptureMetadata *record)
@@ -156,8 +158,11 @@ bool CaptureColumns::patchMetadataColumns()
         searchTextsChanged = searchTextsChanged || before.sourceURL != after.sourceURL || before.tags != after.tags;
         sourcesChanged = sourcesChanged || before.sourceURL != after.sourceURL;
         const qsizetype index = indexOfID(change.id);
-        if (index >= 0)
-            setMetadataRow(size_t(index), change.after);
+        if (index < 0)
+            continue;
+        setMetadataRow(size_t(index), change.after);
+        if (hasSourceHosts_ && before.sourceURL != after.sourceURL)
+            sourceHosts_[size_t(index)] = storedOrFileHost(size_t(index), change.after);
     }
     builtEntries_ = entries;
     metadataStale_ = false;
@@ -199,6 +204,8 @@ void CaptureColumns::rebuildMetadataColumns()
     hasSourceKeys_ = false;
     sourceKeyIndexes_.clear();
     sourceKeys_.clear();
+    hasSourceHosts_ = false;
+    sourceHosts_.clear();
 }
 
 qsizetype CaptureColumns::indexOf(const Capture &capture) const
@@ -352,16 +359,50 @@ const std::optional<QString> &CaptureColumns::hostOfSourceURL(const QString &tex
     return *found;
 }
 
+void CaptureColumns::buildFileHosts()
+{
+    if (hasFileHosts_)
+        return;
+    hasFileHosts_ = true;
+    fileHosts_.clear();
+    fileHosts_.reserve(captures_.size());
+    for (const Capture *capture : captures_)
+        fileHosts_.push_back(fileSourceHost(*capture));
+}
+
+std::optional<QString> CaptureColumns::storedOrFileHost(size_t index, const CaptureMetadata *record)
+{
+    if (record && !record->sourceURL.isEmpty()) {
+        if (const std::optional<QString> &stored = hostOfSourceURL(record->sourceURL))
+            return stored;
+    }
+    return fileHosts_[index];
+}
+
+void CaptureColumns::buildSourceHosts()
+{
+    buildFileHosts();
+    hasSourceHosts_ = true;
+    const MetadataStore::Entries &entries = metadata_.entries();
+    sourceHosts_.clear();
+    sourceHosts_.reserve(captures_.size());
+    for (size_t index = 0; index < captures_.size(); ++index) {
+        const auto found = entries.constFind(captures_[index]->id);
+        sourceHosts_.push_back(storedOrFileHost(index, found == entries.cend() ? nullptr : &*found));
+    }
+}
+
+const std::optional<QString> &CaptureColumns::sourceHost(qsizetype index)
+{
+    if (!hasSourceHosts_)
+        buildSourceHosts();
+    return sourceHosts_[size_t(index)];
+}
+
 void CaptureColumns::buildSourceKeys()
 {
     hasSourceKeys_ = true;
-    if (!hasFileHosts_) {
-        hasFileHosts_ = true;
-        fileHosts_.clear();
-        fileHosts_.reserve(captures_.size());
-        for (const Capture *capture : captures_)
-            fileHosts_.push_back(capture->source == CaptureSource::desktop ? std::nullopt : fileSourceHost(*capture));
-    }
+    buildFileHosts();
 
     sourceKeys_.clear();
     sourceKeyIndexes_.assign(captures_.size(), 0);

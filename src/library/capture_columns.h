@@ -26,7 +26,8 @@ class MetadataStore;
 // Per-capture values of the combined capture list (library captures, then
 // Desktop screenshots) that the list operations read on every redraw: the
 // capture date, the favourite flag, the stored kind, the last-viewed time,
-// the case-folded search texts, the name's collation key and the source key.
+// the case-folded search texts, the name's collation key, the source key and
+// the source host that rules match.
 // They are kept while the lists and the metadata stay as they are, so that a
 // keystroke in the search field or another sort order costs passes over plain
 // arrays rather than a metadata lookup, a URL parse or a collation per
@@ -117,6 +118,10 @@ public:
     // order they first occur).
     int sourceKeyIndex(qsizetype index);
     const QList<SourceKey> &sourceKeys();
+    // The host name a capture came from, as rules match it: the same as
+    // `captureSourceHost` with the stored source URL (Desktop screenshots
+    // included, unlike the source keys).
+    const std::optional<QString> &sourceHost(qsizetype index);
 
 private:
     void rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop);
@@ -140,7 +145,10 @@ private:
         void mark(QStringView foldedNeedle, std::vector<char> &matched) const;
     };
     void buildSearchTexts();
+    void buildFileHosts();
     void buildSourceKeys();
+    void buildSourceHosts();
+    std::optional<QString> storedOrFileHost(size_t index, const CaptureMetadata *record);
     const std::optional<QString> &hostOfSourceURL(const QString &text);
 
     const MetadataStore &metadata_;
@@ -183,6 +191,9 @@ private:
 
     bool hasFileHosts_ = false;
     std::vector<std::optional<QString>> fileHosts_;
+    // Patched row by row when a stored source URL changes.
+    bool hasSourceHosts_ = false;
+    std::vector<std::optional<QString>> sourceHosts_;
     bool hasSourceKeys_ = false;
     std::vector<int> sourceKeyIndexes_;
     QList<SourceKey> sourceKeys_;

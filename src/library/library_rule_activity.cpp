@@ -11,6 +11,7 @@
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
+#include "library/capture_columns.h"
 #include "model/collection.h"
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
@@ -90,16 +91,18 @@ QList<Capture> LibraryViewModel::ruleMatches(const CaptureRule &rule, bool unapp
 {
     const CaptureRuleCondition::Matcher matcher(rule.condition);
     const QString idText = uuidText(rule.id);
+    // The columns keep each capture's source host, so a count costs no URL
+    // parsing; they list the library captures, then the Desktop ones.
+    CaptureColumns &all = columns();
+    static const std::optional<QString> noHost;
     QList<Capture> matches;
-    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list) {
-            const std::optional<QString> host = matcher.needsHost() ? sourceHost(capture) : std::nullopt;
-            if (!matcher.matches(capture, host))
-                continue;
-            if (unappliedOnly && metadata_->metadataFor(capture.id).appliedRuleIDs.contains(idText))
-                continue;
-            matches.append(capture);
-        }
+    for (qsizetype index = 0; index < all.size(); ++index) {
+        const Capture &capture = all.capture(index);
+        if (!matcher.matches(capture, matcher.needsHost() ? all.sourceHost(index) : noHost))
+            continue;
+        if (unappliedOnly && metadata_->metadataFor(capture.id).appliedRuleIDs.contains(idText))
+            continue;
+        matches.append(capture);
     }
     return matches;
 }

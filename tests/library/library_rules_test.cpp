@@ -490,6 +490,60 @@ TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
     EXPECT_TRUE(model.metadata().metadataFor(captures.at(0).id).isFavorite);
 }
 
+TEST(RuleSaving, TheCountFollowsChangesOfTheStoredSourceURL)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    Model &model = *harness.model;
+    Capture embedded = listedCapture(QStringLiteral("embedded"));
+    EmbeddedCaptureMetadata tags;
+    tags.hostname = QStringLiteral("example.com");
+    embedded.embedded = tags;
+    Capture downloaded = listedCapture(QStringLiteral("downloaded"));
+    downloaded.downloadedFrom = QUrl(QStringLiteral("https://other.org/a.png"));
+    const Capture plain = listedCapture(QStringLiteral("plain"));
+    Capture onDesktop = listedCapture(QStringLiteral("desktop"));
+    onDesktop.source = CaptureSource::desktop;
+    harness.listCaptures({embedded, downloaded, plain});
+    model.setDesktopCaptures({onDesktop});
+
+    const CaptureRule equals = makeRule(QStringLiteral("Example"), Condition::sourceDomainEquals(QStringLiteral("example.com")),
+                                        Action::favourite());
+    const CaptureRule contains = makeRule(QStringLiteral("Other"), Condition::sourceDomainContains(QStringLiteral("other")),
+                                          Action::favourite());
+    const auto counts = [&] {
+        return std::pair(model.countRuleMatches(equals, Model::RuleChangeKind::created),
+                         model.countRuleMatches(contains, Model::RuleChangeKind::created));
+    };
+    EXPECT_EQ(counts(), std::pair(1, 1));
+
+    // Each step changes one stored source URL; the stored host wins over
+    // what the file says, Desktop screenshots included, and a blank or
+    // unreadable one leaves the file's host in force.
+    const struct {
+        const char *step;
+        QString id;
+        QString sourceURL;
+        std::pair<int, int> expected;
+    } steps[] = {
+        {"stored over the embedded host", embedded.id, QStringLiteral("https://www.other.org/page"), {0, 2}},
+        {"stored over the download source", downloaded.id, QStringLiteral("EXAMPLE.com"), {1, 1}},
+        {"stored on a capture with no source", plain.id, QStringLiteral("example.com/x"), {2, 1}},
+        {"stored on a Desktop screenshot", onDesktop.id, QStringLiteral("https://sub.other.org"), {2, 2}},
+        {"cleared: the embedded host again", embedded.id, QString(), {3, 1}},
+        {"unreadable: the download source again", downloaded.id, QStringLiteral("https://"), {2, 2}},
+        {"changed once more", plain.id, QStringLiteral("example.net"), {1, 2}},
+    };
+    for (const auto &step : steps) {
+        model.metadata().setText(MetadataStore::TextField::sourceURL, step.sourceURL, step.id);
+        EXPECT_EQ(counts(), step.expected) << step.step;
+    }
+
+    // Replacing every record at once agrees with the step by step changes.
+    model.metadata().setEntries({});
+    EXPECT_EQ(counts(), std::pair(1, 1));
+}
+
 TEST(RuleSaving, ReenablingKeepsTheStoredScope)
 {
     LibraryFixture fixture;
