@@ -6,6 +6,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
+#include "ui/vector/system_symbol.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -60,7 +61,7 @@ private:
     std::optional<QString> detail_;
 };
 
-// The "xmark" symbol at 8 pt bold: two strokes corner to corner.
+// The "xmark" symbol at 8 pt bold.
 class ChipRemoveButton : public QAbstractButton {
 public:
     ChipRemoveButton()
@@ -76,14 +77,10 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal inset = 0.3 * CollectionChip::crossSize;
-        const qreal side = CollectionChip::crossSize - 2 * inset;
-        const QRectF cross(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-        QPen pen(SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())), 1.6);
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        painter.drawLine(cross.topLeft(), cross.bottomRight());
-        painter.drawLine(cross.topRight(), cross.bottomLeft());
+        const qreal side = CollectionChip::crossSize;
+        const QRectF frame(QRectF(rect()).center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        SystemSymbol::paint(painter, frame, QStringLiteral("xmark"),
+                            SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
     }
 };
 
