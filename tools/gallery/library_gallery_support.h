@@ -34,6 +34,12 @@ public:
     explicit GalleryLibrary(QObject *owner) : QObject(owner)
     {
         const QString root = scratchFolder();
+        // Each library keeps its stores in a folder of its own, so that what
+        // one sheet makes (a collection's name, say) never clashes with the next.
+        static int libraries = 0;
+        const QString own = QDir(root).filePath(QStringLiteral("library-%1").arg(++libraries));
+        for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+            qputenv(variable, QDir(own).filePath(QString::fromLatin1(variable)).toUtf8());
         defaults_ = std::make_unique<UserDefaults>(
             QDir(root).filePath(QStringLiteral("defaults-%1.json").arg(quintptr(this))));
         LibraryViewModel::Dependencies dependencies;
@@ -112,16 +118,10 @@ public:
 
 private:
     // The model keeps its data files under the XDG folders: the gallery
-    // points them at a temporary folder before the first model exists.
+    // points them at a temporary folder before each model exists.
     static QString scratchFolder()
     {
         static QTemporaryDir folder;
-        static const bool redirected = [] {
-            for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
-                qputenv(variable, QDir(folder.path()).filePath(QString::fromLatin1(variable)).toUtf8());
-            return true;
-        }();
-        Q_UNUSED(redirected);
         return folder.path();
     }
 
