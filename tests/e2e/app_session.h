@@ -85,8 +85,9 @@ public:
     // A key as the focused widget of the window gets it (shortcuts first).
     void key(int key, Qt::KeyboardModifiers modifiers = {}) const;
     void type(const QString &text) const;
-    // Clicks a text control, which takes the focus as under the pointer,
-    // and types `text` into it.
+    // Clicks a text control and types `text` into it. The keys go to the
+    // control itself: a dialog's window may not be active yet when it is
+    // typed into.
     void typeInto(QWidget *field, const QString &text) const;
     // The "Not Now" answer to the usage statistics prompt, if it is up.
     void answerStatisticsPrompt() const;

@@ -776,6 +776,13 @@ TEST_F(UserPath, RelaunchKeepsEverythingMadeBefore)
     EXPECT_TRUE(newsRecord.isFavorite);
     EXPECT_EQ(newsRecord.tags, QStringList{QStringLiteral("news")});
     EXPECT_EQ(newsRecord.notes, QStringLiteral("Front page, May"));
+    // The inspector shows them again.
+    ASSERT_TRUE(waitUntil([&] { return app().gridRow(QStringLiteral("news_article.jpg")) >= 0; }));
+    app().click(app().grid()->viewport(), app().cardCentre(app().gridRow(QStringLiteral("news_article.jpg"))));
+    CaptureInspector *pane = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pane = app().inspectorPane(QStringLiteral("news_article.jpg"))) != nullptr; }));
+    EXPECT_EQ(pane->tags()->shownTags(), QStringList{QStringLiteral("news")});
+    EXPECT_EQ(pane->notes()->text(), QStringLiteral("Front page, May"));
 
     // The collection with both members, the rule, the Desktop connection.
     const auto paperwork = collection(journey().collectionID);
