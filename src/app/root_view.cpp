@@ -159,6 +159,9 @@ void RootView::updateModal()
     }
     modalContent_ = makeModalContent(library_, *modal);
     modalSlot_->layout()->addWidget(modalContent_);
+    // Shown now rather than by the layout's queued show: the host measures
+    // the modal on the next layout pass, which must find the new view.
+    modalContent_->show();
     updateModalMaxHeight();
     host_->setPresented(true);
 }

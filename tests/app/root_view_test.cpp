@@ -185,6 +185,43 @@ TEST(RootView, PresentsTheViewOfEveryModalCase)
     EXPECT_FALSE(shown.root.modalHost()->isPresented());
 }
 
+// A modal that replaces another while presented (the rule editor's Save
+// turning into the scope question) gets the room it asks for with the
+// layout that change requests: the new view used to be shown only later, so
+// that layout measured an empty slot and left the modal 0 × 0, the backdrop
+// alone on screen and clicks falling through, until something else laid it
+// out again.
+TEST(RootView, AModalReplacingAnotherIsLaidOutAtItsOwnSize)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    test::ScopedReduceMotion motion{false};
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.root));
+    ModalHost &host = *shown.root.modalHost();
+    const auto settled = [&] {
+        QWidget *content = shown.root.modalContent();
+        return content && content->isVisible() && !content->size().isEmpty()
+            && host.modalContainer()->size() == host.modalContainer()->sizeHint();
+    };
+    shown.model->setActiveModal(Model::Modal::editRule());
+    ASSERT_TRUE(waitUntil(settled));
+
+    // From within the editor's own click, as its Save does.
+    auto *editor = qobject_cast<RuleEditorView *>(shown.root.modalContent());
+    ASSERT_NE(editor, nullptr);
+    QObject::connect(editor->confirmButton(), &QAbstractButton::clicked, shown.model.get(),
+                     [&] { shown.model->setActiveModal(Model::Modal::ruleScope(someRule(), 3)); });
+    editor->confirmButton()->setEnabled(true);
+    QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
+    ASSERT_NE(qobject_cast<RuleScopeView *>(shown.root.modalContent()), nullptr);
+    // The layout the change asked for, and nothing after it.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(settled()) << "container " << host.modalContainer()->size().width() << " × "
+                                    << host.modalContainer()->size().height();
+    QWidget *scope = shown.root.modalContent();
+    EXPECT_EQ(scope->size(), scope->sizeHint());
+}
+
 TEST(RootView, EscapeClosesEveryModalButTheScopeQuestionReturnsToTheRuleEditor)
 {
     LibraryFixture fixture;

@@ -12,6 +12,8 @@
 #include "ui/browser/capture_card.h"
 #include "ui/browser/capture_content_view.h"
 #include "ui/browser/capture_grid_view.h"
+#include "ui/browser/inspector_capture_pane.h"
+#include "ui/browser/inspector_view.h"
 #include "ui/kit/sidebar_nav_row.h"
 
 #include <QAbstractButton>
@@ -124,6 +126,18 @@ QPoint AppSession::menuButtonCentre(int row) const
     return CaptureCard::menuRect(visibleCell(row)).center().toPoint();
 }
 
+InspectorView *AppSession::inspector() const
+{
+    return window_->findChild<InspectorView *>();
+}
+
+CaptureInspector *AppSession::inspectorPane(const QString &filename) const
+{
+    InspectorView *view = inspector();
+    CaptureInspector *pane = view ? view->captureInspector() : nullptr;
+    return pane && pane->isVisible() && pane->capture().filename == filename ? pane : nullptr;
+}
+
 std::optional<Capture> AppSession::capture(const QString &filename) const
 {
     for (const Capture &capture : model_->captures())
@@ -144,14 +158,17 @@ void AppSession::click(QWidget *widget, QPoint position, Qt::KeyboardModifiers m
     QTest::mouseClick(widget, Qt::LeftButton, modifiers, position.isNull() ? widget->rect().center() : position);
 }
 
-void AppSession::key(int key, Qt::KeyboardModifiers modifiers) const
+void AppSession::restoreActivation() const
 {
-    // A closed menu or dialog hands the activation back to the window, as
-    // the window manager does.
-    if (!QApplication::activeWindow() && window_->isVisible()) {
+    if (!QApplication::activeWindow() && !QApplication::activePopupWidget() && window_->isVisible()) {
         window_->activateWindow();
         QTest::qWaitForWindowActive(window_.get());
     }
+}
+
+void AppSession::key(int key, Qt::KeyboardModifiers modifiers) const
+{
+    restoreActivation();
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != QApplication::activeWindow())
         target = QApplication::activeWindow() ? QApplication::activeWindow() : window_.get();
@@ -162,6 +179,12 @@ void AppSession::type(const QString &text) const
 {
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
     QTest::keyClicks(target, text);
+}
+
+void AppSession::typeInto(QWidget *field, const QString &text) const
+{
+    click(field);
+    QTest::keyClicks(field, text);
 }
 
 void AppSession::answerStatisticsPrompt() const

@@ -17,6 +17,8 @@
 namespace glimora {
 class CaptureBrowserView;
 class CaptureGridView;
+class CaptureInspector;
+class InspectorView;
 class LibraryViewModel;
 class MainWindow;
 class SidebarNavRow;
@@ -61,6 +63,9 @@ public:
     QPoint cardCentre(int row) const;
     QPoint starCentre(int row) const;
     QPoint menuButtonCentre(int row) const;
+    InspectorView *inspector() const;
+    // The inspector's pane while it shows the one capture named `filename`.
+    CaptureInspector *inspectorPane(const QString &filename) const;
 
     // ---- The library's state ----
 
@@ -72,10 +77,18 @@ public:
 
     // ---- Input ----
 
+    // What the window manager does once a menu or dialog has closed: the
+    // window is active again. Does nothing while another window is.
+    void restoreActivation() const;
+
     void click(QWidget *widget, QPoint position = {}, Qt::KeyboardModifiers modifiers = {}) const;
     // A key as the focused widget of the window gets it (shortcuts first).
     void key(int key, Qt::KeyboardModifiers modifiers = {}) const;
     void type(const QString &text) const;
+    // Clicks a text control and types `text` into it. The keys go to the
+    // control itself: a dialog's window may not be active yet when it is
+    // typed into.
+    void typeInto(QWidget *field, const QString &text) const;
     // The "Not Now" answer to the usage statistics prompt, if it is up.
     void answerStatisticsPrompt() const;
 

@@ -6,13 +6,6 @@
 // skipped. A new step goes where it belongs in the path: a test of its own
 // using the session's helpers, with what it leaves behind checked again by
 // the relaunch at the end if it should survive one.
-//
-// Where a screen is still a placeholder, its step goes through the model
-// call that screen makes, marked "what the … does": the collection editor's
-// Create, the rule editor's Save with the scope answer, the duplicates
-// review's Move to Trash. Steps to add as screens arrive: tags and notes in
-// the inspector (after the star), Cleanup and Sources (after the duplicate
-// check); the placeholders above then become clicks.
 #include "app/dialogs/confirmation_dialog.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
 #include "app/main_window.h"
@@ -48,7 +41,24 @@
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
+#include "ui/browser/browser_chip_bar.h"
+#include "ui/browser/inspector_capture_pane.h"
+#include "ui/browser/inspector_notes_editor.h"
+#include "ui/browser/inspector_symbol_button.h"
+#include "ui/browser/inspector_tag_editor.h"
+#include "ui/kit/container_card.h"
+#include "ui/kit/container_editor_footer.h"
+#include "ui/kit/container_name_field.h"
+#include "ui/kit/enum_picker_row.h"
+#include "ui/kit/filter_chip.h"
+#include "ui/kit/option_card.h"
 #include "ui/organise/collection_editor_view.h"
+#include "ui/organise/duplicate_group_card.h"
+#include "ui/organise/duplicate_group_list.h"
+#include "ui/organise/duplicates_review_view.h"
+#include "ui/organise/rule_editor_view.h"
+#include "ui/organise/rule_scope_view.h"
+#include "ui/organise/sources_overview_view.h"
 
 #include <QApplication>
 #include <QColor>
@@ -58,6 +68,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,18 +148,27 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return model().sidebarSelection().has_value(); }));
         QApplication::processEvents();
     }
-    // Clicks the Smart row, then the tab of `tab`, then the section
-    // header's action button ("New Rule", "Check Again").
+    // Opens the Smart tab of `tab`, then clicks the section header's
+    // action button ("New Rule", "Check Again").
     void runSmartAction(SmartSection tab) const
+    {
+        ASSERT_NO_FATAL_FAILURE(openSmartTab(tab));
+        auto *smart = qobject_cast<SmartSectionView *>(app().browser()->section());
+        ASSERT_TRUE(smart && smart->header()->actionButton());
+        app().click(smart->header()->actionButton());
+    }
+    // Clicks the Smart row, then the tab of `tab`.
+    void openSmartTab(SmartSection tab) const
     {
         open(SidebarItem::smart(SmartSection::unorganised));
         auto *smart = qobject_cast<SmartSectionView *>(app().browser()->section());
         ASSERT_NE(smart, nullptr);
         app().click(smart->tabBar(), smart->tabBar()->segmentRect(tab).center().toPoint());
         ASSERT_EQ(model().sidebarSelection(), SidebarItem::smart(tab));
-        smart = qobject_cast<SmartSectionView *>(app().browser()->section());
-        ASSERT_TRUE(smart && smart->header()->actionButton());
-        app().click(smart->header()->actionButton());
+        ASSERT_TRUE(waitUntil([&] {
+            smart = qobject_cast<SmartSectionView *>(app().browser()->section());
+            return smart && smart->shownTab() == tab;
+        }));
     }
     // Opens the card's "…" menu; the menu pops up without blocking.
     CaptureActionsMenu *openCardMenu(const QString &filename) const
@@ -171,11 +192,26 @@ protected:
                 return action;
         return nullptr;
     }
-    // Clicks a menu item where it is drawn.
+    // Clicks a menu item where it is drawn; the menus close and the window
+    // is active again.
     void choose(QMenu &menu, QAction *item) const
     {
         ASSERT_NE(item, nullptr);
         QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+        ASSERT_TRUE(waitUntil([] { return !QApplication::activePopupWidget(); }));
+        app().restoreActivation();
+    }
+    // Opens the submenu titled `submenu` from its item, as the keyboard
+    // opens it, and chooses its item `item`.
+    void chooseInSubmenu(QMenu &menu, const QString &submenu, const QString &item) const
+    {
+        QAction *opener = action(menu, submenu);
+        ASSERT_TRUE(opener && opener->menu()) << submenu.toStdString();
+        menu.setActiveAction(opener);
+        QTest::keyClick(&menu, Qt::Key_Right);
+        QMenu *inner = opener->menu();
+        ASSERT_TRUE(waitUntil([&] { return inner->isVisible(); }));
+        choose(*inner, action(*inner, item));
     }
     // Presents the settings with Ctrl+, and returns the panel.
     SettingsView *openSettings() const
@@ -325,6 +361,57 @@ TEST_F(UserPath, TheCardStarMakesAFavourite)
         << trailingText(SidebarItem::favorites()).toStdString() << " model " << model().favouriteCaptures();
 }
 
+TEST_F(UserPath, TheCardMenuAddsATag)
+{
+    CaptureActionsMenu *menu = openCardMenu(QStringLiteral("news_article.jpg"));
+    ASSERT_NE(menu, nullptr);
+    choose(*menu, action(*menu, QStringLiteral("Add Tag…")));
+
+    QPointer<ConfirmationDialog> dialog = waitForDialog();
+    ASSERT_TRUE(dialog && dialog->textField());
+    app().typeInto(dialog->textField(), QStringLiteral("press"));
+    QTest::keyClick(dialog->textField(), Qt::Key_Return);
+
+    const QString id = app().capture(QStringLiteral("news_article.jpg"))->id;
+    EXPECT_TRUE(waitUntil([&] { return model().metadata().metadataFor(id).tags == QStringList{QStringLiteral("press")}; }))
+        << model().metadata().metadataFor(id).tags.join(", ").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return model().tagTargets().isEmpty() && (!dialog || !dialog->isVisible()); }));
+}
+
+TEST_F(UserPath, TheInspectorFavouritesTagsAndTakesNotes)
+{
+    // A click on the card shows it in the inspector, with the card's tag.
+    app().click(app().grid()->viewport(), app().cardCentre(app().gridRow(QStringLiteral("news_article.jpg"))));
+    CaptureInspector *pane = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pane = app().inspectorPane(QStringLiteral("news_article.jpg"))) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return pane->tags()->shownTags() == QStringList{QStringLiteral("press")}; }));
+    const QString id = pane->capture().id;
+
+    app().click(pane->favouriteButton());
+    EXPECT_TRUE(model().metadata().metadataFor(id).isFavorite);
+    EXPECT_TRUE(waitUntil([&] { return trailingText(SidebarItem::favorites()) == QStringLiteral("2"); }))
+        << trailingText(SidebarItem::favorites()).toStdString();
+
+    // Return in the field adds a tag; a chip's cross removes one.
+    app().typeInto(pane->tags()->field(), QStringLiteral("news"));
+    QTest::keyClick(pane->tags()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return pane->tags()->chipViews().size() == 2; }));
+    EXPECT_EQ(model().metadata().metadataFor(id).tags, QStringList({QStringLiteral("press"), QStringLiteral("news")}));
+    InspectorTagChip *press = pane->tags()->chipViews().first();
+    ASSERT_EQ(press->tag(), QStringLiteral("press"));
+    app().click(press->removeButton());
+    EXPECT_EQ(model().metadata().metadataFor(id).tags, QStringList{QStringLiteral("news")});
+    EXPECT_TRUE(waitUntil([&] { return pane->tags()->shownTags() == QStringList{QStringLiteral("news")}; }));
+
+    // Notes are stored as they are typed; leaving the editor ends the edit.
+    app().typeInto(pane->notes()->editor(), QStringLiteral("Front page, May"));
+    EXPECT_EQ(model().metadata().metadataFor(id).notes, QStringLiteral("Front page, May"));
+    EXPECT_FALSE(pane->notes()->isPlaceholderShown());
+    app().click(pane->tags()->field());
+    EXPECT_FALSE(pane->notes()->editor()->hasFocus());
+    EXPECT_EQ(model().metadata().metadataFor(id).notes, QStringLiteral("Front page, May"));
+}
+
 // ---- Organising ------------------------------------------------------------
 
 TEST_F(UserPath, RenameFromTheCardMenuRenamesTheFileAndKeepsItsMetadata)
@@ -354,14 +441,7 @@ TEST_F(UserPath, MoveToProjectByTheCardMenu)
 {
     CaptureActionsMenu *menu = openCardMenu(QStringLiteral("news_article.jpg"));
     ASSERT_NE(menu, nullptr);
-    QAction *move = action(*menu, QStringLiteral("Move to Project"));
-    ASSERT_TRUE(move && move->menu());
-    // The submenu opens from its item as the keyboard opens it.
-    menu->setActiveAction(move);
-    QTest::keyClick(menu, Qt::Key_Right);
-    QMenu *projects = move->menu();
-    ASSERT_TRUE(waitUntil([&] { return projects->isVisible(); }));
-    choose(*projects, action(*projects, QStringLiteral("Travel")));
+    ASSERT_NO_FATAL_FAILURE(chooseInSubmenu(*menu, QStringLiteral("Move to Project"), QStringLiteral("Travel")));
 
     ASSERT_TRUE(waitUntil([&] {
         const auto moved = app().capture(QStringLiteral("news_article.jpg"));
@@ -407,21 +487,30 @@ TEST_F(UserPath, NewCollectionFromTheSelection)
                                  app().capture(QStringLiteral("receipt.png"))->id};
     ASSERT_EQ(model().selectedCaptureIDs(), selected);
 
-    // File > New Collection (Ctrl+Alt+N) opens the editor with the selection.
-    app().key(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
-    ASSERT_TRUE(waitUntil([&] { return model().activeModal().has_value(); }))
-        << "active window " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none")
-        << ", focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
-    ASSERT_EQ(model().activeModal()->kind(), Modal::Case::newCollection);
-    const QStringList adding = model().activeModal()->adding();
-    EXPECT_EQ(QSet<QString>(adding.cbegin(), adding.cend()), selected);
-    EXPECT_NE(app().window().findChild<CollectionEditorView *>(), nullptr);
+    // The card menu's "Add 2 Captures to Collection" > "New Collection…"
+    // opens the editor with the selection.
+    CaptureActionsMenu *menu = openCardMenu(QStringLiteral("receipt.png"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        chooseInSubmenu(*menu, QStringLiteral("Add 2 Captures to Collection"), QStringLiteral("New Collection…")));
 
-    // What the editor's Create does with a name.
-    ASSERT_FALSE(model().createCollection(QStringLiteral("Paperwork"), ContainerAppearance(), adding));
-    model().closeModal();
+    ASSERT_TRUE(waitUntil([&] { return model().activeModal().has_value(); }));
+    ASSERT_EQ(model().activeModal()->kind(), Modal::Case::newCollection);
+    CollectionEditorView *editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = app().window().findChild<CollectionEditorView *>();
+        return editor && editor->isVisible() && editor->nameField()->isFocused();
+    }));
+    EXPECT_EQ(QSet<QString>(editor->mode().captureIDs.cbegin(), editor->mode().captureIDs.cend()), selected);
+    // The name gets the focus; Return creates the collection.
+    app().type(QStringLiteral("Paperwork"));
+    ASSERT_TRUE(editor->footer()->confirmButton()->isEnabled());
+    app().key(Qt::Key_Return);
+
+    ASSERT_TRUE(waitUntil([&] { return !model().activeModal().has_value(); }));
     ASSERT_EQ(model().collectionStore().collections().size(), 1);
     journey().collectionID = model().collectionStore().collections().first().id;
+    EXPECT_EQ(collection(journey().collectionID)->name, QStringLiteral("Paperwork"));
     EXPECT_EQ(model().presentMembers(*collection(journey().collectionID)), 2);
     EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::collections()) == 1; }));
 }
@@ -433,27 +522,53 @@ TEST_F(UserPath, ARuleAppliesToTheExistingCaptures)
     ASSERT_NO_FATAL_FAILURE(runSmartAction(SmartSection::rules));
     ASSERT_TRUE(model().activeModal().has_value());
     ASSERT_EQ(model().activeModal()->kind(), Modal::Case::editRule);
+    RuleEditorView *editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = app().window().findChild<RuleEditorView *>();
+        return editor && editor->isVisible();
+    }));
 
-    // What the editor's Save and the scope question's answer do.
-    CaptureRule rule;
-    rule.id = QUuid::createUuid();
-    rule.name = QStringLiteral("Code reviews");
-    rule.condition = CaptureRule::Condition::sourceDomainContains(QStringLiteral("github"));
-    rule.action = CaptureRule::Action::addTag(QStringLiteral("code"));
-    rule.createdAt = model().clock().now();
-    rule.activeFrom = rule.createdAt;
-    EXPECT_FALSE(model().saveRule(rule));
-    // The count waits for a scan that is still running.
+    // "When the source domain is github.com, then add the tag code."
+    app().typeInto(editor->nameField(), QStringLiteral("Code reviews"));
+    ASSERT_EQ(enumPickerSelection<RuleEditorView::ConditionKind>(*editor->conditionPicker()),
+              RuleEditorView::ConditionKind::sourceDomainEquals);
+    app().typeInto(editor->domainField(), QStringLiteral("github.com"));
+    QComboBox *then = editor->actionPicker();
+    focus(then);
+    // Arrow keys on the pop-up button pick, as the user would.
+    while (enumPickerSelection<RuleEditorView::ActionKind>(*then) != RuleEditorView::ActionKind::addTag) {
+        const int before = then->currentIndex();
+        QTest::keyClick(then, Qt::Key_Down);
+        ASSERT_NE(then->currentIndex(), before);
+    }
+    ASSERT_TRUE(waitUntil([&] { return editor->tagField()->isVisible(); }));
+    app().typeInto(editor->tagField(), QStringLiteral("code"));
+    ASSERT_TRUE(editor->isConfirmEnabled());
+    app().click(editor->confirmButton());
+
+    // One existing capture matches: the scope question asks about it.
     ASSERT_TRUE(waitUntil([&] { return model().activeModal() && model().activeModal()->kind() == Modal::Case::ruleScope; },
                           15000));
-    EXPECT_EQ(model().activeModal()->matches(), 1);
-    EXPECT_FALSE(model().applyRule(rule, CaptureRule::Scope::existingAndFuture, rule.createdAt, false));
-    journey().ruleID = rule.id;
+    RuleScopeView *scope = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        scope = app().window().findChild<RuleScopeView *>();
+        return scope && scope->isVisible();
+    }));
+    EXPECT_EQ(scope->matches(), 1);
+    EXPECT_FALSE(scope->saveButton()->isEnabled());
+    app().click(scope->existingAndFutureCard());
+    ASSERT_EQ(scope->scope(), CaptureRule::Scope::existingAndFuture);
+    app().click(scope->saveButton());
 
+    ASSERT_TRUE(waitUntil([&] { return !model().activeModal().has_value(); }));
+    ASSERT_EQ(model().ruleStore().rules().size(), 1);
+    const CaptureRule rule = model().ruleStore().rules().first();
+    journey().ruleID = rule.id;
+    EXPECT_EQ(rule.name, QStringLiteral("Code reviews"));
     const QString github = app().capture(QStringLiteral("github_pull_request.png"))->id;
     EXPECT_TRUE(waitUntil([&] { return model().metadata().metadataFor(github).tags.contains(QStringLiteral("code")); }));
-    EXPECT_EQ(model().ruleStore().rules().size(), 1);
-    EXPECT_FALSE(model().activeModal().has_value());
+    EXPECT_FALSE(model().metadata().metadataFor(app().capture(QStringLiteral("news_article.jpg"))->id)
+                     .tags.contains(QStringLiteral("code")));
     open(SidebarItem::allCaptures());
 }
 
@@ -464,17 +579,32 @@ TEST_F(UserPath, ADuplicateCheckFindsTheCopyAndTrashingItKeepsTheOriginal)
     ASSERT_TRUE(waitUntil([&] { return !model().isFindingDuplicates() && model().duplicateGroups().size() == 1; },
                           15000))
         << model().duplicateGroups().size() << " groups";
-    const DuplicateGroup group = model().duplicateGroups().first();
+
+    // The review shows the group; the user keeps the original and sends
+    // the extra to the Trash through the confirmation.
+    DuplicatesView *review = nullptr;
+    DuplicateGroupCard *card = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        review = app().browser()->findChild<DuplicatesView *>();
+        card = review && review->screen() == DuplicatesView::Screen::groups ? review->groupList()->cardFor(0) : nullptr;
+        return card && card->isVisible();
+    }));
     QStringList names;
-    for (const Capture &capture : group.captures)
+    for (const Capture &capture : card->group().captures)
         names << capture.filename;
     names.sort();
     ASSERT_EQ(names, QStringList({QStringLiteral("receipt copy.png"), QStringLiteral("receipt.png")}));
+    EXPECT_FALSE(card->trashButton()->isEnabled());
 
-    // The review screen's "Move to Trash" on the extra copy, confirmed in
-    // the real dialog.
-    const QByteArray original = contents(library().path(QStringLiteral("receipt.png")));
-    model().requestTrash({app().capture(QStringLiteral("receipt copy.png"))->id}, OrganiseVia::duplicates);
+    int original = 0;
+    while (card->group().captures[original].filename != QStringLiteral("receipt.png"))
+        ++original;
+    app().click(card->keepButton(original));
+    ASSERT_TRUE(waitUntil([&] { return card->isKept(original) && card->trashButton()->isEnabled(); }));
+    EXPECT_EQ(card->trashButton()->text(), QStringLiteral("Move Extra to Trash"));
+
+    const QByteArray kept = contents(library().path(QStringLiteral("receipt.png")));
+    app().click(card->trashButton());
     ConfirmationDialog *dialog = waitForDialog();
     ASSERT_NE(dialog, nullptr);
     app().click(dialog->confirmButton());
@@ -482,11 +612,74 @@ TEST_F(UserPath, ADuplicateCheckFindsTheCopyAndTrashingItKeepsTheOriginal)
     ASSERT_TRUE(app().waitForCapture(QStringLiteral("receipt copy.png"), false));
     const QString trash = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                               .filePath(QStringLiteral("Trash"));
-    EXPECT_EQ(contents(QDir(trash).filePath(QStringLiteral("files/receipt copy.png"))), original);
+    EXPECT_EQ(contents(QDir(trash).filePath(QStringLiteral("files/receipt copy.png"))), kept);
     EXPECT_TRUE(QFile::exists(QDir(trash).filePath(QStringLiteral("info/receipt copy.png.trashinfo"))));
-    EXPECT_EQ(contents(library().path(QStringLiteral("receipt.png"))), original);
+    EXPECT_FALSE(QFile::exists(library().path(QStringLiteral("receipt copy.png"))));
+    EXPECT_EQ(contents(library().path(QStringLiteral("receipt.png"))), kept);
     EXPECT_TRUE(waitUntil([&] { return model().duplicateGroups().isEmpty() && !model().isFindingDuplicates(); },
                           15000));
+    EXPECT_TRUE(waitUntil([&] { return review->screen() == DuplicatesView::Screen::empty; }));
+}
+
+TEST_F(UserPath, CleanupSortsTheCapturesByAgeAndSize)
+{
+    ASSERT_NO_FATAL_FAILURE(openSmartTab(SmartSection::cleanup));
+    BrowserChipBar *chips = app().browser()->section()->chipBar();
+    ASSERT_NE(chips, nullptr);
+    const auto chip = [&](CleanupBucket bucket) { return chips->chip(rawValue(bucket)); };
+    // Captures dated by the extension's page metadata are two years old;
+    // the rest were saved just now.
+    ASSERT_TRUE(waitUntil([&] { return chip(CleanupBucket::olderThan90) && chip(CleanupBucket::olderThan90)->isSelected(); }));
+    EXPECT_EQ(chip(CleanupBucket::olderThan90)->count(), 5);
+    EXPECT_EQ(chip(CleanupBucket::largeFiles)->count(), 0);
+    EXPECT_EQ(chip(CleanupBucket::recentlyAdded)->count(), 3);
+    ASSERT_TRUE(waitUntil([&] { return app().gridNames().size() == 5; })) << app().gridNames().join(", ").toStdString();
+    EXPECT_TRUE(app().gridNames().contains(QStringLiteral("github_pull_request.png")));
+
+    app().click(chip(CleanupBucket::recentlyAdded));
+    EXPECT_TRUE(waitUntil([&] { return chip(CleanupBucket::recentlyAdded)->isSelected(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        QStringList names = app().gridNames();
+        names.sort();
+        return names == QStringList({QStringLiteral("boarding_pass.pdf"), QStringLiteral("invoice_march.pdf"),
+                                     QStringLiteral("receipt.png")});
+    })) << app().gridNames().join(", ").toStdString();
+}
+
+TEST_F(UserPath, SourcesGroupTheCapturesByWebsiteAndSearchNarrowsThem)
+{
+    ASSERT_NO_FATAL_FAILURE(openSmartTab(SmartSection::sources));
+    auto *smart = qobject_cast<SmartSectionView *>(app().browser()->section());
+    ASSERT_TRUE(smart && smart->sourcesOverview());
+    SourcesOverviewView *sources = smart->sourcesOverview();
+    const auto shownNames = [&] {
+        QStringList names;
+        for (const SourcesOverviewView::Group &group : sources->visibleGroups())
+            names << group.name;
+        return names;
+    };
+    ASSERT_TRUE(waitUntil([&] { return sources->screen() == SourcesOverviewView::Screen::overview; }));
+    for (const char *website : {"github.com", "news.example.org", "shop.example.com", "maps.example.com", "app.example.io"})
+        EXPECT_TRUE(shownNames().contains(QLatin1String(website))) << website << " in " << shownNames().join(", ").toStdString();
+
+    app().key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return app().browser()->topBar()->searchField()->isFocused(); }));
+    app().type(QStringLiteral("github"));
+    ASSERT_TRUE(waitUntil([&] { return shownNames() == QStringList{QStringLiteral("github.com")}; }))
+        << shownNames().join(", ").toStdString();
+
+    // Its card opens the website's own captures.
+    QList<ContainerCard *> cards;
+    ASSERT_TRUE(waitUntil([&] {
+        cards = sources->findChildren<ContainerCard *>();
+        cards.removeIf([](ContainerCard *card) { return !card->isVisible(); });
+        return cards.size() == 1;
+    }));
+    app().click(cards.first(), cards.first()->faceRect().center().toPoint());
+    ASSERT_TRUE(waitUntil([&] { return model().sidebarSelection() && model().sidebarSelection()->kind() == SidebarItem::Case::source; }));
+    app().click(app().browser()->topBar()->searchField()->clearButton());
+    ASSERT_TRUE(waitUntil([&] { return app().gridNames() == QStringList{QStringLiteral("github_pull_request.png")}; }))
+        << app().gridNames().join(", ").toStdString();
     open(SidebarItem::allCaptures());
 }
 
@@ -576,7 +769,20 @@ TEST_F(UserPath, RelaunchKeepsEverythingMadeBefore)
     ASSERT_TRUE(github);
     EXPECT_EQ(github->projectName, QStringLiteral("Work"));
     EXPECT_TRUE(model().metadata().metadataFor(github->id).tags.contains(QStringLiteral("code")));
-    EXPECT_EQ(app().capture(QStringLiteral("news_article.jpg"))->projectName, QStringLiteral("Travel"));
+    const auto news = app().capture(QStringLiteral("news_article.jpg"));
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->projectName, QStringLiteral("Travel"));
+    const CaptureMetadata newsRecord = model().metadata().metadataFor(news->id);
+    EXPECT_TRUE(newsRecord.isFavorite);
+    EXPECT_EQ(newsRecord.tags, QStringList{QStringLiteral("news")});
+    EXPECT_EQ(newsRecord.notes, QStringLiteral("Front page, May"));
+    // The inspector shows them again.
+    ASSERT_TRUE(waitUntil([&] { return app().gridRow(QStringLiteral("news_article.jpg")) >= 0; }));
+    app().click(app().grid()->viewport(), app().cardCentre(app().gridRow(QStringLiteral("news_article.jpg"))));
+    CaptureInspector *pane = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pane = app().inspectorPane(QStringLiteral("news_article.jpg"))) != nullptr; }));
+    EXPECT_EQ(pane->tags()->shownTags(), QStringList{QStringLiteral("news")});
+    EXPECT_EQ(pane->notes()->text(), QStringLiteral("Front page, May"));
 
     // The collection with both members, the rule, the Desktop connection.
     const auto paperwork = collection(journey().collectionID);
@@ -590,7 +796,7 @@ TEST_F(UserPath, RelaunchKeepsEverythingMadeBefore)
 
     // The counts the sidebar shows, in the language chosen before.
     EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::allCaptures()) == GeneratedLibrary::captureCount - 1; }));
-    EXPECT_EQ(trailingText(SidebarItem::favorites()), QStringLiteral("1"));
+    EXPECT_EQ(trailingText(SidebarItem::favorites()), QStringLiteral("2"));
     EXPECT_EQ(storedAppLanguage(app().defaults()), AppLanguage::german);
     EXPECT_EQ(app().sidebarRow(SidebarItem::allCaptures())->title(), QStringLiteral("Alle Aufnahmen"));
     app().quit();
