@@ -10,6 +10,8 @@
 #include "ui/kit/hover_button.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/painted_button.h"
+#include "ui/kit/painted_button_set.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
@@ -20,6 +22,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -125,22 +128,47 @@ struct DuplicateGroupCard::TileFonts {
     QFontMetricsF detailMetrics{detail};
 };
 
+namespace {
+
+// The buttons of a tile, in Tab order; each tile's take three places in the
+// card's set.
+enum TileAction { openAction, revealAction, keepAction, tileActionCount };
+
+GlimoraButtonStyle tileButtonStyle(bool filled)
+{
+    return {filled ? GlimoraButtonStyle::Kind::primary : GlimoraButtonStyle::Kind::secondary,
+            DuplicateCardLayout::actionHeight};
+}
+
+} // namespace
+
 struct DuplicateGroupCard::Tile {
+    explicit Tile(QWidget *card)
+        : open(localize(QStringLiteral("Open")), tileButtonStyle(false), card)
+        , reveal(localize(QStringLiteral("Reveal")), tileButtonStyle(false), card)
+        , keep(localize(QStringLiteral("Keep This")), tileButtonStyle(false), card)
+    {
+    }
+
     Capture capture;
     QString folder;
     QString location;
     std::unique_ptr<ThumbnailLoader> loader;
-    QWidget *actions = nullptr;
-    GlimoraButton *open = nullptr;
-    GlimoraButton *reveal = nullptr;
-    GlimoraButton *keep = nullptr;
-    GlimoraButton *keeping = nullptr;
+    PaintedButton open;
+    PaintedButton reveal;
+    // "Keep This", or the disabled "Keeping" on the chosen copy.
+    PaintedButton keep;
     AnimatedValue kept;
 };
 
 DuplicateGroupCard::DuplicateGroupCard(LibraryViewModel &library, ThumbnailService *thumbnails, QWidget *parent)
     : QWidget(parent), library_(library), thumbnails_(thumbnails), layout_(DuplicateCardLayout::maximumWidth(2), 2, 0)
 {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    tileButtons_ = new PaintedButtonSet(this);
+    connect(tileButtons_, &PaintedButtonSet::activated, this, &DuplicateGroupCard::runTileButton);
+    measureButtons();
     menuButton_ = new GroupMenuButton(this);
     menuButton_->setToolTip(plainToolTip(localize(QStringLiteral("Other options for this group"))));
     menuButton_->setAccessibleName(localize(QStringLiteral("Other options for this group")));
@@ -239,31 +267,37 @@ QString DuplicateGroupCard::locationText(const Capture &capture) const
 DuplicateGroupCard::Tile &DuplicateGroupCard::tileAt(int copy)
 {
     while (int(tiles_.size()) <= copy) {
-        auto tile = std::make_unique<Tile>();
-        tile->actions = new QWidget(this);
-        const qreal height = DuplicateCardLayout::actionHeight;
-        tile->open = new GlimoraButton(localize(QStringLiteral("Open")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
-        tile->reveal = new GlimoraButton(localize(QStringLiteral("Reveal")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
-        tile->keep = new GlimoraButton(localize(QStringLiteral("Keep This")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
-        tile->keeping = new GlimoraButton(localize(QStringLiteral("Keeping")), {GlimoraButtonStyle::Kind::primary, height}, tile->actions);
-        tile->keeping->setEnabled(false);
-        const int index = int(tiles_.size());
-        connect(tile->open, &QAbstractButton::clicked, this, [this, index] {
-            if (index < group_.captures.size())
-                library_.openCapture(group_.captures[index]);
-        });
-        connect(tile->reveal, &QAbstractButton::clicked, this, [this, index] {
-            if (index < group_.captures.size())
-                library_.revealCapture(group_.captures[index]);
-        });
-        connect(tile->keep, &QAbstractButton::clicked, this, [this, index] {
-            if (index < group_.captures.size())
-                Q_EMIT keepChosen(group_.hash, group_.captures[index].id);
-        });
+        auto tile = std::make_unique<Tile>(this);
         connect(&tile->kept, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
         tiles_.push_back(std::move(tile));
     }
     return *tiles_[size_t(copy)];
+}
+
+void DuplicateGroupCard::measureButtons()
+{
+    openWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Open")), tileButtonStyle(false)).width();
+    revealWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Reveal")), tileButtonStyle(false)).width();
+    keepWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keep This")), tileButtonStyle(false)).width();
+    keepingWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keeping")), tileButtonStyle(true)).width();
+}
+
+void DuplicateGroupCard::runTileButton(int index)
+{
+    const int copy = index / tileActionCount;
+    if (copy >= group_.captures.size())
+        return;
+    switch (index % tileActionCount) {
+    case openAction:
+        library_.openCapture(group_.captures[copy]);
+        break;
+    case revealAction:
+        library_.revealCapture(group_.captures[copy]);
+        break;
+    case keepAction:
+        Q_EMIT keepChosen(group_.hash, group_.captures[copy].id);
+        break;
+    }
 }
 
 void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<QString> &keptID,
@@ -286,10 +320,8 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
             connect(tile.loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
         }
         tile.loader->stop();
-        tile.actions->show();
     }
     for (size_t copy = size_t(group_.captures.size()); copy < tiles_.size(); ++copy) {
-        tiles_[copy]->actions->hide();
         if (tiles_[copy]->loader)
             tiles_[copy]->loader->stop();
     }
@@ -299,6 +331,13 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
     updateTileStates(sameGroup);
     resize(int(std::ceil(layout_.width)), int(std::ceil(layout_.height)));
     placeChildren();
+    std::vector<PaintedButton *> buttons;
+    buttons.reserve(size_t(group_.captures.size()) * tileActionCount);
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        Tile &tile = *tiles_[size_t(copy)];
+        buttons.insert(buttons.end(), {&tile.open, &tile.reveal, &tile.keep});
+    }
+    tileButtons_->setButtons(std::move(buttons));
     setVisibleArea(visibleArea_);
     update();
 }
@@ -308,9 +347,10 @@ void DuplicateGroupCard::updateTileStates(bool animated)
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         Tile &tile = *tiles_[size_t(copy)];
         const bool kept = isKept(copy);
-        tile.keep->setVisible(!kept);
-        tile.keeping->setVisible(kept);
-        for (GlimoraButton *button : {tile.open, tile.reveal, tile.keep, tile.keeping})
+        tile.keep.setText(kept ? localize(QStringLiteral("Keeping")) : localize(QStringLiteral("Keep This")));
+        tile.keep.setButtonStyle(tileButtonStyle(kept));
+        tile.keep.setEnabled(!kept);
+        for (PaintedButton *button : {&tile.open, &tile.reveal, &tile.keep})
             button->setDimming(isExtra(copy) ? extraOpacity : 1);
         if (animated)
             tile.kept.animateTo(kept ? 1 : 0, keptCurve());
@@ -329,21 +369,19 @@ bool DuplicateGroupCard::isExtra(int copy) const
     return chosenCopy(group_, keptID_).has_value() && !isKept(copy);
 }
 
-GlimoraButton *DuplicateGroupCard::openButton(int copy) const
+const PaintedButton *DuplicateGroupCard::openButton(int copy) const
 {
-    return copy >= 0 && copy < group_.captures.size() ? tiles_[size_t(copy)]->open : nullptr;
+    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->open : nullptr;
 }
 
-GlimoraButton *DuplicateGroupCard::revealButton(int copy) const
+const PaintedButton *DuplicateGroupCard::revealButton(int copy) const
 {
-    return copy >= 0 && copy < group_.captures.size() ? tiles_[size_t(copy)]->reveal : nullptr;
+    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->reveal : nullptr;
 }
 
-GlimoraButton *DuplicateGroupCard::keepButton(int copy) const
+const PaintedButton *DuplicateGroupCard::keepButton(int copy) const
 {
-    if (copy < 0 || copy >= group_.captures.size())
-        return nullptr;
-    return isKept(copy) ? tiles_[size_t(copy)]->keeping : tiles_[size_t(copy)]->keep;
+    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->keep : nullptr;
 }
 
 void DuplicateGroupCard::placeChildren()
@@ -355,20 +393,17 @@ void DuplicateGroupCard::placeChildren()
                                trashSize.height()).toRect());
     menuButton_->move(QPointF(trash_->x() - DuplicateCardLayout::footerSpacing - DuplicateCardLayout::menuWidth,
                               centre - DuplicateCardLayout::menuHeight / 2).toPoint());
+    // The buttons lie on whole points, as widgets would.
     const QRectF row = layout_.actionRowRect();
+    const int height = int(DuplicateCardLayout::actionHeight);
+    const int spacing = int(DuplicateCardLayout::actionSpacing);
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         Tile &tile = *tiles_[size_t(copy)];
-        const QRectF frame = row.translated(layout_.tileRect(copy).topLeft());
-        tile.actions->setGeometry(frame.toAlignedRect());
-        const int height = int(DuplicateCardLayout::actionHeight);
-        const int spacing = int(DuplicateCardLayout::actionSpacing);
-        const int openWidth = tile.open->sizeHint().width();
-        tile.open->setGeometry(0, 0, openWidth, height);
-        tile.reveal->setGeometry(openWidth + spacing, 0, tile.reveal->sizeHint().width(), height);
-        for (GlimoraButton *keep : {tile.keep, tile.keeping}) {
-            const int width = keep->sizeHint().width();
-            keep->setGeometry(tile.actions->width() - width, 0, width, height);
-        }
+        const QRect frame = row.translated(layout_.tileRect(copy).topLeft()).toAlignedRect();
+        tile.open.setGeometry(QRect(frame.left(), frame.top(), openWidth_, height));
+        tile.reveal.setGeometry(QRect(frame.left() + openWidth_ + spacing, frame.top(), revealWidth_, height));
+        const int keepWidth = isKept(copy) ? keepingWidth_ : keepWidth_;
+        tile.keep.setGeometry(QRect(frame.left() + frame.width() - keepWidth, frame.top(), keepWidth, height));
     }
 }
 
@@ -428,9 +463,66 @@ int DuplicateGroupCard::tileAtPoint(const QPointF &point) const
     return -1;
 }
 
+void DuplicateGroupCard::mouseMoveEvent(QMouseEvent *event)
+{
+    tileButtons_->mouseMoved(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void DuplicateGroupCard::mousePressEvent(QMouseEvent *event)
+{
+    if (!tileButtons_->mousePressed(event))
+        QWidget::mousePressEvent(event);
+}
+
+void DuplicateGroupCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!tileButtons_->mouseReleased(event))
+        QWidget::mouseReleaseEvent(event);
+}
+
+void DuplicateGroupCard::leaveEvent(QEvent *event)
+{
+    tileButtons_->pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+void DuplicateGroupCard::keyPressEvent(QKeyEvent *event)
+{
+    if (!tileButtons_->keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
+void DuplicateGroupCard::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!tileButtons_->keyReleased(event))
+        QWidget::keyReleaseEvent(event);
+}
+
+void DuplicateGroupCard::focusInEvent(QFocusEvent *event)
+{
+    tileButtons_->focusEntered(event->reason());
+    QWidget::focusInEvent(event);
+}
+
+void DuplicateGroupCard::focusOutEvent(QFocusEvent *event)
+{
+    tileButtons_->focusLeft();
+    QWidget::focusOutEvent(event);
+}
+
+bool DuplicateGroupCard::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && tileButtons_->focusNextPrev(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DuplicateGroupCard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const int copy = tileAtPoint(event->position());
+    if (tileButtons_->mousePressed(event))
+        return;
     if (copy >= 0 && layout_.pictureRect().translated(layout_.tileRect(copy).topLeft()).contains(event->position())) {
         library_.openCapture(group_.captures[copy]);
         return;
@@ -464,11 +556,10 @@ bool DuplicateGroupCard::event(QEvent *event)
 void DuplicateGroupCard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && !group_.captures.isEmpty()) {
+        measureButtons();
         for (auto &tile : tiles_) {
-            tile->open->setText(localize(QStringLiteral("Open")));
-            tile->reveal->setText(localize(QStringLiteral("Reveal")));
-            tile->keep->setText(localize(QStringLiteral("Keep This")));
-            tile->keeping->setText(localize(QStringLiteral("Keeping")));
+            tile->open.setText(localize(QStringLiteral("Open")));
+            tile->reveal.setText(localize(QStringLiteral("Reveal")));
         }
         bind(group_, keptID_, layout_);
     }
@@ -515,6 +606,13 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         if (event->rect().intersects(layout_.tileRect(copy).toAlignedRect()))
             paintTile(painter, copy, fonts);
+    }
+    // The focus ring reaches past a tile's edge; buttons are drawn after
+    // every tile so that no neighbour covers it.
+    const std::vector<PaintedButton *> &buttons = tileButtons_->buttons();
+    for (size_t index = 0; index < buttons.size(); ++index) {
+        if (event->rect().intersects(buttons[index]->geometry().adjusted(-4, -4, 4, 4)))
+            buttons[index]->paint(painter, appearance, tileButtons_->hasVisibleFocus(int(index)));
     }
 
     const QRectF footer = layout_.footerRect();
