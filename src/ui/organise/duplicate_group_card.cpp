@@ -26,7 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QHash>
 #include <qdrawutil.h>
 #include <QToolTip>
 #include <cmath>
@@ -59,6 +59,28 @@ const MotionCurve &keptCurve()
     return curve;
 }
 
+struct ShellLook {
+    qreal radius;
+    QRgb fill;
+    QRgb border;
+    qreal borderWidth;
+    qreal scale;
+    friend bool operator==(const ShellLook &, const ShellLook &) = default;
+    friend size_t qHash(const ShellLook &look, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, look.radius, look.fill, look.border, look.borderWidth, look.scale);
+    }
+};
+
+// The kept copy's easing mixes colours for a few frames; older looks go.
+constexpr qsizetype shellLookLimit = 512;
+
+QHash<ShellLook, QPixmap> &shellPixmaps()
+{
+    static QHash<ShellLook, QPixmap> shells;
+    return shells;
+}
+
 // Draws a filled and outlined continuous rounded rectangle as nine pieces of
 // a small pixmap made once per corner, colours and scale: the corners are
 // blitted and the straight middle stretched, so every card and tile of the
@@ -74,25 +96,25 @@ void paintShell(QPainter &painter, const QRectF &rect, qreal radius, const QColo
         return;
     }
     const qreal scale = painter.device()->devicePixelRatioF();
-    const QString key = QStringLiteral("duplicate-shell:%1:%2:%3:%4:%5")
-                            .arg(radius)
-                            .arg(fill.rgba(), 0, 16)
-                            .arg(border.rgba(), 0, 16)
-                            .arg(borderWidth)
-                            .arg(scale);
-    QPixmap shell;
-    if (!QPixmapCache::find(key, &shell)) {
+    // Looked up on every paint of every card and tile: keyed by value, so a
+    // frame formats no key texts.
+    const ShellLook look{radius, fill.rgba(), border.rgba(), borderWidth, scale};
+    QHash<ShellLook, QPixmap> &shells = shellPixmaps();
+    auto found = shells.constFind(look);
+    if (found == shells.constEnd()) {
+        if (shells.size() >= shellLookLimit)
+            shells.clear();
         const int side = 2 * margin + 1;
-        shell = QPixmap(QSize(side, side) * scale);
+        QPixmap shell(QSize(side, side) * scale);
         shell.setDevicePixelRatio(scale);
         shell.fill(Qt::transparent);
         QPainter shellPainter(&shell);
         shellPainter.setRenderHint(QPainter::Antialiasing);
         paintContinuousRoundedRect(shellPainter, QRectF(0, 0, side, side), radius, fill, border, borderWidth);
         shellPainter.end();
-        QPixmapCache::insert(key, shell);
+        found = shells.insert(look, shell);
     }
-    qDrawBorderPixmap(&painter, target, QMargins(margin, margin, margin, margin), shell);
+    qDrawBorderPixmap(&painter, target, QMargins(margin, margin, margin, margin), *found);
 }
 
 // The borderless "…" button that opens the card's menu: the symbol alone,
@@ -120,7 +142,14 @@ protected:
 
 } // namespace
 
+// The card's fonts and their metrics, made once per card rather than on
+// every paint.
 struct DuplicateGroupCard::TileFonts {
+    QFont title = DuplicateCardLayout::titleFont();
+    QFont size = DuplicateCardLayout::sizeFont();
+    QFont status = DuplicateCardLayout::statusFont();
+    QFontMetricsF titleMetrics{title};
+    QFontMetricsF sizeMetrics{size};
     QFont name = DuplicateCardLayout::nameFont();
     QFont detail = DuplicateCardLayout::detailFont();
     QFont badge = DuplicateCardLayout::badgeFont();
@@ -153,6 +182,10 @@ struct DuplicateGroupCard::Tile {
     Capture capture;
     QString folder;
     QString location;
+    // The name and folder as last elided, for a text width of `elidedWidth`.
+    QString shownName;
+    QString shownFolder;
+    qreal elidedWidth = -1;
     std::unique_ptr<ThumbnailLoader> loader;
     PaintedButton open;
     PaintedButton reveal;
@@ -166,6 +199,7 @@ DuplicateGroupCard::DuplicateGroupCard(LibraryViewModel &library, ThumbnailServi
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
+    fonts_ = std::make_unique<TileFonts>();
     tileButtons_ = new PaintedButtonSet(this);
     connect(tileButtons_, &PaintedButtonSet::activated, this, &DuplicateGroupCard::runTileButton);
     measureButtons();
@@ -304,6 +338,7 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
                               const DuplicateCardLayout &layout)
 {
     const bool sameGroup = group.hash == group_.hash;
+    header_.reset();
     group_ = group;
     keptID_ = keptID;
     layout_ = layout;
@@ -313,6 +348,7 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
         tile.capture = capture;
         tile.folder = displayPath(QFileInfo(capture.id).path());
         tile.location = locationText(capture);
+        tile.elidedWidth = -1;
         if (tile.loader)
             tile.loader->setCapture(capture);
         else {
@@ -577,32 +613,36 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
 
     // Header: the title and the sizes share the first baseline.
     const QRectF header = layout_.headerRect();
-    const QFontMetricsF titleMetrics(DuplicateCardLayout::titleFont());
-    const QFontMetricsF sizeMetrics(DuplicateCardLayout::sizeFont());
-    const qreal baseline = header.top() + titleMetrics.ascent();
+    const TileFonts &fonts = *fonts_;
+    const qreal baseline = header.top() + fonts.titleMetrics.ascent();
     const QColor primary = SystemColors::primaryLabel().resolved(appearance);
     const QColor secondary = SystemColors::secondaryLabel().resolved(appearance);
-    const QString title = titleText();
-    const QString freed = freedText();
-    const qreal freedWidth = sizeMetrics.horizontalAdvance(freed);
-    painter.setFont(DuplicateCardLayout::titleFont());
+    if (!header_) {
+        // Formatted and elided once per binding.
+        HeaderTexts texts;
+        texts.freed = freedText();
+        const qreal freedWidth = fonts.sizeMetrics.horizontalAdvance(texts.freed);
+        texts.title = fonts.titleMetrics.elidedText(titleText(), Qt::ElideRight,
+                                                    header.width() - freedWidth - DuplicateCardLayout::spacerMinimum);
+        texts.eachLeft = header.left() + fonts.titleMetrics.horizontalAdvance(texts.title) + DuplicateCardLayout::headerSpacing;
+        texts.freedLeft = header.right() - freedWidth;
+        texts.each = fonts.sizeMetrics.elidedText(
+            eachText(), Qt::ElideRight, std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft));
+        texts.status = status();
+        header_ = std::move(texts);
+    }
+    painter.setFont(fonts.title);
     painter.setPen(primary);
-    const QString shownTitle = titleMetrics.elidedText(title, Qt::ElideRight, header.width() - freedWidth - DuplicateCardLayout::spacerMinimum);
-    painter.drawText(QPointF(header.left(), baseline), shownTitle);
-    const qreal eachLeft = header.left() + titleMetrics.horizontalAdvance(shownTitle) + DuplicateCardLayout::headerSpacing;
-    const qreal freedLeft = header.right() - freedWidth;
-    painter.setFont(DuplicateCardLayout::sizeFont());
+    painter.drawText(QPointF(header.left(), baseline), header_->title);
+    painter.setFont(fonts.size);
     painter.setPen(secondary);
-    const QString each = sizeMetrics.elidedText(eachText(), Qt::ElideRight,
-                                                std::max<qreal>(0, freedLeft - DuplicateCardLayout::spacerMinimum - eachLeft));
-    painter.drawText(QPointF(eachLeft, baseline), each);
-    painter.drawText(QPointF(freedLeft, baseline), freed);
+    painter.drawText(QPointF(header_->eachLeft, baseline), header_->each);
+    painter.drawText(QPointF(header_->freedLeft, baseline), header_->freed);
 
     const QColor divider = Palette::divider().resolved(appearance);
     painter.fillRect(QRectF(0, layout_.firstDividerY(), layout_.width, 1), divider);
     painter.fillRect(QRectF(0, layout_.secondDividerY(), layout_.width, 1), divider);
 
-    const TileFonts fonts;
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         if (event->rect().intersects(layout_.tileRect(copy).toAlignedRect()))
             paintTile(painter, copy, fonts);
@@ -617,10 +657,10 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
 
     const QRectF footer = layout_.footerRect();
     const qreal statusWidth = menuButton_->x() - DuplicateCardLayout::spacerMinimum - footer.left();
-    painter.setFont(DuplicateCardLayout::statusFont());
+    painter.setFont(fonts.status);
     painter.setPen(secondary);
     painter.drawText(QRectF(footer.left(), footer.top(), statusWidth, footer.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, status());
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, header_->status);
 }
 
 void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts &fonts)
@@ -681,16 +721,18 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
 
     // The information block.
     const QRectF name = layout_.nameRect();
+    const QRectF folder = layout_.folderRect();
+    if (tile.elidedWidth != name.width()) {
+        tile.shownName = fonts.nameMetrics.elidedText(tile.capture.filename, Qt::ElideMiddle, name.width());
+        tile.shownFolder = fonts.detailMetrics.elidedText(tile.folder, Qt::ElideMiddle, folder.width());
+        tile.elidedWidth = name.width();
+    }
     painter.setFont(fonts.name);
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fonts.nameMetrics.elidedText(tile.capture.filename, Qt::ElideMiddle, name.width()));
-    const QRectF folder = layout_.folderRect();
-    const QFontMetricsF &detail = fonts.detailMetrics;
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownName);
     painter.setFont(fonts.detail);
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     detail.elidedText(tile.folder, Qt::ElideMiddle, folder.width()));
+    painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownFolder);
     painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
     // At most two lines; a longer line is cut at the second.
     painter.setClipRect(layout_.locationRect(), Qt::IntersectClip);

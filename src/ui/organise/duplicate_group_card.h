@@ -119,6 +119,18 @@ private:
     std::optional<QString> keptID_;
     DuplicateCardLayout layout_;
     std::vector<std::unique_ptr<Tile>> tiles_;
+    std::unique_ptr<TileFonts> fonts_;
+    // The header's and footer's texts as shown, made on the first paint
+    // after a binding.
+    struct HeaderTexts {
+        QString title;
+        QString each;
+        QString freed;
+        QString status;
+        qreal eachLeft = 0;
+        qreal freedLeft = 0;
+    };
+    std::optional<HeaderTexts> header_;
     QRectF visibleArea_;
     PaintedButtonSet *tileButtons_;
     // The widths of the tiles' button labels, measured once per language.
