@@ -114,7 +114,26 @@ void paintShell(QPainter &painter, const QRectF &rect, qreal radius, const QColo
         shellPainter.end();
         found = shells.insert(look, shell);
     }
-    qDrawBorderPixmap(&painter, target, QMargins(margin, margin, margin, margin), *found);
+    const QMargins margins(margin, margin, margin, margin);
+    if (fill.alpha() != 0) {
+        qDrawBorderPixmap(&painter, target, margins, *found);
+        return;
+    }
+    // An outline alone: its transparent middle, as large as a picture, would
+    // be blended in vain. The pieces are drawn through the four bands along
+    // the edges, whole device pixels each, which leave what they show as it
+    // was.
+    const QRect inner = target.marginsRemoved(margins);
+    const QRect bands[] = {QRect(target.left(), target.top(), target.width(), margin),
+                           QRect(target.left(), inner.bottom() + 1, target.width(), margin),
+                           QRect(target.left(), inner.top(), margin, inner.height()),
+                           QRect(inner.right() + 1, inner.top(), margin, inner.height())};
+    for (const QRect &band : bands) {
+        painter.save();
+        painter.setClipRect(band, Qt::IntersectClip);
+        qDrawBorderPixmap(&painter, target, margins, *found);
+        painter.restore();
+    }
 }
 
 // The borderless "…" button that opens the card's menu: the symbol alone,
