@@ -22,46 +22,59 @@ GlimoraButton::GlimoraButton(const QString &text, GlimoraButtonStyle style, QWid
     connect(this, &QAbstractButton::released, this, [this] { press_.animateTo(0, Motion::press()); });
 }
 
-QFont GlimoraButton::labelFont() const
+QFont GlimoraButton::labelFont(const GlimoraButtonStyle &style)
 {
-    return kitFont(fontSize, style_.isFilled() ? QFont::DemiBold : QFont::Normal);
+    return kitFont(fontSize, style.isFilled() ? QFont::DemiBold : QFont::Normal);
 }
 
-QColor GlimoraButton::fillColor() const
+QColor GlimoraButton::fillColor(const GlimoraButtonStyle &style, EffectiveAppearance appearance, qreal hover)
 {
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     QColor resting;
     QColor hovered;
-    if (style_.isFilled()) {
-        resting = style_.kind == GlimoraButtonStyle::Kind::primary ? Palette::accent().resolved(appearance)
-                                                                   : SystemColors::red().resolved(appearance);
+    if (style.isFilled()) {
+        resting = style.kind == GlimoraButtonStyle::Kind::primary ? Palette::accent().resolved(appearance)
+                                                                  : SystemColors::red().resolved(appearance);
         hovered = withOpacity(resting, 0.9);
     } else {
         resting = Palette::subtleFill().resolved(appearance);
         hovered = withOpacity(resting, 2.0);
     }
-    return mixedColor(resting, hovered, hoverAmount());
+    return mixedColor(resting, hovered, hover);
 }
 
-QColor GlimoraButton::borderColor() const
+QColor GlimoraButton::borderColor(const GlimoraButtonStyle &style, EffectiveAppearance appearance)
 {
-    if (style_.isFilled())
+    if (style.isFilled())
         return Qt::transparent;
-    return Palette::border().resolved(Palette::appearanceOf(palette()));
+    return Palette::border().resolved(appearance);
 }
 
-QColor GlimoraButton::textColor() const
+QColor GlimoraButton::textColor(const GlimoraButtonStyle &style, EffectiveAppearance appearance)
 {
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    switch (style_.kind) {
+    switch (style.kind) {
     case GlimoraButtonStyle::Kind::primary:
         return Palette::onAccent().resolved(appearance);
     case GlimoraButtonStyle::Kind::secondary:
         return SystemColors::primaryLabel().resolved(appearance);
     case GlimoraButtonStyle::Kind::destructive:
-        return style_.prominent ? QColor(Qt::white) : SystemColors::red().resolved(appearance);
+        return style.prominent ? QColor(Qt::white) : SystemColors::red().resolved(appearance);
     }
     return {};
+}
+
+QColor GlimoraButton::fillColor() const
+{
+    return fillColor(style_, Palette::appearanceOf(palette()), hoverAmount());
+}
+
+QColor GlimoraButton::borderColor() const
+{
+    return borderColor(style_, Palette::appearanceOf(palette()));
+}
+
+QColor GlimoraButton::textColor() const
+{
+    return textColor(style_, Palette::appearanceOf(palette()));
 }
 
 qreal GlimoraButton::opacity() const
@@ -79,12 +92,17 @@ void GlimoraButton::setDimming(qreal factor)
     update();
 }
 
+QSize GlimoraButton::sizeHint(const QString &text, const GlimoraButtonStyle &style)
+{
+    const QFontMetricsF metrics(labelFont(style));
+    const qreal width = metrics.horizontalAdvance(text) + 2 * horizontalPadding;
+    const qreal height = std::max(style.height, metrics.height());
+    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+}
+
 QSize GlimoraButton::sizeHint() const
 {
-    const QFontMetricsF metrics(labelFont());
-    const qreal width = metrics.horizontalAdvance(text()) + 2 * horizontalPadding;
-    const qreal height = std::max(style_.height, metrics.height());
-    return QSize(int(std::ceil(width)), int(std::ceil(height)));
+    return sizeHint(text(), style_);
 }
 
 QSize GlimoraButton::minimumSizeHint() const
@@ -97,17 +115,31 @@ QRectF GlimoraButton::pillRect() const
     return QRectF(rect());
 }
 
+void GlimoraButton::paint(QPainter &painter, const QRectF &rect, const QString &text, const GlimoraButtonStyle &style,
+                          EffectiveAppearance appearance, qreal hover, qreal opacity)
+{
+    painter.setOpacity(opacity);
+    paintContinuousRoundedRect(painter, rect, cornerRadius, fillColor(style, appearance, hover),
+                               borderColor(style, appearance), 1);
+    paintLabel(painter, rect, text, style, appearance);
+}
+
+void GlimoraButton::paintLabel(QPainter &painter, const QRectF &rect, const QString &text, const GlimoraButtonStyle &style,
+                               EffectiveAppearance appearance)
+{
+    const QFont font = labelFont(style);
+    painter.setFont(font);
+    painter.setPen(textColor(style, appearance));
+    const QRectF label = rect.adjusted(horizontalPadding, 0, -horizontalPadding, 0);
+    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, label.width());
+    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
 void GlimoraButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(opacity());
-    paintContinuousRoundedRect(painter, pillRect(), cornerRadius, fillColor(), borderColor(), 1);
-    painter.setFont(labelFont());
-    painter.setPen(textColor());
-    const QRectF label = pillRect().adjusted(horizontalPadding, 0, -horizontalPadding, 0);
-    const QString shown = QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, label.width());
-    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    paint(painter, pillRect(), text(), style_, Palette::appearanceOf(palette()), hoverAmount(), opacity());
 }
 
 bool GlimoraButton::hitButton(const QPoint &position) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/palette.h"
 #include "ui/kit/hover_button.h"
 
 #include <QColor>
@@ -54,12 +55,25 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The drawing of a button for views that paint buttons of their own
+    // rather than hold widgets: the same look for the same style, text,
+    // hover amount (0…1) and opacity, in `rect` (painter coordinates).
+    static QColor fillColor(const GlimoraButtonStyle &style, EffectiveAppearance appearance, qreal hover);
+    static QColor borderColor(const GlimoraButtonStyle &style, EffectiveAppearance appearance);
+    static QColor textColor(const GlimoraButtonStyle &style, EffectiveAppearance appearance);
+    static QSize sizeHint(const QString &text, const GlimoraButtonStyle &style);
+    static void paint(QPainter &painter, const QRectF &rect, const QString &text, const GlimoraButtonStyle &style,
+                      EffectiveAppearance appearance, qreal hover, qreal opacity);
+    // The label alone, at the painter's opacity: paint() is the pill and then this.
+    static void paintLabel(QPainter &painter, const QRectF &rect, const QString &text, const GlimoraButtonStyle &style,
+                           EffectiveAppearance appearance);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
 
 private:
-    QFont labelFont() const;
+    static QFont labelFont(const GlimoraButtonStyle &style);
     QRectF pillRect() const;
 
     GlimoraButtonStyle style_;

@@ -10,6 +10,8 @@
 #include "ui/kit/hover_button.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/painted_button.h"
+#include "ui/kit/painted_button_set.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
@@ -20,10 +22,11 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QHash>
 #include <qdrawutil.h>
 #include <QToolTip>
 #include <cmath>
@@ -56,6 +59,28 @@ const MotionCurve &keptCurve()
     return curve;
 }
 
+struct ShellLook {
+    qreal radius;
+    QRgb fill;
+    QRgb border;
+    qreal borderWidth;
+    qreal scale;
+    friend bool operator==(const ShellLook &, const ShellLook &) = default;
+    friend size_t qHash(const ShellLook &look, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, look.radius, look.fill, look.border, look.borderWidth, look.scale);
+    }
+};
+
+// The kept copy's easing mixes colours for a few frames; older looks go.
+constexpr qsizetype shellLookLimit = 512;
+
+QHash<ShellLook, QPixmap> &shellPixmaps()
+{
+    static QHash<ShellLook, QPixmap> shells;
+    return shells;
+}
+
 // Draws a filled and outlined continuous rounded rectangle as nine pieces of
 // a small pixmap made once per corner, colours and scale: the corners are
 // blitted and the straight middle stretched, so every card and tile of the
@@ -71,25 +96,44 @@ void paintShell(QPainter &painter, const QRectF &rect, qreal radius, const QColo
         return;
     }
     const qreal scale = painter.device()->devicePixelRatioF();
-    const QString key = QStringLiteral("duplicate-shell:%1:%2:%3:%4:%5")
-                            .arg(radius)
-                            .arg(fill.rgba(), 0, 16)
-                            .arg(border.rgba(), 0, 16)
-                            .arg(borderWidth)
-                            .arg(scale);
-    QPixmap shell;
-    if (!QPixmapCache::find(key, &shell)) {
+    // Looked up on every paint of every card and tile: keyed by value, so a
+    // frame formats no key texts.
+    const ShellLook look{radius, fill.rgba(), border.rgba(), borderWidth, scale};
+    QHash<ShellLook, QPixmap> &shells = shellPixmaps();
+    auto found = shells.constFind(look);
+    if (found == shells.constEnd()) {
+        if (shells.size() >= shellLookLimit)
+            shells.clear();
         const int side = 2 * margin + 1;
-        shell = QPixmap(QSize(side, side) * scale);
+        QPixmap shell(QSize(side, side) * scale);
         shell.setDevicePixelRatio(scale);
         shell.fill(Qt::transparent);
         QPainter shellPainter(&shell);
         shellPainter.setRenderHint(QPainter::Antialiasing);
         paintContinuousRoundedRect(shellPainter, QRectF(0, 0, side, side), radius, fill, border, borderWidth);
         shellPainter.end();
-        QPixmapCache::insert(key, shell);
+        found = shells.insert(look, shell);
     }
-    qDrawBorderPixmap(&painter, target, QMargins(margin, margin, margin, margin), shell);
+    const QMargins margins(margin, margin, margin, margin);
+    if (fill.alpha() != 0) {
+        qDrawBorderPixmap(&painter, target, margins, *found);
+        return;
+    }
+    // An outline alone: its transparent middle, as large as a picture, would
+    // be blended in vain. The pieces are drawn through the four bands along
+    // the edges, whole device pixels each, which leave what they show as it
+    // was.
+    const QRect inner = target.marginsRemoved(margins);
+    const QRect bands[] = {QRect(target.left(), target.top(), target.width(), margin),
+                           QRect(target.left(), inner.bottom() + 1, target.width(), margin),
+                           QRect(target.left(), inner.top(), margin, inner.height()),
+                           QRect(inner.right() + 1, inner.top(), margin, inner.height())};
+    for (const QRect &band : bands) {
+        painter.save();
+        painter.setClipRect(band, Qt::IntersectClip);
+        qDrawBorderPixmap(&painter, target, margins, *found);
+        painter.restore();
+    }
 }
 
 // The borderless "…" button that opens the card's menu: the symbol alone,
@@ -117,7 +161,14 @@ protected:
 
 } // namespace
 
+// The card's fonts and their metrics, made once per card rather than on
+// every paint.
 struct DuplicateGroupCard::TileFonts {
+    QFont title = DuplicateCardLayout::titleFont();
+    QFont size = DuplicateCardLayout::sizeFont();
+    QFont status = DuplicateCardLayout::statusFont();
+    QFontMetricsF titleMetrics{title};
+    QFontMetricsF sizeMetrics{size};
     QFont name = DuplicateCardLayout::nameFont();
     QFont detail = DuplicateCardLayout::detailFont();
     QFont badge = DuplicateCardLayout::badgeFont();
@@ -125,22 +176,52 @@ struct DuplicateGroupCard::TileFonts {
     QFontMetricsF detailMetrics{detail};
 };
 
+namespace {
+
+// The buttons of a tile, in Tab order; each tile's take three places in the
+// card's set.
+enum TileAction { openAction, revealAction, keepAction, tileActionCount };
+
+GlimoraButtonStyle tileButtonStyle(bool filled)
+{
+    return {filled ? GlimoraButtonStyle::Kind::primary : GlimoraButtonStyle::Kind::secondary,
+            DuplicateCardLayout::actionHeight};
+}
+
+} // namespace
+
 struct DuplicateGroupCard::Tile {
+    explicit Tile(QWidget *card)
+        : open(localize(QStringLiteral("Open")), tileButtonStyle(false), card)
+        , reveal(localize(QStringLiteral("Reveal")), tileButtonStyle(false), card)
+        , keep(localize(QStringLiteral("Keep This")), tileButtonStyle(false), card)
+    {
+    }
+
     Capture capture;
     QString folder;
     QString location;
+    // The name and folder as last elided, for a text width of `elidedWidth`.
+    QString shownName;
+    QString shownFolder;
+    qreal elidedWidth = -1;
     std::unique_ptr<ThumbnailLoader> loader;
-    QWidget *actions = nullptr;
-    GlimoraButton *open = nullptr;
-    GlimoraButton *reveal = nullptr;
-    GlimoraButton *keep = nullptr;
-    GlimoraButton *keeping = nullptr;
+    PaintedButton open;
+    PaintedButton reveal;
+    // "Keep This", or the disabled "Keeping" on the chosen copy.
+    PaintedButton keep;
     AnimatedValue kept;
 };
 
 DuplicateGroupCard::DuplicateGroupCard(LibraryViewModel &library, ThumbnailService *thumbnails, QWidget *parent)
     : QWidget(parent), library_(library), thumbnails_(thumbnails), layout_(DuplicateCardLayout::maximumWidth(2), 2, 0)
 {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    fonts_ = std::make_unique<TileFonts>();
+    tileButtons_ = new PaintedButtonSet(this);
+    connect(tileButtons_, &PaintedButtonSet::activated, this, &DuplicateGroupCard::runTileButton);
+    measureButtons();
     menuButton_ = new GroupMenuButton(this);
     menuButton_->setToolTip(plainToolTip(localize(QStringLiteral("Other options for this group"))));
     menuButton_->setAccessibleName(localize(QStringLiteral("Other options for this group")));
@@ -239,37 +320,44 @@ QString DuplicateGroupCard::locationText(const Capture &capture) const
 DuplicateGroupCard::Tile &DuplicateGroupCard::tileAt(int copy)
 {
     while (int(tiles_.size()) <= copy) {
-        auto tile = std::make_unique<Tile>();
-        tile->actions = new QWidget(this);
-        const qreal height = DuplicateCardLayout::actionHeight;
-        tile->open = new GlimoraButton(localize(QStringLiteral("Open")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
-        tile->reveal = new GlimoraButton(localize(QStringLiteral("Reveal")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
-        tile->keep = new GlimoraButton(localize(QStringLiteral("Keep This")), {GlimoraButtonStyle::Kind::secondary, height}, tile->actions);
-        tile->keeping = new GlimoraButton(localize(QStringLiteral("Keeping")), {GlimoraButtonStyle::Kind::primary, height}, tile->actions);
-        tile->keeping->setEnabled(false);
-        const int index = int(tiles_.size());
-        connect(tile->open, &QAbstractButton::clicked, this, [this, index] {
-            if (index < group_.captures.size())
-                library_.openCapture(group_.captures[index]);
-        });
-        connect(tile->reveal, &QAbstractButton::clicked, this, [this, index] {
-            if (index < group_.captures.size())
-                library_.revealCapture(group_.captures[index]);
-        });
-        connect(tile->keep, &QAbstractButton::clicked, this, [this, index] {
-            if (index < group_.captures.size())
-                Q_EMIT keepChosen(group_.hash, group_.captures[index].id);
-        });
+        auto tile = std::make_unique<Tile>(this);
         connect(&tile->kept, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
         tiles_.push_back(std::move(tile));
     }
     return *tiles_[size_t(copy)];
 }
 
+void DuplicateGroupCard::measureButtons()
+{
+    openWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Open")), tileButtonStyle(false)).width();
+    revealWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Reveal")), tileButtonStyle(false)).width();
+    keepWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keep This")), tileButtonStyle(false)).width();
+    keepingWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keeping")), tileButtonStyle(true)).width();
+}
+
+void DuplicateGroupCard::runTileButton(int index)
+{
+    const int copy = index / tileActionCount;
+    if (copy >= group_.captures.size())
+        return;
+    switch (index % tileActionCount) {
+    case openAction:
+        library_.openCapture(group_.captures[copy]);
+        break;
+    case revealAction:
+        library_.revealCapture(group_.captures[copy]);
+        break;
+    case keepAction:
+        Q_EMIT keepChosen(group_.hash, group_.captures[copy].id);
+        break;
+    }
+}
+
 void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<QString> &keptID,
                               const DuplicateCardLayout &layout)
 {
     const bool sameGroup = group.hash == group_.hash;
+    header_.reset();
     group_ = group;
     keptID_ = keptID;
     layout_ = layout;
@@ -279,6 +367,7 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
         tile.capture = capture;
         tile.folder = displayPath(QFileInfo(capture.id).path());
         tile.location = locationText(capture);
+        tile.elidedWidth = -1;
         if (tile.loader)
             tile.loader->setCapture(capture);
         else {
@@ -286,10 +375,8 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
             connect(tile.loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
         }
         tile.loader->stop();
-        tile.actions->show();
     }
     for (size_t copy = size_t(group_.captures.size()); copy < tiles_.size(); ++copy) {
-        tiles_[copy]->actions->hide();
         if (tiles_[copy]->loader)
             tiles_[copy]->loader->stop();
     }
@@ -299,6 +386,13 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
     updateTileStates(sameGroup);
     resize(int(std::ceil(layout_.width)), int(std::ceil(layout_.height)));
     placeChildren();
+    std::vector<PaintedButton *> buttons;
+    buttons.reserve(size_t(group_.captures.size()) * tileActionCount);
+    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+        Tile &tile = *tiles_[size_t(copy)];
+        buttons.insert(buttons.end(), {&tile.open, &tile.reveal, &tile.keep});
+    }
+    tileButtons_->setButtons(std::move(buttons));
     setVisibleArea(visibleArea_);
     update();
 }
@@ -308,9 +402,10 @@ void DuplicateGroupCard::updateTileStates(bool animated)
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         Tile &tile = *tiles_[size_t(copy)];
         const bool kept = isKept(copy);
-        tile.keep->setVisible(!kept);
-        tile.keeping->setVisible(kept);
-        for (GlimoraButton *button : {tile.open, tile.reveal, tile.keep, tile.keeping})
+        tile.keep.setText(kept ? localize(QStringLiteral("Keeping")) : localize(QStringLiteral("Keep This")));
+        tile.keep.setButtonStyle(tileButtonStyle(kept));
+        tile.keep.setEnabled(!kept);
+        for (PaintedButton *button : {&tile.open, &tile.reveal, &tile.keep})
             button->setDimming(isExtra(copy) ? extraOpacity : 1);
         if (animated)
             tile.kept.animateTo(kept ? 1 : 0, keptCurve());
@@ -329,21 +424,19 @@ bool DuplicateGroupCard::isExtra(int copy) const
     return chosenCopy(group_, keptID_).has_value() && !isKept(copy);
 }
 
-GlimoraButton *DuplicateGroupCard::openButton(int copy) const
+const PaintedButton *DuplicateGroupCard::openButton(int copy) const
 {
-    return copy >= 0 && copy < group_.captures.size() ? tiles_[size_t(copy)]->open : nullptr;
+    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->open : nullptr;
 }
 
-GlimoraButton *DuplicateGroupCard::revealButton(int copy) const
+const PaintedButton *DuplicateGroupCard::revealButton(int copy) const
 {
-    return copy >= 0 && copy < group_.captures.size() ? tiles_[size_t(copy)]->reveal : nullptr;
+    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->reveal : nullptr;
 }
 
-GlimoraButton *DuplicateGroupCard::keepButton(int copy) const
+const PaintedButton *DuplicateGroupCard::keepButton(int copy) const
 {
-    if (copy < 0 || copy >= group_.captures.size())
-        return nullptr;
-    return isKept(copy) ? tiles_[size_t(copy)]->keeping : tiles_[size_t(copy)]->keep;
+    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->keep : nullptr;
 }
 
 void DuplicateGroupCard::placeChildren()
@@ -355,20 +448,17 @@ void DuplicateGroupCard::placeChildren()
                                trashSize.height()).toRect());
     menuButton_->move(QPointF(trash_->x() - DuplicateCardLayout::footerSpacing - DuplicateCardLayout::menuWidth,
                               centre - DuplicateCardLayout::menuHeight / 2).toPoint());
+    // The buttons lie on whole points, as widgets would.
     const QRectF row = layout_.actionRowRect();
+    const int height = int(DuplicateCardLayout::actionHeight);
+    const int spacing = int(DuplicateCardLayout::actionSpacing);
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         Tile &tile = *tiles_[size_t(copy)];
-        const QRectF frame = row.translated(layout_.tileRect(copy).topLeft());
-        tile.actions->setGeometry(frame.toAlignedRect());
-        const int height = int(DuplicateCardLayout::actionHeight);
-        const int spacing = int(DuplicateCardLayout::actionSpacing);
-        const int openWidth = tile.open->sizeHint().width();
-        tile.open->setGeometry(0, 0, openWidth, height);
-        tile.reveal->setGeometry(openWidth + spacing, 0, tile.reveal->sizeHint().width(), height);
-        for (GlimoraButton *keep : {tile.keep, tile.keeping}) {
-            const int width = keep->sizeHint().width();
-            keep->setGeometry(tile.actions->width() - width, 0, width, height);
-        }
+        const QRect frame = row.translated(layout_.tileRect(copy).topLeft()).toAlignedRect();
+        tile.open.setGeometry(QRect(frame.left(), frame.top(), openWidth_, height));
+        tile.reveal.setGeometry(QRect(frame.left() + openWidth_ + spacing, frame.top(), revealWidth_, height));
+        const int keepWidth = isKept(copy) ? keepingWidth_ : keepWidth_;
+        tile.keep.setGeometry(QRect(frame.left() + frame.width() - keepWidth, frame.top(), keepWidth, height));
     }
 }
 
@@ -428,9 +518,66 @@ int DuplicateGroupCard::tileAtPoint(const QPointF &point) const
     return -1;
 }
 
+void DuplicateGroupCard::mouseMoveEvent(QMouseEvent *event)
+{
+    tileButtons_->mouseMoved(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void DuplicateGroupCard::mousePressEvent(QMouseEvent *event)
+{
+    if (!tileButtons_->mousePressed(event))
+        QWidget::mousePressEvent(event);
+}
+
+void DuplicateGroupCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!tileButtons_->mouseReleased(event))
+        QWidget::mouseReleaseEvent(event);
+}
+
+void DuplicateGroupCard::leaveEvent(QEvent *event)
+{
+    tileButtons_->pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+void DuplicateGroupCard::keyPressEvent(QKeyEvent *event)
+{
+    if (!tileButtons_->keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
+void DuplicateGroupCard::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!tileButtons_->keyReleased(event))
+        QWidget::keyReleaseEvent(event);
+}
+
+void DuplicateGroupCard::focusInEvent(QFocusEvent *event)
+{
+    tileButtons_->focusEntered(event->reason());
+    QWidget::focusInEvent(event);
+}
+
+void DuplicateGroupCard::focusOutEvent(QFocusEvent *event)
+{
+    tileButtons_->focusLeft();
+    QWidget::focusOutEvent(event);
+}
+
+bool DuplicateGroupCard::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && tileButtons_->focusNextPrev(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DuplicateGroupCard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const int copy = tileAtPoint(event->position());
+    if (tileButtons_->mousePressed(event))
+        return;
     if (copy >= 0 && layout_.pictureRect().translated(layout_.tileRect(copy).topLeft()).contains(event->position())) {
         library_.openCapture(group_.captures[copy]);
         return;
@@ -464,11 +611,10 @@ bool DuplicateGroupCard::event(QEvent *event)
 void DuplicateGroupCard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && !group_.captures.isEmpty()) {
+        measureButtons();
         for (auto &tile : tiles_) {
-            tile->open->setText(localize(QStringLiteral("Open")));
-            tile->reveal->setText(localize(QStringLiteral("Reveal")));
-            tile->keep->setText(localize(QStringLiteral("Keep This")));
-            tile->keeping->setText(localize(QStringLiteral("Keeping")));
+            tile->open.setText(localize(QStringLiteral("Open")));
+            tile->reveal.setText(localize(QStringLiteral("Reveal")));
         }
         bind(group_, keptID_, layout_);
     }
@@ -486,43 +632,54 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
 
     // Header: the title and the sizes share the first baseline.
     const QRectF header = layout_.headerRect();
-    const QFontMetricsF titleMetrics(DuplicateCardLayout::titleFont());
-    const QFontMetricsF sizeMetrics(DuplicateCardLayout::sizeFont());
-    const qreal baseline = header.top() + titleMetrics.ascent();
+    const TileFonts &fonts = *fonts_;
+    const qreal baseline = header.top() + fonts.titleMetrics.ascent();
     const QColor primary = SystemColors::primaryLabel().resolved(appearance);
     const QColor secondary = SystemColors::secondaryLabel().resolved(appearance);
-    const QString title = titleText();
-    const QString freed = freedText();
-    const qreal freedWidth = sizeMetrics.horizontalAdvance(freed);
-    painter.setFont(DuplicateCardLayout::titleFont());
+    if (!header_) {
+        // Formatted and elided once per binding.
+        HeaderTexts texts;
+        texts.freed = freedText();
+        const qreal freedWidth = fonts.sizeMetrics.horizontalAdvance(texts.freed);
+        texts.title = fonts.titleMetrics.elidedText(titleText(), Qt::ElideRight,
+                                                    header.width() - freedWidth - DuplicateCardLayout::spacerMinimum);
+        texts.eachLeft = header.left() + fonts.titleMetrics.horizontalAdvance(texts.title) + DuplicateCardLayout::headerSpacing;
+        texts.freedLeft = header.right() - freedWidth;
+        texts.each = fonts.sizeMetrics.elidedText(
+            eachText(), Qt::ElideRight, std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft));
+        texts.status = status();
+        header_ = std::move(texts);
+    }
+    painter.setFont(fonts.title);
     painter.setPen(primary);
-    const QString shownTitle = titleMetrics.elidedText(title, Qt::ElideRight, header.width() - freedWidth - DuplicateCardLayout::spacerMinimum);
-    painter.drawText(QPointF(header.left(), baseline), shownTitle);
-    const qreal eachLeft = header.left() + titleMetrics.horizontalAdvance(shownTitle) + DuplicateCardLayout::headerSpacing;
-    const qreal freedLeft = header.right() - freedWidth;
-    painter.setFont(DuplicateCardLayout::sizeFont());
+    painter.drawText(QPointF(header.left(), baseline), header_->title);
+    painter.setFont(fonts.size);
     painter.setPen(secondary);
-    const QString each = sizeMetrics.elidedText(eachText(), Qt::ElideRight,
-                                                std::max<qreal>(0, freedLeft - DuplicateCardLayout::spacerMinimum - eachLeft));
-    painter.drawText(QPointF(eachLeft, baseline), each);
-    painter.drawText(QPointF(freedLeft, baseline), freed);
+    painter.drawText(QPointF(header_->eachLeft, baseline), header_->each);
+    painter.drawText(QPointF(header_->freedLeft, baseline), header_->freed);
 
     const QColor divider = Palette::divider().resolved(appearance);
     painter.fillRect(QRectF(0, layout_.firstDividerY(), layout_.width, 1), divider);
     painter.fillRect(QRectF(0, layout_.secondDividerY(), layout_.width, 1), divider);
 
-    const TileFonts fonts;
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         if (event->rect().intersects(layout_.tileRect(copy).toAlignedRect()))
             paintTile(painter, copy, fonts);
     }
+    // The focus ring reaches past a tile's edge; buttons are drawn after
+    // every tile so that no neighbour covers it.
+    const std::vector<PaintedButton *> &buttons = tileButtons_->buttons();
+    for (size_t index = 0; index < buttons.size(); ++index) {
+        if (event->rect().intersects(buttons[index]->geometry().adjusted(-4, -4, 4, 4)))
+            buttons[index]->paint(painter, appearance, tileButtons_->hasVisibleFocus(int(index)));
+    }
 
     const QRectF footer = layout_.footerRect();
     const qreal statusWidth = menuButton_->x() - DuplicateCardLayout::spacerMinimum - footer.left();
-    painter.setFont(DuplicateCardLayout::statusFont());
+    painter.setFont(fonts.status);
     painter.setPen(secondary);
     painter.drawText(QRectF(footer.left(), footer.top(), statusWidth, footer.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, status());
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere, header_->status);
 }
 
 void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts &fonts)
@@ -583,16 +740,18 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
 
     // The information block.
     const QRectF name = layout_.nameRect();
+    const QRectF folder = layout_.folderRect();
+    if (tile.elidedWidth != name.width()) {
+        tile.shownName = fonts.nameMetrics.elidedText(tile.capture.filename, Qt::ElideMiddle, name.width());
+        tile.shownFolder = fonts.detailMetrics.elidedText(tile.folder, Qt::ElideMiddle, folder.width());
+        tile.elidedWidth = name.width();
+    }
     painter.setFont(fonts.name);
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fonts.nameMetrics.elidedText(tile.capture.filename, Qt::ElideMiddle, name.width()));
-    const QRectF folder = layout_.folderRect();
-    const QFontMetricsF &detail = fonts.detailMetrics;
+    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownName);
     painter.setFont(fonts.detail);
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     detail.elidedText(tile.folder, Qt::ElideMiddle, folder.width()));
+    painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownFolder);
     painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
     // At most two lines; a longer line is cut at the second.
     painter.setClipRect(layout_.locationRect(), Qt::IntersectClip);

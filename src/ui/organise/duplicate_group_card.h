@@ -18,6 +18,8 @@ namespace glimora {
 
 class GlimoraButton;
 class LibraryViewModel;
+class PaintedButton;
+class PaintedButtonSet;
 class ThumbnailLoader;
 class ThumbnailService;
 
@@ -27,8 +29,9 @@ class ThumbnailService;
 // the status, the "…" menu and the button that hands the extras to the main
 // window's move-to-Trash confirmation.
 //
-// The card is painted in one widget; only the buttons are widgets of their
-// own. The review rebinds cards to other groups as they scroll, and tells
+// The card is painted in one widget, the tiles' buttons too (PaintedButton:
+// a review shows a few dozen of them at once); only the footer's two buttons
+// are widgets of their own. The review rebinds cards to other groups as they scroll, and tells
 // each card which part of it is in view so that only tiles in view load
 // thumbnails. The choice of the copy to keep belongs to the review: the
 // card shows the one it is given and reports a new one with keepChosen().
@@ -65,10 +68,12 @@ public:
     bool isExtra(int copy) const;
     GlimoraButton *trashButton() const { return trash_; }
     QAbstractButton *menuButton() const { return menuButton_; }
-    GlimoraButton *openButton(int copy) const;
-    GlimoraButton *revealButton(int copy) const;
+    // The tiles' buttons, painted by the card (geometry in card coordinates).
+    const PaintedButton *openButton(int copy) const;
+    const PaintedButton *revealButton(int copy) const;
     // "Keeping" on the chosen copy, "Keep This" on the others.
-    GlimoraButton *keepButton(int copy) const;
+    const PaintedButton *keepButton(int copy) const;
+    const PaintedButtonSet &tileButtons() const { return *tileButtons_; }
     // The tiles whose thumbnails load now.
     QStringList loadingCaptureIDs() const;
 
@@ -85,6 +90,15 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -93,6 +107,8 @@ private:
     struct TileFonts;
     Tile &tileAt(int copy);
     void placeChildren();
+    void measureButtons();
+    void runTileButton(int index);
     void updateTileStates(bool animated);
     void paintTile(QPainter &painter, int copy, const TileFonts &fonts);
     int tileAtPoint(const QPointF &point) const;
@@ -103,7 +119,25 @@ private:
     std::optional<QString> keptID_;
     DuplicateCardLayout layout_;
     std::vector<std::unique_ptr<Tile>> tiles_;
+    std::unique_ptr<TileFonts> fonts_;
+    // The header's and footer's texts as shown, made on the first paint
+    // after a binding.
+    struct HeaderTexts {
+        QString title;
+        QString each;
+        QString freed;
+        QString status;
+        qreal eachLeft = 0;
+        qreal freedLeft = 0;
+    };
+    std::optional<HeaderTexts> header_;
     QRectF visibleArea_;
+    PaintedButtonSet *tileButtons_;
+    // The widths of the tiles' button labels, measured once per language.
+    int openWidth_ = 0;
+    int revealWidth_ = 0;
+    int keepWidth_ = 0;
+    int keepingWidth_ = 0;
     QAbstractButton *menuButton_;
     GlimoraButton *trash_;
     QPointer<ConfirmationDialog> confirmation_;

@@ -50,7 +50,7 @@ void DuplicateGroupList::setKeptID(const QString &hash, const QString &captureID
         return;
     kept_.insert(hash, captureID);
     // The status line may change the card's height: the cards below move by
-    // the difference, and the card shows the choice when placed again.
+    // the difference.
     const int index = int(indexes_.value(hash, -1));
     if (index < 0)
         return;
@@ -64,11 +64,10 @@ void DuplicateGroupList::setKeptID(const QString &hash, const QString &captureID
             updateScrollRange();
         }
     }
-    if (const auto shown = shown_.find(index); shown != shown_.end()) {
-        shown->second->hide();
-        spare_.push_back(shown->second);
-        shown_.erase(shown);
-    }
+    // A card in view shows the choice at once, keeping the keyboard focus
+    // that chose it.
+    if (const auto shown = shown_.find(index); shown != shown_.end())
+        shown->second->bind(groups_[index], keptID(hash), layoutFor(index));
     layoutCards();
 }
 

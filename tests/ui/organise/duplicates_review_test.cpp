@@ -13,11 +13,14 @@
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/fake_thumbnail_service.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/kit/painted_button.h"
+#include "ui/kit/painted_button_set.h"
 #include "ui/kit_test_support.h"
 #include "ui/organise/duplicate_card_layout.h"
 #include "ui/organise/duplicate_group_card.h"
 #include "ui/organise/duplicate_group_list.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -34,6 +37,13 @@ using test::CaptureBuilder;
 using test::LibraryFixture;
 using test::waitUntil;
 using Checks = test::ControlledFutures<QList<DuplicateGroup>, QList<Capture>>;
+
+// The tiles' buttons are painted by the card: a click lands on the card.
+void click(DuplicateGroupCard *card, const PaintedButton *button)
+{
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton, {}, button->geometry().center());
+}
 
 // A library of identical files, scanned, with the review on screen.
 class ReviewTest : public ::testing::Test {
@@ -75,7 +85,7 @@ TEST_F(ReviewTest, KeepingTheSecondOfFiveCopiesHandsTheOtherFourToTheTrashConfir
     for (int copy = 0; copy < 5; ++copy)
         EXPECT_FALSE(card->isExtra(copy));
 
-    card->keepButton(1)->click();
+    click(card, card->keepButton(1));
     card = firstCard(); // the card may be rebound on a new height
     EXPECT_EQ(card->status(), QStringLiteral("Keeping “") + copies[1].filename + QStringLiteral("”."));
     EXPECT_TRUE(card->isKept(1));
@@ -96,9 +106,112 @@ TEST_F(ReviewTest, KeepingTheSecondOfFiveCopiesHandsTheOtherFourToTheTrashConfir
         EXPECT_TRUE(QFile::exists(id)) << "nothing moves before the main confirmation";
 
     // The choice moves to another copy but cannot be cleared.
-    card->keepButton(3)->click();
+    click(card, card->keepButton(3));
     EXPECT_TRUE(firstCard()->isKept(3));
     EXPECT_FALSE(firstCard()->isKept(1));
+}
+
+TEST_F(ReviewTest, TheTilesPaintedButtonsOpenRevealAndKeepByPointerKeyboardAndAssistiveTechnology)
+{
+    openWith({"a.png", "b.png", "c.png"});
+    DuplicateGroupCard *card = firstCard();
+    ASSERT_NE(card, nullptr);
+    const QList<Capture> copies = card->group().captures;
+    ASSERT_EQ(copies.size(), 3);
+    EXPECT_EQ(card->openButton(0)->text(), QStringLiteral("Open"));
+    EXPECT_EQ(card->revealButton(0)->text(), QStringLiteral("Reveal"));
+    EXPECT_EQ(card->keepButton(0)->text(), QStringLiteral("Keep This"));
+    EXPECT_EQ(card->openButton(3), nullptr);
+
+    click(card, card->openButton(2));
+    click(card, card->revealButton(1));
+    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>({copies[2].url}));
+    EXPECT_EQ(fixture.desktop().revealed, QList<QUrl>({copies[1].url}));
+    // Only the pill takes clicks: its corner and the gap beside it do not.
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->openButton(0)->geometry().topLeft());
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->openButton(0)->geometry().topRight() + QPoint(3, 10));
+    EXPECT_EQ(fixture.desktop().opened.size(), 1);
+
+    // Pressing and moving off before the release clicks nothing.
+    const QPoint keepCentre = card->keepButton(0)->geometry().center();
+    QTest::mousePress(card, Qt::LeftButton, {}, keepCentre);
+    EXPECT_TRUE(card->keepButton(0)->isPressed());
+    QMouseEvent away(QEvent::MouseMove, QPointF(keepCentre + QPoint(0, 60)), card->mapToGlobal(keepCentre + QPoint(0, 60)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(card, &away);
+    QTest::mouseRelease(card, Qt::LeftButton, {}, keepCentre + QPoint(0, 60));
+    EXPECT_FALSE(card->keepButton(0)->isPressed());
+    EXPECT_FALSE(card->isKept(0));
+
+    // The chosen copy's "Keeping" is disabled and takes no click; the extras'
+    // buttons are dimmed with the rest of their tiles.
+    click(card, card->keepButton(0));
+    card = firstCard();
+    ASSERT_TRUE(card->isKept(0));
+    EXPECT_EQ(card->keepButton(0)->text(), QStringLiteral("Keeping"));
+    EXPECT_FALSE(card->keepButton(0)->isEnabled());
+    EXPECT_DOUBLE_EQ(card->keepButton(0)->opacity(), GlimoraButton::disabledOpacity);
+    EXPECT_DOUBLE_EQ(card->openButton(0)->opacity(), 1);
+    for (int copy : {1, 2}) {
+        for (const PaintedButton *button : {card->openButton(copy), card->revealButton(copy), card->keepButton(copy)})
+            EXPECT_LT(button->opacity(), 1) << copy;
+    }
+    EXPECT_GT(card->keepButton(1)->geometry().width(), 0);
+    click(card, card->keepButton(0));
+    EXPECT_TRUE(firstCard()->isKept(0));
+
+    // Tab walks the enabled buttons (not "Keeping"), Space and Return press.
+    card = firstCard();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    card->setFocus(Qt::TabFocusReason);
+    const PaintedButtonSet &buttons = card->tileButtons();
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->openButton(0)));
+    QTest::keyClick(card, Qt::Key_Tab);
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->revealButton(0)));
+    QTest::keyClick(card, Qt::Key_Tab);
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->openButton(1))) << "the disabled Keeping is skipped";
+    QTest::keyClick(card, Qt::Key_Tab);
+    QTest::keyClick(card, Qt::Key_Tab);
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->keepButton(1)));
+    QTest::keyClick(card, Qt::Key_Space);
+    ASSERT_EQ(firstCard(), card) << "the card showing the choice keeps the focus";
+    EXPECT_TRUE(card->isKept(1));
+    EXPECT_TRUE(card->hasFocus());
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->openButton(2))) << "the focus moves on from Keeping";
+    QTest::keyClick(card, Qt::Key_Tab);
+    QTest::keyClick(card, Qt::Key_Tab);
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->keepButton(2)));
+    QTest::keyClick(card, Qt::Key_Return);
+    EXPECT_TRUE(card->isKept(2));
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->revealButton(2)));
+    QTest::keyClick(card, Qt::Key_Tab);
+    EXPECT_FALSE(card->hasFocus()) << "Tab past the last button leaves the card";
+    EXPECT_EQ(QApplication::focusWidget(), card->menuButton());
+    QTest::keyClick(card->menuButton(), Qt::Key_Backtab);
+    EXPECT_TRUE(card->hasFocus());
+    EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->revealButton(2))) << "Backtab comes back to the last button";
+
+    // Assistive technology sees the buttons by their names, and presses them.
+    QAccessibleInterface *cardAccessible = QAccessible::queryAccessibleInterface(card);
+    ASSERT_NE(cardAccessible, nullptr);
+    ASSERT_GE(cardAccessible->childCount(), 9);
+    QStringList names;
+    for (int index = 0; index < 9; ++index) {
+        QAccessibleInterface *child = cardAccessible->child(index);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->role(), QAccessible::Button);
+        EXPECT_EQ(child->parent(), cardAccessible);
+        EXPECT_EQ(cardAccessible->indexOfChild(child), index);
+        names.append(child->text(QAccessible::Name));
+    }
+    EXPECT_EQ(names, QStringList({"Open", "Reveal", "Keep This", "Open", "Reveal", "Keep This", "Open", "Reveal", "Keeping"}));
+    EXPECT_TRUE(cardAccessible->child(8)->state().disabled);
+    QAccessibleActionInterface *press = cardAccessible->child(1)->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(fixture.desktop().revealed.size(), 2);
+    EXPECT_EQ(fixture.desktop().revealed.last(), copies[0].url);
 }
 
 TEST_F(ReviewTest, AChoiceWhoseFileMovedAwayCountsNoMore)
@@ -108,7 +221,7 @@ TEST_F(ReviewTest, AChoiceWhoseFileMovedAwayCountsNoMore)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->width(), 644);
     const Capture kept = card->group().captures[0];
-    card->keepButton(0)->click();
+    click(card, card->keepButton(0));
     EXPECT_EQ(firstCard()->trashButton()->text(), QStringLiteral("Move Extra to Trash"));
     EXPECT_TRUE(firstCard()->trashButton()->isEnabled());
 
