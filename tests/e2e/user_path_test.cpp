@@ -53,6 +53,7 @@
 #include "ui/kit/filter_chip.h"
 #include "ui/kit/option_card.h"
 #include "ui/organise/collection_editor_view.h"
+#include "ui/kit/painted_button.h"
 #include "ui/organise/duplicate_group_card.h"
 #include "ui/organise/duplicate_group_list.h"
 #include "ui/organise/duplicates_review_view.h"
@@ -599,7 +600,8 @@ TEST_F(UserPath, ADuplicateCheckFindsTheCopyAndTrashingItKeepsTheOriginal)
     int original = 0;
     while (card->group().captures[original].filename != QStringLiteral("receipt.png"))
         ++original;
-    app().click(card->keepButton(original));
+    // The tiles' buttons are painted by the card: the click lands on the card.
+    app().click(card, card->keepButton(original)->geometry().center());
     ASSERT_TRUE(waitUntil([&] { return card->isKept(original) && card->trashButton()->isEnabled(); }));
     EXPECT_EQ(card->trashButton()->text(), QStringLiteral("Move Extra to Trash"));
 
