@@ -241,9 +241,6 @@ void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &stat
     if (state.opacity <= 0.001)
         return;
     const TileFlight::Pose pose = state.flight.pose();
-    const QTransform base = painter.transform();
-    const QTransform placed = state.flight.transform();
-    const qreal pixelsPerPoint = pose.scale * pixelRatio;
     StoryTileLook look;
     look.tile = StoryTile{screenshots_.screenshot(index, step_), index, state.isHighlighted, state.edgeLight};
     look.appearance = appearance;
@@ -256,15 +253,7 @@ void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &stat
     look.shadowRadius = state.shadowRadius < 17 ? 16 : 18;
     look.shadowOffset = QTransform().rotate(-pose.rotation).map(QPointF(0, state.shadowOffset));
 
-    const StoryTileSprites::Sprite &sprite = sprites_.sprite(look, pixelsPerPoint);
-    painter.save();
-    painter.setTransform(placed * base);
-    painter.setOpacity(1);
-    // The sprite's edge is the clear end of its shadow: antialiasing it
-    // would change nothing.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawImage(sprite.rect, sprite.image);
-    painter.restore();
+    sprites_.paint(painter, look, state.flight.transform(), pose.scale * pixelRatio);
 }
 
 void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)

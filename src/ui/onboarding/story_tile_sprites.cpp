@@ -21,6 +21,7 @@ constexpr double turnDistance = tileWidth / 0.4;
 // Enough for the tiles of several frames; past it the cache starts afresh
 // rather than tracking use.
 constexpr qsizetype maxSprites = 48;
+constexpr qsizetype maxSeen = 1024;
 
 // Sprites are kept at resolutions √2 apart from half a pixel per point up;
 // a tile is drawn from the smallest at least as fine as it needs.
@@ -80,7 +81,7 @@ const StoryTileSprites::Sprite &StoryTileSprites::shadow(double radius, qreal pi
     return *shadows_.insert(key, sprite);
 }
 
-const StoryTileSprites::Sprite &StoryTileSprites::sprite(const StoryTileLook &look, qreal pixelsPerPoint)
+StoryTileSprites::Key StoryTileSprites::keyOf(const StoryTileLook &look, qreal pixelsPerPoint)
 {
     Key key{};
     key.screenshot = quintptr(look.tile.screenshot);
@@ -97,12 +98,77 @@ const StoryTileSprites::Sprite &StoryTileSprites::sprite(const StoryTileLook &lo
         key.shadowY = int(std::lround(look.shadowOffset.y() * 4));
     }
     key.highlighted = look.tile.isHighlighted;
-    auto found = sprites_.find(key);
-    if (found != sprites_.end())
-        return *found;
-    if (sprites_.size() >= maxSprites)
-        sprites_.clear();
+    return key;
+}
 
+void StoryTileSprites::paint(QPainter &painter, const StoryTileLook &look, const QTransform &placed, qreal pixelsPerPoint)
+{
+    const Key key = keyOf(look, pixelsPerPoint);
+    auto found = sprites_.find(key);
+    if (found == sprites_.end() && seen_.contains(key)) {
+        if (sprites_.size() >= maxSprites)
+            sprites_.clear();
+        found = sprites_.insert(key, makeSprite(key, look, pixelsPerPoint));
+    }
+    painter.save();
+    if (found != sprites_.end()) {
+        painter.setTransform(placed, true);
+        painter.setOpacity(1);
+        // The sprite's edge is the clear end of its shadow: antialiasing it
+        // would change nothing.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawImage(found->rect, found->image);
+    } else {
+        // Seen for the first time (as every frame of a flight is): drawn
+        // directly, since a sprite would cost more than it saves.
+        if (seen_.size() >= maxSeen)
+            seen_.clear();
+        seen_.insert(key);
+        paintDirectly(painter, look, placed, pixelsPerPoint);
+    }
+    painter.restore();
+}
+
+void StoryTileSprites::paintDirectly(QPainter &painter, const StoryTileLook &look, const QTransform &placed,
+                                     qreal pixelsPerPoint)
+{
+    const QTransform base = painter.transform();
+    if (look.shadowOpacity > 0) {
+        // The shadow is soft: it skips the turn's perspective.
+        const Sprite &drop = shadow(look.shadowRadius, pixelsPerPoint);
+        painter.setTransform(QTransform::fromTranslate(look.shadowOffset.x(), look.shadowOffset.y()) * placed * base);
+        painter.setOpacity(look.opacity * look.shadowOpacity);
+        painter.drawImage(drop.rect, drop.image);
+    }
+    painter.setTransform(turnTransform(look.turn) * placed * base);
+    painter.setOpacity(look.opacity);
+    const Sprite &flat = face(look, pixelsPerPoint);
+    painter.drawImage(flat.rect, flat.image);
+}
+
+const StoryTileSprites::Sprite &StoryTileSprites::face(const StoryTileLook &look, qreal pixelsPerPoint)
+{
+    Key key = keyOf(look, pixelsPerPoint);
+    key.turnStep = key.alpha = key.shadowRadius = key.shadowX = key.shadowY = key.shadowAlpha = 0;
+    auto found = faces_.find(key);
+    if (found != faces_.end())
+        return *found;
+    if (faces_.size() >= maxSprites)
+        faces_.clear();
+    const qreal scale = scaleOfStep(key.scaleStep);
+    const QRectF tile(0, 0, tileWidth, tileHeight);
+    Sprite face = blankSprite(tile, scale);
+    {
+        QPainter painter(&face.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        look.tile.paint(painter, tile, look.appearance);
+    }
+    return *faces_.insert(key, face);
+}
+
+StoryTileSprites::Sprite StoryTileSprites::makeSprite(const Key &key, const StoryTileLook &look, qreal pixelsPerPoint)
+{
     const qreal scale = scaleOfStep(key.scaleStep);
     const QTransform turn = turnTransform(key.turnStep / 4.0);
     const QRectF tile(0, 0, tileWidth, tileHeight);
@@ -130,12 +196,14 @@ const StoryTileSprites::Sprite &StoryTileSprites::sprite(const StoryTileLook &lo
         look.tile.paint(painter, tile, look.appearance);
     }
     // The shadow's margin is wider than its blur reaches.
-    return *sprites_.insert(key, StoryArtworkLayers::trimmed(sprite));
+    return StoryArtworkLayers::trimmed(sprite);
 }
 
 void StoryTileSprites::clear()
 {
     sprites_.clear();
+    faces_.clear();
+    seen_.clear();
 }
 
 } // namespace glimora

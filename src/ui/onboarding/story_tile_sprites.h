@@ -5,6 +5,7 @@
 #include "ui/onboarding/story_tile.h"
 
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -23,24 +24,26 @@ struct StoryTileLook {
     QPointF shadowOffset;       // the drop, in the tile's own points
 };
 
-// The welcome story's tiles drawn once and kept: each sprite is a tile
-// turned in perspective over its own shadow and faded, at a device
-// resolution close to the one it is shown at, so a frame only places sprites
-// with a plain scale and rotation. The perspective would otherwise cost a
-// per-pixel division over every tile in every frame. Turns, drops and
-// opacities are kept in steps too fine to see (a quarter of a degree, a
-// quarter of a point, 1/256), so frames that show a tile alike share one
-// sprite.
+// The welcome story's tiles, drawn once and kept where a frame repeats: a
+// sprite is a tile turned in perspective over its own shadow and faded, at a
+// device resolution close to the one it is shown at, so a repeated frame only
+// places sprites with a plain scale and rotation rather than blitting every
+// face in perspective (a per-pixel division) and every shadow apart. Turns,
+// drops and opacities are keyed in steps too fine to see (a quarter of a
+// degree, a quarter of a point, 1/256). The frames of a flight each show a
+// new look, so a look becomes a sprite only when it is met again; until then
+// the tile is drawn directly from its flat face and its shadow.
 class StoryTileSprites {
 public:
     // An image and the rectangle it covers in the tile's own points.
     using Sprite = StoryArtworkLayers::Piece;
 
-    // The tile in `look`, drawn at about `pixelsPerPoint`: its shadow at
-    // the tile's opacity times the shadow's, then its face at the tile's
-    // opacity over it (a faded tile shows its shadow through), so the sprite
-    // is drawn as it is.
-    const Sprite &sprite(const StoryTileLook &look, qreal pixelsPerPoint);
+    // Paints the tile in `look`, placed by `placed` (from the tile's own
+    // points to the painter's), at about `pixelsPerPoint`: its shadow at the
+    // tile's opacity times the shadow's, then its face at the tile's opacity
+    // over it (a faded tile shows its shadow through). A look met for the
+    // second time is made a sprite and drawn from it from then on.
+    void paint(QPainter &painter, const StoryTileLook &look, const QTransform &placed, qreal pixelsPerPoint);
 
     void clear();
 
@@ -64,7 +67,15 @@ private:
         }
     };
 
+    static Key keyOf(const StoryTileLook &look, qreal pixelsPerPoint);
+    Sprite makeSprite(const Key &key, const StoryTileLook &look, qreal pixelsPerPoint);
+    void paintDirectly(QPainter &painter, const StoryTileLook &look, const QTransform &placed, qreal pixelsPerPoint);
+    // The tile flat, unturned and without its shadow.
+    const Sprite &face(const StoryTileLook &look, qreal pixelsPerPoint);
+
     QHash<Key, Sprite> sprites_;
+    QHash<Key, Sprite> faces_;
+    QSet<Key> seen_;
     QHash<quint64, Sprite> shadows_;
 };
 
