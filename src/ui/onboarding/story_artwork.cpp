@@ -1,9 +1,7 @@
 #include "ui/onboarding/story_artwork.h"
 
-#include "ui/kit/continuous_corners.h"
 #include "ui/kit/motion.h"
 #include "ui/onboarding/story_screenshots.h"
-#include "ui/onboarding/story_tile.h"
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QEvent>
@@ -12,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <vector>
 
 namespace glimora {
@@ -43,23 +40,9 @@ double mix(double from, double to, double amount)
     return from + (to - from) * amount;
 }
 
-// The depth of the turn's perspective: the tile's width over SwiftUI's
-// perspective factor of 0.4.
-constexpr double turnDistance = tileWidth / 0.4;
-
 int settleDurationMs()
 {
     return int(std::ceil(((tileCount - 1) * StoryArtwork::settleStagger + StoryArtwork::settleSpring.settlingSeconds()) * 1000));
-}
-
-// Face images are kept at a few resolutions; a tile is drawn from the
-// smallest one at least as fine as it needs.
-qreal pixelScaleBucket(qreal needed)
-{
-    qreal bucket = 0.5;
-    while (bucket < needed && bucket < 4)
-        bucket *= std::numbers::sqrt2;
-    return bucket;
 }
 
 } // namespace
@@ -207,16 +190,6 @@ StoryArtwork::TileState StoryArtwork::tileState(int index) const
     return state;
 }
 
-QTransform StoryArtwork::turnTransform(double degrees)
-{
-    if (degrees == 0)
-        return {};
-    const double radians = degrees * std::numbers::pi / 180;
-    const QTransform perspective(std::cos(radians), 0, std::sin(radians) / turnDistance, 0, 1, 0, 0, 0, 1);
-    return QTransform::fromTranslate(-tileWidth / 2, -tileHeight / 2) * perspective
-           * QTransform::fromTranslate(tileWidth / 2, tileHeight / 2);
-}
-
 const StoryArtworkLayers::Picture &StoryArtwork::still(Still which, EffectiveAppearance appearance, qreal pixelRatio)
 {
     if (layers_.pixelRatio != pixelRatio || layers_.appearance != appearance) {
@@ -262,80 +235,25 @@ void StoryArtwork::prepareStillLayers(EffectiveAppearance appearance, qreal pixe
     });
 }
 
-const QImage &StoryArtwork::tileFace(int index, const TileState &state, EffectiveAppearance appearance, qreal pixelScale)
-{
-    const QImage *screenshot = screenshots_.screenshot(index, step_);
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6")
-                            .arg(index)
-                            .arg(quintptr(screenshot))
-                            .arg(int(state.isHighlighted))
-                            .arg(state.edgeLight ? int(*state.edgeLight) + 1 : 0)
-                            .arg(int(appearance))
-                            .arg(pixelScale);
-    auto found = faces_.find(key);
-    if (found != faces_.end())
-        return *found;
-    if (faces_.size() > 80)
-        faces_.clear();
-    QImage face(QSize(int(std::ceil(tileWidth * pixelScale)), int(std::ceil(tileHeight * pixelScale))),
-                QImage::Format_ARGB32_Premultiplied);
-    face.fill(Qt::transparent);
-    {
-        QPainter painter(&face);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(pixelScale, pixelScale);
-        StoryTile tile{screenshot, index, state.isHighlighted, state.edgeLight};
-        tile.paint(painter, QRectF(0, 0, tileWidth, tileHeight), appearance);
-    }
-    return *faces_.insert(key, face);
-}
-
-const QImage &StoryArtwork::tileShadow(double radius, qreal pixelScale)
-{
-    const QString key = QStringLiteral("%1/%2").arg(radius).arg(pixelScale);
-    auto found = shadows_.find(key);
-    if (found != shadows_.end())
-        return *found;
-    const qreal margin = 2 * radius;
-    QImage shadow(QSize(int(std::ceil((tileWidth + 2 * margin) * pixelScale)), int(std::ceil((tileHeight + 2 * margin) * pixelScale))),
-                  QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
-    {
-        QPainter painter(&shadow);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(pixelScale, pixelScale);
-        painter.fillPath(continuousRoundedRect(QRectF(margin, margin, tileWidth, tileHeight), StoryTile::cornerRadius), Qt::black);
-    }
-    return *shadows_.insert(key, StoryArtworkLayers::blurred(shadow, radius * pixelScale));
-}
-
 void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance,
                              qreal pixelRatio)
 {
     if (state.opacity <= 0.001)
         return;
     const TileFlight::Pose pose = state.flight.pose();
-    const QTransform base = painter.transform();
-    const QTransform turned = turnTransform(state.turn) * state.flight.transform();
+    StoryTileLook look;
+    look.tile = StoryTile{screenshots_.screenshot(index, step_), index, state.isHighlighted, state.edgeLight};
+    look.appearance = appearance;
+    look.turn = state.turn;
+    look.opacity = state.opacity;
+    // The shadow of the placed tile: its radius and drop grow with its
+    // scale. The drop is straight down on screen, so in the tile's own
+    // points it leans against the tile's rotation.
+    look.shadowOpacity = state.shadowOpacity;
+    look.shadowRadius = state.shadowRadius < 17 ? 16 : 18;
+    look.shadowOffset = QTransform().rotate(-pose.rotation).map(QPointF(0, state.shadowOffset));
 
-    painter.save();
-    painter.setOpacity(state.opacity);
-    // The shadow of the placed tile: its radius and drop grow with its scale.
-    if (state.shadowOpacity > 0) {
-        const double radius = state.shadowRadius < 17 ? 16 : 18;
-        const qreal margin = 2 * radius;
-        const QImage &shadow = tileShadow(radius, std::min<qreal>(1, pixelScaleBucket(pose.scale * pixelRatio)));
-        // The shadow is soft: it skips the turn's perspective, which would
-        // cost a per-pixel division over its whole blurred area.
-        painter.setTransform(state.flight.transform() * QTransform::fromTranslate(0, pose.scale * state.shadowOffset) * base);
-        painter.setOpacity(state.opacity * state.shadowOpacity);
-        painter.drawImage(QRectF(-margin, -margin, tileWidth + 2 * margin, tileHeight + 2 * margin), shadow);
-        painter.setOpacity(state.opacity);
-    }
-    painter.setTransform(turned * base);
-    const QImage &face = tileFace(index, state, appearance, pixelScaleBucket(pose.scale * pixelRatio));
-    painter.drawImage(QRectF(0, 0, tileWidth, tileHeight), face);
-    painter.restore();
+    sprites_.paint(painter, look, state.flight.transform(), pose.scale * pixelRatio);
 }
 
 void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
@@ -367,7 +285,10 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
                              painter.save();
                              painter.setOpacity(std::min(1.0, opacity));
                              painter.scale(scale, scale);
-                             painter.drawImage(picture.rect, picture.image);
+                             // Each piece ends where its image turns clear,
+                             // so its edge needs no antialiasing.
+                             painter.setRenderHint(QPainter::Antialiasing, false);
+                             picture.paint(painter);
                              painter.restore();
                          }});
     };
@@ -407,7 +328,7 @@ void StoryArtwork::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         layers_ = Layers();
-        faces_.clear();
+        sprites_.clear();
         update();
     }
 }

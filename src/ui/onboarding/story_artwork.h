@@ -3,9 +3,9 @@
 #include "foundation/palette.h"
 #include "ui/kit/spring_curve.h"
 #include "ui/onboarding/story_artwork_layers.h"
+#include "ui/onboarding/story_tile_sprites.h"
 #include "ui/onboarding/tile_flight.h"
 
-#include <QHash>
 #include <QImage>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -77,11 +77,6 @@ public:
     // Paints the composition centred on `centre`.
     void paintArtwork(QPainter &painter, QPointF centre);
 
-    // The turn about the vertical axis as a transform of the tile's own
-    // coordinates (a perspective that recedes on the right for a positive
-    // angle).
-    static QTransform turnTransform(double degrees);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -101,8 +96,6 @@ private:
     // the first frame does not wait for layers it does not show and the
     // first step change finds them ready.
     void prepareStillLayers(EffectiveAppearance appearance, qreal pixelRatio);
-    const QImage &tileFace(int index, const TileState &state, EffectiveAppearance appearance, qreal pixelScale);
-    const QImage &tileShadow(double radius, qreal pixelScale);
     void paintTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance, qreal pixelRatio);
     double blend() const;
 
@@ -115,8 +108,7 @@ private:
     QVariantAnimation settleClock_;
     Layers layers_;
     bool preparing_ = false;
-    QHash<QString, QImage> faces_;
-    QHash<QString, QImage> shadows_;
+    StoryTileSprites sprites_;
 };
 
 } // namespace glimora

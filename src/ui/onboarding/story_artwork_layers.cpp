@@ -56,7 +56,7 @@ QImage transposed(const QImage &image)
 
 // Draws `paint` (in points from the artwork's centre) into a picture
 // covering `rect` at `scale` pixels per point.
-Picture render(const QRectF &rect, qreal scale, const std::function<void(QPainter &)> &paint)
+Piece render(const QRectF &rect, qreal scale, const std::function<void(QPainter &)> &paint)
 {
     const QRect pixels = QRectF(rect.topLeft() * scale, rect.size() * scale).toAlignedRect();
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
@@ -69,7 +69,7 @@ Picture render(const QRectF &rect, qreal scale, const std::function<void(QPainte
         painter.scale(scale, scale);
         paint(painter);
     }
-    return Picture{image, QRectF(QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale)};
+    return Piece{image, QRectF(QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale)};
 }
 
 // Paints `shape` blurred by `radius` points in `colour`, moved by `offset`.
@@ -79,7 +79,7 @@ void paintShadow(QPainter &painter, const QPainterPath &shape, const QColor &col
     // Soft enough to be blurred at a quarter of the pixels and drawn enlarged.
     const qreal blurScale = std::min<qreal>(scale, 2) * 0.5;
     const QRectF bounds = shape.boundingRect().adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius);
-    Picture picture = render(bounds, blurScale, [&](QPainter &p) { p.fillPath(shape, colour); });
+    Piece picture = render(bounds, blurScale, [&](QPainter &p) { p.fillPath(shape, colour); });
     picture.image = blurred(picture.image, radius * blurScale);
     painter.drawImage(picture.rect.translated(offset), picture.image);
 }
@@ -92,7 +92,7 @@ void paintGlow(QPainter &painter, const std::vector<std::pair<qreal, QColor>> &s
 {
     const QRectF frame(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
     constexpr qreal glowScale = 0.5;
-    Picture picture = render(frame.adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur), glowScale, [&](QPainter &p) {
+    Piece picture = render(frame.adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur), glowScale, [&](QPainter &p) {
         QRadialGradient gradient(frame.center(), endRadius, frame.center(), startRadius);
         gradient.setCenterRadius(endRadius);
         gradient.setFocalRadius(startRadius);
@@ -125,7 +125,7 @@ QRectF frameAt(QPointF offset, QSizeF size)
     return QRectF(offset.x() - size.width() / 2, offset.y() - size.height() / 2, size.width(), size.height());
 }
 
-Picture glowPair(EffectiveAppearance appearance, qreal scale, QSizeF outer, qreal outerEnd, QSizeF inner, qreal innerEnd,
+Piece glowPair(EffectiveAppearance appearance, qreal scale, QSizeF outer, qreal outerEnd, QSizeF inner, qreal innerEnd,
                  qreal outerOpacity, QPointF centre)
 {
     const QRectF bounds = frameAt(centre, outer).adjusted(-60, -60, 60, 60);
@@ -136,7 +136,117 @@ Picture glowPair(EffectiveAppearance appearance, qreal scale, QSizeF outer, qrea
     });
 }
 
+// For each row (or each column when `columns`) of `area`, whether any of
+// its pixels there is not fully clear; read in one pass, row by row.
+std::vector<bool> inkedLines(const QImage &image, const QRect &area, bool columns)
+{
+    std::vector<bool> inked(size_t(columns ? area.width() : area.height()), false);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qAlpha(pixels[x]) == 0)
+                continue;
+            if (!columns) {
+                inked[size_t(y - area.top())] = true;
+                break;
+            }
+            inked[size_t(x - area.left())] = true;
+        }
+    }
+    return inked;
+}
+
+// Splits the inked part of `area` into rectangles wherever a clear gap of
+// rows (or columns) runs right across it, alternating the direction; an
+// area no gap divides either way is kept whole, without its clear border.
+void splitInk(const QImage &image, const QRect &area, bool byRows, bool triedOther, std::vector<QRect> &out)
+{
+    // Narrower gaps are not worth another draw call.
+    constexpr int minimumGap = 8;
+    const std::vector<bool> inked = inkedLines(image, area, !byRows);
+    const int origin = byRows ? area.top() : area.left();
+    std::vector<std::pair<int, int>> bands; // first and last line of each inked run
+    int gap = minimumGap;
+    for (int i = 0; i < int(inked.size()); ++i) {
+        if (!inked[size_t(i)]) {
+            ++gap;
+            continue;
+        }
+        if (gap >= minimumGap || bands.empty())
+            bands.emplace_back(i, i);
+        else
+            bands.back().second = i;
+        gap = 0;
+    }
+    if (bands.empty())
+        return;
+    const auto band = [&](const std::pair<int, int> &run) {
+        return byRows ? QRect(QPoint(area.left(), origin + run.first), QPoint(area.right(), origin + run.second))
+                      : QRect(QPoint(origin + run.first, area.top()), QPoint(origin + run.second, area.bottom()));
+    };
+    if (bands.size() == 1) {
+        const QRect trimmed = band(bands.front());
+        if (triedOther)
+            out.push_back(trimmed);
+        else
+            splitInk(image, trimmed, !byRows, true, out);
+        return;
+    }
+    for (const auto &run : bands)
+        splitInk(image, band(run), !byRows, false, out);
+}
+
+// The inked bounds of `area`, empty when all of it is clear.
+QRect inkBounds(const QImage &image, const QRect &area)
+{
+    const std::vector<bool> rows = inkedLines(image, area, false);
+    const std::vector<bool> columns = inkedLines(image, area, true);
+    const auto first = [](const std::vector<bool> &v) { return int(std::find(v.begin(), v.end(), true) - v.begin()); };
+    const auto last = [](const std::vector<bool> &v) { return int(v.rend() - std::find(v.rbegin(), v.rend(), true)) - 1; };
+    if (first(rows) == int(rows.size()))
+        return {};
+    return QRect(QPoint(area.left() + first(columns), area.top() + first(rows)),
+                 QPoint(area.left() + last(columns), area.top() + last(rows)));
+}
+
+Piece pieceOf(const Piece &piece, const QRect &pixels)
+{
+    const qreal scaleX = piece.rect.width() / piece.image.width();
+    const qreal scaleY = piece.rect.height() / piece.image.height();
+    return Piece{piece.image.copy(pixels), QRectF(piece.rect.left() + pixels.left() * scaleX, piece.rect.top() + pixels.top() * scaleY,
+                                                  pixels.width() * scaleX, pixels.height() * scaleY)};
+}
+
 } // namespace
+
+void Picture::paint(QPainter &painter) const
+{
+    for (const Piece &piece : pieces)
+        painter.drawImage(piece.rect, piece.image);
+}
+
+Picture cut(const Piece &piece)
+{
+    Picture picture;
+    picture.made = true;
+    if (piece.image.isNull())
+        return picture;
+    std::vector<QRect> areas;
+    splitInk(piece.image, piece.image.rect(), true, false, areas);
+    for (const QRect &area : areas)
+        picture.pieces.push_back(pieceOf(piece, area));
+    return picture;
+}
+
+Piece trimmed(const Piece &piece)
+{
+    if (piece.image.isNull())
+        return piece;
+    const QRect area = inkBounds(piece.image, piece.image.rect());
+    if (area.isEmpty() || area == piece.image.rect())
+        return piece;
+    return pieceOf(piece, area);
+}
 
 QImage blurred(const QImage &source, qreal radius)
 {
@@ -152,18 +262,18 @@ QImage blurred(const QImage &source, qreal radius)
 
 Picture folderGlow(EffectiveAppearance appearance, qreal scale)
 {
-    return glowPair(appearance, scale, {620, 400}, 320, {380, 290}, 190, 0.16, {0, 10});
+    return cut(glowPair(appearance, scale, {620, 400}, 320, {380, 290}, 190, 0.16, {0, 10}));
 }
 
 Picture windowGlow(EffectiveAppearance appearance, qreal scale)
 {
-    return glowPair(appearance, scale, {780, 430}, 340, {520, 330}, 200, 0.15, {0, 0});
+    return cut(glowPair(appearance, scale, {780, 430}, 340, {520, 330}, 200, 0.15, {0, 0}));
 }
 
 Picture folderBack(EffectiveAppearance appearance, qreal scale)
 {
     const QRectF frame = frameAt({0, -1}, {341, 238});
-    return render(frame.adjusted(-60, -60, 60, 80), scale, [&](QPainter &painter) {
+    return cut(render(frame.adjusted(-60, -60, 60, 80), scale, [&](QPainter &painter) {
         const QPainterPath shape = StoryShapes::folderBack(frame, 42, 118, 24.5);
         paintShadow(painter, shape, QColor::fromRgbF(0, 0, 0, 0.5), 26, {0, 18}, scale);
         painter.fillPath(shape, Palette::illustrationFill().resolved(appearance));
@@ -171,13 +281,13 @@ Picture folderBack(EffectiveAppearance appearance, qreal scale)
         painter.strokePath(shape, QPen(QBrush(verticalGradient(frame, {accentAt(appearance, 0.62), accentAt(appearance, 0.34),
                                                                        accentAt(appearance, 0.2)})),
                                        1));
-    });
+    }));
 }
 
 Picture folderFront(EffectiveAppearance appearance, qreal scale)
 {
     const QRectF frame = frameAt({0, 50}, {320, 136});
-    return render(frame.adjusted(-50, -50, 50, 60), scale, [&](QPainter &painter) {
+    return cut(render(frame.adjusted(-50, -50, 50, 60), scale, [&](QPainter &painter) {
         const QPainterPath shape = StoryShapes::folderFront(frame, 14, 22);
         paintShadow(painter, shape, QColor::fromRgbF(0, 0, 0, 0.5), 15, {0, -7}, scale);
         paintShadow(painter, shape, QColor::fromRgbF(0, 0, 0, 0.4), 22, {0, 14}, scale);
@@ -194,18 +304,18 @@ Picture folderFront(EffectiveAppearance appearance, qreal scale)
                 SystemSymbol::paint(p, lock, QStringLiteral("lock.fill"), colour);
             });
         };
-        Picture glow = lockPicture(accentAt(appearance, 0.45));
+        Piece glow = lockPicture(accentAt(appearance, 0.45));
         painter.drawImage(glow.rect, blurred(glow.image, 9 * scale));
-        Picture dark = lockPicture(QColor::fromRgbF(0, 0, 0, 0.28));
+        Piece dark = lockPicture(QColor::fromRgbF(0, 0, 0, 0.28));
         painter.drawImage(dark.rect.translated(0, 1), blurred(dark.image, 2 * scale));
         SystemSymbol::paint(painter, lock, QStringLiteral("lock.fill"), Palette::accent().resolved(appearance));
-    });
+    }));
 }
 
 Picture mockWindow(EffectiveAppearance appearance, qreal scale)
 {
     const QRectF window = frameAt({0, 0}, {450, 292});
-    return render(window.adjusted(-80, -80, 80, 100), scale, [&](QPainter &painter) {
+    return cut(render(window.adjusted(-80, -80, 80, 100), scale, [&](QPainter &painter) {
         const QPainterPath outline = continuousRoundedRect(window, 20);
         paintShadow(painter, outline, accentAt(appearance, 0.22), 30, {0, 0}, scale);
         paintShadow(painter, outline, QColor::fromRgbF(0, 0, 0, 0.58), 34, {0, 22}, scale);
@@ -270,7 +380,7 @@ Picture mockWindow(EffectiveAppearance appearance, qreal scale)
                                                               accentAt(appearance, 0.2)})),
                             1));
         painter.drawPath(insideBorderPath(window, 20, 1));
-    });
+    }));
 }
 
 Picture flowArrows(EffectiveAppearance appearance, qreal scale)
@@ -295,15 +405,16 @@ Picture flowArrows(EffectiveAppearance appearance, qreal scale)
                 painter.drawPath(StoryShapes::flowArrow(QRectF(-1, -1, 2, 2), arrow.start, arrow.control, arrow.end));
         });
     };
-    Picture result = strokes(accentAt(appearance, 0.3));
-    const Picture glow = strokes(accentAt(appearance, 0.18));
+    Piece result = strokes(accentAt(appearance, 0.3));
+    const Piece glow = strokes(accentAt(appearance, 0.18));
     QImage combined = blurred(glow.image, 4 * scale);
     {
         QPainter painter(&combined);
         painter.drawImage(0, 0, result.image);
     }
     result.image = combined;
-    return result;
+    // The four arrows lie far apart: cut, they blend a fifth of the pixels.
+    return cut(result);
 }
 
 } // namespace glimora::StoryArtworkLayers

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QRectF>
+#include <vector>
+
+class QPainter;
 
 namespace glimora {
 
@@ -15,11 +18,26 @@ namespace glimora {
 // centre.
 namespace StoryArtworkLayers {
 
-struct Picture {
+// An image and the rectangle it covers, in points.
+struct Piece {
     QImage image;
     QRectF rect;
-    bool isNull() const { return image.isNull(); }
 };
+
+// A layer's image cut down to the parts that are not fully clear (split
+// where clear rows or columns separate them), so that drawing it blends no
+// more pixels than it shows.
+struct Picture {
+    std::vector<Piece> pieces;
+    bool made = false;
+    bool isNull() const { return !made; }
+    void paint(QPainter &painter) const;
+};
+
+// `piece` without its fully clear parts.
+Picture cut(const Piece &piece);
+// `piece` without its fully clear border.
+Piece trimmed(const Piece &piece);
 
 Picture folderGlow(EffectiveAppearance appearance, qreal pixelRatio);
 Picture folderBack(EffectiveAppearance appearance, qreal pixelRatio);
