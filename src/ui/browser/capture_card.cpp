@@ -4,15 +4,16 @@
 #include "foundation/palette.h"
 #include "model/capture_format.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/elided_line_cache.h"
 #include "ui/kit/format_badge.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/layer_image.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/system_symbol.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
@@ -20,34 +21,32 @@ namespace glimora {
 
 namespace {
 
-const QFont &titleFont()
+// The card's lines in their fonts, each text elided and shaped once for
+// every frame that shows it. Never destroyed: prepared text holds on to
+// font engines, which must not outlive the application's fonts.
+ElidedLineCache &titleLines()
 {
-    static const QFont font = kitFont(13, QFont::DemiBold);
-    return font;
+    static auto *lines = new ElidedLineCache(kitFont(13, QFont::DemiBold), Qt::ElideMiddle);
+    return *lines;
 }
 
-const QFont &detailFont()
+ElidedLineCache &detailLines()
 {
-    static const QFont font = kitFont(11);
-    return font;
-}
-
-qreal lineHeight(const QFont &font)
-{
-    return QFontMetricsF(font).height();
+    static auto *lines = new ElidedLineCache(kitFont(11), Qt::ElideRight);
+    return *lines;
 }
 
 qreal rowHeight()
 {
-    return std::max({ lineHeight(detailFont()), CaptureCard::starFrame.height(), CaptureCard::menuFrame.height() });
+    return std::max({ detailLines().lineHeight(), CaptureCard::starFrame.height(), CaptureCard::menuFrame.height() });
 }
 
 // The top of the time row within a card placed at `card`.
 qreal rowTop(const QRectF &card)
 {
     const QRectF thumbnail = CaptureCard::thumbnailRect(card);
-    return thumbnail.bottom() + CaptureCard::textTopPadding + lineHeight(titleFont()) + CaptureCard::lineSpacing +
-           lineHeight(detailFont()) + CaptureCard::lineSpacing + CaptureCard::rowTopPadding;
+    return thumbnail.bottom() + CaptureCard::textTopPadding + titleLines().lineHeight() + CaptureCard::lineSpacing +
+           detailLines().lineHeight() + CaptureCard::lineSpacing + CaptureCard::rowTopPadding;
 }
 
 } // namespace
@@ -55,8 +54,8 @@ qreal rowTop(const QRectF &card)
 qreal CaptureCard::height(qreal width)
 {
     const qreal thumbnailHeight = std::max<qreal>(width - 2 * thumbnailInset, 0) / thumbnailAspect;
-    return thumbnailInset + thumbnailHeight + textTopPadding + lineHeight(titleFont()) + lineSpacing +
-           lineHeight(detailFont()) + lineSpacing + rowTopPadding + rowHeight() + textBottomPadding;
+    return thumbnailInset + thumbnailHeight + textTopPadding + titleLines().lineHeight() + lineSpacing +
+           detailLines().lineHeight() + lineSpacing + rowTopPadding + rowHeight() + textBottomPadding;
 }
 
 QRectF CaptureCard::thumbnailRect(const QRectF &card)
@@ -92,16 +91,16 @@ QString CaptureCard::accessibleText(const Content &content)
 namespace {
 
 // The cards' shared pieces, kept apart from the other views' so that a grid
-// scrolling through cards of every sub-pixel phase keeps them all: shell,
-// thumbnail mask and hairline for each of 4 × 4 phases and a few states.
+// scrolling through cards keeps them all: shell, thumbnail mask, hairline
+// and badge plate for a few states and sizes.
 LayerImageCache &cardLayers()
 {
     static LayerImageCache cache(48 * 1024 * 1024);
     return cache;
 }
 
-// Cards of a grid with a fractional pitch lie at every sub-pixel phase; their
-// shared pieces are made for the phase to a quarter pixel.
+// A card lifted by a fraction of a pixel while its hover animates shares
+// pieces made for its phase to a quarter pixel.
 constexpr int sharedPhaseSteps = 4;
 
 QString rgbaKey(const QColor &colour)
@@ -137,7 +136,11 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
     const EffectiveAppearance appearance = Palette::appearanceOf(palette);
     const QColor accent = Palette::accent().resolved(appearance);
     const QColor border = Palette::border().resolved(appearance);
-    const QRectF card = placed.translated(0, -hoverLift * content.hover);
+    // Cards lie at whole device pixels, so that one image of each of their
+    // shared pieces serves every card at every scroll position; the hover
+    // lift moves a card from there.
+    const QRectF aligned(LayerImage::pixelAligned(painter, placed.topLeft()), placed.size());
+    const QRectF card = aligned.translated(0, -hoverLift * content.hover);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -160,25 +163,30 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
                        ringWidth);
 
     // Background, border and ring: one shared image per state and size, the
-    // border and ring lying where nothing else is drawn. Cards of a grid
-    // with a fractional pitch share it across nearly equal phases.
+    // border and ring lying where nothing else is drawn. A hovered card,
+    // lifted by a fraction of a pixel, shares it across nearly equal phases.
+    // Where an opaque thumbnail will cover the card, the image is not
+    // blended in vain.
+    const QRectF thumbnail = thumbnailRect(card);
+    const qreal cornerReach = 1.6 * thumbnailCorner;
+    const QMarginsF cornerBand(cornerReach, cornerReach, cornerReach, cornerReach);
+    const QRect coveredByThumbnail =
+        ThumbnailView::opaquePixels(painter.deviceTransform(), thumbnail, loader, ThumbnailContentMode::fill) &
+        RoundedClip::insidePixels(painter, thumbnail, cornerBand);
     const QRectF reach = card.adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset);
     const auto shellPaint = [&](QPainter &layer) { paintShell(layer, card, fill, tint, borderPen, ringPen); };
     const QString look = QStringLiteral("capture-card|") + rgbaKey(fill) + QLatin1Char('|') + rgbaKey(tint) +
                          QLatin1Char('|') + rgbaKey(edge) + QLatin1Char('|') + QString::number(borderPen.widthF()) +
                          QLatin1Char('|') + rgbaKey(ringPen.color());
-    cardLayers().draw(painter, reach, look, shellPaint, QMarginsF(), sharedPhaseSteps);
+    cardLayers().draw(painter, reach, look, shellPaint, QMarginsF(), sharedPhaseSteps, coveredByThumbnail);
 
     // Thumbnail, clipped to its rounded shape, with its hairline and badge.
-    const QRectF thumbnail = thumbnailRect(card);
     const QPainterPath thumbnailShape = continuousRoundedRect(thumbnail, thumbnailCorner);
     const auto thumbnailPaint = [&](QPainter &target) {
         ThumbnailView::paint(target, thumbnail, loader, ThumbnailContentMode::fill, palette);
     };
-    const qreal cornerReach = 1.6 * thumbnailCorner;
-    if (!RoundedClip::paint(painter, thumbnail, QStringLiteral("capture-thumbnail"), thumbnailShape,
-                            QMarginsF(cornerReach, cornerReach, cornerReach, cornerReach), thumbnailPaint,
-                            cardLayers())) {
+    if (!RoundedClip::paint(painter, thumbnail, QStringLiteral("capture-thumbnail"), thumbnailShape, cornerBand,
+                            thumbnailPaint, cardLayers())) {
         painter.save();
         painter.setClipPath(thumbnailShape, Qt::IntersectClip);
         thumbnailPaint(painter);
@@ -191,7 +199,7 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
         layer.drawPath(insideBorderPath(thumbnail, thumbnailCorner, 0.5));
     };
     cardLayers().draw(painter, thumbnail, QStringLiteral("capture-thumbnail-hairline|") + rgbaKey(border),
-                      hairlinePaint, QMarginsF(cornerReach, cornerReach, cornerReach, cornerReach), sharedPhaseSteps);
+                      hairlinePaint, cornerBand, sharedPhaseSteps);
     const QSizeF badge = FormatBadge::badgeSize(content.format);
     const QRectF badgeFrame(QPointF(thumbnail.left() + badgeInset, thumbnail.bottom() - badgeInset - badge.height()),
                             badge);
@@ -208,25 +216,17 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
     const qreal textLeft = card.left() + textHorizontalPadding;
     const qreal textWidth = std::max<qreal>(card.width() - 2 * textHorizontalPadding, 0);
     qreal y = thumbnail.bottom() + textTopPadding;
-    painter.setFont(titleFont());
     painter.setPen(primary);
-    const qreal titleHeight = lineHeight(titleFont());
-    painter.drawText(QRectF(textLeft, y, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(titleFont()).elidedText(content.title, Qt::ElideMiddle, textWidth));
-    y += titleHeight + lineSpacing;
-    painter.setFont(detailFont());
+    titleLines().draw(painter, textLeft, y, content.title, textWidth);
+    y += titleLines().lineHeight() + lineSpacing;
     painter.setPen(secondary);
-    const qreal detailHeight = lineHeight(detailFont());
-    const QFontMetricsF detailMetrics(detailFont());
-    painter.drawText(QRectF(textLeft, y, textWidth, detailHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     detailMetrics.elidedText(content.location, Qt::ElideRight, textWidth));
+    detailLines().draw(painter, textLeft, y, content.location, textWidth);
 
     const QRectF star = starRect(card);
     const QRectF menu = menuRect(card);
     const qreal timeWidth = std::max<qreal>(star.left() - rowSpacing - textLeft, 0);
-    const QRectF timeRect(textLeft, rowTop(card), timeWidth, rowHeight());
-    painter.drawText(timeRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     detailMetrics.elidedText(content.time, Qt::ElideRight, timeWidth));
+    detailLines().draw(painter, textLeft, rowTop(card) + (rowHeight() - detailLines().lineHeight()) / 2, content.time,
+                       timeWidth);
     const auto symbolIn = [](const QRectF &frame) {
         return QRectF(frame.center() - QPointF(symbolSize / 2, symbolSize / 2), QSizeF(symbolSize, symbolSize));
     };

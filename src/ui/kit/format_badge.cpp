@@ -4,6 +4,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 
@@ -22,9 +23,18 @@ QString FormatBadge::badgeText(CaptureFormat format)
 
 QSizeF FormatBadge::badgeSize(CaptureFormat format)
 {
-    const QFontMetricsF metrics(kitFont(fontSize, QFont::DemiBold));
-    return QSizeF(std::ceil(metrics.horizontalAdvance(badgeText(format)) + 2 * horizontalPadding),
-                  std::ceil(metrics.height() + 2 * verticalPadding));
+    // Measured once per label and font: painted cards ask on every frame.
+    static QHash<QString, QSizeF> measured;
+    const QFont font = kitFont(fontSize, QFont::DemiBold);
+    const QString text = badgeText(format);
+    const QString key = font.key() + QLatin1Char('|') + text;
+    if (const auto found = measured.constFind(key); found != measured.cend())
+        return *found;
+    const QFontMetricsF metrics(font);
+    const QSizeF size(std::ceil(metrics.horizontalAdvance(text) + 2 * horizontalPadding),
+                      std::ceil(metrics.height() + 2 * verticalPadding));
+    measured.insert(key, size);
+    return size;
 }
 
 QSize FormatBadge::sizeHint() const

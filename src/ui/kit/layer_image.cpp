@@ -56,6 +56,16 @@ Placement coarsened(const Placement &placement, int steps)
     return result;
 }
 
+QPointF pixelAligned(const QPainter &painter, const QPointF &point)
+{
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() != transform.m11())
+        return point;
+    const QPointF device = transform.map(point);
+    const QPointF whole(std::round(device.x()), std::round(device.y()));
+    return point + (whole - device) / transform.m11();
+}
+
 QRectF pixelBounds(const QPainter &painter, const QRectF &rect)
 {
     const auto placement = place(painter, rect);
@@ -112,7 +122,25 @@ void render(QImage &image, const Placement &placement, const QRectF &frame, cons
     paint(painter);
 }
 
+QRect insideBand(const Placement &placement, const QMarginsF &band)
+{
+    const auto pixels = [&](qreal points) { return int(std::ceil(points * placement.scale)) + 1; };
+    const int width = placement.pixels.width();
+    const int height = placement.pixels.height();
+    const int top = std::min(pixels(band.top()), height);
+    const int bottom = std::max(top, height - pixels(band.bottom()));
+    const int left = std::min(pixels(band.left()), width);
+    const int right = std::max(left, width - pixels(band.right()));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band)
+{
+    blitAround(painter, placement, image,
+               band.isNull() ? QRect() : insideBand(placement, band).translated(placement.pixels.topLeft()));
+}
+
+void blitAround(QPainter &painter, const Placement &placement, const QImage &image, const QRect &hidden)
 {
     bool invertible = false;
     const QTransform toPainter = painter.deviceTransform().inverted(&invertible);
@@ -124,19 +152,17 @@ void blit(QPainter &painter, const Placement &placement, const QImage &image, co
     painter.setWorldTransform(toPainter, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint origin = placement.pixels.topLeft();
-    if (band.isNull()) {
+    const QRect skipped = hidden.translated(-origin).intersected(image.rect());
+    if (skipped.isEmpty()) {
         painter.drawImage(origin, image);
     } else {
-        const auto pixels = [&](qreal points) { return int(std::ceil(points * placement.scale)) + 1; };
         const int width = image.width();
-        const int height = image.height();
-        const int top = std::min(pixels(band.top()), height);
-        const int bottom = std::min(pixels(band.bottom()), height - top);
-        const int middle = height - top - bottom;
-        const int left = std::min(pixels(band.left()), width);
-        const int right = std::min(pixels(band.right()), width - left);
-        for (const QRect &part : { QRect(0, 0, width, top), QRect(0, height - bottom, width, bottom),
-                                   QRect(0, top, left, middle), QRect(width - right, top, right, middle) })
+        // Above, below, and left and right of the hidden pixels.
+        for (const QRect &part :
+             { QRect(0, 0, width, skipped.top()),
+               QRect(0, skipped.bottom() + 1, width, image.height() - skipped.bottom() - 1),
+               QRect(0, skipped.top(), skipped.left(), skipped.height()),
+               QRect(skipped.right() + 1, skipped.top(), width - skipped.right() - 1, skipped.height()) })
             if (!part.isEmpty())
                 painter.drawImage(origin + part.topLeft(), image, part);
     }

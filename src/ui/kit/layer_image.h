@@ -59,6 +59,12 @@ Placement coarsened(const Placement &placement, int steps);
 // plain clip to `rect` would round away.
 QRectF pixelBounds(const QPainter &painter, const QRectF &rect);
 
+// `point` (painter coordinates) moved onto the nearest corner of a device
+// pixel; `point` itself when the painter does more than translate and scale
+// evenly. Frames placed there all have the same sub-pixel phase, so every
+// one of them can share a single image of its look.
+QPointF pixelAligned(const QPainter &painter, const QPointF &point);
+
 // Makes `image` show what `paint` draws (in the painter coordinates `frame`
 // was placed in, antialiased) over `placement`, transparent where nothing is
 // drawn; one image pixel is one device pixel (its pixel ratio stays 1, so a
@@ -71,11 +77,19 @@ QRectF pixelBounds(const QPainter &painter, const QRectF &rect);
 void render(QImage &image, const Placement &placement, const QRectF &frame, const PaintFunction &paint,
             const QImage &base = QImage(), const std::vector<QRect> &overdrawn = {});
 
+// The pixels of an image made for `placement` (image coordinates) more than
+// `band` (painter units per side) in from its edges; empty when the band
+// leaves none.
+QRect insideBand(const Placement &placement, const QMarginsF &band);
+
 // Blends `image` (made by render() for an equal placement key) onto the
 // painter at `placement`. With a `band` (painter units per side), only that
 // band along the edges is blended: for images that are transparent inside
 // it, such as outlines, whose inside would cost as much as their edges.
 void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band = QMarginsF());
+// Blends `image` like blit(), less the device pixels in `hidden`, which the
+// caller covers opaquely afterwards whatever lies beneath.
+void blitAround(QPainter &painter, const Placement &placement, const QImage &image, const QRect &hidden);
 
 } // namespace LayerImage
 

@@ -16,11 +16,15 @@ LayerImageCache &LayerImageCache::shared()
 }
 
 void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString &look,
-                           const LayerImage::PaintFunction &paint, const QMarginsF &band, int phaseSteps)
+                           const LayerImage::PaintFunction &paint, const QMarginsF &band, int phaseSteps,
+                           const QRect &hidden)
 {
     if (const auto placement = LayerImage::place(painter, frame)) {
         const LayerImage::Placement made = phaseSteps > 0 ? LayerImage::coarsened(*placement, phaseSteps) : *placement;
-        LayerImage::blit(painter, *placement, image(made, frame, look, paint), band);
+        if (hidden.isEmpty())
+            LayerImage::blit(painter, *placement, image(made, frame, look, paint), band);
+        else
+            LayerImage::blitAround(painter, *placement, image(made, frame, look, paint), hidden);
     }
     else
         paint(painter);

@@ -31,8 +31,11 @@ public:
     // `band` as for LayerImage::blit(): the drawing is transparent inside it.
     // With `phaseSteps`, frames share the image made for their phase rounded
     // to that fraction of a pixel (see LayerImage::coarsened()).
+    // `hidden` (device pixels), when given in place of a band, is left out
+    // of the blit: the caller covers it opaquely afterwards (see
+    // LayerImage::blitAround()).
     void draw(QPainter &painter, const QRectF &frame, const QString &look, const LayerImage::PaintFunction &paint,
-              const QMarginsF &band = QMarginsF(), int phaseSteps = 0);
+              const QMarginsF &band = QMarginsF(), int phaseSteps = 0, const QRect &hidden = QRect());
     // The kept image of `look` for a frame placed at `placement`, made first
     // if needed (see LayerImage::render()).
     QImage image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,

@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace glimora::RoundedClip {
@@ -50,7 +52,35 @@ QImage &scratch(const QSize &size)
     return image;
 }
 
+// The device pixels of `placement` more than `band` in from its edges:
+// where the shape covers every pixel.
+QRect insideOf(const LayerImage::Placement &placement, const QMarginsF &band)
+{
+    return LayerImage::insideBand(placement, band).translated(placement.pixels.topLeft());
+}
+
+// Calls `row(y, from, to)` for the spans of each row of an image of `size`
+// that lie outside `inside` (image pixels).
+template<typename Row>
+void forEachOutside(const QSize &size, const QRect &inside, Row row)
+{
+    for (int y = 0; y < size.height(); ++y) {
+        if (inside.isEmpty() || y < inside.top() || y > inside.bottom()) {
+            row(y, 0, size.width());
+        } else {
+            row(y, 0, inside.left());
+            row(y, inside.right() + 1, size.width());
+        }
+    }
+}
+
 } // namespace
+
+QRect insidePixels(const QPainter &painter, const QRectF &frame, const QMarginsF &band)
+{
+    const auto placement = LayerImage::place(painter, frame);
+    return placement ? insideOf(*placement, band) : QRect();
+}
 
 bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, const QPainterPath &shape,
            const QMarginsF &band, const LayerImage::PaintFunction &paint, LayerImageCache &masks)
@@ -58,30 +88,66 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
     const auto placement = LayerImage::place(painter, frame);
     if (!placement)
         return false;
-    // Masks of nearly the same phase are shared; the content keeps its own.
-    const QImage mask = masks.image(LayerImage::coarsened(*placement, 4), frame,
-                                                        QStringLiteral("clip|") + shapeLook,
-                                                        [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
+    // The inside, which the shape covers whole, is drawn in place, clipped
+    // to whole device pixels: no copy to blend.
+    const QRect inside = insideOf(*placement, band);
+    if (!inside.isEmpty()) {
+        painter.save();
+        const QTransform world = painter.worldTransform();
+        painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+        painter.setClipRect(inside, Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        paint(painter);
+        painter.restore();
+        if (inside == placement->pixels)
+            return true;
+    }
+    // The band around it is drawn on the scratch image, weighted by the
+    // shape's coverage and blended on. Masks of nearly the same phase are
+    // shared; the content keeps its own.
+    const QImage mask = masks.image(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
+                                    [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
     QImage &image = scratch(placement->pixels.size());
-    LayerImage::render(image, *placement, frame, paint);
-    const auto pixels = [&](qreal points) { return int(std::ceil(points * placement->scale)) + 1; };
-    const int width = image.width();
-    const int height = image.height();
-    const int top = std::min(pixels(band.top()), height);
-    const int bottom = std::max(top, height - pixels(band.bottom()));
-    const int left = std::min(pixels(band.left()), width);
-    const int right = std::max(left, width - pixels(band.right()));
-    for (int y = 0; y < height; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-        if (y < top || y >= bottom) {
-            weighRow(row, coverage, 0, width);
-        } else {
-            weighRow(row, coverage, 0, left);
-            weighRow(row, coverage, right, width);
+    const QRect insideImage = inside.translated(-placement->pixels.topLeft());
+    forEachOutside(image.size(), insideImage, [&](int y, int from, int to) {
+        if (to > from)
+            std::memset(image.scanLine(y) + std::size_t(from) * sizeof(QRgb), 0, std::size_t(to - from) * sizeof(QRgb));
+    });
+    {
+        QPainter layer(&image);
+        layer.setRenderHint(QPainter::Antialiasing);
+        // As LayerImage::render() places the frame.
+        QTransform placing;
+        placing.translate(placement->phase.x(), placement->phase.y());
+        placing.scale(placement->scale, placement->scale);
+        placing.translate(-frame.left(), -frame.top());
+        // One side after the other, each under a clip to a rectangle: the
+        // raster engine blends under a clip of several rectangles on its
+        // thread pool.
+        const std::array<QRect, 4> strips =
+            insideImage.isEmpty()
+                ? std::array<QRect, 4>{ image.rect() }
+                : std::array<QRect, 4>{ QRect(0, 0, image.width(), insideImage.top()),
+                                        QRect(0, insideImage.bottom() + 1, image.width(),
+                                              image.height() - insideImage.bottom() - 1),
+                                        QRect(0, insideImage.top(), insideImage.left(), insideImage.height()),
+                                        QRect(insideImage.right() + 1, insideImage.top(),
+                                              image.width() - insideImage.right() - 1, insideImage.height()) };
+        for (const QRect &strip : strips) {
+            if (strip.isEmpty())
+                continue;
+            layer.save();
+            layer.setClipRect(strip);
+            layer.setWorldTransform(placing);
+            paint(layer);
+            layer.restore();
         }
     }
-    LayerImage::blit(painter, *placement, image);
+    forEachOutside(image.size(), insideImage, [&](int y, int from, int to) {
+        weighRow(reinterpret_cast<QRgb *>(image.scanLine(y)), reinterpret_cast<const QRgb *>(mask.constScanLine(y)),
+                 from, to);
+    });
+    LayerImage::blit(painter, *placement, image, band);
     return true;
 }
 

@@ -119,7 +119,13 @@ void ThumbnailLoader::cancelLoad()
     if (future_.isValid() && !future_.isFinished())
         future_.cancel();
     future_ = {};
-    watcher_.setFuture(future_);
+    // A watcher that never watched a load has no signals to drop; giving it
+    // an empty future would post it events for nothing, which a grid
+    // creating and dropping loaders for every row it scrolls past pays for.
+    if (isWatching_) {
+        isWatching_ = false;
+        watcher_.setFuture(future_);
+    }
 }
 
 void ThumbnailLoader::load()
@@ -134,6 +140,7 @@ void ThumbnailLoader::load()
     }
     loadingCaptureID_ = capture_.id;
     future_ = service_.image(capture_, size_);
+    isWatching_ = true;
     watcher_.setFuture(future_);
 }
 

@@ -88,6 +88,8 @@ private:
     // finished future inside then(), while future_ is still being assigned,
     // and attaching one can block against a worker finishing the future.
     QFutureWatcher<QImage> watcher_;
+    // The watcher was given a load since it was last emptied.
+    bool isWatching_ = false;
     bool isActive_ = false;
     AnimatedValue imageOpacity_;
     bool hasPainted_ = false;

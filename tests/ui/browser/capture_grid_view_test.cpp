@@ -322,5 +322,38 @@ TEST_F(CaptureGridViewTest, StarTogglesTheFavouriteAndNamesShowAsPlainText)
     EXPECT_EQ(CaptureCard::accessibleText(grid->cardContent(0)).left(14), QStringLiteral("<b>x</b>&amp;,"));
 }
 
+TEST(CaptureGridPainting, ACardRepaintsWhenItsThumbnailTitleOrStarChanges)
+{
+    test::ScopedReduceMotion noMotion{ true };
+    BrowserFixture browser;
+    browser.thumbnails.hold();
+    QList<Capture> captures = browser.addCaptures(2);
+    CaptureGridView grid(*browser.model, &browser.thumbnails.service());
+    grid.setPalette(Palette::interfacePalette(EffectiveAppearance::light));
+    grid.resize(1000, 700);
+    grid.setCaptures(captures);
+    grid.show();
+    const QRectF card = grid.cellRect(0);
+    const QRect thumbnail = CaptureCard::thumbnailRect(card).toAlignedRect().adjusted(12, 12, -12, -12);
+    const QRect star = CaptureCard::starRect(card).toAlignedRect();
+    const QRect title(int(card.left()), int(CaptureCard::thumbnailRect(card).bottom()) + 4, int(card.width()), 18);
+    const auto shown = [&](const QRect &area) { return grid.viewport()->grab().toImage().copy(area); };
+
+    // Cached pieces must not hide what changed: the thumbnail arriving...
+    const QImage placeholder = shown(thumbnail);
+    browser.thumbnails.release(4);
+    ASSERT_TRUE(test::waitUntil([&] { return shown(thumbnail) != placeholder; }, 2000));
+    // ...the title (its elided line is kept per text)...
+    const QImage firstTitle = shown(title);
+    captures[0].filename = QStringLiteral("Renamed.png");
+    grid.setCaptures(captures);
+    EXPECT_EQ(grid.cardContent(0).title, QStringLiteral("Renamed"));
+    EXPECT_NE(shown(title), firstTitle);
+    // ...and the star.
+    const QImage plainStar = shown(star);
+    browser.model->toggleFavourite(captures[0]);
+    EXPECT_NE(shown(star), plainStar);
+}
+
 } // namespace
 } // namespace glimora
