@@ -64,7 +64,12 @@ public:
         QElapsedTimer timer;
         timer.start();
         const bool result = QApplication::notify(receiver, event);
-        longestNs_ = std::max(longestNs_, timer.nsecsElapsed());
+        const qint64 elapsed = timer.nsecsElapsed();
+        longestNs_ = std::max(longestNs_, elapsed);
+        // GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer.
+        if (showOverNs_ >= 0 && elapsed > showOverNs_)
+            std::printf("  event %d to %s: %.1f ms\n", int(event->type()), receiver->metaObject()->className(),
+                        double(elapsed) / 1e6);
         --depth_;
         return result;
     }
@@ -85,6 +90,9 @@ private:
     bool timing_ = false;
     int depth_ = 0;
     qint64 longestNs_ = 0;
+    const qint64 showOverNs_ = qEnvironmentVariableIsSet("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS")
+                                   ? qEnvironmentVariableIntValue("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS") * 1'000'000LL
+                                   : -1;
 };
 
 // The library folder, written on the first run only: a marker file beside it

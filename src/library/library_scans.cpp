@@ -197,6 +197,9 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
 
 void LibraryViewModel::pruneSelection()
 {
+    // Nothing selected: nothing to look up, which spares a set of every id.
+    if (selectedCaptureIDs_.isEmpty() && !primarySelectionID_)
+        return;
     QSet<QString> present;
     present.reserve(captures_.size() + desktopCaptures_.size());
     for (const Capture &capture : std::as_const(captures_))
