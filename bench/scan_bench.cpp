@@ -17,6 +17,7 @@
 //                             in an earlier run, until its captures are in)
 
 #include "bench_median.h"
+#include "realistic_library.h"
 #include "library/library_view_model.h"
 #include "model/capture_file_inspection.h"
 #include "services/library_scanner.h"
@@ -50,6 +51,10 @@ using namespace glimora;
 namespace {
 
 using glimora::bench::median;
+using glimora::bench::plainWalk;
+using glimora::bench::walkFolder;
+using glimora::bench::walkTree;
+using glimora::bench::writeRealisticLibrary;
 
 constexpr int projectCount = 200;
 constexpr int capturesPerProject = 100;
@@ -81,38 +86,6 @@ Library &library()
     return instance;
 }
 
-// What a plain program does to learn the same tree: readdir and stat every
-// entry (relative to the open folder), descending into folders; `onFile`
-// sees each regular file's folder and name.
-template <typename OnFile> qint64 walkTree(int directoryFd, const OnFile &onFile)
-{
-    qint64 files = 0;
-    DIR *directory = ::fdopendir(directoryFd);
-    if (!directory)
-        return 0;
-    while (const dirent *entry = ::readdir(directory)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        struct stat status {};
-        if (::fstatat(::dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(status.st_mode)) {
-            const int child = ::openat(::dirfd(directory), entry->d_name, O_RDONLY | O_DIRECTORY);
-            if (child >= 0)
-                files += walkTree(child, onFile);
-        } else if (S_ISREG(status.st_mode)) {
-            onFile(::dirfd(directory), entry->d_name);
-            ++files;
-        }
-    }
-    ::closedir(directory);
-    return files;
-}
-
-qint64 plainWalk(int directoryFd)
-{
-    return walkTree(directoryFd, [](int, const char *) {});
-}
 
 ScanResult scanNow(LibraryScanner &scanner)
 {
@@ -208,48 +181,6 @@ public:
 
 // ---- Realistic libraries, ratios in interleaved rounds ----------------------
 
-constexpr int realisticProjects = 300;
-
-// Writes `count` captures into `root`: one in 50 loose, the rest spread over
-// 300 projects (some in a sub-folder); six in ten PNG, three JPEG, one PDF;
-// every third with embedded metadata and a download source attribute.
-void writeRealisticLibrary(const QString &root, int count)
-{
-    const QByteArray metadata = test::embeddedMetadataJson(390, 844);
-    test::PngFixture taggedPng(1440, 900);
-    taggedPng.beforeImage = {test::PngChunk::tEXt("glimora.metadata", metadata)};
-    test::JpegFixture taggedJpeg(1280, 800);
-    taggedJpeg.segments = {test::JpegSegment::app1Exif(metadata, 1)};
-    const QByteArray kinds[2][3] = {
-        {test::PngFixture(1440, 900).bytes(), test::JpegFixture(1280, 800).bytes(),
-         test::PdfFixture::singlePage("612", "792", 0).bytes()},
-        {taggedPng.bytes(), taggedJpeg.bytes(), test::PdfFixture::singlePage("612", "792", 0).bytes()},
-    };
-    const char *const extensions[] = {"png", "jpg", "pdf"};
-    const bool attributes = test::userAttributesSupported(root);
-    for (int i = 0; i < count; ++i) {
-        const int format = i % 10 < 6 ? 0 : i % 10 < 9 ? 1 : 2;
-        const bool tagged = i % 3 == 0;
-        QString folder = root;
-        if (i % 50 != 49) {
-            folder = QDir(root).filePath(QStringLiteral("Client project %1").arg(i % realisticProjects));
-            if (i % 7 == 0)
-                folder += QStringLiteral("/Drafts");
-        }
-        const QString path = QDir(folder).filePath(
-            QStringLiteral("Screenshot 2024-05-01 at 10.%1.%2.%3").arg(i / 60 % 60).arg(i).arg(QLatin1String(extensions[format])));
-        if (!test::writeFile(path, kinds[tagged][format]))
-            std::abort();
-        if (tagged && attributes)
-            test::setMetadataAttribute(path, QStringLiteral("kMDItemWhereFroms"),
-                                       QVariantList{QStringLiteral("https://example.com/shots/%1").arg(i)});
-    }
-}
-
-qint64 walkFolder(const QString &root)
-{
-    return plainWalk(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY));
-}
 
 // The least a cold scan must do: the walk, then for every capture file one
 // open, one 64 KiB read, the attribute reads and a close.

@@ -8,6 +8,7 @@
 #include "library/failure_description.h"
 #include "services/collection_store.h"
 #include "services/library_scanner.h"
+#include "services/metadata_store.h"
 #include "statistics/analytics.h"
 #include "statistics/analytics_buckets.h"
 
@@ -70,6 +71,13 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
 {
     if (run.generation != scanGeneration_)
         return;
+    if (metadata_->isLoading()) {
+        // The captures come in with their records: the result waits for the
+        // metadata file still being read (a newer scan drops it as usual).
+        connect(metadata_.get(), &MetadataStore::loaded, this, [this, run, result] { finishScan(run, result); },
+                Qt::SingleShotConnection);
+        return;
+    }
 
     const double seconds = clock_->now().secondsSince(run.startedAt);
     track(AnalyticsEvent::libraryScan(run.trigger, durationBucket(seconds), sizeBucket(result.captures.size())));
@@ -197,6 +205,9 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
 
 void LibraryViewModel::pruneSelection()
 {
+    // Nothing selected: nothing to look up, which spares a set of every id.
+    if (selectedCaptureIDs_.isEmpty() && !primarySelectionID_)
+        return;
     QSet<QString> present;
     present.reserve(captures_.size() + desktopCaptures_.size());
     for (const Capture &capture : std::as_const(captures_))

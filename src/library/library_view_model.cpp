@@ -127,7 +127,9 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     });
 
     metadata_ = std::make_unique<MetadataStore>(MetadataStore::defaultFileURL(), *clock_);
-    metadata_->load();
+    // Read beside the launch scan; the scan's result waits for it (see
+    // finishScan), so no capture is listed without its record.
+    metadata_->loadInBackground();
     // The list columns hear of a metadata change before any view that reads
     // them from its own handler of the same signal (Qt calls handlers in
     // the order they were connected), so no view counts stale values.

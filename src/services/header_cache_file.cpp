@@ -3,6 +3,7 @@
 #include "foundation/atomic_file.h"
 #include "foundation/decoded_date.h"
 #include "services/file_digest.h"
+#include "services/header_cache_flat_form.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -17,8 +18,11 @@ namespace {
 // payload itself: the checksum turns any damage into an ignored file rather
 // than wrong sizes or metadata.
 constexpr char magic[4] = {'G', 'L', 'H', 'C'};
-// Version 2 added the status-change time.
-constexpr quint32 formatVersion = 2;
+// Version 2 added the status-change time; version 3 is the flat table
+// (HeaderCacheFlatForm). A version 2 file is still read, once: the scan
+// that read it writes the flat table.
+constexpr quint32 streamVersion = 2;
+constexpr quint32 formatVersion = 3;
 constexpr qsizetype digestSize = 32;
 constexpr qsizetype prefixSize = sizeof(magic) + sizeof(quint32) + digestSize;
 // The fewest bytes one entry takes: an empty path (its 4-byte length), the
@@ -156,40 +160,19 @@ QDataStream &operator>>(QDataStream &in, Entry &entry)
     return in;
 }
 
-} // namespace
-
-QByteArray encode(const QString &rootPath, const Entries &entries)
+QByteArray encodeStreamPayload(const QString &rootPath, const Entries &entries)
 {
     QByteArray payload;
-    {
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_4);
-        out << rootPath << quint64(entries.size());
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-            out << it.key() << it.value();
-    }
-    QByteArray data;
-    data.reserve(prefixSize + payload.size());
-    data.append(magic, sizeof(magic));
-    const quint32 version = qToBigEndian(formatVersion);
-    data.append(reinterpret_cast<const char *>(&version), sizeof(version));
-    data.append(sha256(payload));
-    data.append(payload);
-    return data;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << rootPath << quint64(entries.size());
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        out << it.key() << it.value();
+    return payload;
 }
 
-std::optional<Entries> decode(const QByteArray &data, const QString &rootPath)
+std::optional<Entries> decodeStreamPayload(const QByteArray &payload, const QString &rootPath)
 {
-    if (data.size() < prefixSize || !data.startsWith(QByteArrayView(magic, sizeof(magic))))
-        return std::nullopt;
-    quint32 version = 0;
-    std::memcpy(&version, data.constData() + sizeof(magic), sizeof(version));
-    if (qFromBigEndian(version) != formatVersion)
-        return std::nullopt;
-    const QByteArray payload = QByteArray::fromRawData(data.constData() + prefixSize, data.size() - prefixSize);
-    if (sha256(payload) != data.mid(sizeof(magic) + sizeof(quint32), digestSize))
-        return std::nullopt;
-
     QDataStream in(payload);
     in.setVersion(QDataStream::Qt_6_4);
     QString storedRoot;
@@ -214,12 +197,56 @@ std::optional<Entries> decode(const QByteArray &data, const QString &rootPath)
     return entries;
 }
 
-Entries load(const QString &file, const QString &rootPath)
+QByteArray frame(quint32 version, const QByteArray &payload)
 {
+    QByteArray data;
+    data.reserve(prefixSize + payload.size());
+    data.append(magic, sizeof(magic));
+    const quint32 bigEndianVersion = qToBigEndian(version);
+    data.append(reinterpret_cast<const char *>(&bigEndianVersion), sizeof(bigEndianVersion));
+    data.append(sha256(payload));
+    data.append(payload);
+    return data;
+}
+
+} // namespace
+
+QByteArray encodeStreamForm(const QString &rootPath, const Entries &entries)
+{
+    return frame(streamVersion, encodeStreamPayload(rootPath, entries));
+}
+
+QByteArray encode(const QString &rootPath, const Entries &entries)
+{
+    return frame(formatVersion, HeaderCacheFlatForm::encode(rootPath, entries));
+}
+
+std::optional<Entries> decode(const QByteArray &data, const QString &rootPath, bool *isCurrentForm)
+{
+    if (data.size() < prefixSize || !data.startsWith(QByteArrayView(magic, sizeof(magic))))
+        return std::nullopt;
+    quint32 version = 0;
+    std::memcpy(&version, data.constData() + sizeof(magic), sizeof(version));
+    version = qFromBigEndian(version);
+    if (version != formatVersion && version != streamVersion)
+        return std::nullopt;
+    const QByteArray payload = QByteArray::fromRawData(data.constData() + prefixSize, data.size() - prefixSize);
+    if (sha256(payload) != data.mid(sizeof(magic) + sizeof(quint32), digestSize))
+        return std::nullopt;
+    if (isCurrentForm)
+        *isCurrentForm = version == formatVersion;
+    return version == formatVersion ? HeaderCacheFlatForm::decode(payload, rootPath)
+                                    : decodeStreamPayload(payload, rootPath);
+}
+
+Entries load(const QString &file, const QString &rootPath, bool *isCurrentForm)
+{
+    if (isCurrentForm)
+        *isCurrentForm = false;
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
         return {};
-    return decode(input.readAll(), rootPath).value_or(Entries());
+    return decode(input.readAll(), rootPath, isCurrentForm).value_or(Entries());
 }
 
 bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error)

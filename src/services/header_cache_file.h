@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 namespace glimora {
 
@@ -21,14 +22,16 @@ namespace HeaderCacheFile {
 
 struct Entry {
     CaptureHeaderInfo header; // its inode, modifiedAt, fileSize and ctime are part of the key
+    friend bool operator==(const Entry &, const Entry &) = default;
 };
 
 // Entries by the UTF-8 bytes of the capture's standardized path.
 using Entries = QHash<QByteArray, Entry>;
 
 // The entries stored for `rootPath`; empty when the file is absent, damaged
-// or belongs to another folder.
-Entries load(const QString &file, const QString &rootPath);
+// or belongs to another folder. `isCurrentForm` tells whether they were
+// stored in the form `save` writes (else the file is worth writing again).
+Entries load(const QString &file, const QString &rootPath, bool *isCurrentForm = nullptr);
 
 // Replaces the file atomically; false (and nothing replaced) on failure.
 bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error = nullptr);
@@ -36,7 +39,9 @@ bool save(const QString &file, const QString &rootPath, const Entries &entries, 
 // The bytes `save` writes, and their reading back (nullopt when damaged or
 // foreign); separate for tests.
 QByteArray encode(const QString &rootPath, const Entries &entries);
-std::optional<Entries> decode(const QByteArray &data, const QString &rootPath);
+std::optional<Entries> decode(const QByteArray &data, const QString &rootPath, bool *isCurrentForm = nullptr);
+// The bytes of the older stream form, which `decode` still reads (for tests).
+QByteArray encodeStreamForm(const QString &rootPath, const Entries &entries);
 
 } // namespace HeaderCacheFile
 

@@ -25,6 +25,9 @@ public:
     bool hasPath() const { return !path_.isEmpty(); }
     // True after an unreadable file could not be set aside.
     bool isWriteBlocked() const { return writeBlocked_; }
+    // Refuses writes from now on: a copy that loaded the file on another
+    // thread found it unreadable and could not set it aside.
+    void blockWrites() { writeBlocked_ = true; }
 
     // Reads the file and hands the parsed document to `decode`, which throws
     // DecodingError (or any std::exception) when the content is unusable.

@@ -258,9 +258,12 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         headersChangedSinceSave_ = false;
         cachedRoot = root;
         pdfHeaders_.clear();
+        bool isCurrentForm = true;
         stored_ = headerCacheFile_.isEmpty() || root.toLocalFile().isEmpty()
                       ? HeaderCacheFile::Entries()
-                      : HeaderCacheFile::load(headerCacheFile_, rootPath);
+                      : HeaderCacheFile::load(headerCacheFile_, rootPath, &isCurrentForm);
+        // Entries read from an older form are written again in the current one.
+        headersChangedSinceSave_ = !stored_.isEmpty() && !isCurrentForm;
     }
 
     // Folder checks. The chosen root itself may be a link to a folder.

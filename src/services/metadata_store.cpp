@@ -5,6 +5,9 @@
 
 #include <utility>
 
+#include <QSignalBlocker>
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace glimora {
 
 namespace {
@@ -56,6 +59,7 @@ QString MetadataStore::defaultFileURL()
 
 void MetadataStore::setEntries(const Entries &entries)
 {
+    keepWhileLoading([this, entries] { setEntries(entries); });
     const bool changed = entries != entries_;
     entries_ = entries;
     if (changed)
@@ -64,6 +68,7 @@ void MetadataStore::setEntries(const Entries &entries)
 
 void MetadataStore::setProjectAppearances(const ProjectAppearances &appearances)
 {
+    keepWhileLoading([this, appearances] { setProjectAppearances(appearances); });
     const bool changed = appearances != projectAppearances_;
     projectAppearances_ = appearances;
     if (changed)
@@ -79,6 +84,70 @@ void MetadataStore::load()
         return;
     setEntries(contents.entries);
     setProjectAppearances(contents.projectAppearances);
+}
+
+void MetadataStore::loadInBackground()
+{
+    if (loading_ || !file_.hasPath())
+        return;
+    loading_ = true;
+    load_ = QtConcurrent::run([file = file_]() mutable {
+        LoadOutcome outcome;
+        outcome.read = file.loadBytes(
+            [&](const QByteArray &bytes) { outcome.contents = MetadataFileDecoder::decode(bytes); }, unreadableMessage);
+        outcome.writeBlocked = file.isWriteBlocked();
+        return outcome;
+    });
+    // Always a later event, also when the read was over before this line:
+    // whoever started the load can still make changes and connect first.
+    load_.then(this, [this](const LoadOutcome &outcome) {
+        QMetaObject::invokeMethod(this, [this, outcome] { finishLoad(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+void MetadataStore::waitForLoad()
+{
+    if (!loading_)
+        return;
+    load_.waitForFinished();
+    finishLoad(load_.result());
+}
+
+void MetadataStore::finishLoad(const LoadOutcome &outcome)
+{
+    // The continuation of a load already applied by waitForLoad.
+    if (!loading_)
+        return;
+    loading_ = false;
+    if (outcome.writeBlocked)
+        file_.blockWrites();
+    const QList<std::function<void()>> changes = std::exchange(changesWhileLoading_, {});
+    if (outcome.read) {
+        const bool entriesDiffer = outcome.contents.entries != entries_;
+        const bool appearancesDiffer = outcome.contents.projectAppearances != projectAppearances_;
+        entries_ = outcome.contents.entries;
+        projectAppearances_ = outcome.contents.projectAppearances;
+        {
+            // The changes made early take their place on the records read
+            // (each schedules the save as usual); observers hear once below.
+            const QSignalBlocker quiet(this);
+            for (const auto &change : changes)
+                change();
+        }
+        if (entriesDiffer || !changes.isEmpty())
+            Q_EMIT entriesChanged();
+        if (appearancesDiffer || !changes.isEmpty())
+            Q_EMIT projectAppearancesChanged();
+    }
+    if (std::exchange(saveAfterLoad_, false))
+        scheduleSave();
+    Q_EMIT loaded();
+}
+
+void MetadataStore::keepWhileLoading(std::function<void()> change)
+{
+    if (loading_)
+        changesWhileLoading_.append(std::move(change));
 }
 
 CaptureMetadata MetadataStore::metadataFor(const QString &id) const
@@ -118,16 +187,20 @@ void MetadataStore::performBatch(const std::function<void()> &changes)
 void MetadataStore::markViewed(const QString &id)
 {
     const Date now = clock_.now();
-    update(id, [&](CaptureMetadata &record) { record.lastViewedAt = now; });
+    const auto view = [now](CaptureMetadata &record) { record.lastViewedAt = now; };
+    keepWhileLoading([this, id, view] { update(id, view); });
+    update(id, view);
 }
 
 void MetadataStore::toggleFavorite(const QString &id)
 {
+    keepWhileLoading([this, id] { toggleFavorite(id); });
     update(id, [](CaptureMetadata &record) { record.isFavorite = !record.isFavorite; });
 }
 
 void MetadataStore::setFavorite(bool value, const QString &id)
 {
+    keepWhileLoading([this, value, id] { setFavorite(value, id); });
     update(id, [&](CaptureMetadata &record) { record.isFavorite = value; });
 }
 
@@ -138,6 +211,7 @@ void MetadataStore::markFavorite(const QString &id)
 
 bool MetadataStore::addTag(const QString &tag, const QString &id)
 {
+    keepWhileLoading([this, tag, id] { addTag(tag, id); });
     bool added = false;
     update(id, [&](CaptureMetadata &record) {
         for (const QString &existing : std::as_const(record.tags)) {
@@ -152,6 +226,7 @@ bool MetadataStore::addTag(const QString &tag, const QString &id)
 
 void MetadataStore::removeTag(const QString &tag, const QString &id)
 {
+    keepWhileLoading([this, tag, id] { removeTag(tag, id); });
     update(id, [&](CaptureMetadata &record) {
         record.tags.removeIf([&](const QString &existing) { return canonicallyEqual(existing, tag); });
     });
@@ -161,6 +236,7 @@ void MetadataStore::appendAppliedRuleIDs(const QStringList &ruleIDs, const QStri
 {
     if (ruleIDs.isEmpty())
         return;
+    keepWhileLoading([this, ruleIDs, id] { appendAppliedRuleIDs(ruleIDs, id); });
     update(id, [&](CaptureMetadata &record) { record.appliedRuleIDs.append(ruleIDs); });
 }
 
@@ -171,6 +247,7 @@ void MetadataStore::setViewport(const QString &text, const QString &id)
 
 void MetadataStore::setText(TextField field, const QString &text, const QString &id)
 {
+    keepWhileLoading([this, field, text, id] { setText(field, text, id); });
     update(id, [&](CaptureMetadata &record) {
         switch (field) {
         case TextField::notes:
@@ -188,6 +265,7 @@ void MetadataStore::setText(TextField field, const QString &text, const QString 
 
 void MetadataStore::setKind(std::optional<CaptureKind> kind, const QString &id)
 {
+    keepWhileLoading([this, kind, id] { setKind(kind, id); });
     update(id, [&](CaptureMetadata &record) { record.kind = kind; });
 }
 
@@ -195,6 +273,7 @@ void MetadataStore::moveMetadata(const QString &oldID, const QString &newID)
 {
     if (oldID == newID)
         return;
+    keepWhileLoading([this, oldID, newID] { moveMetadata(oldID, newID); });
     const auto found = entries_.constFind(oldID);
     if (found == entries_.constEnd())
         return; // nothing to carry, and what is stored under newID stays
@@ -206,12 +285,14 @@ void MetadataStore::moveMetadata(const QString &oldID, const QString &newID)
 
 void MetadataStore::forget(const QString &id)
 {
+    keepWhileLoading([this, id] { forget(id); });
     if (entries_.remove(id))
         recordChange();
 }
 
 void MetadataStore::removeAppliedRule(const QString &ruleID)
 {
+    keepWhileLoading([this, ruleID] { removeAppliedRule(ruleID); });
     // Records are rewritten while the walk goes over a snapshot; the batch
     // makes the whole pass one change for observers however many records it
     // touches.
@@ -246,6 +327,7 @@ std::optional<ContainerAppearance> MetadataStore::appearanceForProject(const QUr
 
 void MetadataStore::setAppearanceForProject(const ContainerAppearance &appearance, const QString &folderPath)
 {
+    keepWhileLoading([this, appearance, folderPath] { setAppearanceForProject(appearance, folderPath); });
     const QString key = Capture::standardizedPath(folderPath);
     const auto it = projectAppearances_.constFind(key);
     if (it != projectAppearances_.constEnd() && *it == appearance)
@@ -284,6 +366,8 @@ void MetadataStore::save()
 {
     if (!file_.hasPath())
         return;
+    // The file is read before anything overwrites it.
+    waitForLoad();
     // A delayed save still under way holds an older state: let it land first.
     waitForBackgroundSave();
     file_.write(json::encodePretty(fileContents(entries_, projectAppearances_)), saveFailedMessage);
@@ -293,6 +377,10 @@ void MetadataStore::saveInBackground()
 {
     if (!file_.hasPath())
         return;
+    if (loading_) {
+        saveAfterLoad_ = true;
+        return;
+    }
     // The copies share their data with the maps until the next change, so the
     // snapshot costs the GUI thread next to nothing.
     savePool_.start([file = file_, entries = entries_, appearances = projectAppearances_] {

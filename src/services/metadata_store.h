@@ -8,6 +8,7 @@
 #include "services/json_store_file.h"
 #include "services/metadata_file_decoder.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -66,6 +67,15 @@ public:
     // Reads the file once; an unreadable one is logged, set aside and the
     // store starts empty.
     void load();
+    // The same on a worker thread: the records come in later, with one
+    // notification, and `loaded` follows. Changes made before then are
+    // visible at once and made again, in order, on the records read, and no
+    // save writes the file before it has been read: nothing done early is
+    // lost and nothing stored is overwritten.
+    void loadInBackground();
+    bool isLoading() const { return loading_; }
+    // Blocks until a background load is in and applied.
+    void waitForLoad();
 
     // The stored record, else the default record.
     CaptureMetadata metadataFor(const QString &id) const;
@@ -125,8 +135,20 @@ public:
 Q_SIGNALS:
     void entriesChanged();
     void projectAppearancesChanged();
+    // A background load is in (whether the file held anything or not).
+    void loaded();
 
 private:
+    struct LoadOutcome {
+        bool read = false;
+        MetadataFileContents contents;
+        bool writeBlocked = false;
+    };
+    void finishLoad(const LoadOutcome &outcome);
+    // While a background load runs, keeps `change` to be made again on the
+    // records read.
+    void keepWhileLoading(std::function<void()> change);
+
     void update(const QString &id, const std::function<void(CaptureMetadata &)> &change);
     // Notifies and schedules the save, or notes the change for the batch.
     void recordChange();
@@ -140,6 +162,12 @@ private:
     // One thread, so background writes land in the order they were started.
     QThreadPool savePool_;
     ChangeBatch batch_;
+
+    bool loading_ = false;
+    QFuture<LoadOutcome> load_;
+    QList<std::function<void()>> changesWhileLoading_;
+    // A delayed save came due while loading: it is made once the load is in.
+    bool saveAfterLoad_ = false;
 };
 
 } // namespace glimora

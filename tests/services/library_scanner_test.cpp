@@ -13,6 +13,7 @@
 #include "support/xattr_fixture.h"
 
 #include <QDataStream>
+#include <cstring>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -634,9 +635,132 @@ TEST(HeaderCacheFileTest, ImpossibleDatesAndEntryCountsAreRefused)
         out << root << quint64(4096);
         out.writeRawData(QByteArray(4096, '\0').constData(), 4096);
     }
-    const QByteArray good = HeaderCacheFile::encode(root, {});
+    const QByteArray good = HeaderCacheFile::encodeStreamForm(root, {});
     const QByteArray forged = good.left(8) + sha256(payload) + payload;
     EXPECT_FALSE(HeaderCacheFile::decode(forged, root));
+}
+
+namespace {
+
+// A header with every optional present, and its texts in several scripts.
+HeaderCacheFile::Entry fullEntry()
+{
+    HeaderCacheFile::Entry entry;
+    CaptureHeaderInfo &header = entry.header;
+    header.modifiedAt = Date::fromReferenceSeconds(757382400.25);
+    header.fileSize = 123456789;
+    header.inode = 0xfedcba9876543210ULL;
+    header.changedSeconds = -5;
+    header.changedNanoseconds = 999999999;
+    header.pixelWidth = 2880;
+    header.pixelHeight = 1800;
+    header.pageCount = 3;
+    header.downloadedFrom = QUrl(QStringLiteral("https://example.com/a b/ü?q=1#x"));
+    EmbeddedCaptureMetadata metadata;
+    metadata.version = 7;
+    metadata.capturedAt = Date::fromReferenceSeconds(757382400.5);
+    metadata.pageURL = QUrl(QStringLiteral("https://例え.jp/ページ"));
+    metadata.hostname = QStringLiteral("例え.jp");
+    metadata.viewport = EmbeddedCaptureMetadata::Viewport{QStringLiteral("desktop"), QString(), 1440, 900};
+    metadata.capture = EmbeddedCaptureMetadata::CaptureDetails{QStringLiteral("selected-area"), 2, 3,
+                                                               EmbeddedCaptureMetadata::Selection{-1, 2, 300, 400}};
+    metadata.extensionVersion = QStringLiteral("1.4.0");
+    header.embedded = metadata;
+    return entry;
+}
+
+// The same payload under a checksum that holds, in the current form.
+QByteArray reframed(const QByteArray &file, const QByteArray &payload)
+{
+    return file.left(8) + sha256(payload) + payload;
+}
+
+} // namespace
+
+// Entries come back exactly as stored, from the current form and from the
+// older stream form, which is still read and told apart.
+TEST(HeaderCacheFileTest, EntriesRoundTripInTheFlatFormAndTheOlderFormStillReads)
+{
+    const QString root = QStringLiteral("/library/Glimora ü");
+    HeaderCacheFile::Entry partial;
+    partial.header.modifiedAt = Date::fromReferenceSeconds(1.0);
+    partial.header.embedded = EmbeddedCaptureMetadata{};
+    partial.header.embedded->capture = EmbeddedCaptureMetadata::CaptureDetails{};
+    partial.header.embedded->capture->totalParts = 4;
+    HeaderCacheFile::Entry bare;
+    bare.header.modifiedAt = Date::fromReferenceSeconds(-100.0);
+    HeaderCacheFile::Entries entries{
+        {"/library/Glimora ü/full.png", fullEntry()},
+        {"/library/Glimora ü/Project/partial.jpg", partial},
+        {"/library/Glimora ü/bare.pdf", bare},
+        {QByteArray("/library/Glimora ü/\xff raw"), bare},
+    };
+    for (int i = 0; i < 9000; ++i) // several slices, read on several threads
+        entries.insert("/library/Glimora ü/many/" + QByteArray::number(i) + ".png", i % 2 ? fullEntry() : bare);
+
+    bool current = false;
+    EXPECT_EQ(HeaderCacheFile::decode(HeaderCacheFile::encode(root, entries), root, &current), entries);
+    EXPECT_TRUE(current);
+    EXPECT_EQ(HeaderCacheFile::decode(HeaderCacheFile::encodeStreamForm(root, entries), root, &current), entries);
+    EXPECT_FALSE(current);
+    EXPECT_EQ(HeaderCacheFile::decode(HeaderCacheFile::encode(root, {}), root), HeaderCacheFile::Entries());
+    EXPECT_FALSE(HeaderCacheFile::decode(HeaderCacheFile::encode(root, entries), QStringLiteral("/library/Other")));
+}
+
+// A flat table whose checksum holds but whose records point outside it, set
+// flags no writer sets or claim more records than it holds reads as no cache.
+TEST(HeaderCacheFileTest, FlatRecordsOutOfPlaceAreRefused)
+{
+    const QString root = QStringLiteral("/library");
+    const QByteArray file = HeaderCacheFile::encode(root, {{"/library/a.png", fullEntry()}});
+    const QByteArray payload = file.mid(8 + 32);
+    // The table: the folder text (8 bytes) and the count (8), then the record:
+    // sixteen 8-byte numbers, four 4-byte ones (the flags third, then a
+    // reserved word), then the texts, the path first.
+    constexpr int record = 16;
+    constexpr int flags = record + 16 * 8 + 2 * 4;
+    constexpr int reserved = flags + 4;
+    constexpr int pathText = reserved + 4;
+    const auto patched = [&](int at, quint32 value) {
+        QByteArray bytes = payload;
+        std::memcpy(bytes.data() + at, &value, sizeof(value));
+        return reframed(file, bytes);
+    };
+    ASSERT_TRUE(HeaderCacheFile::decode(reframed(file, payload), root));
+    const struct {
+        const char *what;
+        QByteArray contents;
+    } cases[] = {
+        {"a path beyond the texts", patched(pathText, 1u << 30)},
+        {"a path longer than the texts", patched(pathText + 4, 1u << 30)},
+        {"a path marked absent", patched(pathText + 4, 0xffffffffu)},
+        {"an unknown flag", patched(flags, 1u << 20)},
+        {"a reserved word set", patched(reserved, 1)},
+        {"more records than bytes", patched(8, 1000)},
+        {"a folder text beyond the texts", patched(0, 1u << 30)},
+        {"cut inside the record", reframed(file, payload.left(record + 40))},
+    };
+    for (const auto &damage : cases) {
+        SCOPED_TRACE(damage.what);
+        EXPECT_FALSE(HeaderCacheFile::decode(damage.contents, root));
+    }
+}
+
+// A cache in the older form is used as it is, and the scan writes it again
+// in the current form.
+TEST_F(PersistedHeaderCacheTest, OlderFormIsReadOnceAndWrittenAgainInTheCurrentForm)
+{
+    const QString rootPath = Capture::standardizedPath(root_);
+    const auto entries = HeaderCacheFile::decode(readFile(cacheFile_), rootPath);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 4);
+    ASSERT_TRUE(writeFile(cacheFile_, HeaderCacheFile::encodeStreamForm(rootPath, *entries)));
+
+    EXPECT_EQ(scanInNewRun(), first_);
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 0);
+    bool current = false;
+    EXPECT_EQ(HeaderCacheFile::decode(readFile(cacheFile_), rootPath, &current), entries);
+    EXPECT_TRUE(current);
 }
 
 TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNot)

@@ -319,25 +319,103 @@ TEST_F(MetadataStoreTest, UnreadableFilesAreSetAsideAndTheStoreStartsEmpty)
 
 TEST(MetadataStoreFaultTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwritten)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QString(240, QLatin1Char('m')) + ".json");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{\"captures\": {\"/lib/a.png\": {\"tags\": \"truncat");
-    }
-    MetadataStore store(path);
-    store.setSaveDelay(20);
-    store.load();
-    store.addTag("new", a);
-    EXPECT_EQ(store.metadataFor(a).tags, QStringList{"new"}); // keeps working in memory
-    QTest::qWait(150);
-    store.save();
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "loaded in the background" : "loaded at once");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(240, QLatin1Char('m')) + ".json");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("{\"captures\": {\"/lib/a.png\": {\"tags\": \"truncat");
+        }
+        MetadataStore store(path);
+        store.setSaveDelay(20);
+        if (inBackground) {
+            QSignalSpy loaded(&store, &MetadataStore::loaded);
+            store.loadInBackground();
+            ASSERT_TRUE(loaded.wait(5000));
+        } else {
+            store.load();
+        }
+        store.addTag("new", a);
+        EXPECT_EQ(store.metadataFor(a).tags, QStringList{"new"}); // keeps working in memory
+        QTest::qWait(150);
+        store.save();
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "{\"captures\": {\"/lib/a.png\": {\"tags\": \"truncat");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "{\"captures\": {\"/lib/a.png\": {\"tags\": \"truncat");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+// The file read on a worker thread: the store starts empty, changes made
+// before the records come in show at once and are then made again on them,
+// observers hear of the records once, and the file written afterwards holds
+// both.
+TEST_F(MetadataStoreTest, ChangesMadeWhileLoadingInTheBackgroundAreKeptOnTheRecordsRead)
+{
+    writeFile(R"({"version":2,"captures":{"/lib/a.png":{"isFavorite":true,"tags":["old"]},)"
+              R"("/lib/c.png":{"notes":"kept"}},"projects":{"/lib/P":{"icon":"rocket","color":"pink"}}})");
+    MetadataStore store(path(), clock);
+    store.setSaveDelay(20);
+    QSignalSpy changed(&store, &MetadataStore::entriesChanged);
+    QSignalSpy loaded(&store, &MetadataStore::loaded);
+    store.loadInBackground();
+    // The records come in through the event loop, never inside these calls.
+    ASSERT_TRUE(store.isLoading());
+    EXPECT_TRUE(store.entries().isEmpty());
+    store.addTag(QStringLiteral("early"), a);
+    store.setFavorite(true, b);
+    store.setAppearanceForProject({ContainerIcon::book, ContainerColor::blue}, QStringLiteral("/lib/Q"));
+    EXPECT_EQ(store.metadataFor(a).tags, QStringList{"early"});
+    const int changesBefore = int(changed.count());
+
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_FALSE(store.isLoading());
+    EXPECT_EQ(changed.count(), changesBefore + 1);
+    EXPECT_TRUE(store.metadataFor(a).isFavorite);
+    EXPECT_EQ(store.metadataFor(a).tags, (QStringList{"old", "early"}));
+    EXPECT_TRUE(store.metadataFor(b).isFavorite);
+    EXPECT_EQ(store.metadataFor(QStringLiteral("/lib/c.png")).notes, QStringLiteral("kept"));
+    EXPECT_TRUE(store.appearanceForProject(QStringLiteral("/lib/P")));
+    EXPECT_TRUE(store.appearanceForProject(QStringLiteral("/lib/Q")));
+
+    // The delayed save that came due writes all of it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.hasPendingSave(); }, 5000));
+    store.waitForBackgroundSave();
+    MetadataStore reread(path());
+    reread.load();
+    EXPECT_EQ(reread.entries(), store.entries());
+    EXPECT_EQ(reread.projectAppearances(), store.projectAppearances());
+}
+
+// Quitting before the records came in: the save waits for them, so the file
+// keeps what it held and gains the early change.
+TEST_F(MetadataStoreTest, ASaveBeforeTheBackgroundLoadEndsWaitsForItAndLosesNothing)
+{
+    writeFile(R"({"captures":{"/lib/a.png":{"tags":["old"]}}})");
+    {
+        MetadataStore store(path(), clock);
+        store.loadInBackground();
+        store.markFavorite(b);
+        store.cancelPendingSave();
+        store.save();
+        EXPECT_FALSE(store.isLoading());
+    }
+    MetadataStore reread(path());
+    reread.load();
+    EXPECT_EQ(reread.metadataFor(a).tags, QStringList{"old"});
+    EXPECT_TRUE(reread.metadataFor(b).isFavorite);
+
+    // Without a file the load ends at once and the early change stands.
+    QFile::remove(path());
+    MetadataStore fresh(path(), clock);
+    QSignalSpy loaded(&fresh, &MetadataStore::loaded);
+    fresh.loadInBackground();
+    fresh.markFavorite(a);
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_TRUE(fresh.metadataFor(a).isFavorite);
 }
 
 TEST(MetadataStoreMemoryTest, WithoutAFileTheStoreWorksInMemory)

@@ -1,0 +1,101 @@
+#pragma once
+
+// The libraries the scan and relaunch benchmarks run over, and the plain
+// directory walk their figures are measured against.
+
+#include "model/capture_file_inspection.h"
+#include "support/embedded_metadata_fixture.h"
+#include "support/jpeg_fixture.h"
+#include "support/pdf_fixture.h"
+#include "support/png_fixture.h"
+#include "support/xattr_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QVariantList>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace glimora::bench {
+
+// What a plain program does to learn the same tree: readdir and stat every
+// entry (relative to the open folder), descending into folders; `onFile`
+// sees each regular file's folder and name.
+template <typename OnFile> inline qint64 walkTree(int directoryFd, const OnFile &onFile)
+{
+    qint64 files = 0;
+    DIR *directory = ::fdopendir(directoryFd);
+    if (!directory)
+        return 0;
+    while (const dirent *entry = ::readdir(directory)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode)) {
+            const int child = ::openat(::dirfd(directory), entry->d_name, O_RDONLY | O_DIRECTORY);
+            if (child >= 0)
+                files += walkTree(child, onFile);
+        } else if (S_ISREG(status.st_mode)) {
+            onFile(::dirfd(directory), entry->d_name);
+            ++files;
+        }
+    }
+    ::closedir(directory);
+    return files;
+}
+
+inline qint64 plainWalk(int directoryFd)
+{
+    return walkTree(directoryFd, [](int, const char *) {});
+}
+
+constexpr int realisticProjects = 300;
+
+// Writes `count` captures into `root`: one in 50 loose, the rest spread over
+// 300 projects (some in a sub-folder); six in ten PNG, three JPEG, one PDF;
+// every third with embedded metadata and a download source attribute.
+inline void writeRealisticLibrary(const QString &root, int count)
+{
+    const QByteArray metadata = test::embeddedMetadataJson(390, 844);
+    test::PngFixture taggedPng(1440, 900);
+    taggedPng.beforeImage = {test::PngChunk::tEXt("glimora.metadata", metadata)};
+    test::JpegFixture taggedJpeg(1280, 800);
+    taggedJpeg.segments = {test::JpegSegment::app1Exif(metadata, 1)};
+    const QByteArray kinds[2][3] = {
+        {test::PngFixture(1440, 900).bytes(), test::JpegFixture(1280, 800).bytes(),
+         test::PdfFixture::singlePage("612", "792", 0).bytes()},
+        {taggedPng.bytes(), taggedJpeg.bytes(), test::PdfFixture::singlePage("612", "792", 0).bytes()},
+    };
+    const char *const extensions[] = {"png", "jpg", "pdf"};
+    const bool attributes = test::userAttributesSupported(root);
+    for (int i = 0; i < count; ++i) {
+        const int format = i % 10 < 6 ? 0 : i % 10 < 9 ? 1 : 2;
+        const bool tagged = i % 3 == 0;
+        QString folder = root;
+        if (i % 50 != 49) {
+            folder = QDir(root).filePath(QStringLiteral("Client project %1").arg(i % realisticProjects));
+            if (i % 7 == 0)
+                folder += QStringLiteral("/Drafts");
+        }
+        const QString path = QDir(folder).filePath(
+            QStringLiteral("Screenshot 2024-05-01 at 10.%1.%2.%3").arg(i / 60 % 60).arg(i).arg(QLatin1String(extensions[format])));
+        if (!test::writeFile(path, kinds[tagged][format]))
+            std::abort();
+        if (tagged && attributes)
+            test::setMetadataAttribute(path, QStringLiteral("kMDItemWhereFroms"),
+                                       QVariantList{QStringLiteral("https://example.com/shots/%1").arg(i)});
+    }
+}
+
+inline qint64 walkFolder(const QString &root)
+{
+    return plainWalk(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY));
+}
+
+} // namespace glimora::bench
