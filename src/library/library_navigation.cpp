@@ -6,6 +6,7 @@
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
+#include "library/capture_columns.h"
 #include "platform/openable_file.h"
 #include "services/file_operations.h"
 #include "services/metadata_store.h"
@@ -54,13 +55,18 @@ std::optional<Capture> LibraryViewModel::inspectedCapture() const
 {
     if (selectedCaptureIDs_.size() != 1 || !primarySelectionID_)
         return std::nullopt;
-    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list) {
-            if (capture.id == *primarySelectionID_)
-                return capture;
-        }
-    }
-    return std::nullopt;
+    // The columns' id index: the first capture with the id, as a scan of
+    // the library then the Desktop list finds it.
+    const CaptureColumns &lists = columns();
+    const qsizetype index = lists.indexOfID(*primarySelectionID_);
+    if (index < 0)
+        return std::nullopt;
+    return lists.capture(index);
+}
+
+bool LibraryViewModel::containsCaptureID(const QString &id) const
+{
+    return columns().indexOfID(id) >= 0;
 }
 
 void LibraryViewModel::openCapture(const Capture &capture)

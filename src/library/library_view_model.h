@@ -588,6 +588,8 @@ public:
     // The one selected capture the inspector shows; absent unless exactly
     // one capture is selected.
     std::optional<Capture> inspectedCapture() const;
+    // Whether a library or Desktop capture has this id.
+    bool containsCaptureID(const QString &id) const;
     // Opens the file in its default application, or reveals it in the file
     // manager; a file that is gone shows an error and the lists are rescanned.
     void openCapture(const Capture &capture);

@@ -109,6 +109,19 @@ TEST_F(Navigation, InspectorShowsTheOneSelectedCapture)
     model->setSelectedCaptureIDs({QStringLiteral("/nowhere/gone.png")});
     model->setPrimarySelectionID(QStringLiteral("/nowhere/gone.png"));
     EXPECT_EQ(model->inspectedCapture(), std::nullopt);
+    EXPECT_FALSE(model->containsCaptureID(QStringLiteral("/nowhere/gone.png")));
+
+    // The capture as the lists hold it now: new file facts, then gone.
+    model->setSelection({a.id});
+    Capture grown = a;
+    grown.fileSize = a.fileSize + 1;
+    model->setCaptures({make("b.png"), grown});
+    EXPECT_EQ(model->inspectedCapture(), grown);
+    EXPECT_TRUE(model->containsCaptureID(a.id));
+    model->setCaptures({make("b.png")});
+    EXPECT_EQ(model->inspectedCapture(), std::nullopt);
+    EXPECT_FALSE(model->containsCaptureID(a.id));
+    EXPECT_TRUE(model->containsCaptureID(desk.id));
 }
 
 TEST_F(Navigation, FavouriteToggleRecordsTheChangeAndTheFirstUseOnlyWhenFavouriting)

@@ -203,7 +203,7 @@ void CaptureInspector::setCapture(const Capture &capture)
         if (isVisible())
             rememberStartValues();
     }
-    retranslate();
+    showCaptureTexts();
 }
 
 void CaptureInspector::rememberStartValues()
@@ -327,11 +327,16 @@ void CaptureInspector::showFavourite(bool favourite)
     star_->setAccessibleName(help);
 }
 
-void CaptureInspector::retranslate()
+void CaptureInspector::showCaptureTexts()
 {
     title_->setText(withoutExtension(capture_.filename));
     summary_->setText(localize(QStringLiteral("%@ · %@"), { formatLabel(capture_.format), formatByteCount(capture_.fileSize) }));
     captured_->setText(localize(QStringLiteral("Captured %@"), { relativeTimeText(captureDate(capture_), library_.clock().now()) }));
+}
+
+void CaptureInspector::retranslate()
+{
+    showCaptureTexts();
     if (notesHeader_)
         notesHeader_->setText(localize(QStringLiteral("Notes")));
     showFavourite(record_.isFavorite);
@@ -354,13 +359,7 @@ void CaptureInspector::applyColours()
 
 bool CaptureInspector::isCapturePresent() const
 {
-    for (const QList<Capture> *list : { &library_.captures(), &library_.desktopCaptures() }) {
-        for (const Capture &capture : *list) {
-            if (capture.id == capture_.id)
-                return true;
-        }
-    }
-    return false;
+    return library_.containsCaptureID(capture_.id);
 }
 
 } // namespace glimora

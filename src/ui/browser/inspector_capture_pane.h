@@ -71,6 +71,8 @@ private:
     void buildSections();
     void showRecord();
     void showFavourite(bool favourite);
+    // The title, summary and capture time: what another capture changes.
+    void showCaptureTexts();
     void retranslate();
     void applyColours();
     bool isCapturePresent() const;

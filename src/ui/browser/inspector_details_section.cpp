@@ -115,13 +115,13 @@ InspectorDetailsSection::TextRows InspectorDetailsSection::textRowsBelowType(con
     return rows;
 }
 
-QStringList InspectorDetailsSection::rowLabelsFor(const Capture &capture)
+QStringList InspectorDetailsSection::rowLabelsFor(const TextRows &aboveType, const TextRows &belowType)
 {
     QStringList labels = { QStringLiteral("Filename"), QStringLiteral("Location"), QStringLiteral("Project") };
-    for (const auto &row : textRowsAboveType(capture))
+    for (const auto &row : aboveType)
         labels.append(row.first);
     labels.append(QStringLiteral("Type"));
-    for (const auto &row : textRowsBelowType(capture))
+    for (const auto &row : belowType)
         labels.append(row.first);
     return labels;
 }
@@ -135,7 +135,10 @@ QString InspectorDetailsSection::projectTitle(const Capture &capture)
 
 bool InspectorDetailsSection::setCapture(const Capture &capture)
 {
-    if (rowLabelsFor(capture) != labels_)
+    // Formatted once: the dates take the locale's formatter.
+    const TextRows aboveType = textRowsAboveType(capture);
+    const TextRows belowType = textRowsBelowType(capture);
+    if (rowLabelsFor(aboveType, belowType) != labels_)
         return false;
     const bool kindsDiffer = capture.inferredKind != capture_.inferredKind;
     capture_ = capture;
@@ -145,12 +148,9 @@ bool InspectorDetailsSection::setCapture(const Capture &capture)
     location->setValue(displayPath(QFileInfo(path).absolutePath()), path);
     location->setToolTip(plainToolTip(path));
     projectButton_->setText(projectTitle(capture));
-    for (const TextRows &rows : { textRowsAboveType(capture), textRowsBelowType(capture) }) {
-        for (const auto &[label, value] : rows) {
-            auto *text = static_cast<QLabel *>(rowValueWidget(label));
-            if (text->text() != value)
-                text->setText(value);
-        }
+    for (const TextRows *rows : { &aboveType, &belowType }) {
+        for (const auto &[label, value] : *rows)
+            static_cast<QLabel *>(rowValueWidget(label))->setText(value);
     }
     shownKind_ = library_.metadata().metadataFor(capture.id).kind;
     if (kindsDiffer)

@@ -53,7 +53,7 @@ private:
     // The plain facts shown above and below the kind picker.
     static TextRows textRowsAboveType(const Capture &capture);
     static TextRows textRowsBelowType(const Capture &capture);
-    static QStringList rowLabelsFor(const Capture &capture);
+    static QStringList rowLabelsFor(const TextRows &aboveType, const TextRows &belowType);
     static QString projectTitle(const Capture &capture);
 
     void addRow(const QString &label, QWidget *value);

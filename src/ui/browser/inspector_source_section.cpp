@@ -92,6 +92,7 @@ InspectorSourceSection::InspectorSourceSection(LibraryViewModel &library, const 
     viewportBlock->addWidget(viewportNote_);
 
     applyColours();
+    retranslate();
     setCapture(capture);
 }
 
@@ -101,7 +102,7 @@ void InspectorSourceSection::setCapture(const Capture &capture)
     record_ = library_.metadata().metadataFor(capture_.id);
     urlField_->setText(record_.sourceURL);
     urlField_->setPlaceholderText(recordedSourceURL(capture_).value_or(QStringLiteral("Not recorded")));
-    retranslate();
+    showCaptureTexts();
     updateOpenButton();
 }
 
@@ -203,8 +204,10 @@ void InspectorSourceSection::fillViewportPicker()
     const QString custom = stored && stored->isCustom() ? stored->label() : QString();
     // Rebuilt only when the entries change (language, custom entry), so a
     // choice never clears the list it came from.
-    if (viewportPicker_->count() == 0 || custom != shownCustomViewport_) {
+    const QString recorded = recordedViewportLabel(capture_);
+    if (viewportPicker_->count() == 0 || custom != shownCustomViewport_ || recorded != shownRecordedViewport_) {
         shownCustomViewport_ = custom;
+        shownRecordedViewport_ = recorded;
         rebuildViewportEntries(stored);
     }
     // Text the parser does not understand selects the recorded entry and
@@ -216,7 +219,7 @@ void InspectorSourceSection::fillViewportPicker()
 void InspectorSourceSection::rebuildViewportEntries(const std::optional<CaptureViewport> &stored)
 {
     viewportPicker_->clear();
-    viewportPicker_->addItem(recordedViewportLabel(capture_), QString());
+    viewportPicker_->addItem(shownRecordedViewport_, QString());
     viewportPicker_->insertSeparator(1);
     for (CaptureViewport::Preset preset : TextEnum<CaptureViewport::Preset>::allCases) {
         const CaptureViewport viewport = CaptureViewport::preset(preset);
@@ -244,16 +247,22 @@ void InspectorSourceSection::retranslate()
     sourceCaption_->setText(localize(QStringLiteral("Source")));
     urlCaption_->setText(localize(QStringLiteral("Source URL")));
     viewportCaption_->setText(localize(QStringLiteral("Viewport")));
-    if (capture_.source == CaptureSource::desktop) {
-        source_->setText(localize(QStringLiteral("Desktop Screenshots")));
-    } else {
-        source_->setText(library_.sourceHost(capture_).value_or(localize(QStringLiteral("Unknown source"))));
-    }
     openButton_->setToolTip(plainToolTip(localize(QStringLiteral("Open in browser"))));
     openButton_->setAccessibleName(localize(QStringLiteral("Open source URL in browser")));
     viewportPicker_->setAccessibleName(localize(QStringLiteral("Viewport")));
     // Entries in the new language.
     viewportPicker_->clear();
+    showCaptureTexts();
+}
+
+void InspectorSourceSection::showCaptureTexts()
+{
+    // A label given its own text again keeps its layout, and the picker
+    // keeps its entries unless they change: another capture from the same
+    // source lays out nothing here.
+    source_->setText(capture_.source == CaptureSource::desktop
+                         ? localize(QStringLiteral("Desktop Screenshots"))
+                         : library_.sourceHost(capture_).value_or(localize(QStringLiteral("Unknown source"))));
     fillViewportPicker();
     viewportNote_->setText(viewportCaption(capture_, record_));
 }

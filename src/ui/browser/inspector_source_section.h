@@ -65,6 +65,9 @@ private:
     void chooseViewport(int index);
     void updateOpenButton();
     void retranslate();
+    // The texts that follow the capture and its record: the source, the
+    // viewport entries and the caption.
+    void showCaptureTexts();
     void applyColours();
 
     LibraryViewModel &library_;
@@ -81,6 +84,7 @@ private:
     QComboBox *viewportPicker_;
     QLabel *viewportNote_;
     QString shownCustomViewport_;
+    QString shownRecordedViewport_;
 };
 
 } // namespace glimora

@@ -21,19 +21,27 @@
 namespace glimora {
 
 InspectorTagChip::InspectorTagChip(const QString &tag, QWidget *parent)
-    : QWidget(parent), tag_(tag),
+    : QWidget(parent), tag_(tag), text_(new QLabel(tag)),
       removeButton_(new InspectorSymbolButton(QStringLiteral("xmark"), symbolSize, InspectorSymbolButton::secondary()))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding - 3, verticalPadding);
     row->setSpacing(spacing - 3);
-    auto *text = new QLabel(tag);
-    text->setTextFormat(Qt::PlainText);
-    text->setFont(kitFont(fontSize));
-    row->addWidget(text, 0, Qt::AlignVCenter);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setFont(kitFont(fontSize));
+    row->addWidget(text_, 0, Qt::AlignVCenter);
     row->addWidget(removeButton_, 0, Qt::AlignVCenter);
     removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
     connect(removeButton_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(tag_); });
+}
+
+void InspectorTagChip::setTag(const QString &tag)
+{
+    if (tag == tag_)
+        return;
+    tag_ = tag;
+    text_->setText(tag_);
+    removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
 }
 
 void InspectorTagChip::paintEvent(QPaintEvent *)
@@ -89,14 +97,21 @@ void TagEditor::showTags(const QStringList &tags)
         return;
     hasShownTags_ = true;
     shownTags_ = tags;
-    // A chip may be the one whose button is being clicked: it goes later.
-    for (InspectorTagChip *chip : chipViews()) {
-        chip->hide();
-        chip->setParent(nullptr);
-        chip->deleteLater();
+    // The chips there show the first tags, in place; only the count
+    // changes builds or removes chips. A chip may be the one whose button is
+    // being clicked: it goes later.
+    const QList<InspectorTagChip *> chips = chipViews();
+    for (qsizetype index = 0; index < chips.size(); ++index) {
+        if (index < tags.size()) {
+            chips[index]->setTag(tags[index]);
+            continue;
+        }
+        chips[index]->hide();
+        chips[index]->setParent(nullptr);
+        chips[index]->deleteLater();
     }
-    for (const QString &tag : tags) {
-        auto *chip = new InspectorTagChip(tag, chips_);
+    for (qsizetype index = chips.size(); index < tags.size(); ++index) {
+        auto *chip = new InspectorTagChip(tags[index], chips_);
         connect(chip, &InspectorTagChip::removeRequested, this, &TagEditor::removeTag);
         flow_->addWidget(chip);
     }

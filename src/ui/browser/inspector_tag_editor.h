@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 
 namespace glimora {
@@ -27,6 +28,8 @@ public:
 
     InspectorTagChip(const QString &tag, QWidget *parent = nullptr);
     QString tag() const { return tag_; }
+    // Shows another tag (a chip reused for the next capture's tags).
+    void setTag(const QString &tag);
     QAbstractButton *removeButton() const { return removeButton_; }
 
 Q_SIGNALS:
@@ -38,6 +41,7 @@ protected:
 
 private:
     QString tag_;
+    QLabel *text_;
     QAbstractButton *removeButton_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/kit/continuous_corners.h"
 
+#include "ui/kit/rounded_rect_picture_cache.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QtMath>
@@ -112,6 +114,16 @@ QPainterPath insideBorderPath(const QRectF &rect, qreal radius, qreal width)
 
 void paintContinuousRoundedRect(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
                                 const QColor &border, qreal borderWidth)
+{
+    const bool hasBorder = border.alpha() > 0 && borderWidth > 0;
+    if (fill.alpha() == 0 && !hasBorder)
+        return;
+    if (!RoundedRectPictureCache::paint(painter, rect, radius, fill, border, borderWidth))
+        paintContinuousRoundedRectDirectly(painter, rect, radius, fill, border, borderWidth);
+}
+
+void paintContinuousRoundedRectDirectly(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
+                                        const QColor &border, qreal borderWidth)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -28,6 +28,10 @@ QPainterPath continuousCapsule(const QRectF &rect);
 // colour or a width of 0 draws nothing for that part.
 void paintContinuousRoundedRect(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
                                 const QColor &border = Qt::transparent, qreal borderWidth = 0);
+// The same, rasterised here and now: paintContinuousRoundedRect copies the
+// pixels from a kept picture of the shape where it can.
+void paintContinuousRoundedRectDirectly(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
+                                        const QColor &border = Qt::transparent, qreal borderWidth = 0);
 
 // The outline a border of `width` follows to lie inside the rounded
 // rectangle: pulled in by half the width, with the radius pulled in alike.

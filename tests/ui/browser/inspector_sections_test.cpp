@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -254,6 +255,41 @@ TEST(InspectorSource, TheSourceLineNamesDesktopScreenshotsOrTheHost)
               browser.model->sourceHost(browser.make("y.png").downloadedFrom("https://www.dl.example/f")).value());
 }
 
+TEST(InspectorSource, SwitchingCapturesBackAndForthShowsEachOnesValues)
+{
+    InspectorFixture browser;
+    Capture recorded = browser.make("r.png").downloadedFrom("https://www.dl.example/f");
+    recorded.embedded = EmbeddedCaptureMetadata();
+    recorded.embedded->viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };
+    browser.model->metadata().setText(MetadataStore::TextField::sourceURL, "https://stored.example", recorded.id);
+    browser.model->metadata().setViewport("Custom · 1000 × 700", recorded.id);
+    const Capture desktop = browser.make("Screenshot.png").onDesktop();
+    const Capture plain = browser.make("p.png");
+    InspectorSourceSection source(*browser.model, plain);
+    for (int round = 0; round < 2; ++round) {
+        source.setCapture(recorded);
+        EXPECT_EQ(source.sourceText(), browser.model->sourceHost(recorded).value());
+        EXPECT_EQ(source.urlField()->text(), "https://stored.example");
+        EXPECT_FALSE(source.openButton()->isHidden());
+        EXPECT_EQ(source.viewportPicker()->itemText(0), "Desktop · 1440 × 900");
+        EXPECT_EQ(comboTexts(*source.viewportPicker()).mid(6), (QStringList{ "-", "Custom · 1000 × 700" }));
+        EXPECT_EQ(source.viewportPicker()->currentText(), "Custom · 1000 × 700");
+
+        source.setCapture(desktop);
+        EXPECT_EQ(source.sourceText(), "Desktop Screenshots");
+        EXPECT_TRUE(source.urlField()->text().isEmpty());
+        EXPECT_TRUE(source.openButton()->isHidden());
+        EXPECT_EQ(comboTexts(*source.viewportPicker()).size(), 6);
+        EXPECT_EQ(source.viewportPicker()->itemText(0), "Not recorded");
+        EXPECT_EQ(source.viewportPicker()->currentIndex(), 0);
+
+        source.setCapture(plain);
+        EXPECT_EQ(source.sourceText(), "Unknown source");
+        EXPECT_EQ(source.viewportPicker()->currentIndex(), 0);
+        EXPECT_EQ(source.caption(), "The browser viewport this was taken at, which is not the size of the file.");
+    }
+}
+
 // Leaves the shared localisation in English for the tests that follow.
 struct EnglishAfterwards {
     ~EnglishAfterwards() { Localization::shared().applyLanguage(AppLanguage::english); }
@@ -337,6 +373,52 @@ TEST(TagEditor, AddsTrimmedTagsOnceIgnoringCaseAndRecordsThem)
     // Recorded even when the exact text is no longer stored.
     editor.removeTag("Gone");
     EXPECT_EQ(browser.recorded(AnalyticsEvent::tagChanged(TagAction::removed, TagVia::inspector)), 2);
+}
+
+TEST(TagEditor, AnotherCapturesTagsReuseTheChipsInTheirOrder)
+{
+    InspectorFixture browser;
+    const Capture many = browser.make("many.png");
+    const Capture one = browser.make("one.png");
+    const Capture none = browser.make("none.png");
+    for (const char *tag : { "Alpha", "Beta", "Gamma" })
+        browser.model->metadata().addTag(QString::fromUtf8(tag), many.id);
+    browser.model->metadata().addTag("Delta", one.id);
+    QString shown = many.id;
+    TagEditor editor(*browser.model, many);
+    QObject::connect(&browser.model->metadata(), &MetadataStore::entriesChanged, &editor,
+                     [&] { editor.showTags(browser.model->metadata().metadataFor(shown).tags); });
+    const auto chipTags = [&] {
+        QStringList tags;
+        for (InspectorTagChip *chip : editor.chipViews()) {
+            EXPECT_EQ(chip->removeButton()->accessibleName(), "Remove tag " + chip->tag());
+            EXPECT_EQ(chip->findChild<QLabel *>()->text(), chip->tag());
+            tags << chip->tag();
+        }
+        return tags;
+    };
+    const auto show = [&](const Capture &capture) {
+        shown = capture.id;
+        editor.setCapture(capture);
+    };
+    EXPECT_EQ(chipTags(), (QStringList{ "Alpha", "Beta", "Gamma" }));
+    show(one);
+    EXPECT_EQ(chipTags(), QStringList{ "Delta" });
+    show(none);
+    EXPECT_TRUE(chipTags().isEmpty());
+    EXPECT_TRUE(editor.chipArea()->isHidden());
+    show(many);
+    EXPECT_EQ(chipTags(), (QStringList{ "Alpha", "Beta", "Gamma" }));
+    EXPECT_FALSE(editor.chipArea()->isHidden());
+
+    // A chip showing another tag than it was made for removes its own.
+    show(none);
+    show(one);
+    show(many);
+    editor.chipViews()[0]->removeButton()->click();
+    EXPECT_EQ(browser.model->metadata().metadataFor(many.id).tags, (QStringList{ "Beta", "Gamma" }));
+    EXPECT_EQ(chipTags(), (QStringList{ "Beta", "Gamma" }));
+    EXPECT_EQ(browser.model->metadata().metadataFor(one.id).tags, QStringList{ "Delta" });
 }
 
 // ---- Multi-selection ----------------------------------------------------------

@@ -1,0 +1,91 @@
+#include "ui/kit/rounded_rect_picture_cache.h"
+
+#include "ui/kit/continuous_corners.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QHashFunctions>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <cmath>
+
+namespace glimora {
+
+namespace {
+
+// A few dozen frames and fields of a window at scale 2.
+constexpr qsizetype costLimit = 24 * 1024 * 1024;
+// Larger shapes (a backdrop, a whole sheet) are drawn directly.
+constexpr qsizetype largestPicture = 2 * 1024 * 1024;
+
+// Everything the pixels depend on: the scale to device pixels, where the
+// shape falls within a device pixel, its size and corner, and the colours.
+struct PictureKey {
+    qreal scale;
+    qreal offsetX, offsetY;
+    qreal width, height;
+    qreal radius;
+    QRgba64 fill, border;
+    qreal borderWidth;
+
+    bool operator==(const PictureKey &) const = default;
+};
+
+size_t qHash(const PictureKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.scale, key.offsetX, key.offsetY, key.width, key.height, key.radius,
+                      quint64(key.fill), quint64(key.border), key.borderWidth);
+}
+
+QCache<PictureKey, QImage> &pictures()
+{
+    static QCache<PictureKey, QImage> cache(costLimit);
+    return cache;
+}
+
+} // namespace
+
+bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
+                                    const QColor &border, qreal borderWidth)
+{
+    // Painting off the GUI thread (an export, a test's worker) draws directly.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return false;
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QRectF pixels = device.mapRect(rect);
+    // The picture starts at the whole device pixel at or before the shape
+    // and keeps the shape's fraction of a pixel: its pixels are the ones
+    // the shape covers on the device, wherever the shape is.
+    const QPointF origin(std::floor(pixels.left()), std::floor(pixels.top()));
+    const QSize size(int(std::ceil(pixels.right() - origin.x())), int(std::ceil(pixels.bottom() - origin.y())));
+    if (size.isEmpty() || qsizetype(size.width()) * size.height() * 4 > largestPicture)
+        return false;
+    const PictureKey key{ device.m11(), pixels.left() - origin.x(), pixels.top() - origin.y(), rect.width(),
+                          rect.height(), radius, fill.rgba64(), border.rgba64(), borderWidth };
+    const QImage *picture = pictures().object(key);
+    if (!picture) {
+        auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+        made->fill(Qt::transparent);
+        QPainter offscreen(made);
+        offscreen.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offsetX, key.offsetY));
+        paintContinuousRoundedRectDirectly(offscreen, QRectF(0, 0, rect.width(), rect.height()), radius, fill, border,
+                                           borderWidth);
+        offscreen.end();
+        if (!pictures().insert(key, made, made->sizeInBytes()))
+            return false;
+        picture = pictures().object(key);
+    }
+    painter.save();
+    // Copied in device pixels, where the raster engine copies rows instead
+    // of sampling the picture.
+    painter.setWorldTransform(device.inverted(), true);
+    painter.drawImage(origin, *picture);
+    painter.restore();
+    return true;
+}
+
+} // namespace glimora

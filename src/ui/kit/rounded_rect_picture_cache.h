@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace glimora {
+
+// Pictures of filled and bordered continuous rounded rectangles, in device
+// pixels, kept by shape, colours and where the shape falls within a device
+// pixel. Rasterising the corners' curves (and stroking the border above
+// all) costs far more than copying the finished pixels: a pane repainted
+// whole, as the inspector is when it shows another capture, draws the same
+// frames, fields and chips again and again.
+//
+// paint() draws the rectangle as paintContinuousRoundedRect would, from
+// the kept picture, and returns true; it returns false, drawing nothing,
+// where a picture cannot stand for the drawing (a rotated or sheared
+// transform, a composition mode other than source-over, a shape too large
+// to keep), and the caller draws it itself.
+class RoundedRectPictureCache {
+public:
+    static bool paint(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill, const QColor &border,
+                      qreal borderWidth);
+};
+
+} // namespace glimora

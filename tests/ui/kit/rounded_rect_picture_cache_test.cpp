@@ -1,0 +1,72 @@
+#include "ui/kit/continuous_corners.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+
+namespace {
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (int shift : { 0, 8, 16, 24 })
+                largest = std::max(largest, std::abs(int((rowA[x] >> shift) & 0xff) - int((rowB[x] >> shift) & 0xff)));
+        }
+    }
+    return largest;
+}
+
+struct Drawing {
+    qreal scale;
+    QPointF at;
+    qreal opacity;
+    QColor fill, border;
+};
+
+// Draws the same shape twice over a patterned backdrop, from the kept
+// picture and rasterised directly.
+QImage drawn(const Drawing &drawing, bool direct)
+{
+    QImage image(QSize(120, 90) * drawing.scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(drawing.scale);
+    image.fill(QColor(0x30, 0x80, 0xC0));
+    QPainter painter(&image);
+    painter.fillRect(QRectF(0, 0, 60, 90), QColor(0xF0, 0xE0, 0x20));
+    painter.translate(drawing.at);
+    painter.setOpacity(drawing.opacity);
+    const QRectF rect(0, 0, 80.5, 50);
+    for (int round = 0; round < 2; ++round) {
+        if (direct)
+            paintContinuousRoundedRectDirectly(painter, rect, 8, drawing.fill, drawing.border, 1);
+        else
+            paintContinuousRoundedRect(painter, rect, 8, drawing.fill, drawing.border, 1);
+        painter.translate(3, 31);
+    }
+    return image;
+}
+
+TEST(RoundedRectPictureCache, KeptPicturesMatchTheDirectDrawing)
+{
+    const QColor border(0, 0, 0, 30);
+    const Drawing drawings[] = {
+        { 1, { 4, 5 }, 1, Qt::white, border },
+        { 2, { 4, 5 }, 1, QColor(255, 255, 255, 128), border },
+        { 2, { 4.25, 5.5 }, 1, Qt::transparent, border },
+        { 1.5, { 3, 7 }, 0.6, QColor(0xEE, 0xEE, 0xF0), Qt::transparent },
+    };
+    for (const Drawing &drawing : drawings) {
+        SCOPED_TRACE(drawing.scale);
+        // The second drawing of each shape in a round comes from the picture
+        // the first one kept; both must match the direct one.
+        EXPECT_LE(largestDifference(drawn(drawing, false), drawn(drawing, true)), 1);
+    }
+}
+
+} // namespace
