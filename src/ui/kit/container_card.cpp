@@ -538,22 +538,16 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     drawLayer(painter, layout.chip, onFaceImage,
               QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent_),
               [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent_); });
-    painter.setFont(titleFont());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, layout.title.width()));
-    painter.setFont(countFont());
+    titleLine_.paint(painter, layout.title, title(), titleFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(layout.count, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(countFont()).elidedText(countText(), Qt::ElideRight, layout.count.width()));
+    countLine_.paint(painter, layout.count, countText(), countFont());
     if (hover > 0) {
         if (const auto updated = updatedText()) {
             painter.save();
             painter.setOpacity(painter.opacity() * hover);
-            painter.setFont(updatedFont());
             painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
-            painter.drawText(layout.updated, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             QFontMetricsF(updatedFont()).elidedText(*updated, Qt::ElideRight, layout.updated.width()));
+            updatedLine_.paint(painter, layout.updated, *updated, updatedFont());
             painter.restore();
         }
     }

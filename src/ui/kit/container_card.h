@@ -5,6 +5,7 @@
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
 #include "ui/kit/container_shape.h"
+#include "ui/kit/elided_line.h"
 #include "ui/kit/layer_image.h"
 #include "ui/kit/soft_shadow.h"
 #include "ui/kit/thumbnail_loader.h"
@@ -204,6 +205,11 @@ private:
     MenuBuilder menu_;
     const Clock *clock_;
     QString countText_;
+    // The text lines as laid out last: rebinding to another item or a new
+    // width lays a line out again.
+    ElidedLine titleLine_;
+    ElidedLine countLine_;
+    ElidedLine updatedLine_;
 
     bool isHovering_ = false;
     bool isTargeted_ = false;
