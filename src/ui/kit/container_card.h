@@ -182,10 +182,9 @@ private:
     void paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell);
     // Puts the face image's shell back over `outside` (the pixels around the
     // outline of `frame` that the outline leaves), as if what was drawn there
-    // had been clipped to the outline; `look` names the outline's kind and
-    // `band` (points per side) is how far from the edges `outside` reaches.
+    // had been clipped to the outline; `look` names the outline's kind.
     static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
-                                    const QPainterPath &outside, const QMarginsF &band, const ShellImage &shell);
+                                    const QPainterPath &outside, const ShellImage &shell);
     // The face image's pixels its thumbnails cover opaquely, which need no
     // shell beneath them.
     std::vector<QRect> opaqueTilePixels(const LayerImage::Placement &placement, const QRectF &face);
