@@ -19,7 +19,10 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QHash>
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <utility>
 #include <cmath>
 
@@ -99,6 +102,57 @@ void keepSpareFaceImage(QImage image)
     if (spares.size() >= spareFaceImageLimit)
         spares.erase(spares.begin());
     spares.push_back(std::move(image));
+}
+
+// The runs of pixels a coverage mask covers at all, row by row: a mask
+// covers a thin band along a frame's edges, which is all that needs mixing.
+class CoverageRuns {
+public:
+    using Run = std::pair<int, int>; // [start, end) in the row
+
+    explicit CoverageRuns(const QImage &mask)
+    {
+        starts_.reserve(std::size_t(mask.height()) + 1);
+        for (int y = 0; y < mask.height(); ++y) {
+            starts_.push_back(runs_.size());
+            const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+            for (int x = 0; x < mask.width();) {
+                if (qAlpha(row[x]) == 0) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < mask.width() && qAlpha(row[x]) != 0)
+                    ++x;
+                runs_.emplace_back(start, x);
+            }
+        }
+        starts_.push_back(runs_.size());
+    }
+
+    int rows() const { return int(starts_.size()) - 1; }
+    std::span<const Run> row(int y) const
+    {
+        return std::span<const Run>(runs_.data() + starts_[std::size_t(y)], starts_[std::size_t(y) + 1] - starts_[std::size_t(y)]);
+    }
+
+private:
+    std::vector<std::size_t> starts_;
+    std::vector<Run> runs_;
+};
+
+// The runs of the masks drawn lately, by the mask's identity (masks come from
+// the shared layer cache, so cards of one size and phase share them). GUI
+// thread only.
+const CoverageRuns &coverageRuns(const QImage &mask)
+{
+    static QHash<qint64, std::shared_ptr<const CoverageRuns>> kept;
+    constexpr qsizetype keptLimit = 256;
+    if (const auto found = kept.constFind(mask.cacheKey()); found != kept.cend())
+        return **found;
+    if (kept.size() >= keptLimit)
+        kept.clear();
+    return **kept.insert(mask.cacheKey(), std::make_shared<const CoverageRuns>(mask));
 }
 
 // What of the device pixels a rectangle touches lies outside it: four
@@ -429,8 +483,7 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
             ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
             painter.restore();
             if (shell)
-                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame),
-                                    QMarginsF(0, 0, 0, 0), *shell);
+                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame), *shell);
         }
     }
     painter.restore();
@@ -441,8 +494,7 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
         outside.setFillRule(Qt::OddEvenFill);
         outside.addRect(LayerImage::pixelBounds(painter, area));
         outside.addPath(continuousRoundedRect(area, previewCorner));
-        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside,
-                            outlineBand(previewCorner, 0, 0), *shell);
+        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
     }
     const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
     drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
@@ -457,7 +509,7 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
 }
 
 void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
-                                        const QPainterPath &outside, const QMarginsF &band, const ShellImage &shell)
+                                        const QPainterPath &outside, const ShellImage &shell)
 {
     const auto placement = LayerImage::place(painter, frame);
     if (!placement || !shell.target)
@@ -470,34 +522,27 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
     // clipped to the outline over the shell gives, as the shell is all that
     // lies beneath on the face image. Mixed here rather than painted: the
     // raster engine hands fills of many spans to its thread pool, which costs
-    // more than these few edge pixels.
+    // more than these few edge pixels. Only the runs the mask covers are
+    // visited, found once per mask.
     QImage &target = *shell.target;
     const QRect pixels = placement->pixels.intersected(target.rect()).intersected(shell.placement.pixels);
-    const auto mixRows = [&](int top, int bottom, int left, int right) {
-        for (int y = std::max(top, pixels.top()); y <= std::min(bottom, pixels.bottom()); ++y) {
-            const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(y - placement->pixels.top())) -
-                                   placement->pixels.left();
-            const auto *source =
-                reinterpret_cast<const QRgb *>(shell.image.constScanLine(y - shell.placement.pixels.top())) -
-                shell.placement.pixels.left();
-            auto *destination = reinterpret_cast<QRgb *>(target.scanLine(y));
-            for (int x = std::max(left, pixels.left()); x <= std::min(right, pixels.right()); ++x) {
+    const CoverageRuns &runs = coverageRuns(mask);
+    const QPoint origin = placement->pixels.topLeft();
+    for (int row = std::max(0, pixels.top() - origin.y()); row < runs.rows() && row + origin.y() <= pixels.bottom();
+         ++row) {
+        const int y = row + origin.y();
+        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(row)) - origin.x();
+        const auto *source = reinterpret_cast<const QRgb *>(shell.image.constScanLine(y - shell.placement.pixels.top())) -
+                             shell.placement.pixels.left();
+        auto *destination = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (const auto &[start, end] : runs.row(row)) {
+            for (int x = std::max(start + origin.x(), pixels.left()); x <= std::min(end + origin.x() - 1, pixels.right());
+                 ++x) {
                 const int amount = qAlpha(coverage[x]);
-                if (amount != 0)
-                    destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
+                destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
             }
         }
-    };
-    // `outside` lies within `band` of the edges: the rows across the top and
-    // bottom, and the columns along the sides in between.
-    const auto inPixels = [&](qreal points) { return int(std::ceil(points * placement->scale)) + 1; };
-    const QRect &all = placement->pixels;
-    const int top = all.top() + inPixels(band.top());
-    const int bottom = all.bottom() - inPixels(band.bottom());
-    mixRows(all.top(), top - 1, all.left(), all.right());
-    mixRows(bottom + 1, all.bottom(), all.left(), all.right());
-    mixRows(top, bottom, all.left(), all.left() + inPixels(band.left()) - 1);
-    mixRows(top, bottom, all.right() - inPixels(band.right()) + 1, all.right());
+    }
 }
 
 ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement &placement, const QRectF &face) const
@@ -538,22 +583,16 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     drawLayer(painter, layout.chip, onFaceImage,
               QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent_),
               [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent_); });
-    painter.setFont(titleFont());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(titleFont()).elidedText(title(), Qt::ElideRight, layout.title.width()));
-    painter.setFont(countFont());
+    titleLine_.paint(painter, layout.title, title(), titleFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(layout.count, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QFontMetricsF(countFont()).elidedText(countText(), Qt::ElideRight, layout.count.width()));
+    countLine_.paint(painter, layout.count, countText(), countFont());
     if (hover > 0) {
         if (const auto updated = updatedText()) {
             painter.save();
             painter.setOpacity(painter.opacity() * hover);
-            painter.setFont(updatedFont());
             painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
-            painter.drawText(layout.updated, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             QFontMetricsF(updatedFont()).elidedText(*updated, Qt::ElideRight, layout.updated.width()));
+            updatedLine_.paint(painter, layout.updated, *updated, updatedFont());
             painter.restore();
         }
     }

@@ -5,6 +5,7 @@
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
 #include "ui/kit/container_shape.h"
+#include "ui/kit/elided_line.h"
 #include "ui/kit/layer_image.h"
 #include "ui/kit/soft_shadow.h"
 #include "ui/kit/thumbnail_loader.h"
@@ -181,10 +182,9 @@ private:
     void paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell);
     // Puts the face image's shell back over `outside` (the pixels around the
     // outline of `frame` that the outline leaves), as if what was drawn there
-    // had been clipped to the outline; `look` names the outline's kind and
-    // `band` (points per side) is how far from the edges `outside` reaches.
+    // had been clipped to the outline; `look` names the outline's kind.
     static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
-                                    const QPainterPath &outside, const QMarginsF &band, const ShellImage &shell);
+                                    const QPainterPath &outside, const ShellImage &shell);
     // The face image's pixels its thumbnails cover opaquely, which need no
     // shell beneath them.
     std::vector<QRect> opaqueTilePixels(const LayerImage::Placement &placement, const QRectF &face);
@@ -204,6 +204,11 @@ private:
     MenuBuilder menu_;
     const Clock *clock_;
     QString countText_;
+    // The text lines as laid out last: rebinding to another item or a new
+    // width lays a line out again.
+    ElidedLine titleLine_;
+    ElidedLine countLine_;
+    ElidedLine updatedLine_;
 
     bool isHovering_ = false;
     bool isTargeted_ = false;

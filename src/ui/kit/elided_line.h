@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <QStaticText>
+#include <QString>
+
+class QPainter;
+
+namespace glimora {
+
+// One line of text, elided on the right to a width, laid out once and drawn
+// as often as needed: views that paint the same label again and again (cards
+// rebuilt as a grid scrolls, faces redrawn on hover) spare eliding and shaping
+// it every time. Laid out again only when the text, the width or the font
+// changes or the rectangle's size changes. Draws what QPainter::drawText() draws for the elided text aligned
+// left and top in a single line.
+class ElidedLine {
+public:
+    void paint(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font);
+
+private:
+    QString text_;
+    QSizeF size_{ -1, -1 };
+    QFont font_;
+    QStaticText line_;
+    bool needsClip_ = false;
+};
+
+} // namespace glimora
