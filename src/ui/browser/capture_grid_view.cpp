@@ -66,6 +66,10 @@ CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *th
     connect(&library_, &LibraryViewModel::selectedCaptureIDsChanged, this, &CaptureGridView::selectionChanged);
     connect(&library_, &LibraryViewModel::primarySelectionIDChanged, this, &CaptureGridView::updateAccessibleText);
     connect(&library_.metadata(), &MetadataStore::entriesChanged, this, repaint);
+    connect(&Localization::shared(), &Localization::localeChanged, this, [this, repaint] {
+        timeTexts_.clear();
+        repaint();
+    });
     connect(&library_, &LibraryViewModel::projectsChanged, this, repaint);
     connect(items_.get(), &CaptureItemModel::capturesChanged, this, [this] {
         updateScrollRange();
@@ -230,7 +234,7 @@ CaptureCard::Content CaptureGridView::cardContent(int row) const
     CaptureCard::Content content;
     content.title = CaptureCard::title(capture.filename);
     content.location = library_.locationName(capture);
-    content.time = relativeTimeText(captureDate(capture), library_.clock().now());
+    content.time = timeTexts_.text(capture.id, captureDate(capture), library_.clock().now());
     content.format = capture.format;
     content.isFavorite = library_.metadata().metadataFor(capture.id).isFavorite;
     const bool selected = library_.selectedCaptureIDs().contains(capture.id);

@@ -3,6 +3,7 @@
 #include "model/capture.h"
 #include "model/library_view_mode.h"
 #include "ui/browser/capture_card.h"
+#include "ui/browser/relative_time_texts.h"
 #include "ui/browser/visible_thumbnails.h"
 
 #include <QAbstractScrollArea>
@@ -128,6 +129,8 @@ private:
     // Animated hover and selection looks of cards in view, by capture id.
     QHash<QString, std::shared_ptr<AnimatedValue>> hoverValues_;
     QHash<QString, std::shared_ptr<AnimatedValue>> selectionValues_;
+    // Kept per capture and minute: cardContent() runs for every card painted.
+    mutable RelativeTimeTexts timeTexts_;
     std::optional<QString> hoveredID_;
     // The selection the cards were last drawn with.
     QSet<QString> drawnSelection_;

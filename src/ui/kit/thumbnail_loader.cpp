@@ -47,6 +47,9 @@ void ThumbnailLoader::setCapture(const Capture &capture)
     // cards as it scrolls would otherwise format two texts per tile.
     const bool same = capture.id == capture_.id && capture.modifiedAt == capture_.modifiedAt
         && capture.changedAt == capture_.changedAt;
+    // The cache key also names the file size, which does not restart a load.
+    if (!same || capture.fileSize != capture_.fileSize)
+        cacheKey_.clear();
     capture_ = capture;
     if (same)
         return;
@@ -62,6 +65,7 @@ void ThumbnailLoader::setSize(ThumbnailSize size)
     if (size == size_)
         return;
     size_ = size;
+    cacheKey_.clear();
     if (isActive_) {
         cancelLoad();
         load();
@@ -73,7 +77,14 @@ QImage ThumbnailLoader::availableImage() const
 {
     if (!loadedImage_.isNull() && loadedCaptureID_ == capture_.id)
         return loadedImage_;
-    return service_.memoryCache().image(thumbnailCacheKey(capture_, size_));
+    return service_.memoryCache().image(cacheKey());
+}
+
+const QString &ThumbnailLoader::cacheKey() const
+{
+    if (cacheKey_.isEmpty())
+        cacheKey_ = thumbnailCacheKey(capture_, size_);
+    return cacheKey_;
 }
 
 bool ThumbnailLoader::didFail() const
@@ -130,7 +141,7 @@ void ThumbnailLoader::cancelLoad()
 
 void ThumbnailLoader::load()
 {
-    const QImage cached = service_.memoryCache().image(thumbnailCacheKey(capture_, size_));
+    const QImage cached = service_.memoryCache().image(cacheKey());
     if (!cached.isNull()) {
         loadedImage_ = cached;
         didFail_ = false;

@@ -72,10 +72,15 @@ Q_SIGNALS:
 private:
     void load();
     void cancelLoad();
+    // The memory cache's key for capture_ at size_, worked out once per
+    // capture and size: views ask for it on every paint of every tile.
+    const QString &cacheKey() const;
 
     ThumbnailService &service_;
     Capture capture_;
     ThumbnailSize size_;
+    // Empty until cacheKey() is first asked after a change of capture_ or size_.
+    mutable QString cacheKey_;
     QImage loadedImage_;
     bool didFail_ = false;
     // The capture id loadedImage_ and didFail_ were loaded for.

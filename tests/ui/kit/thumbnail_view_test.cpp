@@ -106,6 +106,35 @@ TEST_F(ThumbnailViewTest, OnlyIdentityChangesRestartTheLoad)
     EXPECT_NE(ThumbnailLoader::identity(capture, ThumbnailSize::inspector), identity);
 }
 
+// The loader keeps its memory-cache key; every field the key names, the file
+// size too, must still lead to that key's image.
+TEST_F(ThumbnailViewTest, TheCachedImageFollowsEveryChangeOfTheKey)
+{
+    const Capture capture = FakeThumbnails::capture(QStringLiteral("red.png"));
+    Capture resized = capture;
+    resized.fileSize = capture.fileSize + 1;
+    Capture changed = capture;
+    changed.changedAt = capture.modifiedAt.addingSeconds(5);
+    const auto cache = [&](const Capture &of, ThumbnailSize size, Qt::GlobalColor colour) {
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        image.fill(colour);
+        thumbnails.service().memoryCache().insert(thumbnailCacheKey(of, size), image);
+    };
+    cache(capture, ThumbnailSize::grid, Qt::blue);
+    cache(resized, ThumbnailSize::grid, Qt::green);
+    cache(changed, ThumbnailSize::grid, Qt::yellow);
+    cache(changed, ThumbnailSize::inspector, Qt::cyan);
+
+    ThumbnailLoader loader(capture, ThumbnailSize::grid, &thumbnails.service());
+    EXPECT_EQ(test::centreColour(loader.availableImage()), QColor(Qt::blue).rgb());
+    loader.setCapture(resized);
+    EXPECT_EQ(test::centreColour(loader.availableImage()), QColor(Qt::green).rgb());
+    loader.setCapture(changed);
+    EXPECT_EQ(test::centreColour(loader.availableImage()), QColor(Qt::yellow).rgb());
+    loader.setSize(ThumbnailSize::inspector);
+    EXPECT_EQ(test::centreColour(loader.availableImage()), QColor(Qt::cyan).rgb());
+}
+
 TEST(FormatBadgeTest, NamesEachFormat)
 {
     EXPECT_EQ(FormatBadge::badgeText(CaptureFormat::png), QStringLiteral("PNG"));
