@@ -107,9 +107,12 @@ RelativeOffset largestDifference(const QDateTime &from, const QDateTime &to)
 }
 
 // ICU formatters are costly to build: one per locale, kept for the process.
+// Their texts are costly too and few (a count of one unit, past or future),
+// so each is kept once made: a grid paints one per card.
 struct RelativeFormatters {
     QMutex mutex;
     std::map<QString, std::unique_ptr<icu::RelativeDateTimeFormatter>> byLocale;
+    std::map<std::tuple<QString, int, double>, QString> texts;
 };
 
 RelativeFormatters &relativeFormatters()
@@ -179,9 +182,14 @@ QString relativeTimeText(Date date, Date now, const QLocale &locale)
     const QDateTime later = (future ? date : now).toQDateTime().toLocalTime();
     const RelativeOffset offset = largestDifference(earlier, later);
 
+    const double signedValue = future ? offset.value : -offset.value;
+    const QString localeName = locale.name();
     RelativeFormatters &formatters = relativeFormatters();
     QMutexLocker lock(&formatters.mutex);
-    auto &formatter = formatters.byLocale[locale.name()];
+    std::tuple<QString, int, double> textKey{ localeName, int(offset.unit), signedValue };
+    if (const auto kept = formatters.texts.find(textKey); kept != formatters.texts.end())
+        return kept->second;
+    auto &formatter = formatters.byLocale[localeName];
     if (!formatter) {
         UErrorCode status = U_ZERO_ERROR;
         formatter = std::make_unique<icu::RelativeDateTimeFormatter>(
@@ -192,9 +200,13 @@ QString relativeTimeText(Date date, Date now, const QLocale &locale)
     if (formatter) {
         UErrorCode status = U_ZERO_ERROR;
         icu::UnicodeString text;
-        formatter->formatNumeric(future ? offset.value : -offset.value, offset.unit, text, status);
-        if (U_SUCCESS(status))
-            return fromIcu(text);
+        formatter->formatNumeric(signedValue, offset.unit, text, status);
+        if (U_SUCCESS(status)) {
+            // Bounded all the same: counts of years have no end.
+            if (formatters.texts.size() >= 4096)
+                formatters.texts.clear();
+            return formatters.texts.emplace(std::move(textKey), fromIcu(text)).first->second;
+        }
     }
     return QLocale(locale).toString(date.toQDateTime().toLocalTime(), QLocale::ShortFormat);
 }
