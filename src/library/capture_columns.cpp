@@ -63,6 +63,11 @@ void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> 
         rebuildMetadataColumns();
 }
 
+void CaptureColumns::prepare(std::shared_ptr<const CaptureIndex> library)
+{
+    prepared_ = std::move(library);
+}
+
 void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
 {
     // Kept results hold the old lists' captures.
@@ -73,29 +78,22 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     libraryCount_ = library_.size();
     const size_t count = size_t(library_.size() + desktop_.size());
 
-    captures_.clear();
-    captures_.reserve(count);
-    dates_.clear();
-    dates_.reserve(count);
-    indexOfID_.clear();
-    indexOfID_.reserve(qsizetype(count));
-    indexOfIDStorage_.clear();
-    indexOfIDStorage_.reserve(qsizetype(count));
-    hasRepeatedIDs_ = false;
-    for (const QList<Capture> *list : {&library_, &desktop_}) {
-        for (const Capture &capture : *list) {
-            const qsizetype index = qsizetype(captures_.size());
-            captures_.push_back(&capture);
-            dates_.push_back(captureDate(capture).secondsSinceReferenceDate());
-            // The first capture with an id answers for it.
-            if (!indexOfID_.contains(capture.id))
-                indexOfID_.insert(capture.id, index);
-            else
-                hasRepeatedIDs_ = true;
-            if (!indexOfIDStorage_.contains(capture.id.constData()))
-                indexOfIDStorage_.insert(capture.id.constData(), index);
-        }
-    }
+    // The library's part comes prepared off the GUI thread when it can.
+    CaptureIndex index;
+    if (prepared_ && prepared_->describes(library_))
+        index = *prepared_;
+    else
+        index = CaptureIndex::of(library_);
+    prepared_.reset();
+    index.pointers.reserve(count);
+    index.dates.reserve(count);
+    for (const Capture &capture : std::as_const(desktop_))
+        index.append(capture);
+    captures_ = std::move(index.pointers);
+    dates_ = std::move(index.dates);
+    indexOfID_ = std::move(index.indexOfID);
+    indexOfIDStorage_ = std::move(index.indexOfIDStorage);
+    hasRepeatedIDs_ = index.hasRepeatedIDs;
 
     nameRanks_.clear();
     fileSearchTexts_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/capture_index.h"
 #include "library/capture_list_memo.h"
 #include "model/capture.h"
 #include "model/capture_filter.h"
@@ -16,6 +17,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,9 @@ public:
     CaptureColumns &operator=(const CaptureColumns &) = delete;
 
     void update(const QList<Capture> &library, const QList<Capture> &desktop);
+    // Columns of a library list built ahead, off the GUI thread: the next
+    // update with that very list takes them instead of building them.
+    void prepare(std::shared_ptr<const CaptureIndex> library);
 
     // Counted up by every change of the metadata columns, so that a kept
     // result can tell whether the metadata it read still holds.
@@ -157,6 +162,7 @@ private:
     // The lists the columns describe; holding them keeps their storage, and
     // so the captures below, from changing under the columns.
     QList<Capture> library_;
+    std::shared_ptr<const CaptureIndex> prepared_;
     QList<Capture> desktop_;
     qsizetype libraryCount_ = 0;
     std::vector<const Capture *> captures_;

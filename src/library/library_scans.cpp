@@ -5,6 +5,7 @@
 #include "library/library_view_model.h"
 
 #include "foundation/log.h"
+#include "library/capture_columns.h"
 #include "library/failure_description.h"
 #include "services/collection_store.h"
 #include "services/library_scanner.h"
@@ -45,10 +46,22 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     // before the cancellation still arrives and is dropped by the check. The
     // ending always runs as a later event, never inside this call, even when
     // the scan was over before the continuation was attached.
-    future.then(this, [this, run](QFuture<ScanResult> finished) {
+    // The library's capture columns are built on a worker thread from the
+    // result, so installing it spares the GUI thread that pass.
+    QFuture<std::shared_ptr<const CaptureIndex>> indexed
+        = future.then(QtFuture::Launch::Async, [](QFuture<ScanResult> finished) -> std::shared_ptr<const CaptureIndex> {
+              try {
+                  return CaptureIndex::build(finished.result().captures);
+              } catch (...) {
+                  return {}; // the failure arrives with the scan's own future below
+              }
+          });
+    // Once the scan is over, the model going away must stop this stage too.
+    run.task.cancelsFuture(indexed);
+    indexed.then(this, [this, run, future](QFuture<std::shared_ptr<const CaptureIndex>> index) {
         QMetaObject::invokeMethod(
             this,
-            [this, run, finished] {
+            [this, run, finished = future, index] {
                 if (run.task.isCancelled())
                     return;
                 std::optional<ScanResult> result;
@@ -58,10 +71,14 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
                 } catch (...) {
                     error = std::current_exception();
                 }
-                if (result)
+                if (result) {
+                    if (!columns_)
+                        columns_ = std::make_unique<CaptureColumns>(*metadata_);
+                    columns_->prepare(index.resultCount() > 0 ? index.result() : nullptr);
                     finishScan(run, *result);
-                else
+                } else {
                     failScan(run, error);
+                }
             },
             Qt::QueuedConnection);
     });
