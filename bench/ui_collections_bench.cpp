@@ -134,11 +134,13 @@ void BM_CollectionsOverviewScroll(benchmark::State &state)
     backing.setDevicePixelRatio(2);
     QScrollBar *bar = grid->verticalScrollBar();
     for (auto _ : state) {
+        // The backing is cleared outside the frame: a window's backing store is
+        // not, the grid paints its own background.
+        backing.fill(Qt::white);
         const ThreadTimer timer;
         const int next = bar->value() + grid->viewport()->height();
         bar->setValue(next > bar->maximum() ? 0 : next);
         grid->layoutCards();
-        backing.fill(Qt::white);
         grid->render(&backing);
         frameMilliseconds.push_back(timer.milliseconds());
     }
