@@ -210,7 +210,7 @@ void CaptureGridView::updateVisibleRows()
     const int columns = columnCount();
     last = std::min(int(items_->captures().size()), last + rowsAhead * columns);
     first = std::max(0, first - rowsAhead * columns);
-    thumbnails_.show(items_->captures(), first, last);
+    thumbnails_.show(items_->captures(), first, last, VisibleThumbnails::Timing::beforePainting);
     for (auto *values : { &hoverValues_, &selectionValues_ }) {
         for (auto it = values->begin(); it != values->end();) {
             if (thumbnails_.loader(it.key()))

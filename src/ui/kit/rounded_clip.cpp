@@ -2,6 +2,8 @@
 
 #include "ui/kit/layer_image_cache.h"
 
+#include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -74,6 +76,118 @@ void forEachOutside(const QSize &size, const QRect &inside, Row row)
     }
 }
 
+// The device of a raster painter that draws into a 32-bit premultiplied
+// image (a window's backing store, an offscreen frame): where a clip's edges
+// can be mixed in place.
+QImage *rasterImage(QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
+}
+
+// The pixels a mask covers only in part or not at all, as runs along its
+// rows: the rounded corners and any edge that falls between pixels.
+struct EdgeRuns {
+    struct Run {
+        int y, from, to; // [from, to) in row y
+    };
+    QImage mask;
+    std::vector<Run> runs;
+    std::size_t pixelCount = 0;
+};
+
+const EdgeRuns &edgeRunsOf(const QImage &mask)
+{
+    // Masks are kept per look, size and phase; their runs as long as a
+    // grid's worth of them.
+    static QCache<qint64, EdgeRuns> kept(64);
+    if (const EdgeRuns *found = kept.object(mask.cacheKey()))
+        return *found;
+    auto *made = new EdgeRuns;
+    made->mask = mask;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width();) {
+            if (qAlpha(row[x]) == 255) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < mask.width() && qAlpha(row[x]) != 255)
+                ++x;
+            made->runs.push_back({ y, from, x });
+            made->pixelCount += std::size_t(x - from);
+        }
+    }
+    kept.insert(mask.cacheKey(), made);
+    return *made;
+}
+
+// `painted` where the mask covers `amount` / 255 of the pixel, `beneath`
+// elsewhere: what drawing through a clip of that coverage gives.
+inline QRgb mixed(QRgb painted, QRgb beneath, uint amount)
+{
+    const uint rest = 255 - amount;
+    uint redBlue = (painted & 0xff00ff) * amount + (beneath & 0xff00ff) * rest;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((painted >> 8) & 0xff00ff) * amount + ((beneath >> 8) & 0xff00ff) * rest;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+// Draws `paint` once over the frame's whole pixels, straight onto the
+// device, then puts back what lay beneath the pixels the shape leaves out
+// and mixes the ones it covers in part. Only those edge pixels are visited
+// twice; everything else is one plain draw.
+void paintInPlace(QPainter &painter, QImage &device, const LayerImage::Placement &placement, const QImage &mask,
+                  const LayerImage::PaintFunction &paint)
+{
+    const EdgeRuns &edges = edgeRunsOf(mask);
+    static std::vector<QRgb> beneath;
+    beneath.resize(edges.pixelCount);
+    const QPoint origin = placement.pixels.topLeft();
+    const QRect bounds = device.rect();
+    // Runs clamped to the device; pixels off it are neither read nor written.
+    const auto forEachRun = [&](auto visit) {
+        std::size_t at = 0;
+        for (const EdgeRuns::Run &run : edges.runs) {
+            const int y = origin.y() + run.y;
+            const int from = std::max(origin.x() + run.from, bounds.left());
+            const int to = std::min(origin.x() + run.to, bounds.right() + 1);
+            if (y >= bounds.top() && y <= bounds.bottom() && from < to)
+                visit(run, y, from, to, beneath.data() + at + (from - origin.x() - run.from));
+            at += std::size_t(run.to - run.from);
+        }
+    };
+    const QImage &constDevice = device;
+    forEachRun([&](const EdgeRuns::Run &, int y, int from, int to, QRgb *saved) {
+        const auto *row = reinterpret_cast<const QRgb *>(constDevice.constScanLine(y));
+        std::memcpy(saved, row + from, std::size_t(to - from) * sizeof(QRgb));
+    });
+    painter.save();
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+    painter.setClipRect(placement.pixels, Qt::IntersectClip);
+    painter.setWorldTransform(world);
+    paint(painter);
+    painter.restore();
+    forEachRun([&](const EdgeRuns::Run &run, int y, int from, int to, const QRgb *saved) {
+        auto *row = reinterpret_cast<QRgb *>(device.scanLine(y));
+        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(run.y)) - origin.x();
+        for (int x = from; x < to; ++x) {
+            const uint amount = qAlpha(coverage[x]);
+            row[x] = amount == 0 ? saved[x - from] : mixed(row[x], saved[x - from], amount);
+        }
+    });
+}
+
 } // namespace
 
 QRect insidePixels(const QPainter &painter, const QRectF &frame, const QMarginsF &band)
@@ -88,6 +202,14 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
     const auto placement = LayerImage::place(painter, frame);
     if (!placement)
         return false;
+    const auto makeMask = [&] {
+        return masks.image(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
+                           [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
+    };
+    if (QImage *device = rasterImage(painter)) {
+        paintInPlace(painter, *device, *placement, makeMask(), paint);
+        return true;
+    }
     // The inside, which the shape covers whole, is drawn in place, clipped
     // to whole device pixels: no copy to blend.
     const QRect inside = insideOf(*placement, band);
@@ -105,8 +227,7 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
     // The band around it is drawn on the scratch image, weighted by the
     // shape's coverage and blended on. Masks of nearly the same phase are
     // shared; the content keeps its own.
-    const QImage mask = masks.image(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
-                                    [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
+    const QImage mask = makeMask();
     QImage &image = scratch(placement->pixels.size());
     const QRect insideImage = inside.translated(-placement->pixels.topLeft());
     forEachOutside(image.size(), insideImage, [&](int y, int from, int to) {

@@ -49,6 +49,11 @@ public:
     bool didFail() const;
     bool isLoading() const { return isActive_ && future_.isRunning(); }
 
+    // Makes a stopped loader one for `capture` as if newly made, image,
+    // failure and fade forgotten, without emitting changed(): a virtual view
+    // hands the loaders of rows scrolled away to the rows scrolling in.
+    void reuseFor(const Capture &capture);
+
     // Starts loading (the view appeared); nothing when already started.
     void start();
     // Cancels the load (the view disappeared); the state stays as it is.
