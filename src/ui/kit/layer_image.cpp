@@ -151,12 +151,6 @@ QRect grownSolid(const QImage &image, int x, int y, QRgb colour, bool alongRow)
         const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(row));
         return std::all_of(pixels + left, pixels + right + 1, [colour](QRgb pixel) { return pixel == colour; });
     };
-    const auto columnSolid = [&](int column, int top, int bottom) {
-        for (int row = top; row <= bottom; ++row)
-            if (at(column, row) != colour)
-                return false;
-        return true;
-    };
     int left = x, right = x, top = y, bottom = y;
     if (alongRow) {
         while (left > 0 && at(left - 1, y) == colour)
@@ -172,10 +166,20 @@ QRect grownSolid(const QImage &image, int x, int y, QRgb colour, bool alongRow)
             --top;
         while (bottom + 1 < image.height() && at(x, bottom + 1) == colour)
             ++bottom;
-        while (left > 0 && columnSolid(left - 1, top, bottom))
-            --left;
-        while (right + 1 < image.width() && columnSolid(right + 1, top, bottom))
-            ++right;
+        // The columns solid in every one of those rows, found row by row
+        // (reading along rows, as the image lies in memory).
+        left = 0;
+        right = image.width() - 1;
+        for (int row = top; row <= bottom; ++row) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+            int rowLeft = x, rowRight = x;
+            while (rowLeft > left && pixels[rowLeft - 1] == colour)
+                --rowLeft;
+            while (rowRight < right && pixels[rowRight + 1] == colour)
+                ++rowRight;
+            left = rowLeft;
+            right = rowRight;
+        }
     }
     const QRect rect(QPoint(left, top), QPoint(right, bottom));
     return rect.width() * rect.height() >= smallestSolidArea ? rect : QRect();
@@ -183,12 +187,13 @@ QRect grownSolid(const QImage &image, int x, int y, QRgb colour, bool alongRow)
 
 // Fills `rect` (device pixels, painter at device pixels) with the
 // premultiplied `colour`. Without antialiasing the raster engine stores an
-// opaque colour straight into the rows; a translucent one is blended span by
-// span, in bands short enough that it does not hand them to its thread pool.
+// opaque colour straight into the rows; a translucent one (or one under the
+// painter's opacity) is blended span by span, in bands short enough that it
+// does not hand them to its thread pool.
 void fillSolid(QPainter &painter, const QRect &rect, QRgb colour)
 {
     const QColor color = QColor::fromRgba(qUnpremultiply(colour));
-    if (qAlpha(colour) == 255) {
+    if (qAlpha(colour) == 255 && painter.opacity() >= 1) {
         painter.fillRect(rect, color);
         return;
     }
