@@ -1,5 +1,6 @@
 #include "ui/kit/layer_image.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -239,6 +240,19 @@ void blit(QPainter &painter, const Placement &placement, const QImage &image, co
 {
     blitAround(painter, placement, image,
                band.isNull() ? QRect() : insideBand(placement, band).translated(placement.pixels.topLeft()), core);
+}
+
+QImage *rasterDevice(QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
 }
 
 void blitAround(QPainter &painter, const Placement &placement, const QImage &image, const QRect &hidden,

@@ -99,6 +99,11 @@ struct SolidCore {
 // transparent or the one-coloured area is too small to be worth filling.
 SolidCore solidCore(const QImage &image);
 
+// The image a raster painter draws into, when it is a 32-bit premultiplied
+// one (a window's backing store, an offscreen frame): views may then work on
+// its pixels directly. Null otherwise.
+QImage *rasterDevice(QPainter &painter);
+
 // Blends `image` (made by render() for an equal placement key) onto the
 // painter at `placement`. With a `band` (painter units per side), only that
 // band along the edges is blended: for images that are transparent inside

@@ -76,22 +76,6 @@ void forEachOutside(const QSize &size, const QRect &inside, Row row)
     }
 }
 
-// The device of a raster painter that draws into a 32-bit premultiplied
-// image (a window's backing store, an offscreen frame): where a clip's edges
-// can be mixed in place.
-QImage *rasterImage(QPainter &painter)
-{
-    QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster)
-        return nullptr;
-    QPaintDevice *device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto *image = static_cast<QImage *>(device);
-    const QImage::Format format = image->format();
-    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
-}
-
 // The pixels a mask covers only in part or not at all, as runs along its
 // rows: the rounded corners and any edge that falls between pixels.
 struct EdgeRuns {
@@ -206,7 +190,7 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
         return masks.image(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
                            [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
     };
-    if (QImage *device = rasterImage(painter)) {
+    if (QImage *device = LayerImage::rasterDevice(painter)) {
         paintInPlace(painter, *device, *placement, makeMask(), paint);
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace glimora;
@@ -107,4 +108,54 @@ TEST(RoundedClipTest, SolidCoresFillExactlyWhatBlendingGives)
         };
         EXPECT_EQ(blitted(core), blitted(LayerImage::SolidCore())) << fill.name(QColor::HexArgb).toStdString();
     }
+}
+
+namespace {
+
+// A card-like widget: a kept one-coloured shell and a clipped picture.
+class LayeredWidget : public QWidget {
+public:
+    LayerImageCache layers;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(rect()).adjusted(4, 4, -4, -4);
+        layers.draw(painter, card, QStringLiteral("card"), [&](QPainter &layer) {
+            QPainterPath shape;
+            shape.addRoundedRect(card, 10, 10);
+            layer.fillPath(shape, Qt::white);
+        });
+        const QRectF picture = card.adjusted(8, 8, -8, -30);
+        QPainterPath shape;
+        shape.addRoundedRect(picture, 6, 6);
+        RoundedClip::paint(painter, picture, QStringLiteral("picture"), shape, QMarginsF(10, 10, 10, 10),
+                           [&](QPainter &target) { paintContent(target, picture); }, layers);
+    }
+};
+
+} // namespace
+
+// Pixels written straight into the device stay within the region being
+// repainted: the rest of a window's backing store is left as it was.
+TEST(RoundedClipTest, DirectDrawingStaysWithinTheRepaintedRegion)
+{
+    LayeredWidget widget;
+    widget.resize(140, 100);
+    QImage backing(QSize(140, 100) * 2, QImage::Format_ARGB32_Premultiplied);
+    backing.setDevicePixelRatio(2);
+    backing.fill(Qt::magenta);
+    widget.render(&backing, QPoint(), QRegion(0, 0, 70, 100));
+    const QRgb magenta = QColor(Qt::magenta).rgba();
+    int changedInside = 0;
+    for (int y = 0; y < backing.height(); ++y)
+        for (int x = 0; x < backing.width(); ++x) {
+            if (x >= 140)
+                ASSERT_EQ(backing.pixel(x, y), magenta) << x << "," << y;
+            else if (backing.pixel(x, y) != magenta)
+                ++changedInside;
+        }
+    EXPECT_GT(changedInside, 100 * 100);
 }
