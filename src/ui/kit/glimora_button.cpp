@@ -1,15 +1,13 @@
 #include "ui/kit/glimora_button.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/centred_line.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
 #include <QPainter>
-#include <QStaticText>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace glimora {
 
@@ -127,53 +125,11 @@ void GlimoraButton::paint(QPainter &painter, const QRectF &rect, const QString &
     paintLabel(painter, rect, text, style, appearance);
 }
 
-namespace {
-
-// A label elided to its width and laid out, with its advance: buttons of
-// painted lists (a card's row per copy) show the same few labels on every
-// frame, shaped once here.
-struct PreparedLabel {
-    QStaticText line;
-    qreal width = 0;
-};
-
-const PreparedLabel &preparedLabel(const QString &text, const QFont &font, qreal width)
-{
-    using Key = std::tuple<QString, QString, qreal>;
-    // Never destroyed: prepared text holds on to font engines, which must
-    // not outlive the application's fonts.
-    static auto *labels = new std::map<Key, PreparedLabel>;
-    Key key{ text, font.key(), width };
-    if (const auto found = labels->find(key); found != labels->end())
-        return found->second;
-    if (labels->size() >= 256)
-        labels->clear();
-    const QFontMetricsF metrics(font);
-    PreparedLabel label;
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, width);
-    label.line.setText(shown);
-    label.line.setTextFormat(Qt::PlainText);
-    label.line.prepare(QTransform(), font);
-    label.width = metrics.horizontalAdvance(shown);
-    return labels->emplace(std::move(key), std::move(label)).first->second;
-}
-
-} // namespace
-
 void GlimoraButton::paintLabel(QPainter &painter, const QRectF &rect, const QString &text, const GlimoraButtonStyle &style,
                                EffectiveAppearance appearance)
 {
-    const QFont font = labelFont(style);
-    painter.setFont(font);
     painter.setPen(textColor(style, appearance));
-    const QRectF label = rect.adjusted(horizontalPadding, 0, -horizontalPadding, 0);
-    // Centred as drawText() centres a single line: its advance across, its
-    // ascent and descent down.
-    const PreparedLabel &prepared = preparedLabel(text, font, label.width());
-    const QFontMetricsF metrics(font);
-    const QPointF topLeft(label.left() + (label.width() - prepared.width) / 2,
-                          label.top() + (label.height() - metrics.ascent() - metrics.descent()) / 2);
-    painter.drawStaticText(topLeft, prepared.line);
+    drawCentredLine(painter, rect.adjusted(horizontalPadding, 0, -horizontalPadding, 0), text, labelFont(style));
 }
 
 void GlimoraButton::paintEvent(QPaintEvent *)
