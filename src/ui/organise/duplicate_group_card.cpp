@@ -8,6 +8,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/hover_button.h"
+#include "ui/kit/elided_line_cache.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/painted_button.h"
@@ -700,16 +701,21 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     const QRectF name = layout_.nameRect();
     const QRectF folder = layout_.folderRect();
     if (tile.elidedWidth != name.width()) {
-        tile.shownName = fonts.nameMetrics.elidedText(tile.capture.filename, Qt::ElideMiddle, name.width());
-        tile.shownFolder = fonts.detailMetrics.elidedText(tile.folder, Qt::ElideMiddle, folder.width());
+        tile.shownName = fonts.nameMetrics.elidedText(singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width());
+        tile.shownFolder = fonts.detailMetrics.elidedText(singleLineText(tile.folder), Qt::ElideMiddle, folder.width());
         tile.elidedWidth = name.width();
     }
+    // Single elided lines drawn at their baselines, centred down their rows as
+    // drawText() centres them, without its rectangle layout pass.
+    const auto baselineIn = [](const QRectF &row, const QFontMetricsF &metrics) {
+        return QPointF(row.left(), row.top() + (row.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
+    };
     painter.setFont(fonts.name);
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownName);
+    painter.drawText(baselineIn(name, fonts.nameMetrics), tile.shownName);
     painter.setFont(fonts.detail);
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownFolder);
+    painter.drawText(baselineIn(folder, fonts.detailMetrics), tile.shownFolder);
     painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
     // At most two lines; a longer line is cut at the second.
     painter.setClipRect(layout_.locationRect(), Qt::IntersectClip);
