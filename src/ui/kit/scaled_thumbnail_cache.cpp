@@ -32,6 +32,7 @@ void markOpaque(QImage &image)
 ScaledThumbnailCache::ScaledThumbnailCache(qsizetype costLimit)
     : cache_(costLimit)
 {
+    workers_.setMaxThreadCount(2);
 }
 
 ScaledThumbnailCache::~ScaledThumbnailCache()
@@ -102,6 +103,7 @@ void ScaledThumbnailCache::request(const QImage &image, const QSize &pixelSize, 
                        keep(key, scaledNow(image, pixelSize, devicePixelRatio));
                        QMetaObject::invokeMethod(&receiver_, [this, key] { deliver(key); }, Qt::QueuedConnection);
                    })
+                       .onThreadPool(workers_)
                        .withPriority(++nextPriority_)
                        .spawn();
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QThreadPool>
 #include <functional>
 #include <vector>
 
@@ -89,6 +90,9 @@ private:
     int nextPriority_ = 0;
     // Receives the workers' word on the GUI thread; queued words die with it.
     QObject receiver_;
+    // Its own workers: the raster engine hands large fills and blends to the
+    // global pool and waits for them while painting.
+    QThreadPool workers_;
 };
 
 } // namespace glimora
