@@ -10,6 +10,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/matched_geometry_animator.h"
+#include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/phosphor_image.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <cmath>
 
@@ -252,6 +254,7 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
     targeted_.jumpTo(0);
     press_.jumpTo(0);
     dim_.jumpTo(isDimmed ? 1 : 0);
+    hasPaintedFace_ = false;
     setCaptures(captures);
     updateAccessibility();
     if (isVisible())
@@ -277,7 +280,9 @@ void ContainerCard::setCaptures(const QList<Capture> &captures)
             continue;
         }
         loader = std::make_unique<ThumbnailLoader>(previewCaptures_[index], ThumbnailSize::grid);
-        connect(loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
+        // Also when the smooth scaling of a drawn image is kept, which the
+        // face image does not otherwise tell from the image it drew before.
+        connect(loader.get(), &ThumbnailLoader::changed, this, &ContainerCard::invalidateFace);
         if (isVisible())
             loader->start();
     }
@@ -459,42 +464,53 @@ int ContainerCard::heightForWidth(int width) const
     return int(std::ceil(faceHeightForWidth(std::max<qreal>(width - 2 * outerMargin, 0)) + 2 * outerMargin));
 }
 
+void ContainerCard::paintEmptyPreview(QPainter &painter, const QRectF &area) const
+{
+    painter.fillRect(area, Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())));
+    painter.fillRect(area, withOpacity(accent_, placeholderTintOpacity));
+    const QRectF glyph(area.center() - QPointF(placeholderGlyphSize / 2, placeholderGlyphSize / 2),
+                       QSizeF(placeholderGlyphSize, placeholderGlyphSize));
+    PhosphorImage::paint(painter, glyph, icon_, withOpacity(accent_, placeholderGlyphOpacity));
+}
+
 void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell)
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    painter.save();
-    // On the face image the tiles are drawn unclipped by the rounded outline
-    // and the shell is put back outside it afterwards: clipping to a path
-    // costs far more than the few corner pixels it decides.
-    if (!shell)
-        painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
-    if (previewCaptures_.isEmpty()) {
-        painter.fillRect(area, Palette::imagePlaceholder().resolved(appearance));
-        painter.fillRect(area, withOpacity(accent_, placeholderTintOpacity));
-        const QRectF glyph(area.center() - QPointF(placeholderGlyphSize / 2, placeholderGlyphSize / 2),
-                           QSizeF(placeholderGlyphSize, placeholderGlyphSize));
-        PhosphorImage::paint(painter, glyph, icon_, withOpacity(accent_, placeholderGlyphOpacity));
+    if (shell && !shell->target) {
+        paintTilesInPlace(painter, area);
     } else {
-        const auto frames = tileFrames(area, int(previewCaptures_.size()));
-        for (std::size_t index = 0; index < frames.size(); ++index) {
-            const QRectF &frame = frames[index];
-            painter.save();
-            painter.setClipRect(shell ? LayerImage::pixelBounds(painter, frame) : frame, Qt::IntersectClip);
-            ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
-            painter.restore();
-            if (shell)
-                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame), *shell);
+        painter.save();
+        // On the face image the tiles are drawn unclipped by the rounded
+        // outline and the shell is put back outside it afterwards: clipping
+        // to a path costs far more than the few corner pixels it decides.
+        if (!shell)
+            painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
+        if (previewCaptures_.isEmpty()) {
+            paintEmptyPreview(painter, area);
+        } else {
+            const auto frames = tileFrames(area, int(previewCaptures_.size()));
+            for (std::size_t index = 0; index < frames.size(); ++index) {
+                const QRectF &frame = frames[index];
+                painter.save();
+                painter.setClipRect(shell ? LayerImage::pixelBounds(painter, frame) : frame, Qt::IntersectClip);
+                ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
+                painter.restore();
+                if (shell)
+                    restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame),
+                                        *shell);
+            }
         }
-    }
-    painter.restore();
-    if (shell) {
-        // The device pixels the preview touches, less its rounded outline:
-        // the corners, and what the outline leaves of each edge pixel.
-        QPainterPath outside;
-        outside.setFillRule(Qt::OddEvenFill);
-        outside.addRect(LayerImage::pixelBounds(painter, area));
-        outside.addPath(continuousRoundedRect(area, previewCorner));
-        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
+        painter.restore();
+        if (shell) {
+            // The device pixels the preview touches, less its rounded
+            // outline: the corners, and what the outline leaves of each
+            // edge pixel.
+            QPainterPath outside;
+            outside.setFillRule(Qt::OddEvenFill);
+            outside.addRect(LayerImage::pixelBounds(painter, area));
+            outside.addPath(continuousRoundedRect(area, previewCorner));
+            restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
+        }
     }
     const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
     drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
@@ -506,6 +522,64 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
                   layer.restore();
               },
               outlineBand(previewCorner, 1, 0));
+}
+
+void ContainerCard::paintTilesInPlace(QPainter &painter, const QRectF &area)
+{
+    LayerImageCache &masks = LayerImageCache::shared();
+    if (previewCaptures_.isEmpty()) {
+        const QRectF whole(QPointF(0, 0), area.size());
+        RoundedClip::paint(painter, area, QStringLiteral("card-preview"),
+                           tileShape(whole, whole).translated(area.topLeft()), previewCornerBand(),
+                           [&](QPainter &target) { paintEmptyPreview(target, area); }, masks);
+        return;
+    }
+    const auto frames = tileFrames(area, int(previewCaptures_.size()));
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        const QRectF &frame = frames[index];
+        // Each tile's part of the outline: its own rectangle, rounded where
+        // it meets a corner of the preview. Its place among the tiles and its
+        // size (which the masks are kept by) name the shape.
+        const QString look = QStringLiteral("card-tile|") + QString::number(frames.size()) + QLatin1Char('|') +
+                             QString::number(index);
+        const QPainterPath shape =
+            tileShape(frame.translated(-area.topLeft()), QRectF(QPointF(0, 0), area.size())).translated(area.topLeft());
+        RoundedClip::paint(painter, frame, look, shape, previewCornerBand(), [&](QPainter &target) {
+            ThumbnailView::paint(target, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
+        }, masks);
+    }
+}
+
+QPainterPath ContainerCard::tileShape(const QRectF &tile, const QRectF &preview)
+{
+    // Cards of one width share their tiles' shapes; intersecting paths costs
+    // more than drawing a tile. GUI thread only.
+    struct Key {
+        qreal x, y, width, height, previewWidth, previewHeight;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &key) const noexcept
+        {
+            return qHashMulti(0, key.x, key.y, key.width, key.height, key.previewWidth, key.previewHeight);
+        }
+    };
+    static std::unordered_map<Key, QPainterPath, KeyHash> kept;
+    const Key key{ tile.x(), tile.y(), tile.width(), tile.height(), preview.width(), preview.height() };
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= 64)
+        kept.clear();
+    QPainterPath rect;
+    rect.addRect(tile);
+    return kept.emplace(key, rect.intersected(continuousRoundedRect(preview, previewCorner))).first->second;
+}
+
+QMarginsF ContainerCard::previewCornerBand()
+{
+    // Past the reach of the rounded corner, and the pixel an edge may share.
+    const qreal reach = 1.6 * previewCorner + 1;
+    return QMarginsF(reach, reach, reach, reach);
 }
 
 void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
@@ -571,7 +645,7 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const ContainerShape shape = shellShape();
     const qreal hover = hover_.value();
-    const bool onFaceImage = shell != nullptr;
+    const bool sharedLayers = shell != nullptr;
     if (!shell)
         paintShell(painter, face);
 
@@ -580,7 +654,7 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     paintPreview(painter, preview, shell);
 
     const TextLayout layout = textLayout(face);
-    drawLayer(painter, layout.chip, onFaceImage,
+    drawLayer(painter, layout.chip, sharedLayers,
               QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent_),
               [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent_); });
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
@@ -599,7 +673,7 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
 
     const QColor border = borderColor();
     const qreal width = borderWidth();
-    drawLayer(painter, face, onFaceImage,
+    drawLayer(painter, face, sharedLayers,
               QStringLiteral("card-border|") + rgbaText(border) + QLatin1Char('|') + QString::number(width),
               [&](QPainter &layer) {
                   layer.save();
@@ -680,9 +754,23 @@ void ContainerCard::paintEvent(QPaintEvent *)
         return;
     }
     FaceLook look = faceLook(*placement);
+    // In place only at rest and over an opaque shell: text blended onto a
+    // translucent shell and then onto the device rounds otherwise than text
+    // blended onto the device, and the face must look the same either way.
+    const bool inPlace = hover == 0 && targeted_.value() == 0 &&
+                         Palette::cardFill().resolved(Palette::appearanceOf(palette())).alpha() == 255;
+    if ((faceImage_.isNull() || look != faceImageLook_) && !std::exchange(hasPaintedFace_, true) && inPlace) {
+        paintFaceInPlace(painter, face, *placement);
+        return;
+    }
     if (faceImage_.isNull() || look != faceImageLook_) {
-        if (faceImage_.isNull())
+        // A face lands on one more or one less device pixel as its phase
+        // changes from row to row; its image is then swapped for a spare
+        // of the new size rather than made anew.
+        if (faceImage_.size() != placement->pixels.size()) {
+            keepSpareFaceImage(std::exchange(faceImage_, QImage()));
             faceImage_ = spareFaceImage(placement->pixels.size());
+        }
         // The face image starts as the shared shell, so the shell is copied
         // rather than blended.
         ShellImage shell = shellImage(*placement, face);
@@ -695,6 +783,24 @@ void ContainerCard::paintEvent(QPaintEvent *)
         faceImageLook_ = std::move(look);
     }
     LayerImage::blit(painter, *placement, faceImage_);
+}
+
+void ContainerCard::paintFaceInPlace(QPainter &painter, const QRectF &face, const LayerImage::Placement &placement)
+{
+    ShellImage shell = shellImage(placement, face);
+    // The shell is blitted less what the main tile covers opaquely, as the
+    // face image leaves it out beneath; its rounded corners and edges are
+    // mixed with what lies beneath them, so that band is blitted too.
+    QRect hidden;
+    if (!previewCaptures_.isEmpty()) {
+        const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
+        const QRectF main = tileFrames(preview, int(previewCaptures_.size())).front();
+        hidden = ThumbnailView::opaquePixels(painter.deviceTransform(), main, *loaders_.front(),
+                                             ThumbnailContentMode::fill) &
+                 RoundedClip::insidePixels(painter, main, previewCornerBand());
+    }
+    LayerImage::blitAround(painter, placement, shell.image, hidden);
+    paintFace(painter, face, &shell);
 }
 
 bool ContainerCard::hitButton(const QPoint &position) const

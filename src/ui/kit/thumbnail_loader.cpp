@@ -108,7 +108,13 @@ qreal ThumbnailLoader::imageOpacity(bool hasImage)
 
 QImage ThumbnailLoader::scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
 {
-    return ScaledThumbnailCache::shared().scaled(image, pixelSize, devicePixelRatio);
+    ScaledThumbnailCache &cache = ScaledThumbnailCache::shared();
+    if (scalesWhilePainting_)
+        return cache.scaled(image, pixelSize, devicePixelRatio);
+    QImage scaled = cache.kept(image, pixelSize, devicePixelRatio);
+    if (scaled.isNull())
+        cache.request(image, pixelSize, devicePixelRatio, this, [this] { Q_EMIT changed(); });
+    return scaled;
 }
 
 void ThumbnailLoader::reuseFor(const Capture &capture)

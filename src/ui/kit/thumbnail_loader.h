@@ -64,10 +64,15 @@ public:
     // Motion::hover when an image becomes available and out when none is.
     // Views ask while painting and repaint on changed().
     qreal imageOpacity(bool hasImage);
-    // `image` scaled smoothly to `pixelSize` for `devicePixelRatio`, kept in
-    // the shared scaled cache, so repaints and newly built views blit it
-    // instead of filtering it again.
-    static QImage scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    // `image` scaled smoothly to `pixelSize` for `devicePixelRatio` when the
+    // shared scaled cache keeps it, so repaints and newly built views blit it
+    // instead of filtering it again. Otherwise a null image: the scaling is
+    // made on a worker rather than while painting, and changed() is emitted
+    // once it is kept.
+    QImage scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    // Pictures painted once and never again (a drag image) have their
+    // scaling made while they are painted instead.
+    void setScalesWhilePainting(bool scales) { scalesWhilePainting_ = scales; }
 
 Q_SIGNALS:
     // Something that changes the drawing: a load finished or the capture
@@ -103,6 +108,7 @@ private:
     bool isActive_ = false;
     AnimatedValue imageOpacity_;
     bool hasPainted_ = false;
+    bool scalesWhilePainting_ = false;
 };
 
 } // namespace glimora
