@@ -9,6 +9,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/layer_image_cache.h"
+#include "ui/kit/mask_runs.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
@@ -20,10 +21,8 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
-#include <QHash>
 #include <algorithm>
 #include <memory>
-#include <span>
 #include <unordered_map>
 #include <utility>
 #include <cmath>
@@ -106,57 +105,6 @@ void keepSpareFaceImage(QImage image)
     spares.push_back(std::move(image));
 }
 
-// The runs of pixels a coverage mask covers at all, row by row: a mask
-// covers a thin band along a frame's edges, which is all that needs mixing.
-class CoverageRuns {
-public:
-    using Run = std::pair<int, int>; // [start, end) in the row
-
-    explicit CoverageRuns(const QImage &mask)
-    {
-        starts_.reserve(std::size_t(mask.height()) + 1);
-        for (int y = 0; y < mask.height(); ++y) {
-            starts_.push_back(runs_.size());
-            const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-            for (int x = 0; x < mask.width();) {
-                if (qAlpha(row[x]) == 0) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < mask.width() && qAlpha(row[x]) != 0)
-                    ++x;
-                runs_.emplace_back(start, x);
-            }
-        }
-        starts_.push_back(runs_.size());
-    }
-
-    int rows() const { return int(starts_.size()) - 1; }
-    std::span<const Run> row(int y) const
-    {
-        return std::span<const Run>(runs_.data() + starts_[std::size_t(y)], starts_[std::size_t(y) + 1] - starts_[std::size_t(y)]);
-    }
-
-private:
-    std::vector<std::size_t> starts_;
-    std::vector<Run> runs_;
-};
-
-// The runs of the masks drawn lately, by the mask's identity (masks come from
-// the shared layer cache, so cards of one size and phase share them). GUI
-// thread only.
-const CoverageRuns &coverageRuns(const QImage &mask)
-{
-    static QHash<qint64, std::shared_ptr<const CoverageRuns>> kept;
-    constexpr qsizetype keptLimit = 256;
-    if (const auto found = kept.constFind(mask.cacheKey()); found != kept.cend())
-        return **found;
-    if (kept.size() >= keptLimit)
-        kept.clear();
-    return **kept.insert(mask.cacheKey(), std::make_shared<const CoverageRuns>(mask));
-}
-
 // What of the device pixels a rectangle touches lies outside it: four
 // strips, each a pixel wide at most, that never overlap, so one fill covers
 // each pixel exactly as far as the rectangle leaves it.
@@ -171,14 +119,6 @@ QPainterPath edgeStrips(const QPainter &painter, const QRectF &rect)
         if (strip.width() > 0 && strip.height() > 0)
             strips.addRect(strip);
     return strips;
-}
-
-// `over` mixed into `under` by `amount` of 255, channel by channel.
-QRgb mixedPixel(QRgb over, QRgb under, int amount)
-{
-    const auto mix = [amount](int a, int b) { return (a * amount + b * (255 - amount) + 127) / 255; };
-    return qRgba(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)),
-                 mix(qAlpha(over), qAlpha(under)));
 }
 
 // The band along its edges where an outline drawn inside a frame lies: its
@@ -600,7 +540,7 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
     // visited, found once per mask.
     QImage &target = *shell.target;
     const QRect pixels = placement->pixels.intersected(target.rect()).intersected(shell.placement.pixels);
-    const CoverageRuns &runs = coverageRuns(mask);
+    const MaskRuns &runs = MaskRuns::of(mask, MaskRuns::Pixels::covered);
     const QPoint origin = placement->pixels.topLeft();
     for (int row = std::max(0, pixels.top() - origin.y()); row < runs.rows() && row + origin.y() <= pixels.bottom();
          ++row) {
@@ -613,7 +553,7 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
             for (int x = std::max(start + origin.x(), pixels.left()); x <= std::min(end + origin.x() - 1, pixels.right());
                  ++x) {
                 const int amount = qAlpha(coverage[x]);
-                destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
+                destination[x] = amount == 255 ? source[x] : mixedByCoverage(source[x], destination[x], amount);
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "ui/kit/rounded_clip.h"
 
 #include "ui/kit/layer_image_cache.h"
+#include "ui/kit/mask_runs.h"
 
-#include <QCache>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -76,56 +76,6 @@ void forEachOutside(const QSize &size, const QRect &inside, Row row)
     }
 }
 
-// The pixels a mask covers only in part or not at all, as runs along its
-// rows: the rounded corners and any edge that falls between pixels.
-struct EdgeRuns {
-    struct Run {
-        int y, from, to; // [from, to) in row y
-    };
-    QImage mask;
-    std::vector<Run> runs;
-    std::size_t pixelCount = 0;
-};
-
-const EdgeRuns &edgeRunsOf(const QImage &mask)
-{
-    // Masks are kept per look, size and phase; their runs as long as a
-    // grid's worth of them.
-    static QCache<qint64, EdgeRuns> kept(64);
-    if (const EdgeRuns *found = kept.object(mask.cacheKey()))
-        return *found;
-    auto *made = new EdgeRuns;
-    made->mask = mask;
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
-            if (qAlpha(row[x]) == 255) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            while (x < mask.width() && qAlpha(row[x]) != 255)
-                ++x;
-            made->runs.push_back({ y, from, x });
-            made->pixelCount += std::size_t(x - from);
-        }
-    }
-    kept.insert(mask.cacheKey(), made);
-    return *made;
-}
-
-// `painted` where the mask covers `amount` / 255 of the pixel, `beneath`
-// elsewhere: what drawing through a clip of that coverage gives.
-inline QRgb mixed(QRgb painted, QRgb beneath, uint amount)
-{
-    const uint rest = 255 - amount;
-    uint redBlue = (painted & 0xff00ff) * amount + (beneath & 0xff00ff) * rest;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    uint alphaGreen = ((painted >> 8) & 0xff00ff) * amount + ((beneath >> 8) & 0xff00ff) * rest;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return alphaGreen | redBlue;
-}
-
 // Draws `paint` once over the frame's whole pixels, straight onto the
 // device, then puts back what lay beneath the pixels the shape leaves out
 // and mixes the ones it covers in part. Only those edge pixels are visited
@@ -133,25 +83,27 @@ inline QRgb mixed(QRgb painted, QRgb beneath, uint amount)
 void paintInPlace(QPainter &painter, QImage &device, const LayerImage::Placement &placement, const QImage &mask,
                   const LayerImage::PaintFunction &paint)
 {
-    const EdgeRuns &edges = edgeRunsOf(mask);
+    const MaskRuns &edges = MaskRuns::of(mask, MaskRuns::Pixels::partial);
     static std::vector<QRgb> beneath;
-    beneath.resize(edges.pixelCount);
+    beneath.resize(edges.pixelCount());
     const QPoint origin = placement.pixels.topLeft();
     const QRect bounds = device.rect();
     // Runs clamped to the device; pixels off it are neither read nor written.
     const auto forEachRun = [&](auto visit) {
         std::size_t at = 0;
-        for (const EdgeRuns::Run &run : edges.runs) {
-            const int y = origin.y() + run.y;
-            const int from = std::max(origin.x() + run.from, bounds.left());
-            const int to = std::min(origin.x() + run.to, bounds.right() + 1);
-            if (y >= bounds.top() && y <= bounds.bottom() && from < to)
-                visit(run, y, from, to, beneath.data() + at + (from - origin.x() - run.from));
-            at += std::size_t(run.to - run.from);
+        for (int maskRow = 0; maskRow < edges.rows(); ++maskRow) {
+            const int y = origin.y() + maskRow;
+            for (const MaskRuns::Run &run : edges.row(maskRow)) {
+                const int from = std::max(origin.x() + run.from, bounds.left());
+                const int to = std::min(origin.x() + run.to, bounds.right() + 1);
+                if (y >= bounds.top() && y <= bounds.bottom() && from < to)
+                    visit(maskRow, y, from, to, beneath.data() + at + (from - origin.x() - run.from));
+                at += std::size_t(run.to - run.from);
+            }
         }
     };
     const QImage &constDevice = device;
-    forEachRun([&](const EdgeRuns::Run &, int y, int from, int to, QRgb *saved) {
+    forEachRun([&](int, int y, int from, int to, QRgb *saved) {
         const auto *row = reinterpret_cast<const QRgb *>(constDevice.constScanLine(y));
         std::memcpy(saved, row + from, std::size_t(to - from) * sizeof(QRgb));
     });
@@ -162,12 +114,12 @@ void paintInPlace(QPainter &painter, QImage &device, const LayerImage::Placement
     painter.setWorldTransform(world);
     paint(painter);
     painter.restore();
-    forEachRun([&](const EdgeRuns::Run &run, int y, int from, int to, const QRgb *saved) {
+    forEachRun([&](int maskRow, int y, int from, int to, const QRgb *saved) {
         auto *row = reinterpret_cast<QRgb *>(device.scanLine(y));
-        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(run.y)) - origin.x();
+        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(maskRow)) - origin.x();
         for (int x = from; x < to; ++x) {
-            const uint amount = qAlpha(coverage[x]);
-            row[x] = amount == 0 ? saved[x - from] : mixed(row[x], saved[x - from], amount);
+            const int amount = qAlpha(coverage[x]);
+            row[x] = amount == 0 ? saved[x - from] : mixedByCoverage(row[x], saved[x - from], amount);
         }
     });
 }
