@@ -131,7 +131,7 @@ void paintShell(QPainter &painter, const QRectF &card, const QColor &fill, const
 } // namespace
 
 void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &content, ThumbnailLoader &loader,
-                        const QPalette &palette)
+                        const QPalette &palette, const QColor &backdrop)
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette);
     const QColor accent = Palette::accent().resolved(appearance);
@@ -178,7 +178,7 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
     const QString look = QStringLiteral("capture-card|") + rgbaKey(fill) + QLatin1Char('|') + rgbaKey(tint) +
                          QLatin1Char('|') + rgbaKey(edge) + QLatin1Char('|') + QString::number(borderPen.widthF()) +
                          QLatin1Char('|') + rgbaKey(ringPen.color());
-    cardLayers().draw(painter, reach, look, shellPaint, QMarginsF(), sharedPhaseSteps, coveredByThumbnail);
+    cardLayers().draw(painter, reach, look, shellPaint, QMarginsF(), sharedPhaseSteps, coveredByThumbnail, backdrop);
 
     // Thumbnail, clipped to its rounded shape, with its hairline and badge.
     const QPainterPath thumbnailShape = continuousRoundedRect(thumbnail, thumbnailCorner);

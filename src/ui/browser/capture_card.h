@@ -2,6 +2,7 @@
 
 #include "model/capture.h"
 
+#include <QColor>
 #include <QPalette>
 #include <QRectF>
 #include <QString>
@@ -60,9 +61,11 @@ public:
     static QRectF starRect(const QRectF &card);
     static QRectF menuRect(const QRectF &card);
 
-    // Paints the card; the hover lift is applied here.
+    // Paints the card; the hover lift is applied here. `backdrop`, when an
+    // opaque colour, is what the view has painted beneath the card and its
+    // ring's reach: the card's shell is then copied already blended onto it.
     static void paint(QPainter &painter, const QRectF &card, const Content &content, ThumbnailLoader &loader,
-                      const QPalette &palette);
+                      const QPalette &palette, const QColor &backdrop = QColor());
 
     // The title shown for a file name: the name without its extension.
     static QString title(const QString &filename);

@@ -260,26 +260,38 @@ QBrush CaptureGridView::backgroundBrush() const
     return palette().brush(QPalette::Window);
 }
 
-void CaptureGridView::paintBackground(QPainter &painter, const QRegion &dirty, int first, int last) const
+void CaptureGridView::paintBackground(QPainter &painter, const QRegion &dirty, int first, int last,
+                                      const QColor &backdrop) const
 {
-    // The middle of every card is covered by its opaque fill, even lifted by
-    // a hover: only the gaps between cards and their rounded edges need the
-    // background. A translucent card fill shows it everywhere.
+    // Over a plain backdrop every card's shell covers its whole reach,
+    // ring included, even lifted by a hover: only the gaps between cards
+    // need the background. Otherwise the middle of every card is covered by
+    // its fill when that is opaque, and the rounded edges need it too.
     QRegion background = dirty;
     const QColor fill = Palette::cardFill().resolved(Palette::appearanceOf(palette()));
-    if (fill.alpha() == 255) {
-        const qreal inset = CaptureCard::cornerRadius + CaptureCard::hoverLift;
+    const qreal outset = CaptureCard::ringOutset - 1; // a pixel to spare for the cards' alignment
+    const QMarginsF covered =
+        backdrop.isValid()
+            ? QMarginsF(-outset, -outset, -outset, CaptureCard::hoverLift - outset)
+            : QMarginsF(1, 1, 1, 1) * (CaptureCard::cornerRadius + CaptureCard::hoverLift);
+    if (backdrop.isValid() || fill.alpha() == 255) {
         for (int row = first; row < last; ++row) {
-            const QRectF covered = viewportRect(row).adjusted(inset, inset, -inset, -inset);
-            const QRect whole(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
-                              QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
+            const QRectF inside = viewportRect(row).marginsRemoved(covered);
+            const QRect whole(QPoint(int(std::ceil(inside.left())), int(std::ceil(inside.top()))),
+                              QPoint(int(std::floor(inside.right())) - 1, int(std::floor(inside.bottom())) - 1));
             if (whole.isValid())
                 background -= whole;
         }
     }
-    const QBrush brush = backgroundBrush();
+    const QBrush brush = backdrop.isValid() ? QBrush(backdrop) : backgroundBrush();
     for (const QRect &rect : background)
         painter.fillRect(rect, brush);
+}
+
+QColor CaptureGridView::opaqueBackdrop() const
+{
+    const QBrush brush = backgroundBrush();
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 ? brush.color() : QColor();
 }
 
 void CaptureGridView::paintEvent(QPaintEvent *event)
@@ -288,7 +300,8 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const QRectF dirty = QRectF(event->rect());
     const auto [first, last] = visibleRange();
-    paintBackground(painter, event->region(), first, last);
+    const QColor backdrop = opaqueBackdrop();
+    paintBackground(painter, event->region(), first, last, backdrop);
     for (int row = first; row < last; ++row) {
         const QRectF cell = viewportRect(row);
         // Room for the selection ring and the hover lift.
@@ -297,7 +310,7 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
         if (!reach.intersects(dirty))
             continue;
         if (ThumbnailLoader *loader = thumbnails_.loader(items_->capture(row).id))
-            CaptureCard::paint(painter, cell, cardContent(row), *loader, palette());
+            CaptureCard::paint(painter, cell, cardContent(row), *loader, palette(), backdrop);
     }
 }
 

@@ -118,8 +118,10 @@ private:
     QRectF viewportRect(int row) const;
     // The background of the dirty region where no card's opaque middle
     // covers it, for cards [first, last).
-    void paintBackground(QPainter &painter, const QRegion &dirty, int first, int last) const;
+    void paintBackground(QPainter &painter, const QRegion &dirty, int first, int last, const QColor &backdrop) const;
     QBrush backgroundBrush() const;
+    // The background's colour when it is one opaque colour, else invalid.
+    QColor opaqueBackdrop() const;
 
     LibraryViewModel &library_;
     ThumbnailService *thumbnailService_;

@@ -124,6 +124,21 @@ void render(QImage &image, const Placement &placement, const QRectF &frame, cons
     paint(painter);
 }
 
+QImage over(const QImage &image, QRgb backdrop)
+{
+    // Blended in the premultiplied format a window's backing store has, so
+    // the arithmetic is the one the device would do; every pixel then is
+    // opaque and the format is only retagged.
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(QColor::fromRgba(backdrop));
+    {
+        QPainter painter(&result);
+        painter.drawImage(0, 0, image);
+    }
+    result.reinterpretAsFormat(QImage::Format_RGB32);
+    return result;
+}
+
 QRect insideBand(const Placement &placement, const QMarginsF &band)
 {
     const auto pixels = [&](qreal points) { return int(std::ceil(points * placement.scale)) + 1; };
@@ -224,7 +239,9 @@ bool fillsExactly(QRgb colour)
 SolidCore solidCore(const QImage &image)
 {
     SolidCore core;
-    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.width() < 8 || image.height() < 8)
+    const QImage::Format format = image.format();
+    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) || image.width() < 8 ||
+        image.height() < 8)
         return core;
     const int x = image.width() / 2;
     const int y = image.height() / 2;

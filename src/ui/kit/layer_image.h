@@ -78,6 +78,11 @@ QPointF pixelAligned(const QPainter &painter, const QPointF &point);
 void render(QImage &image, const Placement &placement, const QRectF &frame, const PaintFunction &paint,
             const QImage &base = QImage(), const std::vector<QRect> &overdrawn = {});
 
+// `image` (premultiplied) blended onto the opaque `backdrop` as the raster
+// engine blends it onto a device filled with that colour, in an opaque
+// format: drawing the result copies its pixels instead of blending them.
+QImage over(const QImage &image, QRgb backdrop);
+
 // The pixels of an image made for `placement` (image coordinates) more than
 // `band` (painter units per side) in from its edges; empty when the band
 // leaves none.

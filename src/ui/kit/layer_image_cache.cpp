@@ -19,11 +19,12 @@ LayerImageCache &LayerImageCache::shared()
 
 void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString &look,
                            const LayerImage::PaintFunction &paint, const QMarginsF &band, int phaseSteps,
-                           const QRect &hidden)
+                           const QRect &hidden, const QColor &backdrop)
 {
     if (const auto placement = LayerImage::place(painter, frame)) {
         const LayerImage::Placement made = phaseSteps > 0 ? LayerImage::coarsened(*placement, phaseSteps) : *placement;
-        const Kept &layer = kept(made, frame, look, paint);
+        const QRgb under = backdrop.isValid() && backdrop.alpha() == 255 ? backdrop.rgba() : 0;
+        const Kept &layer = kept(made, frame, look, paint, under);
         if (hidden.isEmpty())
             LayerImage::blit(painter, *placement, layer.image, band, layer.core);
         else
@@ -40,13 +41,16 @@ QImage LayerImageCache::image(const LayerImage::Placement &placement, const QRec
 }
 
 const LayerImageCache::Kept &LayerImageCache::kept(const LayerImage::Placement &placement, const QRectF &frame,
-                                                   const QString &look, const LayerImage::PaintFunction &paint)
+                                                   const QString &look, const LayerImage::PaintFunction &paint,
+                                                   QRgb backdrop)
 {
-    Key key{ look, frame.width(), frame.height(), placement.key() };
+    Key key{ look, frame.width(), frame.height(), placement.key(), backdrop };
     if (const Kept *found = cache_.object(key))
         return *found;
     auto made = std::make_unique<Kept>();
     LayerImage::render(made->image, placement, frame, paint);
+    if (backdrop != 0)
+        made->image = LayerImage::over(made->image, backdrop);
     made->core = LayerImage::solidCore(made->image);
     const qsizetype cost = ThumbnailMemoryCache::cost(made->image);
     if (cost > cache_.maxCost()) {

@@ -3,6 +3,7 @@
 #include "ui/kit/layer_image.h"
 
 #include <QCache>
+#include <QColor>
 #include <QString>
 
 namespace glimora {
@@ -34,8 +35,12 @@ public:
     // `hidden` (device pixels), when given in place of a band, is left out
     // of the blit: the caller covers it opaquely afterwards (see
     // LayerImage::blitAround()).
+    // `backdrop`, when an opaque colour, is what lies beneath every pixel of
+    // the frame's device pixels: the image is kept already blended onto it,
+    // opaque, and copied rather than blended.
     void draw(QPainter &painter, const QRectF &frame, const QString &look, const LayerImage::PaintFunction &paint,
-              const QMarginsF &band = QMarginsF(), int phaseSteps = 0, const QRect &hidden = QRect());
+              const QMarginsF &band = QMarginsF(), int phaseSteps = 0, const QRect &hidden = QRect(),
+              const QColor &backdrop = QColor());
     // The kept image of `look` for a frame placed at `placement`, made first
     // if needed (see LayerImage::render()).
     QImage image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
@@ -49,11 +54,12 @@ private:
         qreal width;
         qreal height;
         LayerImage::Placement::Key placement;
+        QRgb backdrop = 0; // 0: none, the image is transparent where nothing is drawn
         friend bool operator==(const Key &, const Key &) = default;
         friend size_t qHash(const Key &key, size_t seed = 0) noexcept
         {
             return qHashMulti(seed, key.look, key.width, key.height, key.placement.width, key.placement.height,
-                              key.placement.phaseX, key.placement.phaseY, key.placement.scale);
+                              key.placement.phaseX, key.placement.phaseY, key.placement.scale, key.backdrop);
         }
     };
 
@@ -65,7 +71,7 @@ private:
     };
 
     const Kept &kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
-                     const LayerImage::PaintFunction &paint);
+                     const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
 
     QCache<Key, Kept> cache_;
     // What kept() returns when the image was too large to keep.

@@ -363,7 +363,8 @@ namespace {
 
 // The viewport promises to paint every pixel itself (nothing beneath it is
 // painted first): the gaps, the rounded corners and the cards all get their
-// colour, in either appearance and with cards selected.
+// colour, in either appearance, with cards selected and one lifted by the
+// pointer.
 TEST(CaptureGridPainting, EveryPixelOfTheViewportIsPainted)
 {
     test::ScopedReduceMotion noMotion(true);
@@ -377,6 +378,10 @@ TEST(CaptureGridPainting, EveryPixelOfTheViewportIsPainted)
         grid.show();
         grid.verticalScrollBar()->setValue(137);
         browser.select({ captures[5].id, captures[6].id }, captures[5].id);
+        const QPointF pointer = grid.cellRect(7).translated(0, -137).center();
+        QMouseEvent move(QEvent::MouseMove, pointer, grid.viewport()->mapToGlobal(pointer), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &move);
         QImage image(grid.viewport()->size() * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
         image.fill(Qt::magenta);

@@ -56,6 +56,30 @@ TEST(LayerImageTest, BlittedLayersLandWhereDirectDrawingDoes)
         }
 }
 
+// Kept already blended onto the plain colour a view paints beneath, a layer
+// is copied, and gives exactly what blending it onto that colour gives, with
+// a translucent fill and a hidden hole alike.
+TEST(LayerImageTest, LayersKeptOverABackdropEqualBlendingOntoIt)
+{
+    const QColor backdrop(30, 60, 90);
+    const QRectF frame(QPointF(10.5, 7.25), QSizeF(80, 60));
+    for (const qreal ratio : { 1.0, 2.0 })
+        for (const QRect hidden : { QRect(), QRect(40, 30, 30, 20 * int(ratio)) }) {
+            const auto drawn = [&](LayerImageCache &cache, const QColor &under) {
+                QImage target = canvas(ratio);
+                QPainter painter(&target);
+                cache.draw(painter, frame, QStringLiteral("shape"), [&](QPainter &layer) { paintShape(layer, frame); },
+                           QMarginsF(), 0, hidden, under);
+                return target;
+            };
+            LayerImageCache blended, copied;
+            EXPECT_EQ(drawn(blended, QColor()), drawn(copied, backdrop)) << ratio << " " << hidden.isEmpty();
+            // Made once, then served from the cache: the same again.
+            EXPECT_EQ(drawn(blended, QColor()), drawn(copied, backdrop));
+            EXPECT_EQ(copied.count(), 1);
+        }
+}
+
 TEST(LayerImageTest, RotatingPaintersDrawDirectly)
 {
     QImage target = canvas(1);
