@@ -91,6 +91,9 @@ struct LibraryScanner::Pass {
     const QList<Capture> *previous = nullptr;
     qsizetype matched = 0;
     bool building = false;
+    // The captures a first scan expects (the header cache's count): its list
+    // is made that large at once rather than grown and copied step by step.
+    qsizetype expected = 0;
 
     void addCapture(const Capture &capture)
     {
@@ -102,8 +105,7 @@ struct LibraryScanner::Pass {
             }
             building = true;
             result.captures = previous ? previous->first(matched) : QList<Capture>();
-            if (previous)
-                result.captures.reserve(previous->size() + 1);
+            result.captures.reserve(previous ? previous->size() + 1 : expected);
         }
         result.captures.append(capture);
     }
@@ -158,8 +160,21 @@ CaptureHeaderInfo headerKeyOf(qint64 fileSize, Date modifiedAt, quint64 inode, q
 // inode, size, modification date and status-change time.
 bool headerFits(const CaptureHeaderInfo &header, const CaptureHeaderInfo &key)
 {
-    return header.inode == key.inode && header.fileSize == key.fileSize && header.modifiedAt == key.modifiedAt
-        && header.changedSeconds == key.changedSeconds && header.changedNanoseconds == key.changedNanoseconds;
+    return header.key() == key.key();
+}
+
+// The header a capture was built with (see applyHeader), read for the file
+// figures of `key`.
+CaptureHeaderInfo headerOf(const Capture &capture, const CaptureHeaderKey &key)
+{
+    CaptureHeaderInfo header;
+    static_cast<CaptureHeaderKey &>(header) = key;
+    header.pixelWidth = capture.pixelWidth;
+    header.pixelHeight = capture.pixelHeight;
+    header.pageCount = capture.pageCount;
+    header.downloadedFrom = capture.downloadedFrom;
+    header.embedded = capture.embedded;
+    return header;
 }
 
 // The header's details in a capture built without them.
@@ -258,12 +273,11 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         headersChangedSinceSave_ = false;
         cachedRoot = root;
         pdfHeaders_.clear();
-        bool isCurrentForm = true;
         stored_ = headerCacheFile_.isEmpty() || root.toLocalFile().isEmpty()
-                      ? HeaderCacheFile::Entries()
-                      : HeaderCacheFile::load(headerCacheFile_, rootPath, &isCurrentForm);
+                      ? StoredHeaders()
+                      : StoredHeaders::load(headerCacheFile_, rootPath);
         // Entries read from an older form are written again in the current one.
-        headersChangedSinceSave_ = !stored_.isEmpty() && !isCurrentForm;
+        headersChangedSinceSave_ = !stored_.isEmpty() && !stored_.isCurrentForm();
     }
 
     // Folder checks. The chosen root itself may be a link to a folder.
@@ -288,6 +302,8 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     Pass pass{promise, result};
     if (lastResult_)
         pass.previous = &lastResult_->captures;
+    else
+        pass.expected = stored_.size();
     QString listingError;
     bool listed = false;
     try {
@@ -314,7 +330,7 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         lastResult_ = result;
         changedSinceResult_ = false;
     }
-    stored_.clear();
+    stored_ = StoredHeaders();
     result.scannedAt = clock_.now();
 
     if (headersChangedSinceSave_ && !headerCacheFile_.isEmpty()) {
@@ -406,7 +422,7 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
             changedSinceResult_ = true;
             // What the entry was before a change of type no longer applies.
             if (isDirectory) {
-                entry.header.reset();
+                entry.headerKey.reset();
                 entry.capture.reset();
                 entry.headerToFollow = false;
             } else {
@@ -496,7 +512,7 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     const QString filename = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
     const auto format = formatOfName(filename);
     if (!format) {
-        entry.header.reset();
+        entry.headerKey.reset();
         entry.capture.reset();
         entry.headerToFollow = false;
         return nullptr;
@@ -508,33 +524,36 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     const Stamp &stamp = entry.stamp;
     const Date modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
     const qint64 fileSize = stamp.size;
+    const HeaderInfo key = headerKeyOf(fileSize, modifiedAt, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds);
+    // The header to build the capture with: one that has come for an
+    // unchanged PDF listed without it, else the one the entry's capture was
+    // built with while it still fits the file.
+    std::optional<HeaderInfo> header;
     if (!stale) {
-        // An unchanged PDF listed without its header: rebuilt once the
-        // header has come.
-        auto arrived = pdfHeaders_.take(path, modifiedAt, fileSize);
-        if (!arrived)
+        header = pdfHeaders_.take(path, modifiedAt, fileSize);
+        if (!header)
             return entry.capture ? &*entry.capture : nullptr;
-        entry.header = std::move(arrived);
         changedSinceResult_ = true;
         headersChangedSinceSave_ = true;
+    } else if (entry.headerKey && entry.capture && *entry.headerKey == key.key()) {
+        header = headerOf(*entry.capture, *entry.headerKey);
     }
     bool pending = false;
-    const HeaderInfo key = headerKeyOf(fileSize, modifiedAt, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds);
-    if (!entry.header || !headerFits(*entry.header, key)) {
-        const auto stored = stored_.constFind(QFile::encodeName(path));
-        if (stored != stored_.cend() && headerFits(stored->header, key)) {
-            entry.header = stored->header;
+    if (!header || !headerFits(*header, key)) {
+        header = stored_.isEmpty() ? std::nullopt : stored_.find(QFile::encodeName(path));
+        if (header && headerFits(*header, key)) {
+            // Taken from the disk cache as it is.
         } else if (*format == CaptureFormat::pdf) {
             // Read beside the scan, which lists the PDF without waiting.
-            entry.header = pdfHeaders_.take(path, modifiedAt, fileSize);
-            if (entry.header) {
+            header = pdfHeaders_.take(path, modifiedAt, fileSize);
+            if (header) {
                 headersChangedSinceSave_ = true;
             } else {
                 pending = true;
                 pdfHeaders_.request({path, modifiedAt, fileSize, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds});
             }
         } else {
-            entry.header.reset();
+            header.reset();
             pending = true;
             pass.newJob = HeaderJob{&entry, -1, path, *format, key, std::nullopt};
         }
@@ -554,7 +573,8 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     capture.changedAt = dateOf(stamp.changedSeconds, stamp.changedNanoseconds);
     capture.source = CaptureSource::glimoraFolder;
     if (!pending)
-        applyHeader(capture, *entry.header);
+        applyHeader(capture, *header);
+    entry.headerKey = pending ? std::nullopt : std::optional(header->key());
     entry.capture = std::move(capture);
     entry.headerToFollow = pending && *format == CaptureFormat::pdf;
     return &*entry.capture;
@@ -564,7 +584,7 @@ void LibraryScanner::forgetUnread(Entry &entry)
 {
     // The next scan reads the file again, as it would a new one.
     entry.stamp = Stamp{};
-    entry.header.reset();
+    entry.headerKey.reset();
     entry.capture.reset();
     entry.headerToFollow = false;
 }
@@ -640,10 +660,10 @@ void LibraryScanner::finishHeaders(Pass &pass, bool readTheRest)
             forgetUnread(entry);
             continue;
         }
-        entry.header = std::move(job.header);
-        applyHeader(*entry.capture, *entry.header);
+        applyHeader(*entry.capture, *job.header);
         if (job.index >= 0)
-            applyHeader(pass.result.captures[job.index], *entry.header);
+            applyHeader(pass.result.captures[job.index], *job.header);
+        entry.headerKey = job.header->key();
         headersChangedSinceSave_ = true;
     }
     pass.jobs.clear();
@@ -671,8 +691,8 @@ void LibraryScanner::saveHeaderCache()
         const Folder *folder = folders.back();
         folders.pop_back();
         for (const auto &[name, entry] : folder->entries) {
-            if (entry.capture && entry.header)
-                entries.insert(QFile::encodeName(entry.capture->id), {*entry.header});
+            if (entry.capture && entry.headerKey)
+                entries.insert(QFile::encodeName(entry.capture->id), {headerOf(*entry.capture, *entry.headerKey)});
             if (entry.folder)
                 folders.push_back(entry.folder.get());
         }

@@ -10,6 +10,7 @@
 #include "services/pdf_header_queue.h"
 #include "services/scan_error.h"
 #include "services/serial_executor.h"
+#include "services/stored_headers.h"
 #include "services/scan_result.h"
 
 #include <QFuture>
@@ -107,8 +108,11 @@ private:
     struct Entry {
         Stamp stamp;
         quint64 lastScan = 0;
-        std::optional<HeaderInfo> header; // capture files
-        std::optional<Capture> capture;   // capture files
+        // Capture files: the figures of the header the capture was built
+        // with, when it has one. The header's own details are the
+        // capture's, so a large library does not hold each twice.
+        std::optional<CaptureHeaderKey> headerKey;
+        std::optional<Capture> capture;
         std::optional<Project> project;   // project folders (count filled per scan)
         std::unique_ptr<Folder> folder;   // folders walked
         // A PDF listed without its header, which the PDF queue is reading.
@@ -155,7 +159,7 @@ private:
     // Headers read (or dropped) since the cache file was last written.
     bool headersChangedSinceSave_ = false;
     // The disk cache's entries, consulted only by the first scan of a folder.
-    HeaderCacheFile::Entries stored_;
+    StoredHeaders stored_;
 
     // Every PDF header is read here, beside the scans.
     PdfHeaderQueue pdfHeaders_;
