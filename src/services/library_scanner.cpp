@@ -9,8 +9,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <cerrno>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace glimora {
@@ -76,10 +79,48 @@ struct LibraryScanner::HeaderJob {
     std::optional<HeaderInfo> header;
 };
 
+// A capture met by a walk whose captures are listed later, in walk order:
+// the capture in its entry and its header job, if one was queued; or, in
+// the library folder's own walk, the place of a project walked beside it.
+struct LibraryScanner::Listed {
+    const Capture *capture = nullptr;
+    HeaderJob *job = nullptr;
+    qsizetype projectWalk = -1;
+};
+
+// One project folder walked on a thread of its own (see walkProjects).
+struct LibraryScanner::ProjectWalk {
+    Folder *folder = nullptr;
+    Project project; // counts its captures
+    int fd = -1;     // the open folder until its walk takes it over
+    QString error;
+    bool walked = false;
+    std::vector<Listed> captures;
+    qint64 folderSizeBytes = 0;
+    qsizetype leftOutNames = 0;
+    std::exception_ptr failure;
+
+    ProjectWalk() = default;
+    ProjectWalk(const ProjectWalk &) = delete;
+    ProjectWalk &operator=(const ProjectWalk &) = delete;
+    ~ProjectWalk()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 // The state of one scan while it walks.
 struct LibraryScanner::Pass {
     QPromise<ScanResult> &promise;
     ScanResult &result;
+    // A project's walk beside the library folder's: its header jobs go to
+    // the scan's own queue.
+    Pass *scan = nullptr;
+    // Where captures are kept to be listed later, instead of at once.
+    std::vector<Listed> *listed = nullptr;
+    // The library folder's walk: the projects to walk beside it.
+    std::deque<ProjectWalk> *projectWalks = nullptr;
     qsizetype leftOutNames = 0;
     // The sorted names of every folder being walked, one run per open
     // folder, kept in one reused buffer (offsets, as the buffer may grow).
@@ -110,6 +151,20 @@ struct LibraryScanner::Pass {
         result.captures.append(capture);
     }
 
+    // Lists a capture met by the walk, with its header job, if any.
+    void list(const Capture &capture, HeaderJob *job)
+    {
+        if (listed) {
+            listed->push_back({&capture, job, -1});
+            return;
+        }
+        addCapture(capture);
+        // A capture built just now is never the previous result's own, so
+        // it was appended: its header fills that place later.
+        if (job)
+            job->index = building ? result.captures.size() - 1 : -1;
+    }
+
     void finishCaptures()
     {
         if (!building && previous)
@@ -131,7 +186,7 @@ struct LibraryScanner::Pass {
     std::condition_variable jobsReady;
     std::size_t nextJob = 0; // the first job no thread has taken (under the mutex)
     bool walkDone = false;
-    bool threadsStarted = false;
+    bool threadsStarted = false; // under the mutex while project walks run
 };
 
 namespace {
@@ -140,6 +195,8 @@ namespace {
 // a handful, handing work to other threads costs more than it saves.
 constexpr std::size_t parallelHeaderReads = 32;
 constexpr int headerThreads = 4;
+// Project folders are walked on this many threads, the scanner's own among them.
+constexpr std::size_t walkThreads = 4;
 // Header threads wake for this many queued files and take half at a time.
 constexpr std::size_t headerBatch = 16;
 
@@ -212,6 +269,8 @@ LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, 
 {
     headerPool_.setObjectName(QStringLiteral("LibraryScanner.headers"));
     headerPool_.setMaxThreadCount(headerThreads - 1); // the scanner's own thread is the last
+    walkPool_.setObjectName(QStringLiteral("LibraryScanner.walks"));
+    walkPool_.setMaxThreadCount(int(walkThreads) - 1);
 }
 
 LibraryScanner::~LibraryScanner() = default;
@@ -304,10 +363,16 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         pass.previous = &lastResult_->captures;
     else
         pass.expected = stored_.size();
+    std::vector<Listed> listedAtTop;
+    std::deque<ProjectWalk> projectWalks;
+    pass.listed = &listedAtTop;
+    pass.projectWalks = &projectWalks;
     QString listingError;
     bool listed = false;
     try {
         listed = walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError);
+        if (listed)
+            walkProjects(pass);
     } catch (...) {
         finishHeaders(pass, /*readTheRest=*/false);
         throw;
@@ -460,15 +525,17 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
             const int childFd = ::openat(fd, name.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
             if (childFd < 0)
                 folderError = systemError(errno);
-            if (childFd < 0 || !walkFolder(pass, *entry.folder, childFd, depth + 1, owner, &folderError)) {
-                qCCritical(Log::library).noquote()
-                    << QStringLiteral("Skipping %1: %2").arg(entry.folder->path, folderError);
-                if (!entry.folder->entries.empty()) {
-                    entry.folder->entries.clear();
-                    changedSinceResult_ = true;
-                    headersChangedSinceSave_ = true;
-                }
+            if (depth == 0 && pass.projectWalks) {
+                ProjectWalk &walk = pass.projectWalks->emplace_back();
+                walk.folder = entry.folder.get();
+                walk.project = std::move(started);
+                walk.fd = childFd;
+                walk.error = folderError;
+                pass.listed->push_back({nullptr, nullptr, qsizetype(pass.projectWalks->size()) - 1});
+                continue;
             }
+            if (childFd < 0 || !walkFolder(pass, *entry.folder, childFd, depth + 1, owner, &folderError))
+                skipFolder(*entry.folder, folderError);
             if (depth == 0)
                 pass.result.projects.append(std::move(started));
             continue;
@@ -480,14 +547,9 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         // where the file system reports one, else its length.
         pass.result.folderSizeBytes += (stamp.mask & STATX_BLOCKS) ? qint64(stamp.blocks) * 512 : stamp.size;
         if (const Capture *capture = captureFor(pass, folder, entry, name, stale, project)) {
-            pass.addCapture(*capture);
-            if (pass.newJob) {
-                // A capture built just now is never the previous result's
-                // own, so it was appended: its header fills that place later.
-                pass.newJob->index = pass.building ? pass.result.captures.size() - 1 : -1;
-                queueHeader(pass, std::move(*pass.newJob));
-                pass.newJob.reset();
-            }
+            HeaderJob *job = pass.newJob ? queueHeader(pass, std::move(*pass.newJob)) : nullptr;
+            pass.newJob.reset();
+            pass.list(*capture, job);
             if (project)
                 ++project->captureCount;
         }
@@ -501,6 +563,69 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         headersChangedSinceSave_ = true;
     }
     return true;
+}
+
+void LibraryScanner::walkProjects(Pass &pass)
+{
+    std::deque<ProjectWalk> &walks = *pass.projectWalks;
+    // The project folders are walked on several threads at once: a large
+    // library's files are looked at, and its captures built, on several
+    // cores. Each walk keeps its captures in order; they are listed here,
+    // in the order of the library folder's names, as one walk would.
+    std::atomic<std::size_t> next = 0;
+    const auto walkSome = [&] {
+        for (std::size_t index = next++; index < walks.size(); index = next++) {
+            ProjectWalk &walk = walks[index];
+            try {
+                ScanResult partial;
+                Pass projectPass{pass.promise, partial};
+                projectPass.scan = &pass;
+                projectPass.listed = &walk.captures;
+                if (walk.fd >= 0)
+                    walk.walked = walkFolder(projectPass, *walk.folder, std::exchange(walk.fd, -1), 1, &walk.project,
+                                             &walk.error);
+                walk.folderSizeBytes = partial.folderSizeBytes;
+                walk.leftOutNames = projectPass.leftOutNames;
+            } catch (...) {
+                walk.failure = std::current_exception();
+            }
+        }
+    };
+    const int helpers = int(std::min<std::size_t>(walks.size(), walkThreads)) - 1;
+    for (int thread = 0; thread < helpers; ++thread)
+        walkPool_.start(walkSome);
+    walkSome();
+    walkPool_.waitForDone();
+    for (const ProjectWalk &walk : walks) {
+        if (walk.failure)
+            std::rethrow_exception(walk.failure);
+    }
+
+    const std::vector<Listed> &atTop = *std::exchange(pass.listed, nullptr);
+    for (const Listed &item : atTop) {
+        if (item.projectWalk < 0) {
+            pass.list(*item.capture, item.job);
+            continue;
+        }
+        ProjectWalk &walk = walks[std::size_t(item.projectWalk)];
+        if (!walk.walked)
+            skipFolder(*walk.folder, walk.error);
+        for (const Listed &listed : walk.captures)
+            pass.list(*listed.capture, listed.job);
+        pass.result.folderSizeBytes += walk.folderSizeBytes;
+        pass.leftOutNames += walk.leftOutNames;
+        pass.result.projects.append(std::move(walk.project));
+    }
+}
+
+void LibraryScanner::skipFolder(Folder &folder, const QString &error)
+{
+    qCCritical(Log::library).noquote() << QStringLiteral("Skipping %1: %2").arg(folder.path, error);
+    if (!folder.entries.empty()) {
+        folder.entries.clear();
+        changedSinceResult_ = true;
+        headersChangedSinceSave_ = true;
+    }
 }
 
 const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name,
@@ -589,24 +714,28 @@ void LibraryScanner::forgetUnread(Entry &entry)
     entry.headerToFollow = false;
 }
 
-void LibraryScanner::queueHeader(Pass &pass, HeaderJob job)
+LibraryScanner::HeaderJob *LibraryScanner::queueHeader(Pass &walk, HeaderJob job)
 {
+    Pass &pass = walk.scan ? *walk.scan : walk;
+    HeaderJob *queuedJob = nullptr;
     std::size_t queued = 0;
-    std::size_t total = 0;
+    bool startThreads = false;
     {
         std::lock_guard lock(pass.jobsMutex);
-        pass.jobs.push_back(std::move(job));
+        queuedJob = &pass.jobs.emplace_back(std::move(job));
         queued = pass.jobs.size() - pass.nextJob;
-        total = pass.jobs.size();
+        startThreads = !pass.threadsStarted && pass.jobs.size() >= parallelHeaderReads;
+        if (startThreads)
+            pass.threadsStarted = true;
     }
     // Threads are woken for a batch at a time, not for every file.
     if (queued % headerBatch == 0)
         pass.jobsReady.notify_one();
-    if (!pass.threadsStarted && total >= parallelHeaderReads) {
-        pass.threadsStarted = true;
+    if (startThreads) {
         for (int thread = 1; thread < headerThreads; ++thread)
             headerPool_.start([this, &pass] { readQueuedHeaders(pass); });
     }
+    return queuedJob;
 }
 
 void LibraryScanner::readQueuedHeaders(Pass &pass)
