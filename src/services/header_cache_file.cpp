@@ -171,32 +171,6 @@ QByteArray encodeStreamPayload(const QString &rootPath, const Entries &entries)
     return payload;
 }
 
-std::optional<Entries> decodeStreamPayload(const QByteArray &payload, const QString &rootPath)
-{
-    QDataStream in(payload);
-    in.setVersion(QDataStream::Qt_6_4);
-    QString storedRoot;
-    quint64 count = 0;
-    in >> storedRoot >> count;
-    // Refused before anything is allocated for them: more entries than the
-    // payload's bytes can hold.
-    if (in.status() != QDataStream::Ok || storedRoot != rootPath || count > quint64(payload.size()) / minimumEntryBytes)
-        return std::nullopt;
-    Entries entries;
-    entries.reserve(qsizetype(count));
-    for (quint64 i = 0; i < count; ++i) {
-        QByteArray path;
-        Entry entry;
-        in >> path >> entry;
-        if (in.status() != QDataStream::Ok)
-            return std::nullopt;
-        entries.insert(path, std::move(entry));
-    }
-    if (!in.atEnd())
-        return std::nullopt;
-    return entries;
-}
-
 QByteArray frame(quint32 version, const QByteArray &payload)
 {
     QByteArray data;
@@ -221,32 +195,59 @@ QByteArray encode(const QString &rootPath, const Entries &entries)
     return frame(formatVersion, HeaderCacheFlatForm::encode(rootPath, entries));
 }
 
-std::optional<Entries> decode(const QByteArray &data, const QString &rootPath, bool *isCurrentForm)
+std::optional<Entries> decodeStreamPayload(QByteArrayView bytes, const QString &rootPath)
+{
+    const QByteArray payload = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QDataStream in(payload);
+    in.setVersion(QDataStream::Qt_6_4);
+    QString storedRoot;
+    quint64 count = 0;
+    in >> storedRoot >> count;
+    // Refused before anything is allocated for them: more entries than the
+    // payload's bytes can hold.
+    if (in.status() != QDataStream::Ok || storedRoot != rootPath || count > quint64(payload.size()) / minimumEntryBytes)
+        return std::nullopt;
+    Entries entries;
+    entries.reserve(qsizetype(count));
+    for (quint64 i = 0; i < count; ++i) {
+        QByteArray path;
+        Entry entry;
+        in >> path >> entry;
+        if (in.status() != QDataStream::Ok)
+            return std::nullopt;
+        entries.insert(path, std::move(entry));
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return entries;
+}
+
+std::optional<QByteArrayView> checkedPayload(QByteArrayView data, bool *isCurrentForm)
 {
     if (data.size() < prefixSize || !data.startsWith(QByteArrayView(magic, sizeof(magic))))
         return std::nullopt;
     quint32 version = 0;
-    std::memcpy(&version, data.constData() + sizeof(magic), sizeof(version));
+    std::memcpy(&version, data.data() + sizeof(magic), sizeof(version));
     version = qFromBigEndian(version);
     if (version != formatVersion && version != streamVersion)
         return std::nullopt;
-    const QByteArray payload = QByteArray::fromRawData(data.constData() + prefixSize, data.size() - prefixSize);
-    if (sha256(payload) != data.mid(sizeof(magic) + sizeof(quint32), digestSize))
+    const QByteArrayView payload = data.sliced(prefixSize);
+    if (QByteArrayView(sha256(QByteArray::fromRawData(payload.data(), payload.size())))
+        != data.sliced(sizeof(magic) + sizeof(quint32), digestSize))
         return std::nullopt;
-    if (isCurrentForm)
-        *isCurrentForm = version == formatVersion;
-    return version == formatVersion ? HeaderCacheFlatForm::decode(payload, rootPath)
-                                    : decodeStreamPayload(payload, rootPath);
+    *isCurrentForm = version == formatVersion;
+    return payload;
 }
 
-Entries load(const QString &file, const QString &rootPath, bool *isCurrentForm)
+std::optional<Entries> decode(const QByteArray &data, const QString &rootPath, bool *isCurrentForm)
 {
+    bool current = false;
+    const auto payload = checkedPayload(data, &current);
+    if (!payload)
+        return std::nullopt;
     if (isCurrentForm)
-        *isCurrentForm = false;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
-        return {};
-    return decode(input.readAll(), rootPath, isCurrentForm).value_or(Entries());
+        *isCurrentForm = current;
+    return current ? HeaderCacheFlatForm::decode(*payload, rootPath) : decodeStreamPayload(*payload, rootPath);
 }
 
 bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error)

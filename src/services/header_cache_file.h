@@ -28,11 +28,6 @@ struct Entry {
 // Entries by the UTF-8 bytes of the capture's standardized path.
 using Entries = QHash<QByteArray, Entry>;
 
-// The entries stored for `rootPath`; empty when the file is absent, damaged
-// or belongs to another folder. `isCurrentForm` tells whether they were
-// stored in the form `save` writes (else the file is worth writing again).
-Entries load(const QString &file, const QString &rootPath, bool *isCurrentForm = nullptr);
-
 // Replaces the file atomically; false (and nothing replaced) on failure.
 bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error = nullptr);
 
@@ -42,6 +37,14 @@ QByteArray encode(const QString &rootPath, const Entries &entries);
 std::optional<Entries> decode(const QByteArray &data, const QString &rootPath, bool *isCurrentForm = nullptr);
 // The bytes of the older stream form, which `decode` still reads (for tests).
 QByteArray encodeStreamForm(const QString &rootPath, const Entries &entries);
+
+// The payload inside the bytes `save` writes, once their frame and checksum
+// hold (nullopt otherwise); `isCurrentForm` tells whether it is the flat
+// table `save` writes (see HeaderCacheFlatForm) or the older stream form.
+std::optional<QByteArrayView> checkedPayload(QByteArrayView data, bool *isCurrentForm);
+// The entries of a payload in the older stream form; nullopt when damaged
+// or another folder's.
+std::optional<Entries> decodeStreamPayload(QByteArrayView payload, const QString &rootPath);
 
 } // namespace HeaderCacheFile
 

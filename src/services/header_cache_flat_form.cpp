@@ -4,7 +4,6 @@
 
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
-#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -72,6 +71,7 @@ struct FlatRecord {
     FlatText extensionVersion;
 };
 static_assert(sizeof(FlatRecord) == 16 * 8 + 4 * 4 + 8 * 8, "no padding: the bytes on disk are the struct");
+static_assert(sizeof(FlatRecord) == Table::recordSize);
 
 // Before the records: the folder path's text, then the entry count.
 struct FlatHeader {
@@ -153,20 +153,44 @@ FlatRecord recordOf(const QByteArray &path, const CaptureHeaderInfo &header, Tex
     return record;
 }
 
-// Reads one record against the text area; false when anything in it is out
-// of place.
+// Checks and reads records against the text area.
 class RecordReader {
 public:
     explicit RecordReader(QByteArrayView area) : area_(area) {}
 
-    bool read(const FlatRecord &record, QByteArray &path, CaptureHeaderInfo &header) const
+    // Whether everything in the record is in place: known flags only, dates
+    // that files can have, texts inside the area, and texts and flags of
+    // optionals that are absent absent too.
+    bool check(const FlatRecord &record) const
     {
         if ((record.present & ~quint32(allKnown)) != 0 || record.reserved != 0)
             return false;
-        const auto modified = decodedReferenceDate(record.modifiedAt);
-        if (!modified || !bytes(record.path, path))
+        if (!decodedReferenceDate(record.modifiedAt) || record.path.length == absent || !fits(record.path)
+            || !fits(record.downloadedFrom))
             return false;
-        header.modifiedAt = *modified;
+        const quint32 embeddedOnly = capturedAt | viewport | capture | part | totalParts | selection;
+        if (!(record.present & embedded))
+            return (record.present & embeddedOnly) == 0 && allAbsent(record);
+        if ((record.present & capturedAt) && !decodedReferenceDate(record.capturedAt))
+            return false;
+        if (!fits(record.pageURL) || !fits(record.hostname) || !fits(record.extensionVersion))
+            return false;
+        if (record.present & viewport) {
+            if (!fits(record.viewportPreset) || !fits(record.viewportLabel))
+                return false;
+        } else if (record.viewportPreset.length != absent || record.viewportLabel.length != absent) {
+            return false;
+        }
+        if (!(record.present & capture))
+            return (record.present & (part | totalParts | selection)) == 0 && record.captureType.length == absent;
+        return fits(record.captureType);
+    }
+
+    // The header of a record that passed `check`.
+    CaptureHeaderInfo read(const FlatRecord &record) const
+    {
+        CaptureHeaderInfo header;
+        header.modifiedAt = *decodedReferenceDate(record.modifiedAt);
         header.inode = record.inode;
         header.fileSize = record.fileSize;
         header.changedSeconds = record.changedSeconds;
@@ -177,36 +201,24 @@ public:
             header.pixelHeight = record.pixelHeight;
         if (record.present & pageCount)
             header.pageCount = record.pageCount;
-        if (!url(record.downloadedFrom, header.downloadedFrom))
-            return false;
-        const quint32 embeddedOnly = capturedAt | viewport | capture | part | totalParts | selection;
+        header.downloadedFrom = url(record.downloadedFrom);
         if (!(record.present & embedded))
-            return (record.present & embeddedOnly) == 0 && allAbsent(record);
+            return header;
         EmbeddedCaptureMetadata &metadata = header.embedded.emplace();
         metadata.version = record.embeddedVersion;
-        if (record.present & capturedAt) {
-            const auto date = decodedReferenceDate(record.capturedAt);
-            if (!date)
-                return false;
-            metadata.capturedAt = *date;
-        }
-        if (!url(record.pageURL, metadata.pageURL) || !text(record.hostname, metadata.hostname)
-            || !text(record.extensionVersion, metadata.extensionVersion))
-            return false;
-        if (record.present & viewport) {
-            EmbeddedCaptureMetadata::Viewport &view = metadata.viewport.emplace();
-            if (!text(record.viewportPreset, view.preset) || !text(record.viewportLabel, view.label))
-                return false;
-            view.width = record.viewportWidth;
-            view.height = record.viewportHeight;
-        } else if (record.viewportPreset.length != absent || record.viewportLabel.length != absent) {
-            return false;
-        }
+        if (record.present & capturedAt)
+            metadata.capturedAt = *decodedReferenceDate(record.capturedAt);
+        metadata.pageURL = url(record.pageURL);
+        metadata.hostname = text(record.hostname);
+        metadata.extensionVersion = text(record.extensionVersion);
+        if (record.present & viewport)
+            metadata.viewport = EmbeddedCaptureMetadata::Viewport{text(record.viewportPreset),
+                                                                  text(record.viewportLabel), record.viewportWidth,
+                                                                  record.viewportHeight};
         if (!(record.present & capture))
-            return (record.present & (part | totalParts | selection)) == 0 && record.captureType.length == absent;
+            return header;
         EmbeddedCaptureMetadata::CaptureDetails &details = metadata.capture.emplace();
-        if (!text(record.captureType, details.type))
-            return false;
+        details.type = text(record.captureType);
         if (record.present & part)
             details.part = record.part;
         if (record.present & totalParts)
@@ -214,37 +226,35 @@ public:
         if (record.present & selection)
             details.selection = EmbeddedCaptureMetadata::Selection{record.selectionX, record.selectionY,
                                                                    record.selectionWidth, record.selectionHeight};
-        return true;
+        return header;
     }
 
-    bool bytes(FlatText text, QByteArray &value) const
+    // A text that is present and inside the area, as it is stored.
+    std::optional<QByteArrayView> bytes(FlatText text) const
     {
-        if (text.length == absent || quint64(text.offset) + text.length > quint64(area_.size()))
-            return false;
-        value = area_.sliced(text.offset, text.length).toByteArray();
-        return true;
+        if (text.length == absent || !fits(text))
+            return std::nullopt;
+        return area_.sliced(text.offset, text.length);
     }
 
 private:
-    bool inside(FlatText text) const { return quint64(text.offset) + text.length <= quint64(area_.size()); }
-    bool text(FlatText text, std::optional<QString> &value) const
+    // Absent, or inside the area.
+    bool fits(FlatText text) const
     {
-        if (text.length == absent)
-            return true;
-        if (!inside(text))
-            return false;
-        value = QString::fromUtf8(area_.sliced(text.offset, text.length));
-        return true;
+        return text.length == absent || quint64(text.offset) + text.length <= quint64(area_.size());
     }
-    bool url(FlatText text, std::optional<QUrl> &value) const
+    std::optional<QString> text(FlatText text) const
     {
         if (text.length == absent)
-            return true;
-        if (!inside(text))
-            return false;
+            return std::nullopt;
+        return QString::fromUtf8(area_.sliced(text.offset, text.length));
+    }
+    std::optional<QUrl> url(FlatText text) const
+    {
+        if (text.length == absent)
+            return std::nullopt;
         // As QDataStream reads a URL: its encoded form, tolerantly.
-        value = QUrl(QString::fromLatin1(area_.sliced(text.offset, text.length)));
-        return true;
+        return QUrl(QString::fromLatin1(area_.sliced(text.offset, text.length)));
     }
     static bool allAbsent(const FlatRecord &record)
     {
@@ -262,6 +272,14 @@ private:
 // Records read per slice: enough to be worth a thread, few enough that every
 // core gets some of a large library.
 constexpr qsizetype recordsPerSlice = 4096;
+
+// The records are not aligned in the payload: each is copied out.
+FlatRecord recordAt(QByteArrayView records, qsizetype index)
+{
+    FlatRecord record;
+    std::memcpy(&record, records.data() + index * qsizetype(sizeof(FlatRecord)), sizeof(record));
+    return record;
+}
 
 } // namespace
 
@@ -285,7 +303,7 @@ QByteArray encode(const QString &rootPath, const HeaderCacheFile::Entries &entri
     return payload;
 }
 
-std::optional<HeaderCacheFile::Entries> decode(QByteArrayView payload, const QString &rootPath)
+std::optional<Table> Table::open(QByteArrayView payload, const QString &rootPath)
 {
     FlatHeader header{};
     if (payload.size() < qsizetype(sizeof(header)))
@@ -296,34 +314,50 @@ std::optional<HeaderCacheFile::Entries> decode(QByteArrayView payload, const QSt
     // payload can hold.
     if (header.count > room / sizeof(FlatRecord))
         return std::nullopt;
-    const qsizetype count = qsizetype(header.count);
-    const char *recordBytes = payload.data() + sizeof(header);
-    const RecordReader reader(payload.sliced(qsizetype(sizeof(header)) + count * qsizetype(sizeof(FlatRecord))));
-    QByteArray storedRoot;
-    if (!reader.bytes(header.rootPath, storedRoot) || QString::fromUtf8(storedRoot) != rootPath)
+    const qsizetype recordBytes = qsizetype(header.count) * qsizetype(sizeof(FlatRecord));
+    const Table table(payload.sliced(qsizetype(sizeof(header)), recordBytes),
+                      payload.sliced(qsizetype(sizeof(header)) + recordBytes));
+    const RecordReader reader(table.area_);
+    const auto storedRoot = reader.bytes(header.rootPath);
+    if (!storedRoot || QString::fromUtf8(*storedRoot) != rootPath)
         return std::nullopt;
+    // Every record is checked here, so a damaged table is refused as a
+    // whole and the entries read later need no checks of their own.
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (!reader.check(recordAt(table.records_, i)))
+            return std::nullopt;
+    }
+    return table;
+}
 
+QByteArrayView Table::path(qsizetype index) const
+{
+    return *RecordReader(area_).bytes(recordAt(records_, index).path);
+}
+
+CaptureHeaderInfo Table::header(qsizetype index) const
+{
+    return RecordReader(area_).read(recordAt(records_, index));
+}
+
+std::optional<HeaderCacheFile::Entries> decode(QByteArrayView payload, const QString &rootPath)
+{
+    const std::optional<Table> table = Table::open(payload, rootPath);
+    if (!table)
+        return std::nullopt;
+    const qsizetype count = table->size();
     std::vector<std::pair<QByteArray, HeaderCacheFile::Entry>> decoded(static_cast<size_t>(count));
     std::vector<qsizetype> slices;
     for (qsizetype first = 0; first < count; first += recordsPerSlice)
         slices.push_back(first);
-    std::atomic<bool> damaged = false;
     const auto readSlice = [&](qsizetype first) {
-        const qsizetype end = std::min(count, first + recordsPerSlice);
-        for (qsizetype i = first; i < end && !damaged.load(std::memory_order_relaxed); ++i) {
-            FlatRecord record;
-            std::memcpy(&record, recordBytes + i * qsizetype(sizeof(FlatRecord)), sizeof(record));
-            auto &[path, entry] = decoded[size_t(i)];
-            if (!reader.read(record, path, entry.header))
-                damaged = true;
-        }
+        for (qsizetype i = first; i < std::min(count, first + recordsPerSlice); ++i)
+            decoded[size_t(i)] = {table->path(i).toByteArray(), {table->header(i)}};
     };
     if (slices.size() > 1)
         QtConcurrent::blockingMap(slices, readSlice);
     else if (!slices.empty())
         readSlice(slices.front());
-    if (damaged)
-        return std::nullopt;
 
     HeaderCacheFile::Entries entries;
     entries.reserve(count);

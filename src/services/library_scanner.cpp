@@ -9,8 +9,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <cerrno>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace glimora {
@@ -76,10 +79,48 @@ struct LibraryScanner::HeaderJob {
     std::optional<HeaderInfo> header;
 };
 
+// A capture met by a walk whose captures are listed later, in walk order:
+// the capture in its entry and its header job, if one was queued; or, in
+// the library folder's own walk, the place of a project walked beside it.
+struct LibraryScanner::Listed {
+    const Capture *capture = nullptr;
+    HeaderJob *job = nullptr;
+    qsizetype projectWalk = -1;
+};
+
+// One project folder walked on a thread of its own (see walkProjects).
+struct LibraryScanner::ProjectWalk {
+    Folder *folder = nullptr;
+    Project project; // counts its captures
+    int fd = -1;     // the open folder until its walk takes it over
+    QString error;
+    bool walked = false;
+    std::vector<Listed> captures;
+    qint64 folderSizeBytes = 0;
+    qsizetype leftOutNames = 0;
+    std::exception_ptr failure;
+
+    ProjectWalk() = default;
+    ProjectWalk(const ProjectWalk &) = delete;
+    ProjectWalk &operator=(const ProjectWalk &) = delete;
+    ~ProjectWalk()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 // The state of one scan while it walks.
 struct LibraryScanner::Pass {
     QPromise<ScanResult> &promise;
     ScanResult &result;
+    // A project's walk beside the library folder's: its header jobs go to
+    // the scan's own queue.
+    Pass *scan = nullptr;
+    // Where captures are kept to be listed later, instead of at once.
+    std::vector<Listed> *listed = nullptr;
+    // The library folder's walk: the projects to walk beside it.
+    std::deque<ProjectWalk> *projectWalks = nullptr;
     qsizetype leftOutNames = 0;
     // The sorted names of every folder being walked, one run per open
     // folder, kept in one reused buffer (offsets, as the buffer may grow).
@@ -91,6 +132,9 @@ struct LibraryScanner::Pass {
     const QList<Capture> *previous = nullptr;
     qsizetype matched = 0;
     bool building = false;
+    // The captures a first scan expects (the header cache's count): its list
+    // is made that large at once rather than grown and copied step by step.
+    qsizetype expected = 0;
 
     void addCapture(const Capture &capture)
     {
@@ -102,10 +146,23 @@ struct LibraryScanner::Pass {
             }
             building = true;
             result.captures = previous ? previous->first(matched) : QList<Capture>();
-            if (previous)
-                result.captures.reserve(previous->size() + 1);
+            result.captures.reserve(previous ? previous->size() + 1 : expected);
         }
         result.captures.append(capture);
+    }
+
+    // Lists a capture met by the walk, with its header job, if any.
+    void list(const Capture &capture, HeaderJob *job)
+    {
+        if (listed) {
+            listed->push_back({&capture, job, -1});
+            return;
+        }
+        addCapture(capture);
+        // A capture built just now is never the previous result's own, so
+        // it was appended: its header fills that place later.
+        if (job)
+            job->index = building ? result.captures.size() - 1 : -1;
     }
 
     void finishCaptures()
@@ -129,7 +186,7 @@ struct LibraryScanner::Pass {
     std::condition_variable jobsReady;
     std::size_t nextJob = 0; // the first job no thread has taken (under the mutex)
     bool walkDone = false;
-    bool threadsStarted = false;
+    bool threadsStarted = false; // under the mutex while project walks run
 };
 
 namespace {
@@ -138,6 +195,8 @@ namespace {
 // a handful, handing work to other threads costs more than it saves.
 constexpr std::size_t parallelHeaderReads = 32;
 constexpr int headerThreads = 4;
+// Project folders are walked on this many threads, the scanner's own among them.
+constexpr std::size_t walkThreads = 4;
 // Header threads wake for this many queued files and take half at a time.
 constexpr std::size_t headerBatch = 16;
 
@@ -158,8 +217,21 @@ CaptureHeaderInfo headerKeyOf(qint64 fileSize, Date modifiedAt, quint64 inode, q
 // inode, size, modification date and status-change time.
 bool headerFits(const CaptureHeaderInfo &header, const CaptureHeaderInfo &key)
 {
-    return header.inode == key.inode && header.fileSize == key.fileSize && header.modifiedAt == key.modifiedAt
-        && header.changedSeconds == key.changedSeconds && header.changedNanoseconds == key.changedNanoseconds;
+    return header.key() == key.key();
+}
+
+// The header a capture was built with (see applyHeader), read for the file
+// figures of `key`.
+CaptureHeaderInfo headerOf(const Capture &capture, const CaptureHeaderKey &key)
+{
+    CaptureHeaderInfo header;
+    static_cast<CaptureHeaderKey &>(header) = key;
+    header.pixelWidth = capture.pixelWidth;
+    header.pixelHeight = capture.pixelHeight;
+    header.pageCount = capture.pageCount;
+    header.downloadedFrom = capture.downloadedFrom;
+    header.embedded = capture.embedded;
+    return header;
 }
 
 // The header's details in a capture built without them.
@@ -197,6 +269,8 @@ LibraryScanner::LibraryScanner(std::shared_ptr<const CaptureFileReader> reader, 
 {
     headerPool_.setObjectName(QStringLiteral("LibraryScanner.headers"));
     headerPool_.setMaxThreadCount(headerThreads - 1); // the scanner's own thread is the last
+    walkPool_.setObjectName(QStringLiteral("LibraryScanner.walks"));
+    walkPool_.setMaxThreadCount(int(walkThreads) - 1);
 }
 
 LibraryScanner::~LibraryScanner() = default;
@@ -258,12 +332,11 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         headersChangedSinceSave_ = false;
         cachedRoot = root;
         pdfHeaders_.clear();
-        bool isCurrentForm = true;
         stored_ = headerCacheFile_.isEmpty() || root.toLocalFile().isEmpty()
-                      ? HeaderCacheFile::Entries()
-                      : HeaderCacheFile::load(headerCacheFile_, rootPath, &isCurrentForm);
+                      ? StoredHeaders()
+                      : StoredHeaders::load(headerCacheFile_, rootPath);
         // Entries read from an older form are written again in the current one.
-        headersChangedSinceSave_ = !stored_.isEmpty() && !isCurrentForm;
+        headersChangedSinceSave_ = !stored_.isEmpty() && !stored_.isCurrentForm();
     }
 
     // Folder checks. The chosen root itself may be a link to a folder.
@@ -288,10 +361,18 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     Pass pass{promise, result};
     if (lastResult_)
         pass.previous = &lastResult_->captures;
+    else
+        pass.expected = stored_.size();
+    std::vector<Listed> listedAtTop;
+    std::deque<ProjectWalk> projectWalks;
+    pass.listed = &listedAtTop;
+    pass.projectWalks = &projectWalks;
     QString listingError;
     bool listed = false;
     try {
         listed = walkFolder(pass, *tree_, rootFd, 0, nullptr, &listingError);
+        if (listed)
+            walkProjects(pass);
     } catch (...) {
         finishHeaders(pass, /*readTheRest=*/false);
         throw;
@@ -314,7 +395,7 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         lastResult_ = result;
         changedSinceResult_ = false;
     }
-    stored_.clear();
+    stored_ = StoredHeaders();
     result.scannedAt = clock_.now();
 
     if (headersChangedSinceSave_ && !headerCacheFile_.isEmpty()) {
@@ -406,7 +487,7 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
             changedSinceResult_ = true;
             // What the entry was before a change of type no longer applies.
             if (isDirectory) {
-                entry.header.reset();
+                entry.headerKey.reset();
                 entry.capture.reset();
                 entry.headerToFollow = false;
             } else {
@@ -444,15 +525,17 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
             const int childFd = ::openat(fd, name.data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
             if (childFd < 0)
                 folderError = systemError(errno);
-            if (childFd < 0 || !walkFolder(pass, *entry.folder, childFd, depth + 1, owner, &folderError)) {
-                qCCritical(Log::library).noquote()
-                    << QStringLiteral("Skipping %1: %2").arg(entry.folder->path, folderError);
-                if (!entry.folder->entries.empty()) {
-                    entry.folder->entries.clear();
-                    changedSinceResult_ = true;
-                    headersChangedSinceSave_ = true;
-                }
+            if (depth == 0 && pass.projectWalks) {
+                ProjectWalk &walk = pass.projectWalks->emplace_back();
+                walk.folder = entry.folder.get();
+                walk.project = std::move(started);
+                walk.fd = childFd;
+                walk.error = folderError;
+                pass.listed->push_back({nullptr, nullptr, qsizetype(pass.projectWalks->size()) - 1});
+                continue;
             }
+            if (childFd < 0 || !walkFolder(pass, *entry.folder, childFd, depth + 1, owner, &folderError))
+                skipFolder(*entry.folder, folderError);
             if (depth == 0)
                 pass.result.projects.append(std::move(started));
             continue;
@@ -464,14 +547,9 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
         // where the file system reports one, else its length.
         pass.result.folderSizeBytes += (stamp.mask & STATX_BLOCKS) ? qint64(stamp.blocks) * 512 : stamp.size;
         if (const Capture *capture = captureFor(pass, folder, entry, name, stale, project)) {
-            pass.addCapture(*capture);
-            if (pass.newJob) {
-                // A capture built just now is never the previous result's
-                // own, so it was appended: its header fills that place later.
-                pass.newJob->index = pass.building ? pass.result.captures.size() - 1 : -1;
-                queueHeader(pass, std::move(*pass.newJob));
-                pass.newJob.reset();
-            }
+            HeaderJob *job = pass.newJob ? queueHeader(pass, std::move(*pass.newJob)) : nullptr;
+            pass.newJob.reset();
+            pass.list(*capture, job);
             if (project)
                 ++project->captureCount;
         }
@@ -487,6 +565,69 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
     return true;
 }
 
+void LibraryScanner::walkProjects(Pass &pass)
+{
+    std::deque<ProjectWalk> &walks = *pass.projectWalks;
+    // The project folders are walked on several threads at once: a large
+    // library's files are looked at, and its captures built, on several
+    // cores. Each walk keeps its captures in order; they are listed here,
+    // in the order of the library folder's names, as one walk would.
+    std::atomic<std::size_t> next = 0;
+    const auto walkSome = [&] {
+        for (std::size_t index = next++; index < walks.size(); index = next++) {
+            ProjectWalk &walk = walks[index];
+            try {
+                ScanResult partial;
+                Pass projectPass{pass.promise, partial};
+                projectPass.scan = &pass;
+                projectPass.listed = &walk.captures;
+                if (walk.fd >= 0)
+                    walk.walked = walkFolder(projectPass, *walk.folder, std::exchange(walk.fd, -1), 1, &walk.project,
+                                             &walk.error);
+                walk.folderSizeBytes = partial.folderSizeBytes;
+                walk.leftOutNames = projectPass.leftOutNames;
+            } catch (...) {
+                walk.failure = std::current_exception();
+            }
+        }
+    };
+    const int helpers = int(std::min<std::size_t>(walks.size(), walkThreads)) - 1;
+    for (int thread = 0; thread < helpers; ++thread)
+        walkPool_.start(walkSome);
+    walkSome();
+    walkPool_.waitForDone();
+    for (const ProjectWalk &walk : walks) {
+        if (walk.failure)
+            std::rethrow_exception(walk.failure);
+    }
+
+    const std::vector<Listed> &atTop = *std::exchange(pass.listed, nullptr);
+    for (const Listed &item : atTop) {
+        if (item.projectWalk < 0) {
+            pass.list(*item.capture, item.job);
+            continue;
+        }
+        ProjectWalk &walk = walks[std::size_t(item.projectWalk)];
+        if (!walk.walked)
+            skipFolder(*walk.folder, walk.error);
+        for (const Listed &listed : walk.captures)
+            pass.list(*listed.capture, listed.job);
+        pass.result.folderSizeBytes += walk.folderSizeBytes;
+        pass.leftOutNames += walk.leftOutNames;
+        pass.result.projects.append(std::move(walk.project));
+    }
+}
+
+void LibraryScanner::skipFolder(Folder &folder, const QString &error)
+{
+    qCCritical(Log::library).noquote() << QStringLiteral("Skipping %1: %2").arg(folder.path, error);
+    if (!folder.entries.empty()) {
+        folder.entries.clear();
+        changedSinceResult_ = true;
+        headersChangedSinceSave_ = true;
+    }
+}
+
 const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name,
                                           bool stale, const Project *project)
 {
@@ -496,7 +637,7 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     const QString filename = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
     const auto format = formatOfName(filename);
     if (!format) {
-        entry.header.reset();
+        entry.headerKey.reset();
         entry.capture.reset();
         entry.headerToFollow = false;
         return nullptr;
@@ -508,33 +649,36 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     const Stamp &stamp = entry.stamp;
     const Date modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
     const qint64 fileSize = stamp.size;
+    const HeaderInfo key = headerKeyOf(fileSize, modifiedAt, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds);
+    // The header to build the capture with: one that has come for an
+    // unchanged PDF listed without it, else the one the entry's capture was
+    // built with while it still fits the file.
+    std::optional<HeaderInfo> header;
     if (!stale) {
-        // An unchanged PDF listed without its header: rebuilt once the
-        // header has come.
-        auto arrived = pdfHeaders_.take(path, modifiedAt, fileSize);
-        if (!arrived)
+        header = pdfHeaders_.take(path, modifiedAt, fileSize);
+        if (!header)
             return entry.capture ? &*entry.capture : nullptr;
-        entry.header = std::move(arrived);
         changedSinceResult_ = true;
         headersChangedSinceSave_ = true;
+    } else if (entry.headerKey && entry.capture && *entry.headerKey == key.key()) {
+        header = headerOf(*entry.capture, *entry.headerKey);
     }
     bool pending = false;
-    const HeaderInfo key = headerKeyOf(fileSize, modifiedAt, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds);
-    if (!entry.header || !headerFits(*entry.header, key)) {
-        const auto stored = stored_.constFind(QFile::encodeName(path));
-        if (stored != stored_.cend() && headerFits(stored->header, key)) {
-            entry.header = stored->header;
+    if (!header || !headerFits(*header, key)) {
+        header = stored_.isEmpty() ? std::nullopt : stored_.find(QFile::encodeName(path));
+        if (header && headerFits(*header, key)) {
+            // Taken from the disk cache as it is.
         } else if (*format == CaptureFormat::pdf) {
             // Read beside the scan, which lists the PDF without waiting.
-            entry.header = pdfHeaders_.take(path, modifiedAt, fileSize);
-            if (entry.header) {
+            header = pdfHeaders_.take(path, modifiedAt, fileSize);
+            if (header) {
                 headersChangedSinceSave_ = true;
             } else {
                 pending = true;
                 pdfHeaders_.request({path, modifiedAt, fileSize, stamp.inode, stamp.changedSeconds, stamp.changedNanoseconds});
             }
         } else {
-            entry.header.reset();
+            header.reset();
             pending = true;
             pass.newJob = HeaderJob{&entry, -1, path, *format, key, std::nullopt};
         }
@@ -554,7 +698,8 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
     capture.changedAt = dateOf(stamp.changedSeconds, stamp.changedNanoseconds);
     capture.source = CaptureSource::glimoraFolder;
     if (!pending)
-        applyHeader(capture, *entry.header);
+        applyHeader(capture, *header);
+    entry.headerKey = pending ? std::nullopt : std::optional(header->key());
     entry.capture = std::move(capture);
     entry.headerToFollow = pending && *format == CaptureFormat::pdf;
     return &*entry.capture;
@@ -564,29 +709,33 @@ void LibraryScanner::forgetUnread(Entry &entry)
 {
     // The next scan reads the file again, as it would a new one.
     entry.stamp = Stamp{};
-    entry.header.reset();
+    entry.headerKey.reset();
     entry.capture.reset();
     entry.headerToFollow = false;
 }
 
-void LibraryScanner::queueHeader(Pass &pass, HeaderJob job)
+LibraryScanner::HeaderJob *LibraryScanner::queueHeader(Pass &walk, HeaderJob job)
 {
+    Pass &pass = walk.scan ? *walk.scan : walk;
+    HeaderJob *queuedJob = nullptr;
     std::size_t queued = 0;
-    std::size_t total = 0;
+    bool startThreads = false;
     {
         std::lock_guard lock(pass.jobsMutex);
-        pass.jobs.push_back(std::move(job));
+        queuedJob = &pass.jobs.emplace_back(std::move(job));
         queued = pass.jobs.size() - pass.nextJob;
-        total = pass.jobs.size();
+        startThreads = !pass.threadsStarted && pass.jobs.size() >= parallelHeaderReads;
+        if (startThreads)
+            pass.threadsStarted = true;
     }
     // Threads are woken for a batch at a time, not for every file.
     if (queued % headerBatch == 0)
         pass.jobsReady.notify_one();
-    if (!pass.threadsStarted && total >= parallelHeaderReads) {
-        pass.threadsStarted = true;
+    if (startThreads) {
         for (int thread = 1; thread < headerThreads; ++thread)
             headerPool_.start([this, &pass] { readQueuedHeaders(pass); });
     }
+    return queuedJob;
 }
 
 void LibraryScanner::readQueuedHeaders(Pass &pass)
@@ -640,10 +789,10 @@ void LibraryScanner::finishHeaders(Pass &pass, bool readTheRest)
             forgetUnread(entry);
             continue;
         }
-        entry.header = std::move(job.header);
-        applyHeader(*entry.capture, *entry.header);
+        applyHeader(*entry.capture, *job.header);
         if (job.index >= 0)
-            applyHeader(pass.result.captures[job.index], *entry.header);
+            applyHeader(pass.result.captures[job.index], *job.header);
+        entry.headerKey = job.header->key();
         headersChangedSinceSave_ = true;
     }
     pass.jobs.clear();
@@ -671,8 +820,8 @@ void LibraryScanner::saveHeaderCache()
         const Folder *folder = folders.back();
         folders.pop_back();
         for (const auto &[name, entry] : folder->entries) {
-            if (entry.capture && entry.header)
-                entries.insert(QFile::encodeName(entry.capture->id), {*entry.header});
+            if (entry.capture && entry.headerKey)
+                entries.insert(QFile::encodeName(entry.capture->id), {headerOf(*entry.capture, *entry.headerKey)});
             if (entry.folder)
                 folders.push_back(entry.folder.get());
         }

@@ -10,12 +10,14 @@
 #include "services/pdf_header_queue.h"
 #include "services/scan_error.h"
 #include "services/serial_executor.h"
+#include "services/stored_headers.h"
 #include "services/scan_result.h"
 
 #include <QFuture>
 #include <QHash>
 #include <QPromise>
 #include <QThreadPool>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -30,9 +32,12 @@ namespace glimora {
 // package is a project whose capture files, at any depth, are its captures.
 //
 // An actor: all work runs on the scanner's own one-thread executor, one scan
-// at a time, so the header cache needs no lock. Only the reading of many new
-// files' headers is shared out to a few header threads while the walk goes
-// on; their results are put in place on the executor once the walk is done.
+// at a time, so the header cache needs no lock. Only two parts of a scan are
+// shared out: the project folders are walked on a few threads at once, each
+// walk in a subtree of its own, and their captures listed on the executor in
+// the order of one walk; and the reading of many new files' headers goes to
+// a few header threads while the walk goes on, their results put in place on
+// the executor once the walk is done.
 // PDF headers are read by a PdfHeaderQueue beside the scan, never by it: a
 // scan lists a new PDF without its header at once, and a later scan (the
 // owner is told when headers arrive) fills it in. `scan` returns at once; its
@@ -87,6 +92,8 @@ private:
     struct Folder;
     struct Pass;
     struct HeaderJob;
+    struct Listed;
+    struct ProjectWalk;
 
     // What statx said of an entry, compared as integers.
     struct Stamp {
@@ -107,8 +114,11 @@ private:
     struct Entry {
         Stamp stamp;
         quint64 lastScan = 0;
-        std::optional<HeaderInfo> header; // capture files
-        std::optional<Capture> capture;   // capture files
+        // Capture files: the figures of the header the capture was built
+        // with, when it has one. The header's own details are the
+        // capture's, so a large library does not hold each twice.
+        std::optional<CaptureHeaderKey> headerKey;
+        std::optional<Capture> capture;
         std::optional<Project> project;   // project folders (count filled per scan)
         std::unique_ptr<Folder> folder;   // folders walked
         // A PDF listed without its header, which the PDF queue is reading.
@@ -125,9 +135,14 @@ private:
     // without it, its job left in the pass's `newJob`.
     const Capture *captureFor(Pass &pass, Folder &folder, Entry &entry, std::string_view name, bool stale,
                               const Project *project);
-    // Queues a header read; from the many-th on, the header threads start
-    // reading while the walk goes on.
-    void queueHeader(Pass &pass, HeaderJob job);
+    // Walks the project folders met by the library folder's walk, several
+    // at once, and lists their captures in the order of one walk.
+    void walkProjects(Pass &pass);
+    // A folder that could not be read: logged, and its entries forgotten.
+    void skipFolder(Folder &folder, const QString &error);
+    // Queues a header read in the scan's queue; from the many-th on, the
+    // header threads start reading while the walk goes on.
+    HeaderJob *queueHeader(Pass &pass, HeaderJob job);
     // One header thread's loop: takes the next queued job until the walk is
     // done and none is left, or the scan is cancelled.
     void readQueuedHeaders(Pass &pass);
@@ -149,19 +164,22 @@ private:
     std::unique_ptr<Folder> tree_;
     std::optional<QUrl> cachedRoot;
     quint64 scanNumber_ = 0;
-    // The last result handed out, and whether the tree changed since.
+    // The last result handed out, and whether the tree changed since (set
+    // by the project walks too, hence atomic).
     std::optional<ScanResult> lastResult_;
-    bool changedSinceResult_ = true;
+    std::atomic<bool> changedSinceResult_ = true;
     // Headers read (or dropped) since the cache file was last written.
-    bool headersChangedSinceSave_ = false;
+    std::atomic<bool> headersChangedSinceSave_ = false;
     // The disk cache's entries, consulted only by the first scan of a folder.
-    HeaderCacheFile::Entries stored_;
+    StoredHeaders stored_;
 
     // Every PDF header is read here, beside the scans.
     PdfHeaderQueue pdfHeaders_;
 
     // Image header reads of large scans run here, beside the walk.
     QThreadPool headerPool_;
+    // Project folders are walked here, beside the library folder's walk.
+    QThreadPool walkPool_;
 
     // Last member: destroyed first, so it waits for queued work while the
     // state above still exists.

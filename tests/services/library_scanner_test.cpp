@@ -805,6 +805,11 @@ TEST_F(LibraryScannerTest, ManyNewFilesReadOnSeveralThreadsGiveWhatEachFileReade
                                  QVariantList{QStringLiteral("https://example.com/%1").arg(i)});
         files.append(file);
     }
+    // Loose captures whose names sort among the project folders' (the
+    // projects are walked beside one another).
+    for (const char *loose : {"A.png", "Client 0z.png", "Client 1b.png", "Client 2z.png"})
+        ASSERT_TRUE(writeFile(at(QString::fromLatin1(loose)), kinds[0]));
+    constexpr int captureCount = 124;
 
     // Cancelled while the threads read: the next scan reads what was not read.
     std::atomic<int> reads{0};
@@ -824,11 +829,14 @@ TEST_F(LibraryScannerTest, ManyNewFilesReadOnSeveralThreadsGiveWhatEachFileReade
     EXPECT_TRUE(cancelled.isCanceled());
     reader_->beforeRead = nullptr;
     const int readBeforeCancel = reader_->headerReadCount();
-    EXPECT_LT(readBeforeCancel, 120);
+    EXPECT_LT(readBeforeCancel, captureCount);
 
     const ScanResult result = scan();
-    EXPECT_EQ(reader_->headerReadCount(), 120) << "each file read once across both scans";
-    ASSERT_EQ(result.captures.size(), 120);
+    EXPECT_EQ(reader_->headerReadCount(), captureCount) << "each file read once across both scans";
+    ASSERT_EQ(result.captures.size(), captureCount);
+    ASSERT_EQ(result.projects.size(), 3);
+    for (const Project &project : result.projects)
+        EXPECT_EQ(project.captureCount, 40) << project.name.toStdString();
     QStringList walked;
     for (const Capture &capture : result.captures) {
         walked.append(capture.id);
