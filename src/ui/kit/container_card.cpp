@@ -194,7 +194,7 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
     targeted_.jumpTo(0);
     press_.jumpTo(0);
     dim_.jumpTo(isDimmed ? 1 : 0);
-    hasPaintedFace_ = false;
+    facePaints_ = 0;
     setCaptures(captures);
     updateAccessibility();
     if (isVisible())
@@ -699,11 +699,15 @@ void ContainerCard::paintEvent(QPaintEvent *)
     // blended onto the device, and the face must look the same either way.
     const bool inPlace = hover == 0 && targeted_.value() == 0 &&
                          Palette::cardFill().resolved(Palette::appearanceOf(palette())).alpha() == 255;
-    if ((faceImage_.isNull() || look != faceImageLook_) && !std::exchange(hasPaintedFace_, true) && inPlace) {
+    const bool drawsFace = faceImage_.isNull() || look != faceImageLook_;
+    const bool isEarlyPaint = drawsFace && facePaints_ < facePaintsInPlace;
+    if (isEarlyPaint)
+        ++facePaints_;
+    if (isEarlyPaint && inPlace) {
         paintFaceInPlace(painter, face, *placement);
         return;
     }
-    if (faceImage_.isNull() || look != faceImageLook_) {
+    if (drawsFace) {
         // A face lands on one more or one less device pixel as its phase
         // changes from row to row; its image is then swapped for a spare
         // of the new size rather than made anew.
