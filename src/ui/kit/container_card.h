@@ -199,9 +199,9 @@ private:
     // had been clipped to the outline; `look` names the outline's kind.
     static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
                                     const QPainterPath &outside, const ShellImage &shell);
-    // The face image's pixels its thumbnails cover opaquely, which need no
-    // shell beneath them.
-    std::vector<QRect> opaqueTilePixels(const LayerImage::Placement &placement, const QRectF &face);
+    // The face image's pixels its tiles cover opaquely, which need no shell
+    // beneath them.
+    std::vector<QRect> coveredTilePixels(const LayerImage::Placement &placement, const QRectF &face);
     // Something the face shows changed: the kept image is drawn again.
     void invalidateFace();
     void registerMatchedParts();
