@@ -1,9 +1,11 @@
 // The projects overview and deleting a project, on the GUI thread.
-//   - overview: 300 projects over 50,000 captures as regular cards whose
-//     preview thumbnails are in the memory cache; each frame scrolls the
-//     overview by one screen (rebinding the cards that left view to the
-//     projects coming into view) and paints it into a backing image at
-//     device pixel ratio 2;
+//   - overview: 300 projects over 50,000 captures as regular cards, each
+//     previewing three captures; each frame scrolls the overview by one
+//     screen (rebinding the cards that left view to the projects coming
+//     into view) and paints it into a backing image at device pixel ratio 2.
+//     The 900 grid thumbnails (560 × 360, about 725 MB) are put in the
+//     memory cache but outgrow its 300 MiB: most cards find theirs evicted
+//     and start loads, of capture files that do not exist, which fail;
 //   - deletion: a project of 2,000 real capture files deleted with its
 //     captures kept (moved back to the library folder); the longest time
 //     the GUI thread's event loop did not turn, from the call until the
@@ -87,7 +89,8 @@ void BM_ProjectsOverviewScroll(benchmark::State &state)
     }
     model->setProjects(projects);
 
-    // Every previewed capture's grid thumbnail is in the memory cache.
+    // Every previewed capture's grid thumbnail goes into the memory cache,
+    // which keeps only the last 390 or so of them.
     QImage thumbnail(560, 360, QImage::Format_ARGB32_Premultiplied);
     thumbnail.fill(QColor(0xE8, 0xEC, 0xF2));
     for (const Project &project : projects) {

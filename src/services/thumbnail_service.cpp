@@ -70,7 +70,6 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
     if (const QImage cached = memoryCache_.image(key); !cached.isNull())
         return QtFuture::makeReadyFuture(cached);
 
-    const std::optional<QString> diskFile = diskURL(key);
     const QString path = capture.url.isLocalFile() ? capture.url.toLocalFile() : capture.id;
     const CaptureFormat format = capture.format;
     const FileVersion version{capture.fileSize, capture.modifiedAt};
@@ -83,11 +82,13 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
     promise->start();
     QFuture<QImage> future = promise->future();
     QThreadPool &queue = format == CaptureFormat::pdf ? pdfQueue_ : renderQueue_;
-    queue.start([this, promise, key, diskFile, path, format, size, version] {
+    queue.start([this, promise, key, path, format, size, version] {
         // A caller that gave up before the render started gets nothing, and
         // nothing is rendered or written.
         if (!promise->isCanceled()) {
-            const QImage result = renderOperation(diskFile, path, format, size);
+            // Named here rather than by the caller: hashing the key costs the
+            // GUI thread, which asks for thumbnails while it scrolls.
+            const QImage result = renderOperation(diskURL(key), path, format, size);
             if (result.isNull() && format == CaptureFormat::pdf) {
                 std::lock_guard lock(failedPdfsMutex_);
                 failedPdfs_.insert(path, version);

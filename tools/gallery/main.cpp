@@ -12,6 +12,7 @@
 
 #include "foundation/localization.h"
 #include "foundation/palette.h"
+#include "services/thumbnail_service.h"
 #include "ui/kit/interface_style.h"
 #include "ui/kit/interface_font.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
@@ -64,17 +65,27 @@ bool renderSheet(const GallerySheet &sheet, const QString &suffix, EffectiveAppe
     widget->resize(size);
     widget->show();
     QApplication::processEvents();
+    // The thumbnail loads the views started are finished and delivered
+    // before the sheet is drawn: a load that fails shows "No preview" on
+    // every run, not only when it happened to finish in time.
+    ThumbnailService::shared().waitForIdle();
+    QApplication::processEvents();
 
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     // Thumbnails are scaled for their pixel size while first painted; the
-    // sheet shows them as they settle, once their scalings are kept.
+    // sheet shows them as they settle, once their scalings are kept. Views
+    // that keep what they drew as an image draw their first paints straight
+    // onto the device instead, which may round an antialiased edge pixel
+    // otherwise: every sheet is painted often enough to show the kept
+    // images, whatever number of paints its scalings took.
+    constexpr int settledPass = 2;
     for (int pass = 0; pass < 4; ++pass) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         widget->render(&painter);
         painter.end();
-        if (ScaledThumbnailCache::shared().pendingCount() == 0)
+        if (pass >= settledPass && ScaledThumbnailCache::shared().pendingCount() == 0)
             break;
         ScaledThumbnailCache::shared().finishPending();
         QApplication::processEvents();

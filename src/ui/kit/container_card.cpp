@@ -194,7 +194,7 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
     targeted_.jumpTo(0);
     press_.jumpTo(0);
     dim_.jumpTo(isDimmed ? 1 : 0);
-    hasPaintedFace_ = false;
+    facePaints_ = 0;
     setCaptures(captures);
     updateAccessibility();
     if (isVisible())
@@ -641,7 +641,7 @@ ContainerCard::FaceLook ContainerCard::faceLook(const LayerImage::Placement &pla
     return look;
 }
 
-std::vector<QRect> ContainerCard::opaqueTilePixels(const LayerImage::Placement &placement, const QRectF &face)
+std::vector<QRect> ContainerCard::coveredTilePixels(const LayerImage::Placement &placement, const QRectF &face)
 {
     // The face image's painter: see LayerImage::render().
     QTransform device;
@@ -651,11 +651,10 @@ std::vector<QRect> ContainerCard::opaqueTilePixels(const LayerImage::Placement &
     const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
     const auto frames = tileFrames(preview, int(previewCaptures_.size()));
     std::vector<QRect> pixels;
-    for (std::size_t index = 0; index < frames.size(); ++index) {
-        const QRect opaque =
-            ThumbnailView::opaquePixels(device, frames[index], *loaders_[index], ThumbnailContentMode::fill);
-        if (!opaque.isEmpty())
-            pixels.push_back(opaque);
+    for (const QRectF &frame : frames) {
+        const QRect covered = ThumbnailView::coveredPixels(device, frame, palette());
+        if (!covered.isEmpty())
+            pixels.push_back(covered);
     }
     return pixels;
 }
@@ -699,11 +698,15 @@ void ContainerCard::paintEvent(QPaintEvent *)
     // blended onto the device, and the face must look the same either way.
     const bool inPlace = hover == 0 && targeted_.value() == 0 &&
                          Palette::cardFill().resolved(Palette::appearanceOf(palette())).alpha() == 255;
-    if ((faceImage_.isNull() || look != faceImageLook_) && !std::exchange(hasPaintedFace_, true) && inPlace) {
+    const bool drawsFace = faceImage_.isNull() || look != faceImageLook_;
+    const bool isEarlyPaint = drawsFace && facePaints_ < facePaintsInPlace;
+    if (isEarlyPaint)
+        ++facePaints_;
+    if (isEarlyPaint && inPlace) {
         paintFaceInPlace(painter, face, *placement);
         return;
     }
-    if (faceImage_.isNull() || look != faceImageLook_) {
+    if (drawsFace) {
         // A face lands on one more or one less device pixel as its phase
         // changes from row to row; its image is then swapped for a spare
         // of the new size rather than made anew.
@@ -719,7 +722,7 @@ void ContainerCard::paintEvent(QPaintEvent *)
         shell.target = &faceImage_;
         LayerImage::render(
             faceImage_, *placement, face, [&](QPainter &layer) { paintFace(layer, face, &shell); }, shell.image,
-            opaqueTilePixels(*placement, face));
+            coveredTilePixels(*placement, face));
         faceImageLook_ = std::move(look);
     }
     LayerImage::blit(painter, *placement, faceImage_);
@@ -728,15 +731,15 @@ void ContainerCard::paintEvent(QPaintEvent *)
 void ContainerCard::paintFaceInPlace(QPainter &painter, const QRectF &face, const LayerImage::Placement &placement)
 {
     ShellImage shell = shellImage(placement, face);
-    // The shell is blitted less what the main tile covers opaquely, as the
-    // face image leaves it out beneath; its rounded corners and edges are
-    // mixed with what lies beneath them, so that band is blitted too.
+    // The shell is blitted less what the main tile covers opaquely (its
+    // thumbnail or placeholder), as the face image leaves it out beneath;
+    // its rounded corners and edges are mixed with what lies beneath them,
+    // so that band is blitted too.
     QRect hidden;
     if (!previewCaptures_.isEmpty()) {
         const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
         const QRectF main = tileFrames(preview, int(previewCaptures_.size())).front();
-        hidden = ThumbnailView::opaquePixels(painter.deviceTransform(), main, *loaders_.front(),
-                                             ThumbnailContentMode::fill) &
+        hidden = ThumbnailView::coveredPixels(painter.deviceTransform(), main, palette()) &
                  RoundedClip::insidePixels(painter, main, previewCornerBand());
     }
     LayerImage::blitAround(painter, placement, shell.image, hidden);

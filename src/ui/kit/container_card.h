@@ -199,9 +199,9 @@ private:
     // had been clipped to the outline; `look` names the outline's kind.
     static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
                                     const QPainterPath &outside, const ShellImage &shell);
-    // The face image's pixels its thumbnails cover opaquely, which need no
-    // shell beneath them.
-    std::vector<QRect> opaqueTilePixels(const LayerImage::Placement &placement, const QRectF &face);
+    // The face image's pixels its tiles cover opaquely, which need no shell
+    // beneath them.
+    std::vector<QRect> coveredTilePixels(const LayerImage::Placement &placement, const QRectF &face);
     // Something the face shows changed: the kept image is drawn again.
     void invalidateFace();
     void registerMatchedParts();
@@ -235,9 +235,12 @@ private:
     // The face at rest as drawn last, blitted while nothing it shows changes.
     QImage faceImage_;
     FaceLook faceImageLook_;
-    // The face was painted since the card was bound; until then it is drawn
-    // in place, as most cards of a scrolling grid are painted only once.
-    bool hasPaintedFace_ = false;
+    // Faces drawn since the card was bound. The first ones are drawn in
+    // place: most cards of a scrolling grid are painted once, and those of
+    // the row a page's jump leaves at the edge of the view twice; a face
+    // drawn more often than that is kept as an image.
+    int facePaints_ = 0;
+    static constexpr int facePaintsInPlace = 2;
     quint64 faceGeneration_ = 0;
 };
 

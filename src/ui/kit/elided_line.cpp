@@ -1,9 +1,60 @@
 #include "ui/kit/elided_line.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace glimora {
+
+namespace {
+
+// A line as laid out for one text, font and rectangle size.
+struct LaidOutLine {
+    QStaticText line;
+    bool needsClip = false;
+};
+
+struct LineKey {
+    QString text;
+    QFont font;
+    QSizeF size;
+    friend bool operator==(const LineKey &, const LineKey &) = default;
+    friend size_t qHash(const LineKey &key, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, key.text, key.font, key.size.width(), key.size.height());
+    }
+};
+
+// Lines laid out lately, shared by every line of the GUI thread: a grid
+// reusing its cards as it scrolls shows the same names again and again,
+// each time on another card.
+constexpr qsizetype sharedLineLimit = 1024;
+
+LaidOutLine laidOut(const QString &text, const QSizeF &size, const QFont &font)
+{
+    static QCache<LineKey, LaidOutLine> shared(sharedLineLimit);
+    LineKey key{ text, font, size };
+    if (const LaidOutLine *kept = shared.object(key))
+        return *kept;
+    const QFontMetricsF metrics(font);
+    // A text that fits is shown whole, which is what eliding it gives:
+    // measured once rather than shaped again to elide and measure it
+    // (texts with length variants are left to the eliding).
+    const bool fits = !text.contains(QChar(0x9c)) && metrics.horizontalAdvance(text) <= size.width();
+    const QString elided = fits ? text : metrics.elidedText(text, Qt::ElideRight, size.width());
+    auto *line = new LaidOutLine;
+    line->line.setTextFormat(Qt::PlainText);
+    line->line.setText(elided);
+    line->line.prepare(QTransform(), font);
+    // drawText() clips to its rectangle only where the line's box does
+    // not fit in it (a line taller than the rectangle).
+    line->needsClip = (!fits && metrics.horizontalAdvance(elided) > size.width()) || metrics.height() > size.height();
+    const LaidOutLine result = *line;
+    shared.insert(std::move(key), line);
+    return result;
+}
+
+} // namespace
 
 void ElidedLine::paint(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font)
 {
@@ -11,18 +62,9 @@ void ElidedLine::paint(QPainter &painter, const QRectF &rect, const QString &tex
         text_ = text;
         size_ = rect.size();
         font_ = font;
-        const QFontMetricsF metrics(font);
-        // A text that fits is shown whole, which is what eliding it gives:
-        // measured once rather than shaped again to elide and measure it
-        // (texts with length variants are left to the eliding).
-        const bool fits = !text.contains(QChar(0x9c)) && metrics.horizontalAdvance(text) <= rect.width();
-        const QString elided = fits ? text : metrics.elidedText(text, Qt::ElideRight, rect.width());
-        line_.setTextFormat(Qt::PlainText);
-        line_.setText(elided);
-        line_.prepare(QTransform(), font);
-        // drawText() clips to its rectangle only where the line's box does
-        // not fit in it (a line taller than the rectangle).
-        needsClip_ = (!fits && metrics.horizontalAdvance(elided) > rect.width()) || metrics.height() > rect.height();
+        const LaidOutLine laid = laidOut(text, size_, font);
+        line_ = laid.line;
+        needsClip_ = laid.needsClip;
     }
     painter.setFont(font);
     if (!needsClip_) {

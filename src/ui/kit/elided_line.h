@@ -14,8 +14,10 @@ namespace glimora {
 // as often as needed: views that paint the same label again and again (cards
 // rebuilt as a grid scrolls, faces redrawn on hover) spare eliding and shaping
 // it every time. Laid out again only when the text, the width or the font
-// changes or the rectangle's size changes. Draws what QPainter::drawText() draws for the elided text aligned
-// left and top in a single line.
+// changes or the rectangle's size changes, and then taken from the lines
+// laid out lately for any view when one matches. Draws what
+// QPainter::drawText() draws for the elided text aligned left and top in a
+// single line. GUI thread only.
 class ElidedLine {
 public:
     void paint(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace glimora::RoundedClip {
@@ -102,9 +103,12 @@ void paintInPlace(QPainter &painter, QImage &device, const LayerImage::Placement
             }
         }
     };
-    const QImage &constDevice = device;
+    // Rows are found from the first one: asking the image for each of the
+    // many short runs costs more than mixing them.
+    const qsizetype stride = device.bytesPerLine();
+    const uchar *before = std::as_const(device).constBits();
     forEachRun([&](int, int y, int from, int to, QRgb *saved) {
-        const auto *row = reinterpret_cast<const QRgb *>(constDevice.constScanLine(y));
+        const auto *row = reinterpret_cast<const QRgb *>(before + y * stride);
         std::memcpy(saved, row + from, std::size_t(to - from) * sizeof(QRgb));
     });
     painter.save();
@@ -114,9 +118,12 @@ void paintInPlace(QPainter &painter, QImage &device, const LayerImage::Placement
     painter.setWorldTransform(world);
     paint(painter);
     painter.restore();
+    uchar *after = device.bits();
+    const uchar *masks = mask.constBits();
+    const qsizetype maskStride = mask.bytesPerLine();
     forEachRun([&](int maskRow, int y, int from, int to, const QRgb *saved) {
-        auto *row = reinterpret_cast<QRgb *>(device.scanLine(y));
-        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(maskRow)) - origin.x();
+        auto *row = reinterpret_cast<QRgb *>(after + y * stride);
+        const auto *coverage = reinterpret_cast<const QRgb *>(masks + maskRow * maskStride) - origin.x();
         for (int x = from; x < to; ++x) {
             const int amount = qAlpha(coverage[x]);
             row[x] = amount == 0 ? saved[x - from] : mixedByCoverage(row[x], saved[x - from], amount);

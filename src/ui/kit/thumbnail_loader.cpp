@@ -149,16 +149,18 @@ void ThumbnailLoader::stop()
 
 void ThumbnailLoader::cancelLoad()
 {
+    // The watcher lets go first: cancelling a watched future posts the
+    // watcher word of it, only for letting go to take that back. A watcher
+    // that never watched a load has no signals to drop; giving it an empty
+    // future would post it events for nothing, which a grid creating and
+    // dropping loaders for every row it scrolls past pays for.
+    if (isWatching_) {
+        isWatching_ = false;
+        watcher_.setFuture(QFuture<QImage>());
+    }
     if (future_.isValid() && !future_.isFinished())
         future_.cancel();
     future_ = {};
-    // A watcher that never watched a load has no signals to drop; giving it
-    // an empty future would post it events for nothing, which a grid
-    // creating and dropping loaders for every row it scrolls past pays for.
-    if (isWatching_) {
-        isWatching_ = false;
-        watcher_.setFuture(future_);
-    }
 }
 
 void ThumbnailLoader::load()

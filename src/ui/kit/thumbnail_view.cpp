@@ -102,6 +102,16 @@ QRect ThumbnailView::opaquePixels(const QTransform &device, const QRectF &frame,
     return whole.isValid() ? whole : QRect();
 }
 
+QRect ThumbnailView::coveredPixels(const QTransform &device, const QRectF &frame, const QPalette &palette)
+{
+    if (device.isRotating() || Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette)).alpha() != 255)
+        return QRect();
+    const QRectF inside = device.mapRect(frame);
+    const QRect whole(QPoint(int(std::ceil(inside.left())) + 1, int(std::ceil(inside.top())) + 1),
+                      QPoint(int(std::floor(inside.right())) - 2, int(std::floor(inside.bottom())) - 2));
+    return whole.isValid() ? whole : QRect();
+}
+
 void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode,
                           const QPalette &palette)
 {

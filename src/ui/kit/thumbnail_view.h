@@ -39,6 +39,12 @@ public:
     // empty while the thumbnail is missing, fading in or translucent.
     static QRect opaquePixels(const QTransform &device, const QRectF &frame, ThumbnailLoader &loader,
                               ThumbnailContentMode mode);
+    // The device pixels that paint() covers opaquely whatever it shows, for
+    // a painter at full opacity that draws over what lies beneath: the
+    // frame's, less one along each edge, as an opaque thumbnail covers them
+    // and the placeholder is filled beneath anything else. Empty when the
+    // placeholder is translucent.
+    static QRect coveredPixels(const QTransform &device, const QRectF &frame, const QPalette &palette);
 
     static constexpr qreal failureSymbolSize = 26;
     static constexpr qreal failureSpacing = 6;

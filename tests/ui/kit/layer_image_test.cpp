@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace glimora;
@@ -148,6 +150,42 @@ TEST_F(ContainerCardFaceTest, TheKeptFaceFollowsEveryChangeItShows)
         EXPECT_EQ(rendered(*card), rendered(*fresh)) << step.step;
     }
     EXPECT_NE(rendered(*card), rest);
+}
+
+TEST_F(ContainerCardFaceTest, PlaceholderTilesLookTheSameDrawnInPlaceAndKept)
+{
+    // Tiles still without thumbnails: the first paints draw the face in
+    // place, the shell left out beneath the placeholder that covers the
+    // main tile; later ones blit the kept face image, drawn over the whole
+    // shell. The two round some edge pixels a level or so apart, never
+    // more: a pixel the placeholder left uncovered would show the
+    // background instead of the shell.
+    QList<Capture> captures;
+    for (const char *name : { "a.png", "b.png", "c.png" }) {
+        Capture capture;
+        capture.filename = QString::fromLatin1(name);
+        capture.id = QStringLiteral("/nowhere/") + capture.filename;
+        capture.url = QUrl::fromLocalFile(capture.id);
+        captures << capture;
+    }
+    auto card = makeCard();
+    card->setCaptures(captures);
+    const QRectF preview = card->previewRect();
+    const QRect pixels = QRectF(preview.topLeft() * 2, preview.size() * 2).toAlignedRect();
+    const auto largestDifference = [&](const QImage &a, const QImage &b) {
+        int largest = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                for (const int difference : { qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q) })
+                    largest = std::max(largest, std::abs(difference));
+            }
+        return largest;
+    };
+    const QImage inPlace = rendered(*card);
+    EXPECT_EQ(rendered(*card), inPlace) << "the second paint is drawn in place too";
+    for (int paint = 3; paint <= 4; ++paint)
+        EXPECT_LE(largestDifference(rendered(*card), inPlace), 3) << "paint " << paint;
 }
 
 } // namespace
