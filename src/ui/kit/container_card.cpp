@@ -565,9 +565,9 @@ ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement 
     const QColor fill = Palette::cardFill().resolved(appearance);
     const QColor gradientTop = withOpacity(accent_, gradientTopOpacity());
     const QString look = QStringLiteral("card-shell|") + rgbaText(fill) + QLatin1Char('|') + rgbaText(gradientTop);
-    return ShellImage{ LayerImageCache::shared().image(placement, face, look,
-                                                       [&](QPainter &painter) { paintShell(painter, face); }),
-                       placement };
+    LayerImageCache::Layer layer =
+        LayerImageCache::shared().layer(placement, face, look, [&](QPainter &painter) { paintShell(painter, face); });
+    return ShellImage{ std::move(layer.image), placement, layer.core };
 }
 
 void ContainerCard::paintShell(QPainter &painter, const QRectF &face) const
@@ -742,7 +742,7 @@ void ContainerCard::paintFaceInPlace(QPainter &painter, const QRectF &face, cons
         hidden = ThumbnailView::coveredPixels(painter.deviceTransform(), main, palette()) &
                  RoundedClip::insidePixels(painter, main, previewCornerBand());
     }
-    LayerImage::blitAround(painter, placement, shell.image, hidden);
+    LayerImage::blitAround(painter, placement, shell.image, hidden, shell.core);
     paintFace(painter, face, &shell);
 }
 

@@ -169,6 +169,7 @@ private:
     struct ShellImage {
         QImage image;
         LayerImage::Placement placement;
+        LayerImage::SolidCore core; // filled or copied rather than blended
         // The face image being drawn; none when the face is drawn in place.
         QImage *target = nullptr;
     };

@@ -156,31 +156,32 @@ namespace {
 // The smallest one-coloured area worth filling instead of blending.
 constexpr int smallestSolidArea = 4096;
 
-// The largest rectangle through (x, y) of pixels equal to `colour`, grown
-// first along the row (`alongRow`) or the column, then across.
-QRect grownSolid(const QImage &image, int x, int y, QRgb colour, bool alongRow)
+// The largest rectangle through (x, y) of pixels that `fits`, grown first
+// along the row (`alongRow`) or the column, then across.
+template <typename Fits>
+QRect grownArea(const QImage &image, int x, int y, Fits fits, bool alongRow)
 {
     const auto at = [&](int column, int row) {
-        return reinterpret_cast<const QRgb *>(image.constScanLine(row))[column];
+        return fits(reinterpret_cast<const QRgb *>(image.constScanLine(row))[column]);
     };
     const auto rowSolid = [&](int row, int left, int right) {
         const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(row));
-        return std::all_of(pixels + left, pixels + right + 1, [colour](QRgb pixel) { return pixel == colour; });
+        return std::all_of(pixels + left, pixels + right + 1, fits);
     };
     int left = x, right = x, top = y, bottom = y;
     if (alongRow) {
-        while (left > 0 && at(left - 1, y) == colour)
+        while (left > 0 && at(left - 1, y))
             --left;
-        while (right + 1 < image.width() && at(right + 1, y) == colour)
+        while (right + 1 < image.width() && at(right + 1, y))
             ++right;
         while (top > 0 && rowSolid(top - 1, left, right))
             --top;
         while (bottom + 1 < image.height() && rowSolid(bottom + 1, left, right))
             ++bottom;
     } else {
-        while (top > 0 && at(x, top - 1) == colour)
+        while (top > 0 && at(x, top - 1))
             --top;
-        while (bottom + 1 < image.height() && at(x, bottom + 1) == colour)
+        while (bottom + 1 < image.height() && at(x, bottom + 1))
             ++bottom;
         // The columns solid in every one of those rows, found row by row
         // (reading along rows, as the image lies in memory).
@@ -189,9 +190,9 @@ QRect grownSolid(const QImage &image, int x, int y, QRgb colour, bool alongRow)
         for (int row = top; row <= bottom; ++row) {
             const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(row));
             int rowLeft = x, rowRight = x;
-            while (rowLeft > left && pixels[rowLeft - 1] == colour)
+            while (rowLeft > left && fits(pixels[rowLeft - 1]))
                 --rowLeft;
-            while (rowRight < right && pixels[rowRight + 1] == colour)
+            while (rowRight < right && fits(pixels[rowRight + 1]))
                 ++rowRight;
             left = rowLeft;
             right = rowRight;
@@ -245,10 +246,16 @@ SolidCore solidCore(const QImage &image)
         return core;
     const int x = image.width() / 2;
     const int y = image.height() / 2;
-    core.colour = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
-    if (qAlpha(core.colour) == 0 || !fillsExactly(core.colour))
-        return SolidCore();
-    core.rects = { grownSolid(image, x, y, core.colour, true), grownSolid(image, x, y, core.colour, false) };
+    const QRgb middle = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+    if (format == QImage::Format_ARGB32_Premultiplied && qAlpha(middle) == 255) {
+        const auto isOpaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+        core.opaqueRects = { grownArea(image, x, y, isOpaque, true), grownArea(image, x, y, isOpaque, false) };
+    }
+    if (qAlpha(middle) == 0 || !fillsExactly(middle))
+        return core;
+    core.colour = middle;
+    const auto isColour = [middle](QRgb pixel) { return pixel == middle; };
+    core.rects = { grownArea(image, x, y, isColour, true), grownArea(image, x, y, isColour, false) };
     return core;
 }
 
@@ -286,12 +293,22 @@ void blitAround(QPainter &painter, const Placement &placement, const QImage &ima
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint origin = placement.pixels.topLeft();
     const QRect skipped = hidden.translated(-origin).intersected(image.rect());
-    if (!core.isEmpty()) {
+    if (!core.isEmpty() || core.hasOpaqueRects()) {
         QRegion visible(image.rect());
         if (!skipped.isEmpty())
             visible -= skipped;
         const QRegion solid = (QRegion(core.rects[0]) + QRegion(core.rects[1])) & visible;
-        for (const QRect &part : visible - solid)
+        // Opaque pixels are copied: read as an opaque format, the same bits
+        // are a plain copy for the engine rather than a blend that gives
+        // the same result.
+        const QRegion opaque = ((QRegion(core.opaqueRects[0]) + QRegion(core.opaqueRects[1])) & visible) - solid;
+        if (!opaque.isEmpty()) {
+            const QImage opaqueView(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                                    QImage::Format_RGB32);
+            for (const QRect &part : opaque)
+                painter.drawImage(origin + part.topLeft(), opaqueView, part);
+        }
+        for (const QRect &part : visible - solid - opaque)
             painter.drawImage(origin + part.topLeft(), image, part);
         // Whole pixels, filled without antialiasing: the engine's plain fill.
         painter.setRenderHint(QPainter::Antialiasing, false);

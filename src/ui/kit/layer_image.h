@@ -93,15 +93,20 @@ QRect insideBand(const Placement &placement, const QMarginsF &band);
 // middle row, one tallest down its middle column, every pixel of both the
 // same premultiplied `colour`. Such pixels are filled rather than blended
 // from the image: no image to read, and an opaque colour is a plain store.
+// Beside it, where a premultiplied image is opaque throughout (a card's
+// gradient fill), two such rectangles whose pixels are copied, not blended.
 struct SolidCore {
     std::array<QRect, 2> rects;
     QRgb colour = 0;
+    std::array<QRect, 2> opaqueRects;
 
     bool isEmpty() const { return rects[0].isEmpty() && rects[1].isEmpty(); }
+    bool hasOpaqueRects() const { return !opaqueRects[0].isEmpty() || !opaqueRects[1].isEmpty(); }
 };
 
 // The solid core of a premultiplied image, empty when its middle pixel is
-// transparent or the one-coloured area is too small to be worth filling.
+// transparent or the one-coloured area is too small to be worth filling;
+// its opaque rectangles likewise.
 SolidCore solidCore(const QImage &image);
 
 // The image a raster painter draws into, when it is a 32-bit premultiplied

@@ -24,7 +24,7 @@ void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString
     if (const auto placement = LayerImage::place(painter, frame)) {
         const LayerImage::Placement made = phaseSteps > 0 ? LayerImage::coarsened(*placement, phaseSteps) : *placement;
         const QRgb under = backdrop.isValid() && backdrop.alpha() == 255 ? backdrop.rgba() : 0;
-        const Kept &layer = kept(made, frame, look, paint, under);
+        const Layer &layer = kept(made, frame, look, paint, under);
         if (hidden.isEmpty())
             LayerImage::blit(painter, *placement, layer.image, band, layer.core);
         else
@@ -40,14 +40,20 @@ QImage LayerImageCache::image(const LayerImage::Placement &placement, const QRec
     return kept(placement, frame, look, paint).image;
 }
 
-const LayerImageCache::Kept &LayerImageCache::kept(const LayerImage::Placement &placement, const QRectF &frame,
+LayerImageCache::Layer LayerImageCache::layer(const LayerImage::Placement &placement, const QRectF &frame,
+                                              const QString &look, const LayerImage::PaintFunction &paint)
+{
+    return kept(placement, frame, look, paint);
+}
+
+const LayerImageCache::Layer &LayerImageCache::kept(const LayerImage::Placement &placement, const QRectF &frame,
                                                    const QString &look, const LayerImage::PaintFunction &paint,
                                                    QRgb backdrop)
 {
     Key key{ look, frame.width(), frame.height(), placement.key(), backdrop };
-    if (const Kept *found = cache_.object(key))
+    if (const Layer *found = cache_.object(key))
         return *found;
-    auto made = std::make_unique<Kept>();
+    auto made = std::make_unique<Layer>();
     LayerImage::render(made->image, placement, frame, paint);
     if (backdrop != 0)
         made->image = LayerImage::over(made->image, backdrop);
@@ -58,7 +64,7 @@ const LayerImageCache::Kept &LayerImageCache::kept(const LayerImage::Placement &
         uncached_ = std::move(*made);
         return uncached_;
     }
-    Kept *inserted = made.release();
+    Layer *inserted = made.release();
     cache_.insert(std::move(key), inserted, cost);
     return *inserted;
 }

@@ -41,10 +41,20 @@ public:
     void draw(QPainter &painter, const QRectF &frame, const QString &look, const LayerImage::PaintFunction &paint,
               const QMarginsF &band = QMarginsF(), int phaseSteps = 0, const QRect &hidden = QRect(),
               const QColor &backdrop = QColor());
+    // A kept image with its one-coloured and opaque areas, which are filled
+    // or copied rather than blended when it is drawn.
+    struct Layer {
+        QImage image;
+        LayerImage::SolidCore core;
+    };
+
     // The kept image of `look` for a frame placed at `placement`, made first
     // if needed (see LayerImage::render()).
     QImage image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                  const LayerImage::PaintFunction &paint);
+    // The same with its core, for LayerImage::blitAround().
+    Layer layer(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+                const LayerImage::PaintFunction &paint);
 
     qsizetype count() const { return cache_.count(); }
 
@@ -63,19 +73,12 @@ private:
         }
     };
 
-    // An image with the one-coloured area that is filled rather than
-    // blended when it is drawn.
-    struct Kept {
-        QImage image;
-        LayerImage::SolidCore core;
-    };
-
-    const Kept &kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+    const Layer &kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                      const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
 
-    QCache<Key, Kept> cache_;
+    QCache<Key, Layer> cache_;
     // What kept() returns when the image was too large to keep.
-    Kept uncached_;
+    Layer uncached_;
 };
 
 } // namespace glimora

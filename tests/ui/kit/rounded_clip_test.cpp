@@ -79,10 +79,17 @@ TEST(RoundedClipTest, InPlaceAndScratchDrawingAgreeWithAPathClip)
 }
 
 // Where a kept layer is one colour, filling that colour gives exactly what
-// blending the layer gives, for an opaque and a translucent colour.
+// blending the layer gives, for an opaque and a translucent colour; where it
+// is opaque in many colours (a gradient), copying its pixels does too.
 TEST(RoundedClipTest, SolidCoresFillExactlyWhatBlendingGives)
 {
-    for (const QColor fill : { QColor(255, 255, 255), QColor(255, 255, 255, 12), QColor(30, 140, 250, 90) }) {
+    QLinearGradient gradient(0, 8, 0, 88);
+    gradient.setColorAt(0, QColor(40, 120, 230));
+    gradient.setColorAt(1, QColor(250, 250, 250));
+    for (const QBrush fill : { QBrush(QColor(255, 255, 255)), QBrush(QColor(255, 255, 255, 12)),
+                               QBrush(QColor(30, 140, 250, 90)), QBrush(gradient) }) {
+        const bool isGradient = fill.style() == Qt::LinearGradientPattern;
+        const std::string name = isGradient ? "gradient" : fill.color().name(QColor::HexArgb).toStdString();
         QImage onto = canvas(QImage::Format_ARGB32_Premultiplied, 2);
         QPainter probe(&onto);
         const auto placement = LayerImage::place(probe, QRectF(10, 8, 110, 80));
@@ -97,7 +104,8 @@ TEST(RoundedClipTest, SolidCoresFillExactlyWhatBlendingGives)
             painter.drawPath(card);
         });
         const LayerImage::SolidCore core = LayerImage::solidCore(layer);
-        EXPECT_FALSE(core.isEmpty()) << fill.name(QColor::HexArgb).toStdString();
+        EXPECT_EQ(core.isEmpty(), isGradient) << name;
+        EXPECT_EQ(core.hasOpaqueRects(), isGradient || fill.color().alpha() == 255) << name;
         const QRect hidden = placement->pixels.adjusted(30, 20, -60, -80);
         const auto blitted = [&](const LayerImage::SolidCore &using_) {
             QImage image = canvas(QImage::Format_ARGB32_Premultiplied, 2);
@@ -106,7 +114,7 @@ TEST(RoundedClipTest, SolidCoresFillExactlyWhatBlendingGives)
             LayerImage::blitAround(painter, *placement, layer, hidden, using_);
             return image;
         };
-        EXPECT_EQ(blitted(core), blitted(LayerImage::SolidCore())) << fill.name(QColor::HexArgb).toStdString();
+        EXPECT_EQ(blitted(core), blitted(LayerImage::SolidCore())) << name;
     }
 }
 
