@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -59,7 +60,8 @@ int millisecondsTo(double fraction)
 // Frames of the flight from step 0 to step 1, one 60 Hz frame apart
 // through its middle (from a tenth to nine tenths of the way). Each flight
 // is a fresh artwork, shown at rest on step 0 first (with the event loop let
-// run, as while the first page is read), so no frame is seen twice; each
+// run and background work let finish, as while the first page is read), so
+// no frame is seen twice; each
 // flight starts a little later along the first frame than the one before,
 // so no two measured frames are alike either.
 void BM_StoryFrameMidFlight(benchmark::State &state)
@@ -86,7 +88,10 @@ void BM_StoryFrameMidFlight(benchmark::State &state)
             artwork = std::make_unique<StoryArtwork>(0);
             artwork->settle();
             paint(*artwork);
+            // The page is read for a while before the step changes: what
+            // the artwork does meanwhile is done.
             QCoreApplication::processEvents();
+            QThreadPool::globalInstance()->waitForDone();
             motion().reduced = false;
             artwork->setStep(1);
             artwork->stepAnimation()->stop();

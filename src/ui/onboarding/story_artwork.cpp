@@ -235,14 +235,51 @@ void StoryArtwork::prepareStillLayers(EffectiveAppearance appearance, qreal pixe
     });
 }
 
-void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance,
-                             qreal pixelRatio)
+StoryTile StoryArtwork::tileIn(int index, int step)
+{
+    const TileScript &script = StoryTiles::tileScripts()[size_t(index)];
+    return StoryTile{screenshots_.screenshot(index, step), index, step == 1 && index == 3,
+                     step == 1 ? script.edgeLight : std::nullopt};
+}
+
+void StoryArtwork::prepareTiles(EffectiveAppearance appearance, qreal pixelRatio)
+{
+    const Prepared rest{step_, appearance, pixelRatio};
+    if (blend() < 1 || rest == preparedTiles_)
+        return;
+    preparedTiles_ = rest;
+    std::vector<StoryTileSprites::FaceNeed> needs;
+    const auto &scripts = StoryTiles::tileScripts();
+    for (int i = 0; i < tileCount; ++i) {
+        const TileScript &script = scripts[size_t(i)];
+        const TilePlacement here = restingPlacement(script, step_);
+        for (const int step : {step_ - 1, step_, step_ + 1}) {
+            if (step < 0 || step > 2)
+                continue;
+            const TilePlacement there = restingPlacement(script, step);
+            if (here.opacity <= 0 && there.opacity <= 0)
+                continue;
+            // Every resolution the flight's scale passes through, and the
+            // slightly larger scale of a tile still settling.
+            const double from = std::min(here.scale, there.scale);
+            const double to = std::max(here.scale, there.scale) * (1 + script.entry.scale);
+            const StoryTile tile = tileIn(i, step);
+            constexpr int samples = 24;
+            for (int k = 0; k <= samples; ++k)
+                needs.push_back({tile, appearance, mix(from, to, double(k) / samples) * pixelRatio});
+        }
+    }
+    sprites_.prepare(needs);
+}
+
+bool StoryArtwork::renderTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance,
+                              qreal pixelRatio)
 {
     if (state.opacity <= 0.001)
-        return;
+        return false;
     const TileFlight::Pose pose = state.flight.pose();
     StoryTileLook look;
-    look.tile = StoryTile{screenshots_.screenshot(index, step_), index, state.isHighlighted, state.edgeLight};
+    look.tile = tileIn(index, step_);
     look.appearance = appearance;
     look.turn = state.turn;
     look.opacity = state.opacity;
@@ -253,7 +290,8 @@ void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &stat
     look.shadowRadius = state.shadowRadius < 17 ? 16 : 18;
     look.shadowOffset = QTransform().rotate(-pose.rotation).map(QPointF(0, state.shadowOffset));
 
-    sprites_.paint(painter, look, state.flight.transform(), pose.scale * pixelRatio);
+    sprites_.render(index, painter, look, state.flight.transform(), pose.scale * pixelRatio);
+    return true;
 }
 
 void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
@@ -297,11 +335,12 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
     layer(-0.7, Still::windowGlow, now.windowShown, 1);
     layer(-0.5, Still::window, now.windowShown, now.windowScale);
     layer(-0.25, Still::arrows, now.windowShown, 1);
+    // The tiles are drawn on worker threads while the layers behind them
+    // are painted here.
     for (int i = 0; i < tileCount; ++i) {
         const TileState state = tileState(i);
-        items.push_back({state.zIndex, int(items.size()), [this, &painter, i, state, appearance, pixelRatio] {
-                             paintTile(painter, i, state, appearance, pixelRatio);
-                         }});
+        if (renderTile(painter, i, state, appearance, pixelRatio))
+            items.push_back({state.zIndex, int(items.size()), [this, &painter, i] { sprites_.blit(i, painter); }});
     }
     layer(100, Still::folderFront, now.folderShown, now.folderScale);
     std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.zIndex < b.zIndex; });
@@ -309,6 +348,7 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
         item.paint();
     painter.restore();
     prepareStillLayers(appearance, pixelRatio);
+    prepareTiles(appearance, pixelRatio);
 }
 
 void StoryArtwork::paintEvent(QPaintEvent *)
@@ -329,6 +369,7 @@ void StoryArtwork::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         layers_ = Layers();
         sprites_.clear();
+        preparedTiles_ = Prepared();
         update();
     }
 }
