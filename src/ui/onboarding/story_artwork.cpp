@@ -342,6 +342,7 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
         if (renderTile(painter, i, state, appearance, pixelRatio))
             items.push_back({state.zIndex, int(items.size()), [this, &painter, i] { sprites_.blit(i, painter); }});
     }
+    sprites_.start();
     layer(100, Still::folderFront, now.folderShown, now.folderScale);
     std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.zIndex < b.zIndex; });
     for (const Item &item : items)

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <numbers>
@@ -68,15 +69,15 @@ StoryTileSprites::Sprite makeShadow(double radius, qreal scale)
         painter.fillPath(continuousRoundedRect(QRectF(0, 0, tileWidth, tileHeight), StoryTile::cornerRadius), Qt::black);
     }
     sprite.image = StoryArtworkLayers::blurred(sprite.image, radius * scale);
-    return sprite;
+    // The margin is wider than the blur reaches.
+    return StoryArtworkLayers::trimmed(sprite);
 }
 
 } // namespace
 
 StoryTileSprites::~StoryTileSprites()
 {
-    for (Slot &slot : slots_)
-        slot.drawing.waitForFinished();
+    drawing_.waitForFinished();
     // The faces being made read the screenshots, which may go with the
     // artwork.
     for (QFuture<Sprite> &face : faces_)
@@ -175,8 +176,13 @@ void StoryTileSprites::prepare(const std::vector<FaceNeed> &needs)
 void StoryTileSprites::render(int slot, QPainter &painter, const StoryTileLook &look, const QTransform &placed,
                               qreal pixelsPerPoint)
 {
+    if (started_) {
+        // A new frame: the last one's bands are done with.
+        drawing_.waitForFinished();
+        bands_.clear();
+        started_ = false;
+    }
     Slot &into = slots_[size_t(slot)];
-    into.drawing.waitForFinished();
     into.area = QRect();
     const QTransform toDevice = placed * painter.deviceTransform();
     const Sprite flat = face(look, pixelsPerPoint);
@@ -206,35 +212,57 @@ void StoryTileSprites::render(int slot, QPainter &painter, const StoryTileLook &
     }
     into.drawn = QImage(into.buffer.bits(), into.area.width(), into.area.height(), into.buffer.bytesPerLine(),
                         QImage::Format_ARGB32_Premultiplied);
-    const QTransform toBuffer = QTransform::fromTranslate(-into.area.left(), -into.area.top());
-    const qreal opacity = look.opacity;
-    const qreal dropOpacity = look.opacity * look.shadowOpacity;
-    // The worker draws into the buffer's memory through an image of its own:
-    // a copy of `drawn` would detach from it.
-    into.drawing = QtConcurrent::run([bits = into.buffer.bits(), size = into.area.size(), stride = into.buffer.bytesPerLine(),
-                                      flat, drop, faceToBuffer = faceToDevice * toBuffer,
-                                      dropToBuffer = dropToDevice * toBuffer, opacity, dropOpacity] {
-        QImage target(bits, size.width(), size.height(), stride, QImage::Format_ARGB32_Premultiplied);
-        target.fill(Qt::transparent);
-        QPainter painter(&target);
-        // Both images end in clear pixels: antialiasing their edges would
-        // change nothing but the cost.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (!drop.image.isNull()) {
-            painter.setTransform(dropToBuffer);
-            painter.setOpacity(dropOpacity);
-            painter.drawImage(drop.rect, drop.image);
-        }
-        painter.setTransform(faceToBuffer);
-        painter.setOpacity(opacity);
-        painter.drawImage(flat.rect, flat.image);
-    });
+    // Bands short enough for the raster engine to draw on the worker's own
+    // thread rather than hand on to its pool.
+    constexpr int bandRows = 64;
+    for (int top = 0; top < into.area.height(); top += bandRows) {
+        Band band{into.buffer.bits() + top * into.buffer.bytesPerLine(),
+                  QSize(into.area.width(), std::min(bandRows, into.area.height() - top)),
+                  into.buffer.bytesPerLine(),
+                  into.area.topLeft() + QPoint(0, top),
+                  flat,
+                  drop,
+                  faceToDevice,
+                  dropToDevice,
+                  look.opacity,
+                  look.opacity * look.shadowOpacity};
+        bands_.push_back(std::move(band));
+    }
+}
+
+void StoryTileSprites::draw(const Band &band)
+{
+    // An image of its own over the buffer's memory: a shared one would
+    // detach from it.
+    QImage target(band.bits, band.size.width(), band.size.height(), band.stride, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    // Both images end in clear pixels: antialiasing their edges would
+    // change nothing but the cost.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QTransform toBand = QTransform::fromTranslate(-band.origin.x(), -band.origin.y());
+    if (!band.drop.image.isNull()) {
+        painter.setTransform(band.dropToDevice * toBand);
+        painter.setOpacity(band.dropOpacity);
+        painter.drawImage(band.drop.rect, band.drop.image);
+    }
+    painter.setTransform(band.faceToDevice * toBand);
+    painter.setOpacity(band.opacity);
+    painter.drawImage(band.face.rect, band.face.image);
+}
+
+void StoryTileSprites::start()
+{
+    if (bands_.empty())
+        return;
+    drawing_ = QtConcurrent::map(bands_, draw);
+    started_ = true;
 }
 
 void StoryTileSprites::blit(int slot, QPainter &painter)
 {
     Slot &from = slots_[size_t(slot)];
-    from.drawing.waitForFinished();
+    drawing_.waitForFinished();
     if (from.area.isEmpty())
         return;
     painter.save();
@@ -250,13 +278,13 @@ void StoryTileSprites::blit(int slot, QPainter &painter)
 void StoryTileSprites::paint(QPainter &painter, const StoryTileLook &look, const QTransform &placed, qreal pixelsPerPoint)
 {
     render(0, painter, look, placed, pixelsPerPoint);
+    start();
     blit(0, painter);
 }
 
 void StoryTileSprites::clear()
 {
-    for (Slot &slot : slots_)
-        slot.drawing.waitForFinished();
+    drawing_.waitForFinished();
     for (QFuture<Sprite> &face : faces_)
         face.waitForFinished();
     faces_.clear();

@@ -35,11 +35,13 @@ struct StoryTileLook {
 // made on the spot.
 //
 // A frame draws each tile (its shadow, then its face turned in perspective)
-// into a buffer of its own, all tiles side by side on worker threads while
-// the caller paints what lies behind them, and then blends the buffers in
-// order at whole device pixels, the raster engine's cheapest draw. Drawn
-// one after another on the caller's thread, each transformed draw would be
-// split into bands for the engine's thread pool and waited for in turn.
+// into a buffer of its own, in bands of rows side by side on worker threads
+// while the caller paints what lies behind the tiles, and then blends the
+// buffers in order at whole device pixels, the raster engine's cheapest
+// draw. Drawn one after another on the caller's thread, each transformed
+// draw would be split into bands for the engine's own thread pool and
+// waited for in turn; the bands here are short enough that the engine draws
+// each on the worker that has it.
 class StoryTileSprites {
 public:
     // An image and the rectangle it covers in the tile's own points.
@@ -57,15 +59,17 @@ public:
 
     static constexpr int slotCount = 16;
 
-    // Starts drawing, into buffer `slot`, the tile in `look` placed by
+    // Sets buffer `slot` to be drawn with the tile in `look` placed by
     // `placed` (from the tile's own points to the painter's), at about
     // `pixelsPerPoint`: its shadow at the tile's opacity times the shadow's,
     // then its face at the tile's opacity over it (a faded tile shows its
     // shadow through).
     void render(int slot, QPainter &painter, const StoryTileLook &look, const QTransform &placed, qreal pixelsPerPoint);
+    // Starts drawing the buffers set since the last start.
+    void start();
     // Blends buffer `slot` once it is drawn.
     void blit(int slot, QPainter &painter);
-    // Both at once.
+    // All three for one tile.
     void paint(QPainter &painter, const StoryTileLook &look, const QTransform &placed, qreal pixelsPerPoint);
 
     // Starts making, on worker threads, the faces in `needs` not made yet,
@@ -106,12 +110,25 @@ private:
         QImage buffer;
         QRect area;
         QImage drawn; // the part of the buffer covering `area`
-        QFuture<void> drawing;
     };
+    // Some rows of a tile's buffer and what to draw there.
+    struct Band {
+        uchar *bits;
+        QSize size;
+        qsizetype stride;
+        QPoint origin; // the device pixel at the band's top left
+        Sprite face, drop;
+        QTransform faceToDevice, dropToDevice;
+        qreal opacity, dropOpacity;
+    };
+    static void draw(const Band &band);
 
     QHash<FaceKey, QFuture<Sprite>> faces_;
     QHash<quint64, QFuture<Sprite>> shadows_;
     std::array<Slot, slotCount> slots_;
+    std::vector<Band> bands_;
+    QFuture<void> drawing_;
+    bool started_ = false;
 };
 
 } // namespace glimora
