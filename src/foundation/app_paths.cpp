@@ -43,7 +43,9 @@ QString userDefaultsFile()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Glimora Pro/defaults.json");
 }
 
-QString homeFolder()
+namespace {
+
+QString readHomeFolder()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
@@ -53,6 +55,16 @@ QString homeFolder()
         && result->pw_dir[0] != '\0')
         return QDir::cleanPath(QString::fromLocal8Bit(result->pw_dir));
     return QDir::cleanPath(QDir::homePath());
+}
+
+} // namespace
+
+QString homeFolder()
+{
+    // The account's home does not change while the app runs; reading the
+    // user database costs file reads, and paths are shown per row.
+    static const QString folder = readHomeFolder();
+    return folder;
 }
 
 } // namespace glimora::AppPaths

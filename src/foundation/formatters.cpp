@@ -4,7 +4,10 @@
 #include "foundation/localization.h"
 
 #include <QDir>
+#include <atomic>
 #include <cmath>
+#include <ctime>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -106,6 +109,30 @@ RelativeOffset largestDifference(const QDateTime &from, const QDateTime &to)
     return { double(seconds), UDAT_REL_UNIT_SECOND };
 }
 
+// `date` as the local wall clock reads it, tagged UTC. Calendar steps on it
+// keep the local time of day, as steps on a local date-time do, but cost no
+// time zone lookup: on a local date-time every step and comparison goes
+// through mktime(), which reads the zone file's status each time.
+QDateTime localWallClock(Date date)
+{
+    const qint64 milliseconds = date.toQDateTime().toMSecsSinceEpoch();
+    time_t seconds = time_t(milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0));
+    tm parts{};
+    if (!localtime_r(&seconds, &parts))
+        return date.toQDateTime();
+    return QDateTime::fromMSecsSinceEpoch(milliseconds + qint64(parts.tm_gmtoff) * 1000, Qt::UTC);
+}
+
+// localtime_r() keeps the zone it read first; a zone changed while the app
+// runs is read again at most once a minute.
+void refreshTimeZoneEachMinute(Date now)
+{
+    static std::atomic<qint64> checkedMinute{ std::numeric_limits<qint64>::min() };
+    const qint64 minute = qint64(std::floor(now.secondsSinceReferenceDate() / 60));
+    if (checkedMinute.exchange(minute) != minute)
+        tzset();
+}
+
 // ICU formatters are costly to build: one per locale, kept for the process.
 // Their texts are costly too and few (a count of one unit, past or future),
 // so each is kept once made: a grid paints one per card.
@@ -178,8 +205,9 @@ QString relativeTimeText(Date date, Date now, const QLocale &locale)
         return glimora::localize(QStringLiteral("Just now"), {}, locale);
 
     const bool future = interval > 0;
-    const QDateTime earlier = (future ? now : date).toQDateTime().toLocalTime();
-    const QDateTime later = (future ? date : now).toQDateTime().toLocalTime();
+    refreshTimeZoneEachMinute(now);
+    const QDateTime earlier = localWallClock(future ? now : date);
+    const QDateTime later = localWallClock(future ? date : now);
     const RelativeOffset offset = largestDifference(earlier, later);
 
     const double signedValue = future ? offset.value : -offset.value;

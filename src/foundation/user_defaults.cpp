@@ -237,8 +237,13 @@ void UserDefaults::set(const QString &key, const QVariant &value)
     }
     {
         QMutexLocker lock(&mutex_);
-        values_[key] = normalised;
-        saveLocked();
+        QVariant &stored = values_[key];
+        // The same value of the same type again leaves the file as it is:
+        // each save waits for the disk, and launch writes some values again.
+        const bool same = stored.typeId() == normalised.typeId() && stored == normalised;
+        stored = normalised;
+        if (!same)
+            saveLocked();
     }
     Q_EMIT valueChanged(key);
 }

@@ -52,23 +52,33 @@ CaptureColumns::~CaptureColumns()
     QObject::disconnect(metadataConnection_);
 }
 
+PreparedLibraryColumns PreparedLibraryColumns::build(const QList<Capture> &library,
+                                                     const MetadataFileContents::Entries &entries)
+{
+    PreparedLibraryColumns prepared;
+    prepared.index = CaptureIndex::of(library);
+    prepared.entries = entries;
+    prepared.metadata.extend(prepared.index.pointers, prepared.entries);
+    return prepared;
+}
+
 void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> &desktop)
 {
     if (!library.isSharedWith(library_) || !desktop.isSharedWith(desktop_)) {
-        rebuildCaptureColumns(library, desktop);
-        rebuildMetadataColumns();
+        if (!rebuildCaptureColumns(library, desktop) || !patchMetadataColumns())
+            rebuildMetadataColumns();
         return;
     }
     if (metadataStale_ && !patchMetadataColumns())
         rebuildMetadataColumns();
 }
 
-void CaptureColumns::prepare(std::shared_ptr<const CaptureIndex> library)
+void CaptureColumns::prepare(std::optional<PreparedLibraryColumns> library)
 {
     prepared_ = std::move(library);
 }
 
-void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
+bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
 {
     // Kept results hold the old lists' captures.
     visibleLists_.clear();
@@ -79,16 +89,24 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     const size_t count = size_t(library_.size() + desktop_.size());
 
     // The library's part comes prepared off the GUI thread when it can.
+    const bool isPrepared = prepared_ && prepared_->index.describes(library_);
     CaptureIndex index;
-    if (prepared_ && prepared_->describes(library_))
-        index = *prepared_;
-    else
+    if (isPrepared) {
+        index = std::move(prepared_->index);
+        // The Desktop's rows read the same copy of the records as the
+        // library's, so that one patch brings them all up to date.
+        metadataColumns_ = std::move(prepared_->metadata);
+        builtEntries_ = std::move(prepared_->entries);
+    } else {
         index = CaptureIndex::of(library_);
+    }
     prepared_.reset();
     index.pointers.reserve(count);
     index.dates.reserve(count);
     for (const Capture &capture : std::as_const(desktop_))
         index.append(capture);
+    if (isPrepared)
+        metadataColumns_.extend(index.pointers, builtEntries_);
     captures_ = std::move(index.pointers);
     dates_ = std::move(index.dates);
     indexOfID_ = std::move(index.indexOfID);
@@ -101,19 +119,16 @@ void CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     fileHosts_.clear();
     hasSourceHosts_ = false;
     sourceHosts_.clear();
-}
-
-void CaptureColumns::setMetadataRow(size_t index, const CaptureMetadata *record)
-{
-    favorites_[index] = record && record->isFavorite ? 1 : 0;
-    storedKinds_[index] = record ? record->kind : std::nullopt;
-    lastViewed_[index] = record && record->lastViewedAt ? record->lastViewedAt->secondsSinceReferenceDate()
-                                                        : Date::distantPast().secondsSinceReferenceDate();
+    if (isPrepared) {
+        ++metadataVersion_;
+        clearMetadataDerived();
+    }
+    return isPrepared;
 }
 
 bool CaptureColumns::patchMetadataColumns()
 {
-    if (hasRepeatedIDs_ || favorites_.size() != captures_.size())
+    if (hasRepeatedIDs_ || metadataColumns_.size() != captures_.size())
         return false;
     using Entries = MetadataFileContents::Entries;
     const Entries &entries = metadata_.entries();
@@ -158,7 +173,7 @@ bool CaptureColumns::patchMetadataColumns()
         const qsizetype index = indexOfID(change.id);
         if (index < 0)
             continue;
-        setMetadataRow(size_t(index), change.after);
+        metadataColumns_.setRow(size_t(index), change.after);
         if (hasSourceHosts_ && before.sourceURL != after.sourceURL)
             sourceHosts_[size_t(index)] = storedOrFileHost(size_t(index), change.after);
     }
@@ -182,22 +197,13 @@ void CaptureColumns::rebuildMetadataColumns()
     ++metadataVersion_;
     const MetadataStore::Entries &entries = metadata_.entries();
     builtEntries_ = entries;
-    const size_t count = captures_.size();
-    favorites_.assign(count, 0);
-    storedKinds_.assign(count, std::nullopt);
-    lastViewed_.assign(count, Date::distantPast().secondsSinceReferenceDate());
-    if (!entries.isEmpty()) {
-        for (size_t index = 0; index < count; ++index) {
-            const auto found = entries.constFind(captures_[index]->id);
-            if (found == entries.cend())
-                continue;
-            favorites_[index] = found->isFavorite ? 1 : 0;
-            storedKinds_[index] = found->kind;
-            if (found->lastViewedAt)
-                lastViewed_[index] = found->lastViewedAt->secondsSinceReferenceDate();
-        }
-    }
+    metadataColumns_ = {};
+    metadataColumns_.extend(captures_, entries);
+    clearMetadataDerived();
+}
 
+void CaptureColumns::clearMetadataDerived()
+{
     metadataSearchTexts_.clear();
     hasSourceKeys_ = false;
     sourceKeyIndexes_.clear();

@@ -2,6 +2,7 @@
 
 #include "library/capture_index.h"
 #include "library/capture_list_memo.h"
+#include "library/metadata_columns.h"
 #include "model/capture.h"
 #include "model/capture_filter.h"
 #include "model/capture_kind.h"
@@ -24,6 +25,17 @@
 namespace glimora {
 
 class MetadataStore;
+
+// The columns of a library list built ahead, off the GUI thread: the list's
+// index and the metadata columns read from a copy of the records taken on
+// the GUI thread (`entries`), which the adoption brings up to date.
+struct PreparedLibraryColumns {
+    CaptureIndex index;
+    MetadataColumns metadata;
+    MetadataFileContents::Entries entries;
+
+    static PreparedLibraryColumns build(const QList<Capture> &library, const MetadataFileContents::Entries &entries);
+};
 
 // Per-capture values of the combined capture list (library captures, then
 // Desktop screenshots) that the list operations read on every redraw: the
@@ -53,8 +65,9 @@ public:
 
     void update(const QList<Capture> &library, const QList<Capture> &desktop);
     // Columns of a library list built ahead, off the GUI thread: the next
-    // update with that very list takes them instead of building them.
-    void prepare(std::shared_ptr<const CaptureIndex> library);
+    // update with that very list takes them instead of building them, and
+    // patches only the metadata rows of records changed since.
+    void prepare(std::optional<PreparedLibraryColumns> library);
 
     // Counted up by every change of the metadata columns, so that a kept
     // result can tell whether the metadata it read still holds.
@@ -99,10 +112,13 @@ public:
 
     // Seconds since the reference date.
     double date(qsizetype index) const { return dates_[size_t(index)]; }
-    bool isFavorite(qsizetype index) const { return favorites_[size_t(index)] != 0; }
-    const std::optional<CaptureKind> &storedKind(qsizetype index) const { return storedKinds_[size_t(index)]; }
+    bool isFavorite(qsizetype index) const { return metadataColumns_.favorites[size_t(index)] != 0; }
+    const std::optional<CaptureKind> &storedKind(qsizetype index) const
+    {
+        return metadataColumns_.storedKinds[size_t(index)];
+    }
     // Seconds since the reference date; the distant past when never viewed.
-    double lastViewed(qsizetype index) const { return lastViewed_[size_t(index)]; }
+    double lastViewed(qsizetype index) const { return metadataColumns_.lastViewed[size_t(index)]; }
 
     // False when the folded needle holds the character that separates the
     // search texts; the caller then searches field by field.
@@ -129,12 +145,14 @@ public:
     const std::optional<QString> &sourceHost(qsizetype index);
 
 private:
-    void rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop);
+    // True when the metadata columns came prepared with the library's.
+    bool rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop);
     void rebuildMetadataColumns();
+    // Drops the values built on first use from the metadata.
+    void clearMetadataDerived();
     // Applies the records that differ from `builtEntries_`; false when a
     // full rebuild is the cheaper or the only correct way.
     bool patchMetadataColumns();
-    void setMetadataRow(size_t index, const CaptureMetadata *record);
     // Folded search texts of every capture, each text ended by the
     // separator, and where each capture's texts begin (plus the end).
     struct SearchTexts {
@@ -162,7 +180,7 @@ private:
     // The lists the columns describe; holding them keeps their storage, and
     // so the captures below, from changing under the columns.
     QList<Capture> library_;
-    std::shared_ptr<const CaptureIndex> prepared_;
+    std::optional<PreparedLibraryColumns> prepared_;
     QList<Capture> desktop_;
     qsizetype libraryCount_ = 0;
     std::vector<const Capture *> captures_;
@@ -181,9 +199,7 @@ private:
     // Whether some id names more than one capture (then only a full rebuild
     // reaches every row of a changed record).
     bool hasRepeatedIDs_ = false;
-    std::vector<char> favorites_;
-    std::vector<std::optional<CaptureKind>> storedKinds_;
-    std::vector<double> lastViewed_;
+    MetadataColumns metadataColumns_;
 
     // Built on first use.
     // The file's texts change only with the lists, the stored ones also

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <memory>
 #include <vector>
 
 namespace glimora {
@@ -29,10 +28,6 @@ struct CaptureIndex {
     bool hasRepeatedIDs = false;
 
     static CaptureIndex of(const QList<Capture> &captures);
-    static std::shared_ptr<const CaptureIndex> build(const QList<Capture> &captures)
-    {
-        return std::make_shared<const CaptureIndex>(of(captures));
-    }
 
     // Appends one capture at the next position.
     void append(const Capture &capture);

@@ -46,22 +46,29 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     // before the cancellation still arrives and is dropped by the check. The
     // ending always runs as a later event, never inside this call, even when
     // the scan was over before the continuation was attached.
-    // The library's capture columns are built on a worker thread from the
-    // result, so installing it spares the GUI thread that pass.
-    QFuture<std::shared_ptr<const CaptureIndex>> indexed
-        = future.then(QtFuture::Launch::Async, [](QFuture<ScanResult> finished) -> std::shared_ptr<const CaptureIndex> {
-              try {
-                  return CaptureIndex::build(finished.result().captures);
-              } catch (...) {
-                  return {}; // the failure arrives with the scan's own future below
-              }
-          });
+    // The library's capture columns, the metadata ones included, are built
+    // on a worker thread from the result and the records as they stand now
+    // (or once read), so installing it spares the GUI thread those passes;
+    // the records changed in between are patched when the columns adopt them.
+    // They are handed over beside the future, not as its result, so that
+    // the GUI thread takes them without a copy while the future stays
+    // intact for a later cancellation.
+    auto handoff = std::make_shared<std::optional<PreparedLibraryColumns>>();
+    QFuture<void> prepared = future.then(
+        QtFuture::Launch::Async, [handoff, entries = metadata_->entriesSnapshot()](QFuture<ScanResult> finished) {
+            try {
+                const QList<Capture> captures = finished.result().captures;
+                *handoff = PreparedLibraryColumns::build(captures, entries.result());
+            } catch (...) {
+                // the failure arrives with the scan's own future below
+            }
+        });
     // Once the scan is over, the model going away must stop this stage too.
-    run.task.cancelsFuture(indexed);
-    indexed.then(this, [this, run, future](QFuture<std::shared_ptr<const CaptureIndex>> index) {
+    run.task.cancelsFuture(prepared);
+    prepared.then(this, [this, run, future, handoff](QFuture<void>) {
         QMetaObject::invokeMethod(
             this,
-            [this, run, finished = future, index] {
+            [this, run, finished = future, handoff] {
                 if (run.task.isCancelled())
                     return;
                 std::optional<ScanResult> result;
@@ -74,7 +81,7 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
                 if (result) {
                     if (!columns_)
                         columns_ = std::make_unique<CaptureColumns>(*metadata_);
-                    columns_->prepare(index.resultCount() > 0 ? index.result() : nullptr);
+                    columns_->prepare(std::exchange(*handoff, std::nullopt));
                     finishScan(run, *result);
                 } else {
                     failScan(run, error);

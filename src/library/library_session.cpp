@@ -47,7 +47,19 @@ void LibraryViewModel::openLibrary(const QUrl &url)
     setRootURL(url);
     setUnavailablePath(std::nullopt);
     setUnavailableReason(std::nullopt);
+    // The watcher's start waits for the file system's clock to move on
+    // (a few milliseconds): the library's views are made meanwhile.
+    auto watcher = std::make_unique<FolderWatcher>(
+        [weakSelf = QPointer<LibraryViewModel>(this)] {
+            // Reported on this thread; the watcher holds the model weakly.
+            if (weakSelf)
+                weakSelf->scheduleDebouncedRescan();
+        },
+        FolderWatcher::Timings{timings_.folderWatcherLatency});
+    watcher->beginStart(url.toLocalFile());
     setPhase(Phase::library);
+    watcher->finishStart();
+    watcher_ = std::move(watcher);
     startLibrarySession();
 }
 
@@ -56,17 +68,8 @@ void LibraryViewModel::startLibrarySession()
     if (!rootURL_)
         return;
 
-    // The watcher reports on this thread; it holds the model weakly.
-    QPointer<LibraryViewModel> weakSelf(this);
-    auto watcher = std::make_unique<FolderWatcher>(
-        [weakSelf] {
-            if (weakSelf)
-                weakSelf->scheduleDebouncedRescan();
-        },
-        FolderWatcher::Timings{timings_.folderWatcherLatency});
-    watcher->start(rootURL_->toLocalFile());
-    watcher_ = std::move(watcher);
-
+    // The folder is watched before the scan lists anything: a change the
+    // scan misses is reported.
     rescanLibrary(ScanTrigger::manual);
 
     if (didAttemptDesktopRestore_)

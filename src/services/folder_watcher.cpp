@@ -84,8 +84,23 @@ public:
             return nullptr;
         }
         worker->thread_ = std::thread([raw = worker.get()] { raw->run(); });
-        worker->waitUntilChangesAreStampedLater();
         return worker;
+    }
+
+    // Blocks the caller until the worker has watched the tree or the coarse
+    // clock has passed the start, whichever comes first.
+    void waitUntilChangesAreStampedLater()
+    {
+        std::unique_lock lock(setUpMutex_);
+        for (;;) {
+            if (setUpDone_)
+                return;
+            timespec now {};
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+            if (isLater(now))
+                return;
+            stateChanged_.wait_for(lock, std::chrono::milliseconds(1));
+        }
     }
 
     ~Worker()
@@ -145,22 +160,6 @@ private:
         else
             noteFailure(errno);
         return rootWatch >= 0 || parentWatch_ >= 0;
-    }
-
-    // Blocks the caller until the worker has watched the tree or the coarse
-    // clock has passed the start, whichever comes first.
-    void waitUntilChangesAreStampedLater()
-    {
-        std::unique_lock lock(setUpMutex_);
-        for (;;) {
-            if (setUpDone_)
-                return;
-            timespec now {};
-            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-            if (isLater(now))
-                return;
-            stateChanged_.wait_for(lock, std::chrono::milliseconds(1));
-        }
     }
 
     bool isLater(const timespec &time) const
@@ -439,6 +438,18 @@ FolderWatcher::~FolderWatcher()
 }
 
 void FolderWatcher::start(const QString &folderURL)
+{
+    beginStart(folderURL);
+    finishStart();
+}
+
+void FolderWatcher::finishStart()
+{
+    if (worker_)
+        worker_->waitUntilChangesAreStampedLater();
+}
+
+void FolderWatcher::beginStart(const QString &folderURL)
 {
     stop();
     const quint64 generation = ++generation_;

@@ -39,6 +39,13 @@ public:
     // Watches the tree at `folderURL`, replacing any earlier watch. Never
     // fails to the caller: a watch that cannot be set up is logged.
     void start(const QString &folderURL);
+    // `start` in two steps, for a caller with other work to do while the
+    // file system's clock moves on: `beginStart` returns at once, and what
+    // `start` promises for the changes after it returns holds for the
+    // changes after `finishStart` returns. Nothing that happened before
+    // `beginStart` is reported.
+    void beginStart(const QString &folderURL);
+    void finishStart();
     // Stops watching; nothing more is reported until the next `start`. A
     // set-up still walking the tree stops at the next folder.
     void stop();

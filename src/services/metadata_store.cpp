@@ -98,11 +98,23 @@ void MetadataStore::loadInBackground()
         outcome.writeBlocked = file.isWriteBlocked();
         return outcome;
     });
+    // A future takes one continuation: the records for worker threads come
+    // first, and the load is applied after them.
+    loadedEntries_ = load_.then([](const LoadOutcome &outcome) {
+        return outcome.read ? outcome.contents.entries : Entries();
+    });
     // Always a later event, also when the read was over before this line:
     // whoever started the load can still make changes and connect first.
-    load_.then(this, [this](const LoadOutcome &outcome) {
-        QMetaObject::invokeMethod(this, [this, outcome] { finishLoad(outcome); }, Qt::QueuedConnection);
+    loadedEntries_.then(this, [this](const Entries &) {
+        QMetaObject::invokeMethod(this, [this, outcome = load_.result()] { finishLoad(outcome); }, Qt::QueuedConnection);
     });
+}
+
+QFuture<MetadataStore::Entries> MetadataStore::entriesSnapshot() const
+{
+    if (!loading_)
+        return QtFuture::makeReadyFuture(entries_);
+    return loadedEntries_;
 }
 
 void MetadataStore::waitForLoad()

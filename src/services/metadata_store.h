@@ -76,6 +76,10 @@ public:
     bool isLoading() const { return loading_; }
     // Blocks until a background load is in and applied.
     void waitForLoad();
+    // The records for a worker thread to read: the present ones at once
+    // when no background load runs, else the ones read once it is in (none
+    // when the file could not be read). Later changes are not in them.
+    QFuture<Entries> entriesSnapshot() const;
 
     // The stored record, else the default record.
     CaptureMetadata metadataFor(const QString &id) const;
@@ -165,6 +169,8 @@ private:
 
     bool loading_ = false;
     QFuture<LoadOutcome> load_;
+    // The records read, as `entriesSnapshot` hands them out while loading.
+    QFuture<Entries> loadedEntries_;
     QList<std::function<void()>> changesWhileLoading_;
     // A delayed save came due while loading: it is made once the load is in.
     bool saveAfterLoad_ = false;

@@ -4,6 +4,7 @@
 
 #include <QTimeZone>
 #include <climits>
+#include <ctime>
 #include <gtest/gtest.h>
 
 // Readable failure output for Qt text.
@@ -106,6 +107,25 @@ TEST_F(FormattersTest, RelativeTimesUseTheLargestUnitThatDiffers)
         EXPECT_EQ(relativeTimeText(now.addingSeconds(c.offset), now, QLocale("en")), c.english);
         EXPECT_EQ(relativeTimeText(now.addingSeconds(c.offset), now, QLocale("de")), c.german);
     }
+}
+
+// Months and days are counted on the local wall clock, so a step across a
+// change to summer time neither gains nor loses the hour.
+TEST_F(FormattersTest, RelativeTimesCountOnTheLocalWallClockAcrossSummerTime)
+{
+    const QByteArray previousZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    // 12:00 local on 10 January 2023 (CET, UTC+1).
+    const Date captured = Date::fromUnixSeconds(1'673'348'400);
+    // 12:30 and 11:30 local on 10 July 2023 (CEST, UTC+2).
+    EXPECT_EQ(relativeTimeText(captured, Date::fromUnixSeconds(1'688'985'000), QLocale("en")), "6 months ago");
+    EXPECT_EQ(relativeTimeText(captured, Date::fromUnixSeconds(1'688'981'400), QLocale("en")), "5 months ago");
+    if (previousZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previousZone);
+    tzset();
 }
 
 TEST_F(FormattersTest, MediumDateWithShortTime)

@@ -1,6 +1,7 @@
 #include "library/library_view_model.h"
 #include "services/collection_store.h"
 #include "services/folder_access_service.h"
+#include "services/metadata_store.h"
 #include "services/scan_error.h"
 #include "support/controlled_futures.h"
 #include "support/library_fixture.h"
@@ -383,6 +384,46 @@ TEST(LibraryScans, AppliedResultFillsTheLibraryFigures)
     const auto members = model.collectionStore().collectionWithID(collection.id)->members;
     ASSERT_EQ(members.size(), 1);
     EXPECT_EQ(members.first().fileSize, model.captures().first().fileSize);
+}
+
+// The list columns of a result are built from the records as they stood when
+// its scan started; records changed while it ran count once it is applied.
+TEST(LibraryScans, RecordsChangedWhileTheScanRunsCountOnceItIsApplied)
+{
+    LibraryFixture fixture;
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+    const QStringList names{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")};
+    scans.succeed(0, scans.resultWith(names, fixture.clock().now()));
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+    const auto idOf = [&](const QString &name) {
+        for (const Capture &capture : model.captures()) {
+            if (capture.filename == name)
+                return capture.id;
+        }
+        return QString();
+    };
+    MetadataStore &metadata = model.metadata();
+    metadata.setFavorite(true, idOf(QStringLiteral("a.png")));
+    EXPECT_EQ(model.favouriteCaptures(), 1);
+
+    model.rescanLibrary(ScanTrigger::manual);
+    metadata.setFavorite(false, idOf(QStringLiteral("a.png")));
+    metadata.setFavorite(true, idOf(QStringLiteral("b.png")));
+    metadata.setFavorite(true, idOf(QStringLiteral("c.png")));
+    metadata.markViewed(idOf(QStringLiteral("c.png")));
+    scans.succeed(1, scans.resultWith(names + QStringList{QStringLiteral("d.png")}, fixture.clock().now()));
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+
+    ASSERT_EQ(model.captures().size(), 4);
+    EXPECT_EQ(model.favouriteCaptures(), 2);
+    QStringList favourites;
+    for (const Capture &capture : model.capturesForSidebarItem(SidebarItem::favorites()))
+        favourites.append(capture.filename);
+    favourites.sort();
+    EXPECT_EQ(favourites, (QStringList{QStringLiteral("b.png"), QStringLiteral("c.png")}));
+    EXPECT_EQ(model.sortCaptures(model.captures(), CaptureSort::lastViewed).first().filename, QStringLiteral("c.png"));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "foundation/palette.h"
 
 #include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <QWidget>
 
 namespace glimora::test {
@@ -22,6 +25,24 @@ public:
 private:
     FakeReduceMotion source_;
 };
+
+// The largest difference of any channel between two images of one size,
+// compared as pixels of `format`.
+inline int largestChannelDifference(const QImage &a, const QImage &b,
+                                    QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    const QImage left = a.convertToFormat(format);
+    const QImage right = b.convertToFormat(format);
+    int largest = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(left.constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x)
+            for (int shift : { 0, 8, 16, 24 })
+                largest = std::max(largest, std::abs(int((rowA[x] >> shift) & 0xff) - int((rowB[x] >> shift) & 0xff)));
+    }
+    return largest;
+}
 
 // A widget under the palette of one appearance.
 inline void showInAppearance(QWidget &widget, EffectiveAppearance appearance)

@@ -14,6 +14,7 @@
 #include "foundation/palette.h"
 #include "ui/kit/interface_style.h"
 #include "ui/kit/interface_font.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,10 +67,17 @@ bool renderSheet(const GallerySheet &sheet, const QString &suffix, EffectiveAppe
 
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    {
+    // Thumbnails are scaled for their pixel size while first painted; the
+    // sheet shows them as they settle, once their scalings are kept.
+    for (int pass = 0; pass < 4; ++pass) {
+        image.fill(Qt::transparent);
         QPainter painter(&image);
         widget->render(&painter);
+        painter.end();
+        if (ScaledThumbnailCache::shared().pendingCount() == 0)
+            break;
+        ScaledThumbnailCache::shared().finishPending();
+        QApplication::processEvents();
     }
     const QString fileName = QStringLiteral("%1%2-%3@%4x.png")
                                  .arg(sheet.name, suffix, appearance == EffectiveAppearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))

@@ -51,6 +51,7 @@ QPixmap CaptureDragPreview::render(const Capture &capture, int count, qreal devi
     painter.translate(-bounds.topLeft());
     const QRectF frame(QPointF(padding, padding), thumbnailSize);
     ThumbnailLoader loader(capture, ThumbnailSize::grid, service);
+    loader.setScalesWhilePainting(true);
     painter.save();
     painter.setClipPath(continuousRoundedRect(frame, corner));
     ThumbnailView::paint(painter, frame, loader, ThumbnailContentMode::fill, palette);

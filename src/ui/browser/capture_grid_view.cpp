@@ -1,6 +1,7 @@
 #include "ui/browser/capture_grid_view.h"
 
 #include "foundation/formatters.h"
+#include "foundation/palette.h"
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
 #include "model/capture_date.h"
@@ -54,6 +55,9 @@ CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *th
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    // The grid paints every pixel of its viewport itself (see paintEvent()),
+    // so nothing beneath is painted first only to be covered by the cards.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(localize(QStringLiteral("Captures")));
 
     scrollAnimation_.setDuration(scrollDurationMs);
@@ -210,7 +214,7 @@ void CaptureGridView::updateVisibleRows()
     const int columns = columnCount();
     last = std::min(int(items_->captures().size()), last + rowsAhead * columns);
     first = std::max(0, first - rowsAhead * columns);
-    thumbnails_.show(items_->captures(), first, last);
+    thumbnails_.show(items_->captures(), first, last, VisibleThumbnails::Timing::beforePainting);
     for (auto *values : { &hoverValues_, &selectionValues_ }) {
         for (auto it = values->begin(); it != values->end();) {
             if (thumbnails_.loader(it.key()))
@@ -245,12 +249,46 @@ CaptureCard::Content CaptureGridView::cardContent(int row) const
     return content;
 }
 
+QBrush CaptureGridView::backgroundBrush() const
+{
+    // What would show through the viewport: the background of the nearest
+    // ancestor that fills its own.
+    for (const QWidget *widget = viewport()->parentWidget(); widget; widget = widget->parentWidget()) {
+        if (widget->autoFillBackground() || widget->isWindow())
+            return widget->palette().brush(widget->backgroundRole());
+    }
+    return palette().brush(QPalette::Window);
+}
+
+void CaptureGridView::paintBackground(QPainter &painter, const QRegion &dirty, int first, int last) const
+{
+    // The middle of every card is covered by its opaque fill, even lifted by
+    // a hover: only the gaps between cards and their rounded edges need the
+    // background. A translucent card fill shows it everywhere.
+    QRegion background = dirty;
+    const QColor fill = Palette::cardFill().resolved(Palette::appearanceOf(palette()));
+    if (fill.alpha() == 255) {
+        const qreal inset = CaptureCard::cornerRadius + CaptureCard::hoverLift;
+        for (int row = first; row < last; ++row) {
+            const QRectF covered = viewportRect(row).adjusted(inset, inset, -inset, -inset);
+            const QRect whole(QPoint(int(std::ceil(covered.left())), int(std::ceil(covered.top()))),
+                              QPoint(int(std::floor(covered.right())) - 1, int(std::floor(covered.bottom())) - 1));
+            if (whole.isValid())
+                background -= whole;
+        }
+    }
+    const QBrush brush = backgroundBrush();
+    for (const QRect &rect : background)
+        painter.fillRect(rect, brush);
+}
+
 void CaptureGridView::paintEvent(QPaintEvent *event)
 {
     updateVisibleRows();
     QPainter painter(viewport());
     const QRectF dirty = QRectF(event->rect());
     const auto [first, last] = visibleRange();
+    paintBackground(painter, event->region(), first, last);
     for (int row = first; row < last; ++row) {
         const QRectF cell = viewportRect(row);
         // Room for the selection ring and the hover lift.

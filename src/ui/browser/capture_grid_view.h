@@ -116,6 +116,10 @@ private:
     void showMenu(int row, const QPoint &globalPosition);
     void updateAccessibleText();
     QRectF viewportRect(int row) const;
+    // The background of the dirty region where no card's opaque middle
+    // covers it, for cards [first, last).
+    void paintBackground(QPainter &painter, const QRegion &dirty, int first, int last) const;
+    QBrush backgroundBrush() const;
 
     LibraryViewModel &library_;
     ThumbnailService *thumbnailService_;

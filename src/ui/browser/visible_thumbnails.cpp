@@ -3,6 +3,7 @@
 #include "ui/kit/thumbnail_loader.h"
 
 #include <QSet>
+#include <QSignalBlocker>
 
 namespace glimora {
 
@@ -14,31 +15,55 @@ VisibleThumbnails::VisibleThumbnails(QWidget &repaintTarget, ThumbnailService *s
 
 VisibleThumbnails::~VisibleThumbnails() = default;
 
-void VisibleThumbnails::show(const QList<Capture> &captures, int first, int last)
+namespace {
+
+// About three screens of cards of the large grid.
+constexpr std::size_t spareLimit = 96;
+
+} // namespace
+
+void VisibleThumbnails::show(const QList<Capture> &captures, int first, int last, Timing timing)
 {
     QSet<QString> wanted;
     wanted.reserve(std::max(0, last - first));
-    for (int row = std::max(0, first); row < last && row < captures.size(); ++row) {
-        const Capture &capture = captures[row];
-        wanted.insert(capture.id);
-        auto found = loaders_.find(capture.id);
-        if (found == loaders_.end()) {
-            auto loader = std::make_shared<ThumbnailLoader>(capture, ThumbnailSize::grid, service_);
-            QObject::connect(loader.get(), &ThumbnailLoader::changed, repaintTarget_.data(),
-                             qOverload<>(&QWidget::update));
-            found = loaders_.insert(capture.id, loader);
-        } else {
-            (*found)->setCapture(capture);
-        }
-        (*found)->start();
-    }
+    for (int row = std::max(0, first); row < last && row < captures.size(); ++row)
+        wanted.insert(captures[row].id);
+    // Rows that left first, so their loaders serve the rows that came.
     for (auto it = loaders_.begin(); it != loaders_.end();) {
         if (wanted.contains(it.key())) {
             ++it;
-        } else {
-            (*it)->stop();
-            it = loaders_.erase(it);
+            continue;
         }
+        (*it)->stop();
+        if (spares_.size() < spareLimit && it->use_count() == 1)
+            spares_.push_back(std::move(*it));
+        it = loaders_.erase(it);
+    }
+    for (int row = std::max(0, first); row < last && row < captures.size(); ++row) {
+        const Capture &capture = captures[row];
+        auto found = loaders_.find(capture.id);
+        if (found != loaders_.end()) {
+            (*found)->setCapture(capture);
+            (*found)->start();
+            continue;
+        }
+        std::shared_ptr<ThumbnailLoader> loader;
+        if (!spares_.empty()) {
+            loader = std::move(spares_.back());
+            spares_.pop_back();
+            loader->reuseFor(capture);
+        } else {
+            loader = std::make_shared<ThumbnailLoader>(capture, ThumbnailSize::grid, service_);
+            QObject::connect(loader.get(), &ThumbnailLoader::changed, repaintTarget_.data(),
+                             qOverload<>(&QWidget::update));
+        }
+        if (timing == Timing::beforePainting) {
+            const QSignalBlocker quiet(loader.get());
+            loader->start();
+        } else {
+            loader->start();
+        }
+        loaders_.insert(capture.id, std::move(loader));
     }
 }
 

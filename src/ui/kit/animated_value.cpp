@@ -7,36 +7,46 @@ AnimatedValue::AnimatedValue(qreal initial, QObject *parent)
     , value_(initial)
     , target_(initial)
 {
-    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        // Changing the start or end value of a finished animation reports
-        // the value at its old end time; only a running animation moves.
-        if (animation_.state() == QAbstractAnimation::Running)
-            setValue(value.toReal());
-    });
+}
+
+bool AnimatedValue::isRunning() const
+{
+    return animation_ && animation_->state() == QAbstractAnimation::Running;
 }
 
 void AnimatedValue::animateTo(qreal target, const MotionCurve &curve, UnderReduceMotion reduced)
 {
-    if (target == target_ && animation_.state() == QAbstractAnimation::Running)
+    if (target == target_ && isRunning())
         return;
     if ((reduced == UnderReduceMotion::jump && Motion::reduceMotion()) || curve.durationMs <= 0) {
         jumpTo(target);
         return;
     }
-    animation_.stop();
+    if (animation_) {
+        animation_->stop();
+    } else {
+        animation_ = std::make_unique<QVariantAnimation>();
+        connect(animation_.get(), &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            // Changing the start or end value of a finished animation reports
+            // the value at its old end time; only a running animation moves.
+            if (isRunning())
+                setValue(value.toReal());
+        });
+    }
     target_ = target;
     if (value_ == target)
         return;
-    animation_.setEasingCurve(curve.easing);
-    animation_.setDuration(curve.durationMs);
-    animation_.setStartValue(value_);
-    animation_.setEndValue(target);
-    animation_.start();
+    animation_->setEasingCurve(curve.easing);
+    animation_->setDuration(curve.durationMs);
+    animation_->setStartValue(value_);
+    animation_->setEndValue(target);
+    animation_->start();
 }
 
 void AnimatedValue::jumpTo(qreal target)
 {
-    animation_.stop();
+    if (animation_)
+        animation_->stop();
     target_ = target;
     setValue(target);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QVariantAnimation>
+#include <memory>
 
 namespace glimora {
 
@@ -31,8 +32,11 @@ Q_SIGNALS:
 
 private:
     void setValue(qreal value);
+    bool isRunning() const;
 
-    QVariantAnimation animation_;
+    // Made on the first animation: many values never animate (a sidebar
+    // holds three per row), and the animation is an object of its own.
+    std::unique_ptr<QVariantAnimation> animation_;
     qreal value_;
     qreal target_;
 };

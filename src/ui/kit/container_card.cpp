@@ -9,7 +9,9 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/layer_image_cache.h"
+#include "ui/kit/mask_runs.h"
 #include "ui/kit/matched_geometry_animator.h"
+#include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/phosphor_image.h"
@@ -19,10 +21,9 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
-#include <QHash>
 #include <algorithm>
 #include <memory>
-#include <span>
+#include <unordered_map>
 #include <utility>
 #include <cmath>
 
@@ -104,57 +105,6 @@ void keepSpareFaceImage(QImage image)
     spares.push_back(std::move(image));
 }
 
-// The runs of pixels a coverage mask covers at all, row by row: a mask
-// covers a thin band along a frame's edges, which is all that needs mixing.
-class CoverageRuns {
-public:
-    using Run = std::pair<int, int>; // [start, end) in the row
-
-    explicit CoverageRuns(const QImage &mask)
-    {
-        starts_.reserve(std::size_t(mask.height()) + 1);
-        for (int y = 0; y < mask.height(); ++y) {
-            starts_.push_back(runs_.size());
-            const auto *row = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-            for (int x = 0; x < mask.width();) {
-                if (qAlpha(row[x]) == 0) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < mask.width() && qAlpha(row[x]) != 0)
-                    ++x;
-                runs_.emplace_back(start, x);
-            }
-        }
-        starts_.push_back(runs_.size());
-    }
-
-    int rows() const { return int(starts_.size()) - 1; }
-    std::span<const Run> row(int y) const
-    {
-        return std::span<const Run>(runs_.data() + starts_[std::size_t(y)], starts_[std::size_t(y) + 1] - starts_[std::size_t(y)]);
-    }
-
-private:
-    std::vector<std::size_t> starts_;
-    std::vector<Run> runs_;
-};
-
-// The runs of the masks drawn lately, by the mask's identity (masks come from
-// the shared layer cache, so cards of one size and phase share them). GUI
-// thread only.
-const CoverageRuns &coverageRuns(const QImage &mask)
-{
-    static QHash<qint64, std::shared_ptr<const CoverageRuns>> kept;
-    constexpr qsizetype keptLimit = 256;
-    if (const auto found = kept.constFind(mask.cacheKey()); found != kept.cend())
-        return **found;
-    if (kept.size() >= keptLimit)
-        kept.clear();
-    return **kept.insert(mask.cacheKey(), std::make_shared<const CoverageRuns>(mask));
-}
-
 // What of the device pixels a rectangle touches lies outside it: four
 // strips, each a pixel wide at most, that never overlap, so one fill covers
 // each pixel exactly as far as the rectangle leaves it.
@@ -169,14 +119,6 @@ QPainterPath edgeStrips(const QPainter &painter, const QRectF &rect)
         if (strip.width() > 0 && strip.height() > 0)
             strips.addRect(strip);
     return strips;
-}
-
-// `over` mixed into `under` by `amount` of 255, channel by channel.
-QRgb mixedPixel(QRgb over, QRgb under, int amount)
-{
-    const auto mix = [amount](int a, int b) { return (a * amount + b * (255 - amount) + 127) / 255; };
-    return qRgba(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)),
-                 mix(qAlpha(over), qAlpha(under)));
 }
 
 // The band along its edges where an outline drawn inside a frame lies: its
@@ -252,6 +194,7 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
     targeted_.jumpTo(0);
     press_.jumpTo(0);
     dim_.jumpTo(isDimmed ? 1 : 0);
+    hasPaintedFace_ = false;
     setCaptures(captures);
     updateAccessibility();
     if (isVisible())
@@ -277,7 +220,9 @@ void ContainerCard::setCaptures(const QList<Capture> &captures)
             continue;
         }
         loader = std::make_unique<ThumbnailLoader>(previewCaptures_[index], ThumbnailSize::grid);
-        connect(loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
+        // Also when the smooth scaling of a drawn image is kept, which the
+        // face image does not otherwise tell from the image it drew before.
+        connect(loader.get(), &ThumbnailLoader::changed, this, &ContainerCard::invalidateFace);
         if (isVisible())
             loader->start();
     }
@@ -459,42 +404,53 @@ int ContainerCard::heightForWidth(int width) const
     return int(std::ceil(faceHeightForWidth(std::max<qreal>(width - 2 * outerMargin, 0)) + 2 * outerMargin));
 }
 
+void ContainerCard::paintEmptyPreview(QPainter &painter, const QRectF &area) const
+{
+    painter.fillRect(area, Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())));
+    painter.fillRect(area, withOpacity(accent_, placeholderTintOpacity));
+    const QRectF glyph(area.center() - QPointF(placeholderGlyphSize / 2, placeholderGlyphSize / 2),
+                       QSizeF(placeholderGlyphSize, placeholderGlyphSize));
+    PhosphorImage::paint(painter, glyph, icon_, withOpacity(accent_, placeholderGlyphOpacity));
+}
+
 void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell)
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    painter.save();
-    // On the face image the tiles are drawn unclipped by the rounded outline
-    // and the shell is put back outside it afterwards: clipping to a path
-    // costs far more than the few corner pixels it decides.
-    if (!shell)
-        painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
-    if (previewCaptures_.isEmpty()) {
-        painter.fillRect(area, Palette::imagePlaceholder().resolved(appearance));
-        painter.fillRect(area, withOpacity(accent_, placeholderTintOpacity));
-        const QRectF glyph(area.center() - QPointF(placeholderGlyphSize / 2, placeholderGlyphSize / 2),
-                           QSizeF(placeholderGlyphSize, placeholderGlyphSize));
-        PhosphorImage::paint(painter, glyph, icon_, withOpacity(accent_, placeholderGlyphOpacity));
+    if (shell && !shell->target) {
+        paintTilesInPlace(painter, area);
     } else {
-        const auto frames = tileFrames(area, int(previewCaptures_.size()));
-        for (std::size_t index = 0; index < frames.size(); ++index) {
-            const QRectF &frame = frames[index];
-            painter.save();
-            painter.setClipRect(shell ? LayerImage::pixelBounds(painter, frame) : frame, Qt::IntersectClip);
-            ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
-            painter.restore();
-            if (shell)
-                restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame), *shell);
+        painter.save();
+        // On the face image the tiles are drawn unclipped by the rounded
+        // outline and the shell is put back outside it afterwards: clipping
+        // to a path costs far more than the few corner pixels it decides.
+        if (!shell)
+            painter.setClipPath(continuousRoundedRect(area, previewCorner), Qt::IntersectClip);
+        if (previewCaptures_.isEmpty()) {
+            paintEmptyPreview(painter, area);
+        } else {
+            const auto frames = tileFrames(area, int(previewCaptures_.size()));
+            for (std::size_t index = 0; index < frames.size(); ++index) {
+                const QRectF &frame = frames[index];
+                painter.save();
+                painter.setClipRect(shell ? LayerImage::pixelBounds(painter, frame) : frame, Qt::IntersectClip);
+                ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
+                painter.restore();
+                if (shell)
+                    restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame),
+                                        *shell);
+            }
         }
-    }
-    painter.restore();
-    if (shell) {
-        // The device pixels the preview touches, less its rounded outline:
-        // the corners, and what the outline leaves of each edge pixel.
-        QPainterPath outside;
-        outside.setFillRule(Qt::OddEvenFill);
-        outside.addRect(LayerImage::pixelBounds(painter, area));
-        outside.addPath(continuousRoundedRect(area, previewCorner));
-        restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
+        painter.restore();
+        if (shell) {
+            // The device pixels the preview touches, less its rounded
+            // outline: the corners, and what the outline leaves of each
+            // edge pixel.
+            QPainterPath outside;
+            outside.setFillRule(Qt::OddEvenFill);
+            outside.addRect(LayerImage::pixelBounds(painter, area));
+            outside.addPath(continuousRoundedRect(area, previewCorner));
+            restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
+        }
     }
     const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
     drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
@@ -506,6 +462,64 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
                   layer.restore();
               },
               outlineBand(previewCorner, 1, 0));
+}
+
+void ContainerCard::paintTilesInPlace(QPainter &painter, const QRectF &area)
+{
+    LayerImageCache &masks = LayerImageCache::shared();
+    if (previewCaptures_.isEmpty()) {
+        const QRectF whole(QPointF(0, 0), area.size());
+        RoundedClip::paint(painter, area, QStringLiteral("card-preview"),
+                           tileShape(whole, whole).translated(area.topLeft()), previewCornerBand(),
+                           [&](QPainter &target) { paintEmptyPreview(target, area); }, masks);
+        return;
+    }
+    const auto frames = tileFrames(area, int(previewCaptures_.size()));
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        const QRectF &frame = frames[index];
+        // Each tile's part of the outline: its own rectangle, rounded where
+        // it meets a corner of the preview. Its place among the tiles and its
+        // size (which the masks are kept by) name the shape.
+        const QString look = QStringLiteral("card-tile|") + QString::number(frames.size()) + QLatin1Char('|') +
+                             QString::number(index);
+        const QPainterPath shape =
+            tileShape(frame.translated(-area.topLeft()), QRectF(QPointF(0, 0), area.size())).translated(area.topLeft());
+        RoundedClip::paint(painter, frame, look, shape, previewCornerBand(), [&](QPainter &target) {
+            ThumbnailView::paint(target, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
+        }, masks);
+    }
+}
+
+QPainterPath ContainerCard::tileShape(const QRectF &tile, const QRectF &preview)
+{
+    // Cards of one width share their tiles' shapes; intersecting paths costs
+    // more than drawing a tile. GUI thread only.
+    struct Key {
+        qreal x, y, width, height, previewWidth, previewHeight;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &key) const noexcept
+        {
+            return qHashMulti(0, key.x, key.y, key.width, key.height, key.previewWidth, key.previewHeight);
+        }
+    };
+    static std::unordered_map<Key, QPainterPath, KeyHash> kept;
+    const Key key{ tile.x(), tile.y(), tile.width(), tile.height(), preview.width(), preview.height() };
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= 64)
+        kept.clear();
+    QPainterPath rect;
+    rect.addRect(tile);
+    return kept.emplace(key, rect.intersected(continuousRoundedRect(preview, previewCorner))).first->second;
+}
+
+QMarginsF ContainerCard::previewCornerBand()
+{
+    // Past the reach of the rounded corner, and the pixel an edge may share.
+    const qreal reach = 1.6 * previewCorner + 1;
+    return QMarginsF(reach, reach, reach, reach);
 }
 
 void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
@@ -526,7 +540,7 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
     // visited, found once per mask.
     QImage &target = *shell.target;
     const QRect pixels = placement->pixels.intersected(target.rect()).intersected(shell.placement.pixels);
-    const CoverageRuns &runs = coverageRuns(mask);
+    const MaskRuns &runs = MaskRuns::of(mask, MaskRuns::Pixels::covered);
     const QPoint origin = placement->pixels.topLeft();
     for (int row = std::max(0, pixels.top() - origin.y()); row < runs.rows() && row + origin.y() <= pixels.bottom();
          ++row) {
@@ -539,7 +553,7 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
             for (int x = std::max(start + origin.x(), pixels.left()); x <= std::min(end + origin.x() - 1, pixels.right());
                  ++x) {
                 const int amount = qAlpha(coverage[x]);
-                destination[x] = amount == 255 ? source[x] : mixedPixel(source[x], destination[x], amount);
+                destination[x] = amount == 255 ? source[x] : mixedByCoverage(source[x], destination[x], amount);
             }
         }
     }
@@ -571,7 +585,7 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const ContainerShape shape = shellShape();
     const qreal hover = hover_.value();
-    const bool onFaceImage = shell != nullptr;
+    const bool sharedLayers = shell != nullptr;
     if (!shell)
         paintShell(painter, face);
 
@@ -580,7 +594,7 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     paintPreview(painter, preview, shell);
 
     const TextLayout layout = textLayout(face);
-    drawLayer(painter, layout.chip, onFaceImage,
+    drawLayer(painter, layout.chip, sharedLayers,
               QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent_),
               [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent_); });
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
@@ -599,7 +613,7 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
 
     const QColor border = borderColor();
     const qreal width = borderWidth();
-    drawLayer(painter, face, onFaceImage,
+    drawLayer(painter, face, sharedLayers,
               QStringLiteral("card-border|") + rgbaText(border) + QLatin1Char('|') + QString::number(width),
               [&](QPainter &layer) {
                   layer.save();
@@ -680,9 +694,23 @@ void ContainerCard::paintEvent(QPaintEvent *)
         return;
     }
     FaceLook look = faceLook(*placement);
+    // In place only at rest and over an opaque shell: text blended onto a
+    // translucent shell and then onto the device rounds otherwise than text
+    // blended onto the device, and the face must look the same either way.
+    const bool inPlace = hover == 0 && targeted_.value() == 0 &&
+                         Palette::cardFill().resolved(Palette::appearanceOf(palette())).alpha() == 255;
+    if ((faceImage_.isNull() || look != faceImageLook_) && !std::exchange(hasPaintedFace_, true) && inPlace) {
+        paintFaceInPlace(painter, face, *placement);
+        return;
+    }
     if (faceImage_.isNull() || look != faceImageLook_) {
-        if (faceImage_.isNull())
+        // A face lands on one more or one less device pixel as its phase
+        // changes from row to row; its image is then swapped for a spare
+        // of the new size rather than made anew.
+        if (faceImage_.size() != placement->pixels.size()) {
+            keepSpareFaceImage(std::exchange(faceImage_, QImage()));
             faceImage_ = spareFaceImage(placement->pixels.size());
+        }
         // The face image starts as the shared shell, so the shell is copied
         // rather than blended.
         ShellImage shell = shellImage(*placement, face);
@@ -695,6 +723,24 @@ void ContainerCard::paintEvent(QPaintEvent *)
         faceImageLook_ = std::move(look);
     }
     LayerImage::blit(painter, *placement, faceImage_);
+}
+
+void ContainerCard::paintFaceInPlace(QPainter &painter, const QRectF &face, const LayerImage::Placement &placement)
+{
+    ShellImage shell = shellImage(placement, face);
+    // The shell is blitted less what the main tile covers opaquely, as the
+    // face image leaves it out beneath; its rounded corners and edges are
+    // mixed with what lies beneath them, so that band is blitted too.
+    QRect hidden;
+    if (!previewCaptures_.isEmpty()) {
+        const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
+        const QRectF main = tileFrames(preview, int(previewCaptures_.size())).front();
+        hidden = ThumbnailView::opaquePixels(painter.deviceTransform(), main, *loaders_.front(),
+                                             ThumbnailContentMode::fill) &
+                 RoundedClip::insidePixels(painter, main, previewCornerBand());
+    }
+    LayerImage::blitAround(painter, placement, shell.image, hidden);
+    paintFace(painter, face, &shell);
 }
 
 bool ContainerCard::hitButton(const QPoint &position) const

@@ -169,13 +169,27 @@ private:
     struct ShellImage {
         QImage image;
         LayerImage::Placement placement;
-        QImage *target = nullptr; // the face image being drawn
+        // The face image being drawn; none when the face is drawn in place.
+        QImage *target = nullptr;
     };
-    // Draws the face. With `shell`, the painter draws on the face image,
-    // which already holds that shell: the outlines come from the shared
-    // layer images and the preview is cut to its rounded outline by putting
-    // the shell back.
+    // Draws the face. With `shell`, the outlines come from the shared layer
+    // images. With its target, the painter draws on the face image, which
+    // already holds that shell, and the preview is cut to its rounded
+    // outline by putting the shell back; without, the painter draws on the
+    // device, over the shell blitted there.
     void paintFace(QPainter &painter, const QRectF &face, const ShellImage *shell);
+    // Draws the face at rest straight onto the device at `placement`, as
+    // blitting a face image made for it would show it.
+    void paintFaceInPlace(QPainter &painter, const QRectF &face, const LayerImage::Placement &placement);
+    // Draws the preview's tiles on the device, each cut to its part of the
+    // preview's rounded outline.
+    void paintTilesInPlace(QPainter &painter, const QRectF &area);
+    void paintEmptyPreview(QPainter &painter, const QRectF &area) const;
+    // The part of a preview's rounded outline that `tile` covers, both with
+    // the preview's top-left at the origin.
+    static QPainterPath tileShape(const QRectF &tile, const QRectF &preview);
+    // The band along a preview's edges its rounded corners lie in.
+    static QMarginsF previewCornerBand();
     // The shell: its fill and accent gradient.
     void paintShell(QPainter &painter, const QRectF &face) const;
     ShellImage shellImage(const LayerImage::Placement &placement, const QRectF &face) const;
@@ -221,6 +235,9 @@ private:
     // The face at rest as drawn last, blitted while nothing it shows changes.
     QImage faceImage_;
     FaceLook faceImageLook_;
+    // The face was painted since the card was bound; until then it is drawn
+    // in place, as most cards of a scrolling grid are painted only once.
+    bool hasPaintedFace_ = false;
     quint64 faceGeneration_ = 0;
 };
 

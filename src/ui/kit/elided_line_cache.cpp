@@ -5,9 +5,7 @@
 
 namespace glimora {
 
-namespace {
-
-QString singleLine(const QString &text)
+QString singleLineText(const QString &text)
 {
     QString line = text;
     for (QChar &character : line) {
@@ -17,8 +15,6 @@ QString singleLine(const QString &text)
     }
     return line;
 }
-
-} // namespace
 
 ElidedLineCache::ElidedLineCache(const QFont &font, Qt::TextElideMode mode, int capacity)
     : font_(font)
@@ -33,7 +29,7 @@ QStaticText &ElidedLineCache::line(const QString &text, qreal width)
     Key key{ text, width };
     if (QStaticText *kept = lines_.object(key))
         return *kept;
-    auto *made = new QStaticText(QFontMetricsF(font_).elidedText(singleLine(text), mode_, width));
+    auto *made = new QStaticText(QFontMetricsF(font_).elidedText(singleLineText(text), mode_, width));
     made->setTextFormat(Qt::PlainText);
     lines_.insert(std::move(key), made);
     return *made;

@@ -9,6 +9,9 @@ class QPainter;
 
 namespace glimora {
 
+// `text` with its line breaks made spaces, as a single line shows them.
+QString singleLineText(const QString &text);
+
 // Single lines of plain text in one font, cut with an ellipsis to a width,
 // kept ready to draw. Painted views that draw the same names on every
 // frame (a grid of cards as it scrolls or animates) shape and elide each

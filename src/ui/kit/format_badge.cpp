@@ -1,6 +1,7 @@
 #include "ui/kit/format_badge.h"
 
 #include "foundation/localization.h"
+#include "ui/kit/centred_line.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 
@@ -60,9 +61,9 @@ void FormatBadge::paintLabel(QPainter &painter, const QRectF &frame, CaptureForm
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(kitFont(fontSize, QFont::DemiBold));
     painter.setPen(Qt::white);
-    painter.drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, badgeText(format));
+    // Laid out once per format: cards draw a badge on every frame.
+    drawCentredLine(painter, frame, badgeText(format), kitFont(fontSize, QFont::DemiBold));
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/glimora_button.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/centred_line.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
@@ -127,12 +128,8 @@ void GlimoraButton::paint(QPainter &painter, const QRectF &rect, const QString &
 void GlimoraButton::paintLabel(QPainter &painter, const QRectF &rect, const QString &text, const GlimoraButtonStyle &style,
                                EffectiveAppearance appearance)
 {
-    const QFont font = labelFont(style);
-    painter.setFont(font);
     painter.setPen(textColor(style, appearance));
-    const QRectF label = rect.adjusted(horizontalPadding, 0, -horizontalPadding, 0);
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, label.width());
-    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    drawCentredLine(painter, rect.adjusted(horizontalPadding, 0, -horizontalPadding, 0), text, labelFont(style));
 }
 
 void GlimoraButton::paintEvent(QPaintEvent *)

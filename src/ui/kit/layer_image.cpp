@@ -1,6 +1,8 @@
 #include "ui/kit/layer_image.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -134,13 +136,127 @@ QRect insideBand(const Placement &placement, const QMarginsF &band)
     return QRect(left, top, right - left, bottom - top);
 }
 
-void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band)
+namespace {
+
+// The smallest one-coloured area worth filling instead of blending.
+constexpr int smallestSolidArea = 4096;
+
+// The largest rectangle through (x, y) of pixels equal to `colour`, grown
+// first along the row (`alongRow`) or the column, then across.
+QRect grownSolid(const QImage &image, int x, int y, QRgb colour, bool alongRow)
 {
-    blitAround(painter, placement, image,
-               band.isNull() ? QRect() : insideBand(placement, band).translated(placement.pixels.topLeft()));
+    const auto at = [&](int column, int row) {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(row))[column];
+    };
+    const auto rowSolid = [&](int row, int left, int right) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+        return std::all_of(pixels + left, pixels + right + 1, [colour](QRgb pixel) { return pixel == colour; });
+    };
+    int left = x, right = x, top = y, bottom = y;
+    if (alongRow) {
+        while (left > 0 && at(left - 1, y) == colour)
+            --left;
+        while (right + 1 < image.width() && at(right + 1, y) == colour)
+            ++right;
+        while (top > 0 && rowSolid(top - 1, left, right))
+            --top;
+        while (bottom + 1 < image.height() && rowSolid(bottom + 1, left, right))
+            ++bottom;
+    } else {
+        while (top > 0 && at(x, top - 1) == colour)
+            --top;
+        while (bottom + 1 < image.height() && at(x, bottom + 1) == colour)
+            ++bottom;
+        // The columns solid in every one of those rows, found row by row
+        // (reading along rows, as the image lies in memory).
+        left = 0;
+        right = image.width() - 1;
+        for (int row = top; row <= bottom; ++row) {
+            const auto *pixels = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+            int rowLeft = x, rowRight = x;
+            while (rowLeft > left && pixels[rowLeft - 1] == colour)
+                --rowLeft;
+            while (rowRight < right && pixels[rowRight + 1] == colour)
+                ++rowRight;
+            left = rowLeft;
+            right = rowRight;
+        }
+    }
+    const QRect rect(QPoint(left, top), QPoint(right, bottom));
+    return rect.width() * rect.height() >= smallestSolidArea ? rect : QRect();
 }
 
-void blitAround(QPainter &painter, const Placement &placement, const QImage &image, const QRect &hidden)
+// Fills `rect` (device pixels, painter at device pixels) with the
+// premultiplied `colour`. Without antialiasing the raster engine stores an
+// opaque colour straight into the rows; a translucent one (or one under the
+// painter's opacity) is blended span by span, in bands short enough that it
+// does not hand them to its thread pool.
+void fillSolid(QPainter &painter, const QRect &rect, QRgb colour)
+{
+    const QColor color = QColor::fromRgba(qUnpremultiply(colour));
+    if (qAlpha(colour) == 255 && painter.opacity() >= 1) {
+        painter.fillRect(rect, color);
+        return;
+    }
+    constexpr int bandRows = 64;
+    for (int top = rect.top(); top <= rect.bottom(); top += bandRows)
+        painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(bandRows, rect.bottom() + 1 - top)), color);
+}
+
+// Whether the raster engine fills with exactly `colour` (premultiplied)
+// when given it as a QColor, which it premultiplies again at a higher depth:
+// only then is a fill the same as blending the image's pixels.
+bool fillsExactly(QRgb colour)
+{
+    if (qAlpha(colour) == 255)
+        return true;
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    QPainter painter(&probe);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(0, 0, 1, 1), QColor::fromRgba(qUnpremultiply(colour)));
+    painter.end();
+    return *reinterpret_cast<const QRgb *>(probe.constScanLine(0)) == colour;
+}
+
+} // namespace
+
+SolidCore solidCore(const QImage &image)
+{
+    SolidCore core;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.width() < 8 || image.height() < 8)
+        return core;
+    const int x = image.width() / 2;
+    const int y = image.height() / 2;
+    core.colour = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+    if (qAlpha(core.colour) == 0 || !fillsExactly(core.colour))
+        return SolidCore();
+    core.rects = { grownSolid(image, x, y, core.colour, true), grownSolid(image, x, y, core.colour, false) };
+    return core;
+}
+
+void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band,
+          const SolidCore &core)
+{
+    blitAround(painter, placement, image,
+               band.isNull() ? QRect() : insideBand(placement, band).translated(placement.pixels.topLeft()), core);
+}
+
+QImage *rasterDevice(QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
+}
+
+void blitAround(QPainter &painter, const Placement &placement, const QImage &image, const QRect &hidden,
+                const SolidCore &core)
 {
     bool invertible = false;
     const QTransform toPainter = painter.deviceTransform().inverted(&invertible);
@@ -153,7 +269,18 @@ void blitAround(QPainter &painter, const Placement &placement, const QImage &ima
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint origin = placement.pixels.topLeft();
     const QRect skipped = hidden.translated(-origin).intersected(image.rect());
-    if (skipped.isEmpty()) {
+    if (!core.isEmpty()) {
+        QRegion visible(image.rect());
+        if (!skipped.isEmpty())
+            visible -= skipped;
+        const QRegion solid = (QRegion(core.rects[0]) + QRegion(core.rects[1])) & visible;
+        for (const QRect &part : visible - solid)
+            painter.drawImage(origin + part.topLeft(), image, part);
+        // Whole pixels, filled without antialiasing: the engine's plain fill.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (const QRect &part : solid)
+            fillSolid(painter, part.translated(origin), core.colour);
+    } else if (skipped.isEmpty()) {
         painter.drawImage(origin, image);
     } else {
         const int width = image.width();

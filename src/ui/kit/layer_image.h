@@ -4,6 +4,7 @@
 #include <QMarginsF>
 #include <QRect>
 #include <QRectF>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -82,14 +83,39 @@ void render(QImage &image, const Placement &placement, const QRectF &frame, cons
 // leaves none.
 QRect insideBand(const Placement &placement, const QMarginsF &band);
 
+// Where an image is one colour throughout (the fill inside a card's
+// outline): two rectangles of image pixels, one widest across the image's
+// middle row, one tallest down its middle column, every pixel of both the
+// same premultiplied `colour`. Such pixels are filled rather than blended
+// from the image: no image to read, and an opaque colour is a plain store.
+struct SolidCore {
+    std::array<QRect, 2> rects;
+    QRgb colour = 0;
+
+    bool isEmpty() const { return rects[0].isEmpty() && rects[1].isEmpty(); }
+};
+
+// The solid core of a premultiplied image, empty when its middle pixel is
+// transparent or the one-coloured area is too small to be worth filling.
+SolidCore solidCore(const QImage &image);
+
+// The image a raster painter draws into, when it is a 32-bit premultiplied
+// one (a window's backing store, an offscreen frame): views may then work on
+// its pixels directly. Null otherwise.
+QImage *rasterDevice(QPainter &painter);
+
 // Blends `image` (made by render() for an equal placement key) onto the
 // painter at `placement`. With a `band` (painter units per side), only that
 // band along the edges is blended: for images that are transparent inside
 // it, such as outlines, whose inside would cost as much as their edges.
-void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band = QMarginsF());
+void blit(QPainter &painter, const Placement &placement, const QImage &image, const QMarginsF &band = QMarginsF(),
+          const SolidCore &core = SolidCore());
 // Blends `image` like blit(), less the device pixels in `hidden`, which the
-// caller covers opaquely afterwards whatever lies beneath.
-void blitAround(QPainter &painter, const Placement &placement, const QImage &image, const QRect &hidden);
+// caller covers opaquely afterwards whatever lies beneath. The pixels of
+// `core` (solidCore() of `image`) are filled with its colour instead, which
+// gives exactly what blending them gives.
+void blitAround(QPainter &painter, const Placement &placement, const QImage &image, const QRect &hidden,
+                const SolidCore &core = SolidCore());
 
 } // namespace LayerImage
 

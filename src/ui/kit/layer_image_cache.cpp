@@ -2,6 +2,8 @@
 
 #include "services/thumbnail_memory_cache.h"
 
+#include <memory>
+
 namespace glimora {
 
 LayerImageCache::LayerImageCache(qsizetype costLimit)
@@ -21,10 +23,11 @@ void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString
 {
     if (const auto placement = LayerImage::place(painter, frame)) {
         const LayerImage::Placement made = phaseSteps > 0 ? LayerImage::coarsened(*placement, phaseSteps) : *placement;
+        const Kept &layer = kept(made, frame, look, paint);
         if (hidden.isEmpty())
-            LayerImage::blit(painter, *placement, image(made, frame, look, paint), band);
+            LayerImage::blit(painter, *placement, layer.image, band, layer.core);
         else
-            LayerImage::blitAround(painter, *placement, image(made, frame, look, paint), hidden);
+            LayerImage::blitAround(painter, *placement, layer.image, hidden, layer.core);
     }
     else
         paint(painter);
@@ -33,14 +36,27 @@ void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString
 QImage LayerImageCache::image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                               const LayerImage::PaintFunction &paint)
 {
+    return kept(placement, frame, look, paint).image;
+}
+
+const LayerImageCache::Kept &LayerImageCache::kept(const LayerImage::Placement &placement, const QRectF &frame,
+                                                   const QString &look, const LayerImage::PaintFunction &paint)
+{
     Key key{ look, frame.width(), frame.height(), placement.key() };
-    if (const QImage *kept = cache_.object(key))
-        return *kept;
-    QImage made;
-    LayerImage::render(made, placement, frame, paint);
-    // An image larger than the whole limit is dropped at once by insert().
-    cache_.insert(std::move(key), new QImage(made), ThumbnailMemoryCache::cost(made));
-    return made;
+    if (const Kept *found = cache_.object(key))
+        return *found;
+    auto made = std::make_unique<Kept>();
+    LayerImage::render(made->image, placement, frame, paint);
+    made->core = LayerImage::solidCore(made->image);
+    const qsizetype cost = ThumbnailMemoryCache::cost(made->image);
+    if (cost > cache_.maxCost()) {
+        // insert() would drop it at once.
+        uncached_ = std::move(*made);
+        return uncached_;
+    }
+    Kept *inserted = made.release();
+    cache_.insert(std::move(key), inserted, cost);
+    return *inserted;
 }
 
 } // namespace glimora

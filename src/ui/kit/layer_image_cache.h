@@ -57,7 +57,19 @@ private:
         }
     };
 
-    QCache<Key, QImage> cache_;
+    // An image with the one-coloured area that is filled rather than
+    // blended when it is drawn.
+    struct Kept {
+        QImage image;
+        LayerImage::SolidCore core;
+    };
+
+    const Kept &kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+                     const LayerImage::PaintFunction &paint);
+
+    QCache<Key, Kept> cache_;
+    // What kept() returns when the image was too large to keep.
+    Kept uncached_;
 };
 
 } // namespace glimora

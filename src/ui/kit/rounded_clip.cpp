@@ -1,7 +1,9 @@
 #include "ui/kit/rounded_clip.h"
 
 #include "ui/kit/layer_image_cache.h"
+#include "ui/kit/mask_runs.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -74,6 +76,54 @@ void forEachOutside(const QSize &size, const QRect &inside, Row row)
     }
 }
 
+// Draws `paint` once over the frame's whole pixels, straight onto the
+// device, then puts back what lay beneath the pixels the shape leaves out
+// and mixes the ones it covers in part. Only those edge pixels are visited
+// twice; everything else is one plain draw.
+void paintInPlace(QPainter &painter, QImage &device, const LayerImage::Placement &placement, const QImage &mask,
+                  const LayerImage::PaintFunction &paint)
+{
+    const MaskRuns &edges = MaskRuns::of(mask, MaskRuns::Pixels::partial);
+    static std::vector<QRgb> beneath;
+    beneath.resize(edges.pixelCount());
+    const QPoint origin = placement.pixels.topLeft();
+    const QRect bounds = device.rect();
+    // Runs clamped to the device; pixels off it are neither read nor written.
+    const auto forEachRun = [&](auto visit) {
+        std::size_t at = 0;
+        for (int maskRow = 0; maskRow < edges.rows(); ++maskRow) {
+            const int y = origin.y() + maskRow;
+            for (const MaskRuns::Run &run : edges.row(maskRow)) {
+                const int from = std::max(origin.x() + run.from, bounds.left());
+                const int to = std::min(origin.x() + run.to, bounds.right() + 1);
+                if (y >= bounds.top() && y <= bounds.bottom() && from < to)
+                    visit(maskRow, y, from, to, beneath.data() + at + (from - origin.x() - run.from));
+                at += std::size_t(run.to - run.from);
+            }
+        }
+    };
+    const QImage &constDevice = device;
+    forEachRun([&](int, int y, int from, int to, QRgb *saved) {
+        const auto *row = reinterpret_cast<const QRgb *>(constDevice.constScanLine(y));
+        std::memcpy(saved, row + from, std::size_t(to - from) * sizeof(QRgb));
+    });
+    painter.save();
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted(), true);
+    painter.setClipRect(placement.pixels, Qt::IntersectClip);
+    painter.setWorldTransform(world);
+    paint(painter);
+    painter.restore();
+    forEachRun([&](int maskRow, int y, int from, int to, const QRgb *saved) {
+        auto *row = reinterpret_cast<QRgb *>(device.scanLine(y));
+        const auto *coverage = reinterpret_cast<const QRgb *>(mask.constScanLine(maskRow)) - origin.x();
+        for (int x = from; x < to; ++x) {
+            const int amount = qAlpha(coverage[x]);
+            row[x] = amount == 0 ? saved[x - from] : mixedByCoverage(row[x], saved[x - from], amount);
+        }
+    });
+}
+
 } // namespace
 
 QRect insidePixels(const QPainter &painter, const QRectF &frame, const QMarginsF &band)
@@ -88,6 +138,14 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
     const auto placement = LayerImage::place(painter, frame);
     if (!placement)
         return false;
+    const auto makeMask = [&] {
+        return masks.image(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
+                           [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
+    };
+    if (QImage *device = LayerImage::rasterDevice(painter)) {
+        paintInPlace(painter, *device, *placement, makeMask(), paint);
+        return true;
+    }
     // The inside, which the shape covers whole, is drawn in place, clipped
     // to whole device pixels: no copy to blend.
     const QRect inside = insideOf(*placement, band);
@@ -105,8 +163,7 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
     // The band around it is drawn on the scratch image, weighted by the
     // shape's coverage and blended on. Masks of nearly the same phase are
     // shared; the content keeps its own.
-    const QImage mask = masks.image(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
-                                    [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
+    const QImage mask = makeMask();
     QImage &image = scratch(placement->pixels.size());
     const QRect insideImage = inside.translated(-placement->pixels.topLeft());
     forEachOutside(image.size(), insideImage, [&](int y, int from, int to) {

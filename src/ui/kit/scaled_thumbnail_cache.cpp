@@ -2,6 +2,11 @@
 
 #include "services/thumbnail_memory_cache.h"
 
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QThreadPool>
+#include <QtConcurrent/qtconcurrenttask.h>
+
 namespace glimora {
 
 namespace {
@@ -27,6 +32,13 @@ void markOpaque(QImage &image)
 ScaledThumbnailCache::ScaledThumbnailCache(qsizetype costLimit)
     : cache_(costLimit)
 {
+    workers_.setMaxThreadCount(2);
+}
+
+ScaledThumbnailCache::~ScaledThumbnailCache()
+{
+    for (Pending &pending : pending_)
+        pending.work.waitForFinished();
 }
 
 ScaledThumbnailCache &ScaledThumbnailCache::shared()
@@ -35,18 +47,92 @@ ScaledThumbnailCache &ScaledThumbnailCache::shared()
     return cache;
 }
 
-QImage ScaledThumbnailCache::scaled(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
+QImage ScaledThumbnailCache::scaledNow(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
+{
+    QImage result = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.setDevicePixelRatio(devicePixelRatio);
+    markOpaque(result);
+    return result;
+}
+
+void ScaledThumbnailCache::keep(const Key &key, const QImage &scaled)
+{
+    const QMutexLocker lock(&mutex_);
+    cache_.insert(key, new QImage(scaled), ThumbnailMemoryCache::cost(scaled));
+}
+
+QImage ScaledThumbnailCache::kept(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
 {
     if (image.isNull() || pixelSize.isEmpty())
         return {};
     const Key key{ image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio };
-    if (const QImage *kept = cache_.object(key))
-        return *kept;
-    QImage result = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    result.setDevicePixelRatio(devicePixelRatio);
-    markOpaque(result);
-    cache_.insert(key, new QImage(result), ThumbnailMemoryCache::cost(result));
+    const QMutexLocker lock(&mutex_);
+    if (const QImage *found = cache_.object(key))
+        return *found;
+    return {};
+}
+
+QImage ScaledThumbnailCache::scaled(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
+{
+    if (image.isNull() || pixelSize.isEmpty())
+        return {};
+    if (QImage found = kept(image, pixelSize, devicePixelRatio); !found.isNull())
+        return found;
+    const QImage result = scaledNow(image, pixelSize, devicePixelRatio);
+    keep({ image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio }, result);
     return result;
+}
+
+void ScaledThumbnailCache::request(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio,
+                                   QObject *context, std::function<void()> ready)
+{
+    if (image.isNull() || pixelSize.isEmpty())
+        return;
+    const Key key{ image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio };
+    if (const auto found = pending_.find(key); found != pending_.end()) {
+        found->askers.push_back({ context, std::move(ready) });
+        return;
+    }
+    if (!kept(image, pixelSize, devicePixelRatio).isNull())
+        return;
+    Pending &pending = pending_[key];
+    pending.askers.push_back({ context, std::move(ready) });
+    // The newest request first: what was asked for last is what is on
+    // screen now, while a fast scroll leaves older requests behind.
+    pending.work = QtConcurrent::task([this, key, image, pixelSize, devicePixelRatio] {
+                       keep(key, scaledNow(image, pixelSize, devicePixelRatio));
+                       QMetaObject::invokeMethod(&receiver_, [this, key] { deliver(key); }, Qt::QueuedConnection);
+                   })
+                       .onThreadPool(workers_)
+                       .withPriority(++nextPriority_)
+                       .spawn();
+}
+
+void ScaledThumbnailCache::deliver(const Key &key)
+{
+    const auto found = pending_.find(key);
+    if (found == pending_.end())
+        return;
+    const std::vector<Asker> askers = std::move(found->askers);
+    pending_.erase(found);
+    for (const Asker &asker : askers)
+        if (asker.context)
+            asker.ready();
+}
+
+void ScaledThumbnailCache::finishPending()
+{
+    while (!pending_.isEmpty()) {
+        const Key key = pending_.begin().key();
+        pending_.begin()->work.waitForFinished();
+        deliver(key);
+    }
+}
+
+qsizetype ScaledThumbnailCache::count() const
+{
+    const QMutexLocker lock(&mutex_);
+    return cache_.count();
 }
 
 } // namespace glimora

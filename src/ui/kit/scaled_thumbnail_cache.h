@@ -1,8 +1,16 @@
 #pragma once
 
 #include <QCache>
+#include <QFuture>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
 #include <QSize>
+#include <QThreadPool>
+#include <functional>
+#include <vector>
 
 namespace glimora {
 
@@ -13,6 +21,10 @@ namespace glimora {
 // made. Entries are keyed by the source image's identity, the target size
 // and the device pixel ratio, so a new image for a capture never shows an
 // old scaling. Bounded by bytes, least recently used first out.
+//
+// Views that must not wait for a scaling while painting ask for it with
+// request(): it is made on a worker, once however many ask, the most
+// recently asked first, and each asker hears when it is kept.
 class ScaledThumbnailCache {
 public:
     // 128 MiB: at a device pixel ratio of 2 the renditions of the cards of a
@@ -20,6 +32,8 @@ public:
     static constexpr qsizetype totalCostLimit = 134'217'728;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
+    // Waits for the scalings under way.
+    ~ScaledThumbnailCache();
 
     // The process-wide cache the thumbnail views share.
     static ScaledThumbnailCache &shared();
@@ -28,8 +42,19 @@ public:
     // the kept copy when there is one. The ratio is part of the key so callers
     // draw the shared copy as it is, without detaching it to retag it.
     QImage scaled(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    // The kept copy scaled() would give, or a null image; never scales.
+    QImage kept(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    // Has the scaling made on a worker unless it is kept; `ready` runs on the
+    // GUI thread once it is, unless `context` is gone by then. Asking again
+    // for a scaling under way only adds the asker.
+    void request(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio, QObject *context,
+                 std::function<void()> ready);
+    // Waits for every scaling under way and tells its askers now: for
+    // callers that want the final picture at once (still renderings, tests).
+    void finishPending();
 
-    qsizetype count() const { return cache_.count(); }
+    qsizetype count() const;
+    qsizetype pendingCount() const { return pending_.size(); }
 
 private:
     struct Key {
@@ -43,8 +68,31 @@ private:
             return qHashMulti(seed, key.image, key.width, key.height, key.devicePixelRatio);
         }
     };
+    struct Asker {
+        QPointer<QObject> context;
+        std::function<void()> ready;
+    };
+    struct Pending {
+        QFuture<void> work;
+        std::vector<Asker> askers;
+    };
 
+    static QImage scaledNow(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    void keep(const Key &key, const QImage &scaled);
+    // On the GUI thread: the scaling of `key` is kept.
+    void deliver(const Key &key);
+
+    // Workers keep what they scale; the cache is locked for every use.
+    mutable QMutex mutex_;
     QCache<Key, QImage> cache_;
+    // GUI thread only.
+    QHash<Key, Pending> pending_;
+    int nextPriority_ = 0;
+    // Receives the workers' word on the GUI thread; queued words die with it.
+    QObject receiver_;
+    // Its own workers: the raster engine hands large fills and blends to the
+    // global pool and waits for them while painting.
+    QThreadPool workers_;
 };
 
 } // namespace glimora

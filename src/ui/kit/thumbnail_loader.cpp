@@ -4,6 +4,8 @@
 #include "services/thumbnail_service.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
 
+#include <QSignalBlocker>
+
 namespace glimora {
 
 ThumbnailLoader::ThumbnailLoader(const Capture &capture, ThumbnailSize size, ThumbnailService *service,
@@ -106,7 +108,27 @@ qreal ThumbnailLoader::imageOpacity(bool hasImage)
 
 QImage ThumbnailLoader::scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
 {
-    return ScaledThumbnailCache::shared().scaled(image, pixelSize, devicePixelRatio);
+    ScaledThumbnailCache &cache = ScaledThumbnailCache::shared();
+    if (scalesWhilePainting_)
+        return cache.scaled(image, pixelSize, devicePixelRatio);
+    QImage scaled = cache.kept(image, pixelSize, devicePixelRatio);
+    if (scaled.isNull())
+        cache.request(image, pixelSize, devicePixelRatio, this, [this] { Q_EMIT changed(); });
+    return scaled;
+}
+
+void ThumbnailLoader::reuseFor(const Capture &capture)
+{
+    const QSignalBlocker quiet(this);
+    stop();
+    capture_ = capture;
+    cacheKey_.clear();
+    loadedImage_ = QImage();
+    loadedCaptureID_.clear();
+    loadingCaptureID_.clear();
+    didFail_ = false;
+    hasPainted_ = false;
+    imageOpacity_.jumpTo(0);
 }
 
 void ThumbnailLoader::start()

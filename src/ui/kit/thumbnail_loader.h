@@ -49,6 +49,11 @@ public:
     bool didFail() const;
     bool isLoading() const { return isActive_ && future_.isRunning(); }
 
+    // Makes a stopped loader one for `capture` as if newly made, image,
+    // failure and fade forgotten, without emitting changed(): a virtual view
+    // hands the loaders of rows scrolled away to the rows scrolling in.
+    void reuseFor(const Capture &capture);
+
     // Starts loading (the view appeared); nothing when already started.
     void start();
     // Cancels the load (the view disappeared); the state stays as it is.
@@ -59,10 +64,15 @@ public:
     // Motion::hover when an image becomes available and out when none is.
     // Views ask while painting and repaint on changed().
     qreal imageOpacity(bool hasImage);
-    // `image` scaled smoothly to `pixelSize` for `devicePixelRatio`, kept in
-    // the shared scaled cache, so repaints and newly built views blit it
-    // instead of filtering it again.
-    static QImage scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    // `image` scaled smoothly to `pixelSize` for `devicePixelRatio` when the
+    // shared scaled cache keeps it, so repaints and newly built views blit it
+    // instead of filtering it again. Otherwise a null image: the scaling is
+    // made on a worker rather than while painting, and changed() is emitted
+    // once it is kept.
+    QImage scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    // Pictures painted once and never again (a drag image) have their
+    // scaling made while they are painted instead.
+    void setScalesWhilePainting(bool scales) { scalesWhilePainting_ = scales; }
 
 Q_SIGNALS:
     // Something that changes the drawing: a load finished or the capture
@@ -98,6 +108,7 @@ private:
     bool isActive_ = false;
     AnimatedValue imageOpacity_;
     bool hasPainted_ = false;
+    bool scalesWhilePainting_ = false;
 };
 
 } // namespace glimora

@@ -50,9 +50,12 @@ QRectF drawnPixels(const QPointF &origin, const QSize &size)
     return QRectF(QPointF(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5)), size);
 }
 
-bool isOpaqueOver(qreal opacity, const QImage &scaled)
+// Whether what is drawn of `image` (its scaled copy, or the image itself
+// while the copy is being made) is opaque over every pixel it covers: an
+// image without alpha scales to one without.
+bool isOpaqueOver(qreal opacity, const QImage &scaled, const QImage &image)
 {
-    return !scaled.hasAlphaChannel() && opacity >= 1;
+    return !(scaled.isNull() ? image : scaled).hasAlphaChannel() && opacity >= 1;
 }
 
 } // namespace
@@ -88,12 +91,12 @@ QRect ThumbnailView::opaquePixels(const QTransform &device, const QRectF &frame,
     const QSize pixels = (target.size() * scale).toSize();
     if (pixels.isEmpty())
         return QRect();
-    const QImage scaled = ThumbnailLoader::scaledImage(image, pixels, scale);
-    if (!isOpaqueOver(loader.imageOpacity(true), scaled))
+    const QImage scaled = loader.scaledImage(image, pixels, scale);
+    if (!isOpaqueOver(loader.imageOpacity(true), scaled, image))
         return QRect();
     // The pixels wholly inside the frame, less one along each edge, where
     // the clip to the frame may blend rather than copy.
-    const QRectF inside = drawnPixels(device.map(target.topLeft()), scaled.size()).intersected(device.mapRect(frame));
+    const QRectF inside = drawnPixels(device.map(target.topLeft()), pixels).intersected(device.mapRect(frame));
     const QRect whole(QPoint(int(std::ceil(inside.left())) + 1, int(std::ceil(inside.top())) + 1),
                       QPoint(int(std::floor(inside.right())) - 2, int(std::floor(inside.bottom())) - 2));
     return whole.isValid() ? whole : QRect();
@@ -123,13 +126,13 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
         } else {
             // Drawn in device pixels, where the raster engine copies rows
             // instead of sampling the image as it does under a scale.
-            const QImage scaled = ThumbnailLoader::scaledImage(image, pixels, scale);
+            const QImage scaled = loader.scaledImage(image, pixels, scale);
             const QTransform device = painter.deviceTransform();
             const QPointF origin = device.map(target.topLeft());
-            const QRectF drawn = drawnPixels(origin, scaled.size());
+            const QRectF drawn = drawnPixels(origin, pixels);
             // An opaque image drawn in full over every pixel the frame
             // touches hides the placeholder: it is not filled in vain.
-            const bool hidesPlaceholder = isOpaqueOver(painter.opacity() * opacity, scaled) &&
+            const bool hidesPlaceholder = isOpaqueOver(painter.opacity() * opacity, scaled, image) &&
                                           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                                           drawn.contains(device.mapRect(frame));
             if (!hidesPlaceholder)
@@ -137,7 +140,14 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
             painter.setClipRect(frame, Qt::IntersectClip);
             painter.setOpacity(painter.opacity() * opacity);
             painter.setWorldTransform(device.inverted(), true);
-            painter.drawImage(drawn, scaled, QRectF(scaled.rect()));
+            if (!scaled.isNull()) {
+                painter.drawImage(drawn, scaled, QRectF(scaled.rect()));
+            } else {
+                // Until the smooth copy is made, the image is sampled into
+                // the same pixels; the copy replaces it when it is kept.
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(drawn, image, QRectF(image.rect()));
+            }
         }
         painter.restore();
         return;

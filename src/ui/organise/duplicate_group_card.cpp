@@ -8,6 +8,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/hover_button.h"
+#include "ui/kit/elided_line_cache.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/painted_button.h"
@@ -59,81 +60,24 @@ const MotionCurve &keptCurve()
     return curve;
 }
 
-struct ShellLook {
-    qreal radius;
-    QRgb fill;
-    QRgb border;
-    qreal borderWidth;
-    qreal scale;
-    friend bool operator==(const ShellLook &, const ShellLook &) = default;
-    friend size_t qHash(const ShellLook &look, size_t seed = 0) noexcept
-    {
-        return qHashMulti(seed, look.radius, look.fill, look.border, look.borderWidth, look.scale);
-    }
-};
-
-// The kept copy's easing mixes colours for a few frames; older looks go.
-constexpr qsizetype shellLookLimit = 512;
-
-QHash<ShellLook, QPixmap> &shellPixmaps()
-{
-    static QHash<ShellLook, QPixmap> shells;
-    return shells;
-}
-
-// Draws a filled and outlined continuous rounded rectangle as nine pieces of
-// a small pixmap made once per corner, colours and scale: the corners are
-// blitted and the straight middle stretched, so every card and tile of the
-// review shares a few pixmaps and scrolling fills no antialiased paths.
+// Draws a filled and outlined continuous rounded rectangle through the
+// kept image of its look and size: every card and tile of the review shares
+// a few, their one-coloured middles are filled and only the antialiased
+// edges blended, so scrolling rasterises no paths and stretches no pixmaps.
 void paintShell(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill, const QColor &border,
                 qreal borderWidth)
 {
-    // The continuous corner reaches 1.6 × radius along each edge.
-    const int margin = int(std::ceil(radius * 1.6 + borderWidth)) + 1;
-    const QRect target = rect.toAlignedRect();
-    if (target.width() < 2 * margin + 1 || target.height() < 2 * margin + 1) {
-        paintContinuousRoundedRect(painter, rect, radius, fill, border, borderWidth);
-        return;
-    }
-    const qreal scale = painter.device()->devicePixelRatioF();
-    // Looked up on every paint of every card and tile: keyed by value, so a
-    // frame formats no key texts.
-    const ShellLook look{radius, fill.rgba(), border.rgba(), borderWidth, scale};
-    QHash<ShellLook, QPixmap> &shells = shellPixmaps();
-    auto found = shells.constFind(look);
-    if (found == shells.constEnd()) {
-        if (shells.size() >= shellLookLimit)
-            shells.clear();
-        const int side = 2 * margin + 1;
-        QPixmap shell(QSize(side, side) * scale);
-        shell.setDevicePixelRatio(scale);
-        shell.fill(Qt::transparent);
-        QPainter shellPainter(&shell);
-        shellPainter.setRenderHint(QPainter::Antialiasing);
-        paintContinuousRoundedRect(shellPainter, QRectF(0, 0, side, side), radius, fill, border, borderWidth);
-        shellPainter.end();
-        found = shells.insert(look, shell);
-    }
-    const QMargins margins(margin, margin, margin, margin);
-    if (fill.alpha() != 0) {
-        qDrawBorderPixmap(&painter, target, margins, *found);
-        return;
-    }
-    // An outline alone: its transparent middle, as large as a picture, would
-    // be blended in vain. The pieces are drawn through the four bands along
-    // the edges, whole device pixels each, which leave what they show as it
-    // was.
-    const QRect inner = target.marginsRemoved(margins);
-    const QRect bands[] = {QRect(target.left(), target.top(), target.width(), margin),
-                           QRect(target.left(), inner.bottom() + 1, target.width(), margin),
-                           QRect(target.left(), inner.top(), margin, inner.height()),
-                           QRect(inner.right() + 1, inner.top(), margin, inner.height())};
-    for (const QRect &band : bands) {
-        painter.save();
-        painter.setClipRect(band, Qt::IntersectClip);
-        qDrawBorderPixmap(&painter, target, margins, *found);
-        painter.restore();
-    }
+    const QString look = QStringLiteral("duplicate-shell|") + QString::number(radius) + QLatin1Char('|') +
+                         QString::number(fill.rgba(), 16) + QLatin1Char('|') + QString::number(border.rgba(), 16) +
+                         QLatin1Char('|') + QString::number(borderWidth);
+    // An outline alone: only the band along its edges is blended, its
+    // transparent middle, as large as a picture, is left as it is. The
+    // continuous corner reaches 1.6 × radius along each edge.
+    const qreal reach = radius * 1.6 + borderWidth + 1;
+    const QMarginsF band = fill.alpha() == 0 ? QMarginsF(reach, reach, reach, reach) : QMarginsF();
+    LayerImageCache::shared().draw(
+        painter, rect, look,
+        [&](QPainter &layer) { paintContinuousRoundedRect(layer, rect, radius, fill, border, borderWidth); }, band);
 }
 
 // The borderless "…" button that opens the card's menu: the symbol alone,
@@ -711,7 +655,22 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
         imageFrame.moveCenter(picture.center());
     }
     const auto picturePaint = [&](QPainter &target) {
-        target.fillRect(picture, Palette::imagePlaceholder().resolved(appearance));
+        // The placeholder shows beside a fitted picture; under an opaque one
+        // it would be filled in vain.
+        const QColor placeholder = Palette::imagePlaceholder().resolved(appearance);
+        const QRect covered = ThumbnailView::opaquePixels(target.deviceTransform(), imageFrame, *tile.loader,
+                                                          ThumbnailContentMode::fit);
+        if (covered.isEmpty()) {
+            target.fillRect(picture, placeholder);
+        } else {
+            const QRectF hidden = target.deviceTransform().inverted().mapRect(QRectF(covered)) & picture;
+            for (const QRectF &bar : { QRectF(picture.left(), picture.top(), picture.width(), hidden.top() - picture.top()),
+                                       QRectF(picture.left(), hidden.bottom(), picture.width(), picture.bottom() - hidden.bottom()),
+                                       QRectF(picture.left(), hidden.top(), hidden.left() - picture.left(), hidden.height()),
+                                       QRectF(hidden.right(), hidden.top(), picture.right() - hidden.right(), hidden.height()) })
+                if (bar.width() > 0 && bar.height() > 0)
+                    target.fillRect(bar, placeholder);
+        }
         ThumbnailView::paint(target, imageFrame, *tile.loader, ThumbnailContentMode::fit, palette());
     };
     // A path clip would hand every tile's picture to the raster engine's
@@ -742,16 +701,21 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     const QRectF name = layout_.nameRect();
     const QRectF folder = layout_.folderRect();
     if (tile.elidedWidth != name.width()) {
-        tile.shownName = fonts.nameMetrics.elidedText(tile.capture.filename, Qt::ElideMiddle, name.width());
-        tile.shownFolder = fonts.detailMetrics.elidedText(tile.folder, Qt::ElideMiddle, folder.width());
+        tile.shownName = fonts.nameMetrics.elidedText(singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width());
+        tile.shownFolder = fonts.detailMetrics.elidedText(singleLineText(tile.folder), Qt::ElideMiddle, folder.width());
         tile.elidedWidth = name.width();
     }
+    // Single elided lines drawn at their baselines, centred down their rows as
+    // drawText() centres them, without its rectangle layout pass.
+    const auto baselineIn = [](const QRectF &row, const QFontMetricsF &metrics) {
+        return QPointF(row.left(), row.top() + (row.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
+    };
     painter.setFont(fonts.name);
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownName);
+    painter.drawText(baselineIn(name, fonts.nameMetrics), tile.shownName);
     painter.setFont(fonts.detail);
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    painter.drawText(folder, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tile.shownFolder);
+    painter.drawText(baselineIn(folder, fonts.detailMetrics), tile.shownFolder);
     painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
     // At most two lines; a longer line is cut at the second.
     painter.setClipRect(layout_.locationRect(), Qt::IntersectClip);

@@ -357,3 +357,37 @@ TEST(CaptureGridPainting, ACardRepaintsWhenItsThumbnailTitleOrStarChanges)
 
 } // namespace
 } // namespace glimora
+
+namespace glimora {
+namespace {
+
+// The viewport promises to paint every pixel itself (nothing beneath it is
+// painted first): the gaps, the rounded corners and the cards all get their
+// colour, in either appearance and with cards selected.
+TEST(CaptureGridPainting, EveryPixelOfTheViewportIsPainted)
+{
+    test::ScopedReduceMotion noMotion(true);
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(40);
+    for (const EffectiveAppearance appearance : { EffectiveAppearance::light, EffectiveAppearance::dark }) {
+        CaptureGridView grid(*browser.model, &browser.thumbnails.service());
+        grid.setPalette(Palette::interfacePalette(appearance));
+        grid.resize(1000, 600);
+        grid.setCaptures(captures);
+        grid.show();
+        grid.verticalScrollBar()->setValue(137);
+        browser.select({ captures[5].id, captures[6].id }, captures[5].id);
+        QImage image(grid.viewport()->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::magenta);
+        grid.viewport()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int unpainted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                unpainted += image.pixel(x, y) == QColor(Qt::magenta).rgba();
+        EXPECT_EQ(unpainted, 0) << int(appearance);
+    }
+}
+
+} // namespace
+} // namespace glimora

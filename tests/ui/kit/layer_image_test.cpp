@@ -12,22 +12,6 @@ using namespace glimora;
 
 namespace {
 
-// The largest difference of any channel between two images of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-    int largest = 0;
-    for (int y = 0; y < left.height(); ++y)
-        for (int x = 0; x < left.width(); ++x) {
-            const QRgb p = left.pixel(x, y);
-            const QRgb q = right.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
-        }
-    return largest;
-}
-
 QImage canvas(qreal ratio)
 {
     QImage image(QSize(120, 90) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -68,7 +52,7 @@ TEST(LayerImageTest, BlittedLayersLandWhereDirectDrawingDoes)
                 layered = target;
             }
             EXPECT_EQ(cache.count(), 1);
-            EXPECT_LE(largestDifference(direct, layered), 3) << ratio << " " << offset.x() << "," << offset.y();
+            EXPECT_LE(test::largestChannelDifference(direct, layered, QImage::Format_ARGB32), 3) << ratio << " " << offset.x() << "," << offset.y();
         }
 }
 

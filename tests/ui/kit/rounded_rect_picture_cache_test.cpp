@@ -1,3 +1,4 @@
+#include "ui/kit_test_support.h"
 #include "ui/kit/continuous_corners.h"
 
 #include <QImage>
@@ -7,21 +8,6 @@
 using namespace glimora;
 
 namespace {
-
-// The largest difference of any channel of any pixel.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            for (int shift : { 0, 8, 16, 24 })
-                largest = std::max(largest, std::abs(int((rowA[x] >> shift) & 0xff) - int((rowB[x] >> shift) & 0xff)));
-        }
-    }
-    return largest;
-}
 
 struct Drawing {
     qreal scale;
@@ -65,7 +51,7 @@ TEST(RoundedRectPictureCache, KeptPicturesMatchTheDirectDrawing)
         SCOPED_TRACE(drawing.scale);
         // The second drawing of each shape in a round comes from the picture
         // the first one kept; both must match the direct one.
-        EXPECT_LE(largestDifference(drawn(drawing, false), drawn(drawing, true)), 1);
+        EXPECT_LE(test::largestChannelDifference(drawn(drawing, false), drawn(drawing, true)), 1);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "ui/kit/scaled_thumbnail_cache.h"
 
 #include <QColor>
+#include <QObject>
+#include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace glimora;
 
@@ -44,6 +48,67 @@ TEST(ScaledThumbnailCacheTest, DropsTheLeastRecentlyUsedPastItsByteLimit)
     EXPECT_EQ(cache.count(), 2);
     EXPECT_EQ(cache.scaled(a, QSize(20, 10), 1).cacheKey(), keptA);
     EXPECT_TRUE(cache.scaled(QImage(), QSize(20, 10), 1).isNull());
+}
+
+TEST(ScaledThumbnailCacheTest, ARequestScalesOnAWorkerOnceAndTellsEveryLiveAsker)
+{
+    ScaledThumbnailCache cache;
+    // A picture with detail, so that the smooth scaling differs from sampling.
+    QImage stripes(64, 32, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        QPainter painter(&stripes);
+        painter.fillRect(x, 0, 1, stripes.height(), x % 2 ? Qt::white : Qt::black);
+    }
+    EXPECT_TRUE(cache.kept(stripes, QSize(16, 8), 2).isNull());
+
+    QObject first, second;
+    auto gone = std::make_unique<QObject>();
+    int firstHeard = 0, secondHeard = 0, goneHeard = 0;
+    cache.request(stripes, QSize(16, 8), 2, &first, [&] { ++firstHeard; });
+    cache.request(stripes, QSize(16, 8), 2, &second, [&] { ++secondHeard; });
+    cache.request(stripes, QSize(16, 8), 2, gone.get(), [&] { ++goneHeard; });
+    EXPECT_EQ(cache.pendingCount(), 1);
+    gone.reset();
+
+    // Heard on the GUI thread's event loop, once each.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstHeard > 0; }, 5000));
+    QTest::qWait(20);
+    EXPECT_EQ(firstHeard, 1);
+    EXPECT_EQ(secondHeard, 1);
+    EXPECT_EQ(goneHeard, 0);
+    EXPECT_EQ(cache.pendingCount(), 0);
+
+    // What was kept is what scaling on the spot gives.
+    const QImage kept = cache.kept(stripes, QSize(16, 8), 2);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(kept.devicePixelRatio(), 2);
+    ScaledThumbnailCache other;
+    EXPECT_EQ(kept, other.scaled(stripes, QSize(16, 8), 2));
+
+    // A kept scaling is not made again, and nobody is told.
+    cache.request(stripes, QSize(16, 8), 2, &first, [&] { ++firstHeard; });
+    EXPECT_EQ(cache.pendingCount(), 0);
+}
+
+TEST(ScaledThumbnailCacheTest, FinishingThePendingScalingsTellsTheirAskersAtOnce)
+{
+    ScaledThumbnailCache cache;
+    const QImage blue = filled(Qt::blue), red = filled(Qt::red);
+    QObject asker;
+    int heard = 0;
+    cache.request(blue, QSize(20, 10), 1, &asker, [&] { ++heard; });
+    cache.request(red, QSize(10, 5), 1, &asker, [&] { ++heard; });
+    cache.finishPending();
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(cache.pendingCount(), 0);
+    EXPECT_EQ(cache.kept(red, QSize(10, 5), 1).pixelColor(2, 2), QColor(Qt::red));
+    // The words the workers posted find nothing left to tell.
+    QTest::qWait(20);
+    EXPECT_EQ(heard, 2);
+    // An image or size with nothing to scale is never asked for.
+    cache.request(QImage(), QSize(10, 5), 1, &asker, [&] { ++heard; });
+    cache.request(blue, QSize(), 1, &asker, [&] { ++heard; });
+    EXPECT_EQ(cache.pendingCount(), 0);
 }
 
 } // namespace

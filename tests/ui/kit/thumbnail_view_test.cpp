@@ -2,7 +2,11 @@
 #include "ui/kit_test_support.h"
 #include "services/thumbnail_cache_key.h"
 #include "ui/kit/format_badge.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
 #include "ui/kit/thumbnail_view.h"
+
+#include <QPainter>
+#include <QSignalSpy>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +38,36 @@ TEST_F(ThumbnailViewTest, ShowsACachedImageBeforeItsLoadRuns)
     view.resize(60, 40);
     EXPECT_EQ(test::centreColour(view.grab().toImage()), QColor(Qt::blue).rgb());
     EXPECT_EQ(thumbnails.renders(), 0);
+}
+
+// A view never waits for the smooth scaling of its image: the first paint
+// samples the image into the same pixels, and the view paints again with the
+// scaling once a worker has made it.
+TEST_F(ThumbnailViewTest, PaintsAtOnceAndAgainWithTheSmoothScaling)
+{
+    const Capture capture = FakeThumbnails::capture(QStringLiteral("stripes.png"));
+    QImage stripes(120, 80, QImage::Format_RGB32);
+    {
+        QPainter painter(&stripes);
+        for (int x = 0; x < stripes.width(); ++x)
+            painter.fillRect(x, 0, 1, stripes.height(), x % 2 ? Qt::white : Qt::black);
+    }
+    thumbnails.service().memoryCache().insert(thumbnailCacheKey(capture, ThumbnailSize::grid), stripes);
+
+    ThumbnailView view(capture, ThumbnailSize::grid, ThumbnailContentMode::fill, &thumbnails.service());
+    view.resize(30, 20);
+    QSignalSpy changed(&view.loader(), &ThumbnailLoader::changed);
+    const QImage first = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The loader tells its view once the scaling is kept.
+    const qsizetype before = changed.count();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > before; }, 5000));
+    const QImage scaled = ScaledThumbnailCache::shared().kept(stripes, QSize(30, 20), 1);
+    // The final picture is the smooth scaling, drawn pixel for pixel.
+    const QImage settled = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(settled, scaled.convertToFormat(QImage::Format_RGB32));
+    // The first picture sampled the stripes; the scaling averages them.
+    EXPECT_EQ(first.size(), settled.size());
+    EXPECT_NE(first, settled);
 }
 
 TEST_F(ThumbnailViewTest, AReboundViewNeverShowsThePreviousCapturesImage)
