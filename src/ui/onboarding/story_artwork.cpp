@@ -30,6 +30,18 @@ TilePlacement restingPlacement(const TileScript &script, int step)
     return script.placements[size_t(std::clamp(step, 0, 2))];
 }
 
+// Step 1 shows the organised grid: its first cell's tile has the
+// highlighted rim, and some tiles are lit along one edge.
+bool isHighlightedIn(int index, int step)
+{
+    return step == 1 && index == 3;
+}
+
+std::optional<TileEdge> edgeLightIn(const TileScript &script, int step)
+{
+    return step == 1 ? script.edgeLight : std::nullopt;
+}
+
 int slotDistance(int slot)
 {
     return std::min(std::abs(slot - 3), 3);
@@ -185,8 +197,8 @@ StoryArtwork::TileState StoryArtwork::tileState(int index) const
     state.shadowOpacity = std::clamp(now.shadowOpacity[i], 0.0, 1.0);
     state.shadowRadius = now.shadowRadius[i];
     state.shadowOffset = now.shadowOffset[i];
-    state.isHighlighted = step_ == 1 && index == 3;
-    state.edgeLight = step_ == 1 ? script.edgeLight : std::nullopt;
+    state.isHighlighted = isHighlightedIn(index, step_);
+    state.edgeLight = edgeLightIn(script, step_);
     return state;
 }
 
@@ -238,8 +250,7 @@ void StoryArtwork::prepareStillLayers(EffectiveAppearance appearance, qreal pixe
 StoryTile StoryArtwork::tileIn(int index, int step)
 {
     const TileScript &script = StoryTiles::tileScripts()[size_t(index)];
-    return StoryTile{screenshots_.screenshot(index, step), index, step == 1 && index == 3,
-                     step == 1 ? script.edgeLight : std::nullopt};
+    return StoryTile{screenshots_.screenshot(index, step), index, isHighlightedIn(index, step), edgeLightIn(script, step)};
 }
 
 void StoryArtwork::prepareTiles(EffectiveAppearance appearance, qreal pixelRatio)
@@ -279,7 +290,7 @@ bool StoryArtwork::renderTile(QPainter &painter, int index, const TileState &sta
         return false;
     const TileFlight::Pose pose = state.flight.pose();
     StoryTileLook look;
-    look.tile = tileIn(index, step_);
+    look.tile = StoryTile{screenshots_.screenshot(index, step_), index, state.isHighlighted, state.edgeLight};
     look.appearance = appearance;
     look.turn = state.turn;
     look.opacity = state.opacity;

@@ -3,6 +3,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/onboarding/story_artwork_layers.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
@@ -45,18 +46,16 @@ qreal shadowScale(qreal pixelsPerPoint)
     return std::min<qreal>(1, scaleOfStep(scaleStep(pixelsPerPoint)));
 }
 
-// An image covering `bounds` (points) at `scale` pixels per point, `margin`
-// clear pixels wider on every side.
-StoryTileSprites::Sprite blankSprite(const QRectF &bounds, qreal scale, int margin = 0)
+// An image covering `bounds` (points) at `scale` pixels per point.
+StoryTileSprites::Sprite blankSprite(const QRectF &bounds, qreal scale)
 {
-    const QRect pixels =
-        QRectF(bounds.topLeft() * scale, bounds.size() * scale).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    const QRect pixels = QRectF(bounds.topLeft() * scale, bounds.size() * scale).toAlignedRect();
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return {image, QRectF(QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale)};
 }
 
-StoryTileSprites::Sprite makeShadow(double radius, qreal scale)
+StoryTileSprites::Sprite drawShadow(double radius, qreal scale)
 {
     const qreal margin = 2 * radius;
     StoryTileSprites::Sprite sprite =
@@ -101,7 +100,7 @@ QFuture<StoryTileSprites::Sprite> &StoryTileSprites::shadowFuture(double radius,
     const quint64 key = (quint64(std::lround(radius * 64)) << 32) | quint64(std::lround(scale * 1024));
     auto found = shadows_.find(key);
     if (found == shadows_.end())
-        found = shadows_.insert(key, QtConcurrent::run(makeShadow, radius, scale));
+        found = shadows_.insert(key, QtConcurrent::run(drawShadow, radius, scale));
     return *found;
 }
 
@@ -110,6 +109,11 @@ const StoryTileSprites::Sprite &StoryTileSprites::shadow(double radius, qreal pi
     QFuture<Sprite> &made = shadowFuture(radius, shadowScale(pixelsPerPoint));
     made.waitForFinished();
     return *made.constBegin();
+}
+
+StoryTileSprites::Sprite StoryTileSprites::makeShadow(double radius, qreal pixelsPerPoint)
+{
+    return drawShadow(radius, shadowScale(pixelsPerPoint));
 }
 
 StoryTileSprites::FaceKey StoryTileSprites::faceKey(const StoryTile &tile, EffectiveAppearance appearance,
@@ -130,8 +134,7 @@ StoryTileSprites::Sprite StoryTileSprites::makeFace(const StoryTile &tile, Effec
 {
     const qreal scale = scaleOfStep(scaleStep(pixelsPerPoint));
     const QRectF frame(0, 0, tileWidth, tileHeight);
-    // The clear pixel round the tile lets sampling fade its edge.
-    Sprite face = blankSprite(frame, scale, 1);
+    Sprite face = blankSprite(frame, scale);
     QPainter painter(&face.image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
@@ -196,11 +199,12 @@ void StoryTileSprites::render(int slot, QPainter &painter, const StoryTileLook &
         covered |= dropToDevice.mapRect(drop.rect);
     }
 
-    // Device pixels, as far as the device and the clip reach.
-    const QPaintDevice *device = painter.device();
-    const qreal ratio = device ? device->devicePixelRatioF() : 1;
-    QRect bounds = device ? QRect(0, 0, int(std::ceil(device->width() * ratio)), int(std::ceil(device->height() * ratio)))
-                          : QRect(0, 0, 16384, 16384);
+    // Device pixels, as far as the image drawn into and the clip reach. The
+    // painter's own device may be a widget rendered into an image of another
+    // pixel ratio: only the engine's target counts its pixels.
+    const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const bool countsPixels = target && (target->devType() == QInternal::Image || target->devType() == QInternal::Pixmap);
+    QRect bounds = countsPixels ? QRect(0, 0, target->width(), target->height()) : QRect(0, 0, 16384, 16384);
     if (painter.hasClipping())
         bounds &= painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect();
     into.area = covered.toAlignedRect() & bounds;
@@ -237,8 +241,9 @@ void StoryTileSprites::draw(const Band &band)
     QImage target(band.bits, band.size.width(), band.size.height(), band.stride, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::transparent);
     QPainter painter(&target);
-    // Both images end in clear pixels: antialiasing their edges would
-    // change nothing but the cost.
+    // The face ends where the tile does: its edges are antialiased here,
+    // as the tile's outline would be.
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform toBand = QTransform::fromTranslate(-band.origin.x(), -band.origin.y());
     if (!band.drop.image.isNull()) {

@@ -83,8 +83,12 @@ public:
     static QTransform turnTransform(double degrees);
 
     // The tile flat, unturned and without its shadow, at the resolution kept
-    // for `pixelsPerPoint`, with a clear pixel round it.
+    // for `pixelsPerPoint`. The tile reaches the image's edges: the draw that
+    // places it antialiases them, as it would the tile's own outline.
     static Sprite makeFace(const StoryTile &tile, EffectiveAppearance appearance, qreal pixelsPerPoint);
+    // The tile's shadow of `radius` at the resolution kept for
+    // `pixelsPerPoint`.
+    static Sprite makeShadow(double radius, qreal pixelsPerPoint);
 
 private:
     struct FaceKey {
