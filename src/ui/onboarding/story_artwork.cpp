@@ -5,6 +5,7 @@
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -113,6 +114,11 @@ void StoryArtwork::setStep(int step)
     // mid-flight turns round smoothly.
     from_ = look();
     to_ = lookFor(step);
+    // A flight from rest draws only the new step's faces: the others go
+    // (the landing makes those of the next flights again).
+    if (blend() == 1 && preparedTiles_.step == step_)
+        sprites_.prepare(facesFor(step_, {step}, preparedTiles_.appearance, preparedTiles_.pixelRatio));
+    preparedTiles_ = Prepared();
     step_ = step;
     stepClock_.stop();
     if (Motion::reduceMotion()) {
@@ -253,34 +259,46 @@ StoryTile StoryArtwork::tileIn(int index, int step)
     return StoryTile{screenshots_.screenshot(index, step), index, isHighlightedIn(index, step), edgeLightIn(script, step)};
 }
 
-void StoryArtwork::prepareTiles(EffectiveAppearance appearance, qreal pixelRatio)
+std::vector<StoryTileSprites::FaceNeed> StoryArtwork::facesFor(int from, std::initializer_list<int> steps,
+                                                               EffectiveAppearance appearance, qreal pixelRatio)
 {
-    const Prepared rest{step_, appearance, pixelRatio};
-    if (blend() < 1 || rest == preparedTiles_)
-        return;
-    preparedTiles_ = rest;
+    // Tiles still settling are drawn a little larger.
+    const bool settling = !hasSettled_ || settleClock_.state() == QAbstractAnimation::Running;
     std::vector<StoryTileSprites::FaceNeed> needs;
     const auto &scripts = StoryTiles::tileScripts();
     for (int i = 0; i < tileCount; ++i) {
         const TileScript &script = scripts[size_t(i)];
-        const TilePlacement here = restingPlacement(script, step_);
-        for (const int step : {step_ - 1, step_, step_ + 1}) {
+        const TilePlacement here = restingPlacement(script, from);
+        for (const int step : steps) {
             if (step < 0 || step > 2)
                 continue;
             const TilePlacement there = restingPlacement(script, step);
             if (here.opacity <= 0 && there.opacity <= 0)
                 continue;
-            // Every resolution the flight's scale passes through, and the
-            // slightly larger scale of a tile still settling.
-            const double from = std::min(here.scale, there.scale);
-            const double to = std::max(here.scale, there.scale) * (1 + script.entry.scale);
+            // Every resolution the flight's scale passes through.
+            const double smallest = std::min(here.scale, there.scale);
+            const double largest = std::max(here.scale, there.scale) * (settling ? 1 + script.entry.scale : 1);
             const StoryTile tile = tileIn(i, step);
             constexpr int samples = 24;
             for (int k = 0; k <= samples; ++k)
-                needs.push_back({tile, appearance, mix(from, to, double(k) / samples) * pixelRatio});
+                needs.push_back({tile, appearance, mix(smallest, largest, double(k) / samples) * pixelRatio});
         }
     }
-    sprites_.prepare(needs);
+    return needs;
+}
+
+void StoryArtwork::prepareTiles(EffectiveAppearance appearance, qreal pixelRatio)
+{
+    if (!isAnimating()) {
+        // At rest the tiles' buffers wait for the next flight unused.
+        sprites_.releaseBuffers();
+    }
+    const bool settled = hasSettled_ && settleClock_.state() != QAbstractAnimation::Running;
+    const Prepared rest{step_, appearance, pixelRatio, settled};
+    if (blend() < 1 || rest == preparedTiles_)
+        return;
+    preparedTiles_ = rest;
+    sprites_.prepare(facesFor(step_, {step_ - 1, step_, step_ + 1}, appearance, pixelRatio));
 }
 
 bool StoryArtwork::renderTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance,
@@ -373,6 +391,16 @@ void StoryArtwork::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     settle();
+}
+
+void StoryArtwork::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Closed (or set aside): nothing drawn for it is kept.
+    if (!event->spontaneous()) {
+        sprites_.clear();
+        preparedTiles_ = Prepared();
+    }
 }
 
 void StoryArtwork::changeEvent(QEvent *event)

@@ -81,6 +81,8 @@ StoryTileSprites::~StoryTileSprites()
     // artwork.
     for (QFuture<Sprite> &face : faces_)
         face.waitForFinished();
+    for (QFuture<Sprite> &face : retiring_)
+        face.waitForFinished();
     for (QFuture<Sprite> &shadow : shadows_)
         shadow.waitForFinished();
 }
@@ -166,11 +168,20 @@ void StoryTileSprites::prepare(const std::vector<FaceNeed> &needs)
         if (!faces_.contains(key))
             faces_.insert(key, QtConcurrent::run(makeFace, need.tile, need.appearance, need.pixelsPerPoint));
     }
+    keepOnly(needed);
+}
+
+void StoryTileSprites::keepOnly(const QSet<FaceKey> &needed)
+{
+    // A face let go while still being made reads its screenshot until it is
+    // done: it is waited for on the way out rather than here.
+    std::erase_if(retiring_, [](const QFuture<Sprite> &face) { return face.isFinished(); });
     for (auto face = faces_.begin(); face != faces_.end();) {
         if (needed.contains(face.key())) {
             ++face;
         } else {
-            face->waitForFinished();
+            if (!face->isFinished())
+                retiring_.push_back(*face);
             face = faces_.erase(face);
         }
     }
@@ -287,12 +298,19 @@ void StoryTileSprites::paint(QPainter &painter, const StoryTileLook &look, const
     blit(0, painter);
 }
 
-void StoryTileSprites::clear()
+void StoryTileSprites::releaseBuffers()
 {
     drawing_.waitForFinished();
-    for (QFuture<Sprite> &face : faces_)
-        face.waitForFinished();
-    faces_.clear();
+    bands_.clear();
+    started_ = false;
+    for (Slot &slot : slots_)
+        slot = Slot();
+}
+
+void StoryTileSprites::clear()
+{
+    releaseBuffers();
+    keepOnly({});
 }
 
 } // namespace glimora

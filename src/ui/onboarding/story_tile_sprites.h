@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -76,6 +77,9 @@ public:
     // and the shadows; faces not in `needs` are let go.
     void prepare(const std::vector<FaceNeed> &needs);
 
+    // Lets the tiles' buffers go; the next frame makes them again.
+    void releaseBuffers();
+    // Lets the faces and the buffers go.
     void clear();
 
     // The perspective of a turn about the vertical axis through the tile's
@@ -102,6 +106,8 @@ private:
         }
     };
     static FaceKey faceKey(const StoryTile &tile, EffectiveAppearance appearance, qreal pixelsPerPoint);
+    // Lets go every face not in `needed`.
+    void keepOnly(const QSet<FaceKey> &needed);
 
     // The tile's shadow (a blurred rounded rectangle in black).
     const Sprite &shadow(double radius, qreal pixelsPerPoint);
@@ -128,6 +134,7 @@ private:
     static void draw(const Band &band);
 
     QHash<FaceKey, QFuture<Sprite>> faces_;
+    std::vector<QFuture<Sprite>> retiring_; // let go while still being made
     QHash<quint64, QFuture<Sprite>> shadows_;
     std::array<Slot, slotCount> slots_;
     std::vector<Band> bands_;
