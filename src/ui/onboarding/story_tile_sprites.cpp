@@ -252,16 +252,18 @@ void StoryTileSprites::draw(const Band &band)
     QImage target(band.bits, band.size.width(), band.size.height(), band.stride, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::transparent);
     QPainter painter(&target);
-    // The face ends where the tile does: its edges are antialiased here,
-    // as the tile's outline would be.
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform toBand = QTransform::fromTranslate(-band.origin.x(), -band.origin.y());
     if (!band.drop.image.isNull()) {
+        // The shadow fades out before its image ends: its edge needs no
+        // antialiasing.
         painter.setTransform(band.dropToDevice * toBand);
         painter.setOpacity(band.dropOpacity);
         painter.drawImage(band.drop.rect, band.drop.image);
     }
+    // The face ends where the tile does: its edges are antialiased here,
+    // as the tile's outline would be.
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(band.faceToDevice * toBand);
     painter.setOpacity(band.opacity);
     painter.drawImage(band.face.rect, band.face.image);
