@@ -1,9 +1,9 @@
-// The welcome story's drawing: one frame of the artwork with the tiles
-// half-way between the carousel and the library window, painted offscreen
-// at device pixel ratio 2 as each animation frame is; and the cost of
-// showing the story screen for the first time, from creating it to its
-// first frame, with the sample screenshots decoded and the artwork's still
-// layers drawn. Prints the medians.
+// The welcome story's drawing: the frames of the artwork as its tiles fly
+// from the carousel to the library window, each one a new moment of the
+// flight (as at 60 frames a second), painted offscreen at device pixel
+// ratio 2; and the cost of showing the story screen for the first time,
+// from creating it to its first frame, with the sample screenshots decoded
+// and the artwork's still layers drawn. Prints the medians.
 
 #include "bench_median.h"
 #include "foundation/user_defaults.h"
@@ -19,7 +19,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -45,36 +47,64 @@ FixedMotion &motion()
     return fixed;
 }
 
-// The moment of the step spring at which a flight is half-way.
-int halfWayMilliseconds()
+// The first moment of the step spring at which it has come `fraction` of
+// the way.
+int millisecondsTo(double fraction)
 {
     int ms = 0;
-    while (StoryArtwork::stepSpring.value(ms / 1000.0) < 0.5)
+    while (StoryArtwork::stepSpring.value(ms / 1000.0) < fraction)
         ++ms;
     return ms;
 }
 
+// Frames of the flight from step 0 to step 1, one 60 Hz frame apart
+// through its middle (from a tenth to nine tenths of the way). Each flight
+// is a fresh artwork, shown at rest on step 0 first (with the event loop let
+// run and background work let finish, as while the first page is read), so
+// no frame is seen twice; each
+// flight starts a little later along the first frame than the one before,
+// so no two measured frames are alike either.
 void BM_StoryFrameMidFlight(benchmark::State &state)
 {
     Motion::setReduceMotionSource(&motion());
-    motion().reduced = true;
-    StoryArtwork artwork(0);
-    artwork.settle();
-    motion().reduced = false;
-    artwork.setStep(1);
-    artwork.stepAnimation()->stop();
-    artwork.stepAnimation()->setCurrentTime(halfWayMilliseconds());
+    constexpr double frameMs = 1000.0 / 60;
+    const int firstMs = millisecondsTo(0.1);
+    const int framesPerFlight = int((millisecondsTo(0.9) - firstMs) / frameMs) + 1;
 
     QImage frame(QSize(1000, 520) * 2, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(2);
-    const QColor background = artwork.palette().color(QPalette::Window);
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        frame.fill(background);
+    std::unique_ptr<StoryArtwork> artwork;
+    int flight = -1;
+    int frameInFlight = framesPerFlight;
+    const auto paint = [&frame](StoryArtwork &artwork) {
+        frame.fill(artwork.palette().color(QPalette::Window));
         QPainter painter(&frame);
         artwork.paintArtwork(painter, QPointF(500, 260));
-        painter.end();
+    };
+    for (auto _ : state) {
+        if (frameInFlight == framesPerFlight) {
+            state.PauseTiming();
+            motion().reduced = true;
+            artwork = std::make_unique<StoryArtwork>(0);
+            artwork->settle();
+            paint(*artwork);
+            // The page is read for a while before the step changes: what
+            // the artwork does meanwhile is done.
+            QCoreApplication::processEvents();
+            QThreadPool::globalInstance()->waitForDone();
+            motion().reduced = false;
+            artwork->setStep(1);
+            artwork->stepAnimation()->stop();
+            ++flight;
+            frameInFlight = 0;
+            state.ResumeTiming();
+        }
+        const double phase = std::fmod(flight * 0.37, 1.0);
+        artwork->stepAnimation()->setCurrentTime(firstMs + int(std::lround((frameInFlight + phase) * frameMs)));
+        ++frameInFlight;
+        QElapsedTimer timer;
+        timer.start();
+        paint(*artwork);
         frameMilliseconds.push_back(timer.nsecsElapsed() / 1e6);
     }
     benchmark::DoNotOptimize(frame.constBits());

@@ -5,6 +5,7 @@
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,18 @@ TilePlacement restingPlacement(const TileScript &script, int step)
     if (step == 0 && script.carouselSlot)
         return StoryTiles::carouselPlacement(*script.carouselSlot);
     return script.placements[size_t(std::clamp(step, 0, 2))];
+}
+
+// Step 1 shows the organised grid: its first cell's tile has the
+// highlighted rim, and some tiles are lit along one edge.
+bool isHighlightedIn(int index, int step)
+{
+    return step == 1 && index == 3;
+}
+
+std::optional<TileEdge> edgeLightIn(const TileScript &script, int step)
+{
+    return step == 1 ? script.edgeLight : std::nullopt;
 }
 
 int slotDistance(int slot)
@@ -101,6 +114,11 @@ void StoryArtwork::setStep(int step)
     // mid-flight turns round smoothly.
     from_ = look();
     to_ = lookFor(step);
+    // A flight from rest draws only the new step's faces: the others go
+    // (the landing makes those of the next flights again).
+    if (blend() == 1 && preparedTiles_.step == step_)
+        sprites_.prepare(facesFor(step_, {step}, preparedTiles_.appearance, preparedTiles_.pixelRatio));
+    preparedTiles_ = Prepared();
     step_ = step;
     stepClock_.stop();
     if (Motion::reduceMotion()) {
@@ -185,8 +203,8 @@ StoryArtwork::TileState StoryArtwork::tileState(int index) const
     state.shadowOpacity = std::clamp(now.shadowOpacity[i], 0.0, 1.0);
     state.shadowRadius = now.shadowRadius[i];
     state.shadowOffset = now.shadowOffset[i];
-    state.isHighlighted = step_ == 1 && index == 3;
-    state.edgeLight = step_ == 1 ? script.edgeLight : std::nullopt;
+    state.isHighlighted = isHighlightedIn(index, step_);
+    state.edgeLight = edgeLightIn(script, step_);
     return state;
 }
 
@@ -235,11 +253,59 @@ void StoryArtwork::prepareStillLayers(EffectiveAppearance appearance, qreal pixe
     });
 }
 
-void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance,
-                             qreal pixelRatio)
+StoryTile StoryArtwork::tileIn(int index, int step)
+{
+    const TileScript &script = StoryTiles::tileScripts()[size_t(index)];
+    return StoryTile{screenshots_.screenshot(index, step), index, isHighlightedIn(index, step), edgeLightIn(script, step)};
+}
+
+std::vector<StoryTileSprites::FaceNeed> StoryArtwork::facesFor(int from, std::initializer_list<int> steps,
+                                                               EffectiveAppearance appearance, qreal pixelRatio)
+{
+    // Tiles still settling are drawn a little larger.
+    const bool settling = !hasSettled_ || settleClock_.state() == QAbstractAnimation::Running;
+    std::vector<StoryTileSprites::FaceNeed> needs;
+    const auto &scripts = StoryTiles::tileScripts();
+    for (int i = 0; i < tileCount; ++i) {
+        const TileScript &script = scripts[size_t(i)];
+        const TilePlacement here = restingPlacement(script, from);
+        for (const int step : steps) {
+            if (step < 0 || step > 2)
+                continue;
+            const TilePlacement there = restingPlacement(script, step);
+            if (here.opacity <= 0 && there.opacity <= 0)
+                continue;
+            // Every resolution the flight's scale passes through.
+            const double smallest = std::min(here.scale, there.scale);
+            const double largest = std::max(here.scale, there.scale) * (settling ? 1 + script.entry.scale : 1);
+            const StoryTile tile = tileIn(i, step);
+            constexpr int samples = 24;
+            for (int k = 0; k <= samples; ++k)
+                needs.push_back({tile, appearance, mix(smallest, largest, double(k) / samples) * pixelRatio});
+        }
+    }
+    return needs;
+}
+
+void StoryArtwork::prepareTiles(EffectiveAppearance appearance, qreal pixelRatio)
+{
+    if (!isAnimating()) {
+        // At rest the tiles' buffers wait for the next flight unused.
+        sprites_.releaseBuffers();
+    }
+    const bool settled = hasSettled_ && settleClock_.state() != QAbstractAnimation::Running;
+    const Prepared rest{step_, appearance, pixelRatio, settled};
+    if (blend() < 1 || rest == preparedTiles_)
+        return;
+    preparedTiles_ = rest;
+    sprites_.prepare(facesFor(step_, {step_ - 1, step_, step_ + 1}, appearance, pixelRatio));
+}
+
+bool StoryArtwork::renderTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance,
+                              qreal pixelRatio)
 {
     if (state.opacity <= 0.001)
-        return;
+        return false;
     const TileFlight::Pose pose = state.flight.pose();
     StoryTileLook look;
     look.tile = StoryTile{screenshots_.screenshot(index, step_), index, state.isHighlighted, state.edgeLight};
@@ -253,7 +319,8 @@ void StoryArtwork::paintTile(QPainter &painter, int index, const TileState &stat
     look.shadowRadius = state.shadowRadius < 17 ? 16 : 18;
     look.shadowOffset = QTransform().rotate(-pose.rotation).map(QPointF(0, state.shadowOffset));
 
-    sprites_.paint(painter, look, state.flight.transform(), pose.scale * pixelRatio);
+    sprites_.render(index, painter, look, state.flight.transform(), pose.scale * pixelRatio);
+    return true;
 }
 
 void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
@@ -297,18 +364,21 @@ void StoryArtwork::paintArtwork(QPainter &painter, QPointF centre)
     layer(-0.7, Still::windowGlow, now.windowShown, 1);
     layer(-0.5, Still::window, now.windowShown, now.windowScale);
     layer(-0.25, Still::arrows, now.windowShown, 1);
+    // The tiles are drawn on worker threads while the layers behind them
+    // are painted here.
     for (int i = 0; i < tileCount; ++i) {
         const TileState state = tileState(i);
-        items.push_back({state.zIndex, int(items.size()), [this, &painter, i, state, appearance, pixelRatio] {
-                             paintTile(painter, i, state, appearance, pixelRatio);
-                         }});
+        if (renderTile(painter, i, state, appearance, pixelRatio))
+            items.push_back({state.zIndex, int(items.size()), [this, &painter, i] { sprites_.blit(i, painter); }});
     }
+    sprites_.start();
     layer(100, Still::folderFront, now.folderShown, now.folderScale);
     std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.zIndex < b.zIndex; });
     for (const Item &item : items)
         item.paint();
     painter.restore();
     prepareStillLayers(appearance, pixelRatio);
+    prepareTiles(appearance, pixelRatio);
 }
 
 void StoryArtwork::paintEvent(QPaintEvent *)
@@ -323,12 +393,23 @@ void StoryArtwork::showEvent(QShowEvent *event)
     settle();
 }
 
+void StoryArtwork::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Closed (or set aside): nothing drawn for it is kept.
+    if (!event->spontaneous()) {
+        sprites_.clear();
+        preparedTiles_ = Prepared();
+    }
+}
+
 void StoryArtwork::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         layers_ = Layers();
         sprites_.clear();
+        preparedTiles_ = Prepared();
         update();
     }
 }

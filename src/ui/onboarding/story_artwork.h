@@ -80,6 +80,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -96,7 +97,17 @@ private:
     // the first frame does not wait for layers it does not show and the
     // first step change finds them ready.
     void prepareStillLayers(EffectiveAppearance appearance, qreal pixelRatio);
-    void paintTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance, qreal pixelRatio);
+    // Starts drawing a tile for the frame; false when it is not shown.
+    bool renderTile(QPainter &painter, int index, const TileState &state, EffectiveAppearance appearance, qreal pixelRatio);
+    // The tile a tile is drawn as in `step`.
+    StoryTile tileIn(int index, int step);
+    // The faces the tiles are drawn with on flights from step `from` to each
+    // of `steps` (`from` itself: at rest there).
+    std::vector<StoryTileSprites::FaceNeed> facesFor(int from, std::initializer_list<int> steps,
+                                                     EffectiveAppearance appearance, qreal pixelRatio);
+    // While the artwork rests, has the tile faces made that its frames and
+    // the flights to the neighbouring steps will draw.
+    void prepareTiles(EffectiveAppearance appearance, qreal pixelRatio);
     double blend() const;
 
     StoryScreenshots &screenshots_;
@@ -109,6 +120,15 @@ private:
     Layers layers_;
     bool preparing_ = false;
     StoryTileSprites sprites_;
+    // The rest the tile faces were last prepared for.
+    struct Prepared {
+        int step = -1;
+        EffectiveAppearance appearance = EffectiveAppearance::light;
+        qreal pixelRatio = 0;
+        bool settled = false;
+        bool operator==(const Prepared &) const = default;
+    };
+    Prepared preparedTiles_;
 };
 
 } // namespace glimora

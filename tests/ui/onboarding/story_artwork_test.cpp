@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -161,5 +163,56 @@ TEST(StoryArtwork, PaintsEveryStepInBothAppearances)
     }
 }
 
+// A frame of a flight, at device pixel ratio 2.
+QImage flightFrame(StoryArtwork &artwork, test::FakeReduceMotion &motion, int to, int atMs)
+{
+    motion.reduced = false;
+    artwork.setStep(to);
+    motion.reduced = true;
+    artwork.stepAnimation()->stop();
+    artwork.stepAnimation()->setCurrentTime(atMs);
+    QImage image(QSize(900, 420) * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    artwork.paintArtwork(painter, QPointF(450, 210));
+    return image;
+}
+
+TEST(StoryArtwork, FacesMadeAtRestDrawTheFlightAsFacesMadeOnTheSpot)
+{
+    test::FakeReduceMotion motion(true);
+    Motion::setReduceMotionSource(&motion);
+    for (const auto &[from, to] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 1}, std::pair{1, 0}}) {
+        // Rests on `from` first, its faces for the neighbouring steps made
+        // (the highlighted and lit looks among them), and is set aside and
+        // shown again on the way.
+        StoryArtwork rested(from, &noScreenshots());
+        rested.setAttribute(Qt::WA_DontShowOnScreen);
+        rested.resize(900, 420);
+        rested.show();
+        for (int round = 0; round < 2; ++round) {
+            QImage image(QSize(900, 420) * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            QPainter painter(&image);
+            rested.paintArtwork(painter, QPointF(450, 210));
+            painter.end();
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+            if (round == 0) {
+                rested.hide();
+                rested.show();
+            }
+        }
+        StoryArtwork fresh(from, &noScreenshots());
+        fresh.settle();
+        for (const int atMs : {0, 120, 400}) {
+            const QImage drawnRested = flightFrame(rested, motion, to, atMs);
+            const QImage drawnFresh = flightFrame(fresh, motion, to, atMs);
+            EXPECT_EQ(test::largestChannelDifference(drawnRested, drawnFresh), 0) << from << " to " << to << " at " << atMs;
+        }
+    }
+    Motion::setReduceMotionSource(nullptr);
+}
 } // namespace
 } // namespace glimora
