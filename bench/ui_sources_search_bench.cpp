@@ -48,7 +48,7 @@ QList<Capture> makeCaptures(const QString &root)
         capture.createdAt = Date::fromReferenceSeconds(780000000 - index * 60.0);
         capture.modifiedAt = capture.createdAt;
         capture.embedded = EmbeddedCaptureMetadata();
-        capture.embedded->hostname = QStringLiteral("site%1.example.com").arg(index % hostCount);
+        capture.embedded.edit().hostname = QStringLiteral("site%1.example.com").arg(index % hostCount);
         captures.append(capture);
     }
     return captures;

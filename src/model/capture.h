@@ -5,6 +5,7 @@
 #include "model/capture_kind.h"
 #include "model/capture_source.h"
 #include "model/embedded_capture_metadata.h"
+#include "model/shared_optional.h"
 
 #include <QString>
 #include <QUrl>
@@ -37,7 +38,8 @@ struct Capture {
     // file are keyed on it too. Absent where no scanner read it.
     std::optional<Date> changedAt;
     CaptureSource source = CaptureSource::glimoraFolder;
-    std::optional<EmbeddedCaptureMetadata> embedded;
+    // Shared between copies of the capture: every list carries it.
+    SharedOptional<EmbeddedCaptureMetadata> embedded;
 
     // The identity of the file at `path`: the absolute path with "." and ".."
     // segments and doubled separators removed. Symbolic links are not

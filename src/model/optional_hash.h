@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/shared_optional.h"
+
 #include <QHashFunctions>
 #include <optional>
 
@@ -9,6 +11,14 @@ namespace glimora {
 // value (Qt 6.4 has no qHash for std::optional).
 template <typename T>
 size_t hashOptional(const std::optional<T> &value, size_t seed)
+{
+    if (!value)
+        return ::qHash(false, seed);
+    return qHashMulti(seed, true, *value);
+}
+
+template <typename T>
+size_t hashOptional(const SharedOptional<T> &value, size_t seed)
 {
     if (!value)
         return ::qHash(false, seed);

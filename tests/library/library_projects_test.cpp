@@ -429,7 +429,7 @@ TEST(Projects, AProjectsCapturesAreNewestFirstByCaptureDate)
     const Date base = fixture.clock().now();
     Capture embedded = projectCapture(QStringLiteral("P"), QStringLiteral("e.png"), 1, base, base.addingSeconds(-100));
     embedded.embedded = EmbeddedCaptureMetadata();
-    embedded.embedded->capturedAt = base.addingSeconds(50);
+    embedded.embedded.edit().capturedAt = base.addingSeconds(50);
     model->setCaptures({
         projectCapture(QStringLiteral("P"), QStringLiteral("old.png"), 1, base, base.addingSeconds(-10)),
         projectCapture(QStringLiteral("Q"), QStringLiteral("other.png"), 1, base, base),

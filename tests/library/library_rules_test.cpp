@@ -220,11 +220,11 @@ TEST(RuleEngine, FutureOnlyRulesJudgeCapturesByTheirCaptureDate)
 
     Capture capturedAtStart = listedCapture(QStringLiteral("at-start"));
     capturedAtStart.embedded = EmbeddedCaptureMetadata();
-    capturedAtStart.embedded->capturedAt = start;
+    capturedAtStart.embedded.edit().capturedAt = start;
     capturedAtStart.createdAt = start.addingSeconds(-7200); // the file date does not count
     Capture capturedBefore = capturedAtStart;
     capturedBefore.id = QStringLiteral("/nowhere/before");
-    capturedBefore.embedded->capturedAt = start.addingSeconds(-1);
+    capturedBefore.embedded.edit().capturedAt = start.addingSeconds(-1);
     capturedBefore.createdAt = start.addingSeconds(7200);
     Capture createdAfter = listedCapture(QStringLiteral("created-after"));
     createdAfter.createdAt = start.addingSeconds(1);

@@ -167,8 +167,16 @@ TEST(CaptureTest, EqualityCoversEveryFieldWhileTheIdStays)
     Capture withEmbedded = original;
     withEmbedded.embedded = EmbeddedCaptureMetadata{};
     Capture otherEmbedded = withEmbedded;
-    otherEmbedded.embedded->hostname = "example.test";
+    otherEmbedded.embedded.edit().hostname = "example.test";
     EXPECT_NE(withEmbedded, otherEmbedded);
+    // Copies share the embedded record until one is edited; the edit
+    // leaves the copy it came from as it was, and equal records compare
+    // equal whether shared or not.
+    EXPECT_FALSE(withEmbedded.embedded->hostname);
+    Capture sameEmbedded = original;
+    sameEmbedded.embedded = EmbeddedCaptureMetadata{};
+    EXPECT_EQ(withEmbedded, sameEmbedded);
+    EXPECT_EQ(qHash(withEmbedded), qHash(sameEmbedded));
 
     QSet<Capture> set{original, sampleCapture(), withEmbedded};
     EXPECT_EQ(set.size(), 2);

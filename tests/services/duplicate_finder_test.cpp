@@ -119,7 +119,7 @@ TEST_F(DuplicateFinderTest, EmbeddedCaptureTimeOrdersBeforeCreationDates)
     Capture embedded = capture("embedded.png", bytes, 5000);
     // Taken before the other file was created, whatever its own file dates.
     embedded.embedded = EmbeddedCaptureMetadata{};
-    embedded.embedded->capturedAt = Date::fromReferenceSeconds(500);
+    embedded.embedded.edit().capturedAt = Date::fromReferenceSeconds(500);
     const QList<DuplicateGroup> groups = find({created, embedded});
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(names(groups[0]), (QStringList{"embedded.png", "created.png"}));

@@ -103,7 +103,7 @@ private:
     {
         if (!capture_.embedded)
             capture_.embedded = EmbeddedCaptureMetadata();
-        return *capture_.embedded;
+        return capture_.embedded.edit();
     }
 
     QString root_;

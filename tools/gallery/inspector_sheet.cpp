@@ -67,12 +67,12 @@ gallery::GalleryLibrary *makeLibrary()
     page.pixelHeight = 5400;
     page.inferredKind = CaptureKind::desktop;
     page.embedded = EmbeddedCaptureMetadata();
-    page.embedded->pageURL = QUrl(QStringLiteral("https://www.example.com/pricing?plan=annual"));
-    page.embedded->hostname = QStringLiteral("www.example.com");
-    page.embedded->capturedAt = page.createdAt;
-    page.embedded->viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };
-    page.embedded->capture = EmbeddedCaptureMetadata::CaptureDetails{ QStringLiteral("full-page"), 2, 3, std::nullopt };
-    page.embedded->extensionVersion = QStringLiteral("1.4.0");
+    page.embedded.edit().pageURL = QUrl(QStringLiteral("https://www.example.com/pricing?plan=annual"));
+    page.embedded.edit().hostname = QStringLiteral("www.example.com");
+    page.embedded.edit().capturedAt = page.createdAt;
+    page.embedded.edit().viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };
+    page.embedded.edit().capture = EmbeddedCaptureMetadata::CaptureDetails{ QStringLiteral("full-page"), 2, 3, std::nullopt };
+    page.embedded.edit().extensionVersion = QStringLiteral("1.4.0");
 
     Capture &pdf = captures.last();
     pdf.filename = QStringLiteral("Quarterly report.pdf");

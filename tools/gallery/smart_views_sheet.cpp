@@ -95,7 +95,7 @@ QWidget *makeSources(const QString &search, LibraryViewMode mode)
         if (index < 8)
             capture.embedded = EmbeddedCaptureMetadata();
         if (index < 8)
-            capture.embedded->hostname = QString::fromLatin1(hosts[index % 4]);
+            capture.embedded.edit().hostname = QString::fromLatin1(hosts[index % 4]);
         captures.append(capture);
     }
     library->model().setCaptures(captures);

@@ -55,11 +55,11 @@ TEST(InspectorDetails, RowsFollowWhatTheFileRecorded)
     pdf.pageCount = 12;
     Capture part = browser.make("long.png").pixels(1440, 3000);
     part.embedded = EmbeddedCaptureMetadata();
-    part.embedded->capture = EmbeddedCaptureMetadata::CaptureDetails{ std::nullopt, 2, 3, std::nullopt };
-    part.embedded->capturedAt = Date::fromReferenceSeconds(700'000'000);
+    part.embedded.edit().capture = EmbeddedCaptureMetadata::CaptureDetails{ std::nullopt, 2, 3, std::nullopt };
+    part.embedded.edit().capturedAt = Date::fromReferenceSeconds(700'000'000);
     Capture area = browser.make("area.png").pixels(640, 480);
     area.embedded = EmbeddedCaptureMetadata();
-    area.embedded->capture = EmbeddedCaptureMetadata::CaptureDetails{ QStringLiteral("selected-area"), std::nullopt,
+    area.embedded.edit().capture = EmbeddedCaptureMetadata::CaptureDetails{ QStringLiteral("selected-area"), std::nullopt,
                                                                        std::nullopt, EmbeddedCaptureMetadata::Selection{ 10, 20, 640, 480 } };
     const QStringList plain{ "Filename", "Location", "Project", "Dimensions", "Type", "Format", "Size", "Created", "Modified" };
     const std::vector<Case> cases{
@@ -260,7 +260,7 @@ TEST(InspectorSource, SwitchingCapturesBackAndForthShowsEachOnesValues)
     InspectorFixture browser;
     Capture recorded = browser.make("r.png").downloadedFrom("https://www.dl.example/f");
     recorded.embedded = EmbeddedCaptureMetadata();
-    recorded.embedded->viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };
+    recorded.embedded.edit().viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };
     browser.model->metadata().setText(MetadataStore::TextField::sourceURL, "https://stored.example", recorded.id);
     browser.model->metadata().setViewport("Custom · 1000 × 700", recorded.id);
     const Capture desktop = browser.make("Screenshot.png").onDesktop();
@@ -317,8 +317,8 @@ TEST(InspectorSource, ACustomViewportAddsItsEntryUntilAPresetIsChosen)
     InspectorFixture browser;
     Capture capture = browser.make("v.png");
     capture.embedded = EmbeddedCaptureMetadata();
-    capture.embedded->viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };
-    capture.embedded->extensionVersion = QStringLiteral("1.4.0");
+    capture.embedded.edit().viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };
+    capture.embedded.edit().extensionVersion = QStringLiteral("1.4.0");
     browser.model->metadata().setViewport("Custom · 1000 × 700", capture.id);
     InspectorSourceSection source(*browser.model, capture);
     auto follow = [&] { source.showRecord(browser.model->metadata().metadataFor(capture.id)); };
