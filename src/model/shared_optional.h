@@ -32,7 +32,6 @@ public:
 
     explicit operator bool() const { return value_ != nullptr; }
     bool has_value() const { return value_ != nullptr; }
-    void reset() { value_.reset(); }
 
     const T &operator*() const { return *value_; }
     const T *operator->() const { return value_.get(); }

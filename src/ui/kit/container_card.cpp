@@ -529,9 +529,9 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
     if (!placement || !shell.target)
         return;
     // The coverage of `outside`, shared by every frame of this size and phase.
-    const QImage mask = LayerImageCache::shared().image(*placement, frame, look, [&](QPainter &layer) {
+    const QImage mask = LayerImageCache::shared().layer(*placement, frame, look, [&](QPainter &layer) {
         layer.fillPath(outside, Qt::black);
-    });
+    }).image;
     // Each pixel becomes the shell as far as `outside` covers it, what drawing
     // clipped to the outline over the shell gives, as the shell is all that
     // lies beneath on the face image. Mixed here rather than painted: the

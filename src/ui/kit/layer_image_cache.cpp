@@ -34,12 +34,6 @@ void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString
         paint(painter);
 }
 
-QImage LayerImageCache::image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
-                              const LayerImage::PaintFunction &paint)
-{
-    return kept(placement, frame, look, paint).image;
-}
-
 LayerImageCache::Layer LayerImageCache::layer(const LayerImage::Placement &placement, const QRectF &frame,
                                               const QString &look, const LayerImage::PaintFunction &paint)
 {

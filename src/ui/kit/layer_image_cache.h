@@ -49,10 +49,8 @@ public:
     };
 
     // The kept image of `look` for a frame placed at `placement`, made first
-    // if needed (see LayerImage::render()).
-    QImage image(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
-                 const LayerImage::PaintFunction &paint);
-    // The same with its core, for LayerImage::blitAround().
+    // if needed (see LayerImage::render()), with its core for
+    // LayerImage::blitAround().
     Layer layer(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                 const LayerImage::PaintFunction &paint);
 

@@ -146,8 +146,10 @@ bool paint(QPainter &painter, const QRectF &frame, const QString &shapeLook, con
     if (!placement)
         return false;
     const auto makeMask = [&] {
-        return masks.image(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
-                           [&](QPainter &layer) { layer.fillPath(shape, Qt::black); });
+        return masks
+            .layer(LayerImage::coarsened(*placement, 4), frame, QStringLiteral("clip|") + shapeLook,
+                   [&](QPainter &layer) { layer.fillPath(shape, Qt::black); })
+            .image;
     };
     if (QImage *device = LayerImage::rasterDevice(painter)) {
         paintInPlace(painter, *device, *placement, makeMask(), paint);
