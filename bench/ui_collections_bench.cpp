@@ -27,7 +27,7 @@
 #include "ui/kit/motion.h"
 #include "ui/kit/overview_grid.h"
 #include "ui/kit/container_overview.h"
-#include "ui/organise/collections_overview_content.h"
+#include "ui/organise/collections/collections_overview_content.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include "services/thumbnail_service.h"
 #include "support/library_fixture.h"
 #include "ui/kit/motion.h"
-#include "ui/organise/duplicate_group_list.h"
+#include "ui/organise/duplicates/duplicate_group_list.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -25,7 +25,7 @@
 #include "ui/kit/container_overview.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/overview_grid.h"
-#include "ui/organise/projects_overview_content.h"
+#include "ui/organise/projects/projects_overview_content.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "ui/kit/container_overview.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/overview_grid.h"
-#include "ui/organise/sources_overview_view.h"
+#include "ui/organise/sources/sources_overview_view.h"
 
 #include <QApplication>
 #include <QLayout>

@@ -11,7 +11,7 @@
 #include "library/library_view_model.h"
 #include "statistics/analytics.h"
 #include "ui/browser/capture_browser_view.h"
-#include "ui/browser/inspector_view.h"
+#include "ui/inspector/inspector_view.h"
 #include "ui/browser/sidebar_visibility.h"
 
 #include <QDialog>

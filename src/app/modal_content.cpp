@@ -1,11 +1,11 @@
 #include "app/modal_content.h"
 
 #include "app/settings/settings_view.h"
-#include "ui/organise/collection_editor_view.h"
-#include "ui/organise/delete_project_view.h"
-#include "ui/organise/project_editor_view.h"
-#include "ui/organise/rule_editor_view.h"
-#include "ui/organise/rule_scope_view.h"
+#include "ui/organise/collections/collection_editor_view.h"
+#include "ui/organise/projects/delete_project_view.h"
+#include "ui/organise/projects/project_editor_view.h"
+#include "ui/organise/rules/rule_editor_view.h"
+#include "ui/organise/rules/rule_scope_view.h"
 
 namespace glimora {
 

@@ -12,8 +12,8 @@
 #include "ui/browser/capture_card.h"
 #include "ui/browser/capture_content_view.h"
 #include "ui/browser/capture_grid_view.h"
-#include "ui/browser/inspector_capture_pane.h"
-#include "ui/browser/inspector_view.h"
+#include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_view.h"
 #include "ui/kit/sidebar_nav_row.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 // skipped. A new step goes where it belongs in the path: a test of its own
 // using the session's helpers, with what it leaves behind checked again by
 // the relaunch at the end if it should survive one.
-#include "app/dialogs/confirmation_dialog.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
 #include "app/main_window.h"
 #include "app/root_view.h"
@@ -42,10 +42,10 @@
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
 #include "ui/browser/browser_chip_bar.h"
-#include "ui/browser/inspector_capture_pane.h"
-#include "ui/browser/inspector_notes_editor.h"
-#include "ui/browser/inspector_symbol_button.h"
-#include "ui/browser/inspector_tag_editor.h"
+#include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_notes_editor.h"
+#include "ui/inspector/inspector_symbol_button.h"
+#include "ui/inspector/inspector_tag_editor.h"
 #include "ui/kit/container_card.h"
 #include "ui/kit/container_editor_footer.h"
 #include "ui/kit/container_name_field.h"
@@ -53,13 +53,13 @@
 #include "ui/kit/filter_chip.h"
 #include "ui/kit/option_card.h"
 #include "ui/kit/painted_button.h"
-#include "ui/organise/collection_editor_view.h"
-#include "ui/organise/duplicate_group_card.h"
-#include "ui/organise/duplicate_group_list.h"
-#include "ui/organise/duplicates_review_view.h"
-#include "ui/organise/rule_editor_view.h"
-#include "ui/organise/rule_scope_view.h"
-#include "ui/organise/sources_overview_view.h"
+#include "ui/organise/collections/collection_editor_view.h"
+#include "ui/organise/duplicates/duplicate_group_card.h"
+#include "ui/organise/duplicates/duplicate_group_list.h"
+#include "ui/organise/duplicates/duplicates_review_view.h"
+#include "ui/organise/rules/rule_editor_view.h"
+#include "ui/organise/rules/rule_scope_view.h"
+#include "ui/organise/sources/sources_overview_view.h"
 
 #include <QApplication>
 #include <QColor>

@@ -11,12 +11,12 @@
 #include "ui/kit/container_name_field.h"
 #include "ui/kit/glimora_text_field.h"
 #include "ui/kit/sidebar_add_button.h"
-#include "ui/organise/add_to_collection_popover.h"
-#include "ui/organise/collection_editor_view.h"
-#include "ui/organise/collections_inspector_section.h"
-#include "ui/organise/collections_intro_view.h"
-#include "ui/organise/collections_overview_content.h"
-#include "ui/organise/popover_row.h"
+#include "ui/organise/collections/add_to_collection_popover.h"
+#include "ui/organise/collections/collection_editor_view.h"
+#include "ui/organise/collections/collections_inspector_section.h"
+#include "ui/organise/collections/collections_intro_view.h"
+#include "ui/organise/collections/collections_overview_content.h"
+#include "ui/organise/collections/popover_row.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

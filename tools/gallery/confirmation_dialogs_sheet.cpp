@@ -3,7 +3,7 @@
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 
-#include "app/dialogs/confirmation_dialog.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
 #include "app/settings/settings_view.h"
 #include "ui/kit/glimora_text_field.h"

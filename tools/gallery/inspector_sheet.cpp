@@ -10,7 +10,7 @@
 #include "services/metadata_store.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_service.h"
-#include "ui/browser/inspector_view.h"
+#include "ui/inspector/inspector_view.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -12,8 +12,8 @@
 #include "ui/kit/container_name_field.h"
 #include "ui/kit/modal_host.h"
 #include "ui/kit/option_card.h"
-#include "ui/organise/delete_project_view.h"
-#include "ui/organise/project_editor_view.h"
+#include "ui/organise/projects/delete_project_view.h"
+#include "ui/organise/projects/project_editor_view.h"
 
 #include <QDir>
 #include <QFile>

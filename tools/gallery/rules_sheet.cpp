@@ -10,9 +10,9 @@
 #include "services/rule_store.h"
 #include "ui/kit/modal_host.h"
 #include "ui/kit/option_card.h"
-#include "ui/organise/rule_editor_view.h"
-#include "ui/organise/rule_scope_view.h"
-#include "ui/organise/rules_view.h"
+#include "ui/organise/rules/rule_editor_view.h"
+#include "ui/organise/rules/rule_scope_view.h"
+#include "ui/organise/rules/rules_view.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

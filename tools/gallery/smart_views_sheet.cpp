@@ -8,10 +8,10 @@
 #include "library_gallery_support.h"
 
 #include "services/duplicate_group.h"
-#include "ui/organise/duplicate_group_list.h"
-#include "ui/organise/duplicates_review_view.h"
+#include "ui/organise/duplicates/duplicate_group_list.h"
+#include "ui/organise/duplicates/duplicates_review_view.h"
 #include "ui/organise/smart_refine_controls.h"
-#include "ui/organise/sources_overview_view.h"
+#include "ui/organise/sources/sources_overview_view.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

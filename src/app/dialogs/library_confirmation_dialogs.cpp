@@ -1,6 +1,6 @@
 #include "app/dialogs/library_confirmation_dialogs.h"
 
-#include "app/dialogs/confirmation_dialog.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
 #include "ui/kit/glimora_text_field.h"

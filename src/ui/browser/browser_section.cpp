@@ -17,11 +17,11 @@
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/view_mode_switch.h"
-#include "ui/organise/duplicates_review_view.h"
-#include "ui/organise/sources_overview_view.h"
-#include "ui/organise/rules_view.h"
-#include "ui/organise/collections_overview_content.h"
-#include "ui/organise/projects_overview_content.h"
+#include "ui/organise/duplicates/duplicates_review_view.h"
+#include "ui/organise/sources/sources_overview_view.h"
+#include "ui/organise/rules/rules_view.h"
+#include "ui/organise/collections/collections_overview_content.h"
+#include "ui/organise/projects/projects_overview_content.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

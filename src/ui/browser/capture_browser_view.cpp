@@ -1,8 +1,8 @@
 #include "ui/browser/capture_browser_view.h"
 
 #include "ui/browser/capture_area.h"
-#include "ui/organise/collections_intro_view.h"
-#include "ui/organise/projects_intro_view.h"
+#include "ui/organise/collections/collections_intro_view.h"
+#include "ui/organise/projects/projects_intro_view.h"
 
 #include "foundation/localization.h"
 #include "foundation/palette.h"

@@ -1,4 +1,4 @@
-#include "app/dialogs/confirmation_dialog.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "app/dialogs/library_confirmation_dialogs.h"
 #include "foundation/palette.h"
 #include "library/library_view_model.h"

@@ -1,5 +1,5 @@
 #include "app/appearance_applier.h"
-#include "app/dialogs/confirmation_dialog.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "app/settings/appearance_settings_section.h"
 #include "app/settings/desktop_settings_section.h"
 #include "app/settings/library_folder_settings_section.h"

@@ -1,6 +1,6 @@
 #include "ui/browser/capture_actions_menu.h"
 
-#include "browser_test_support.h"
+#include "ui/browser/browser_test_support.h"
 #include "model/container_appearance.h"
 #include "services/collection_store.h"
 #include "services/metadata_store.h"

@@ -1,6 +1,6 @@
 #include "ui/browser/capture_grid_view.h"
 
-#include "browser_test_support.h"
+#include "ui/browser/browser_test_support.h"
 #include "foundation/palette.h"
 #include "model/capture_drag_item.h"
 #include "services/metadata_store.h"

@@ -1,6 +1,6 @@
 #include "ui/browser/capture_list_view.h"
 
-#include "browser_test_support.h"
+#include "ui/browser/browser_test_support.h"
 #include "services/metadata_store.h"
 #include "ui/browser/capture_actions_menu.h"
 #include "ui/browser/capture_item_model.h"

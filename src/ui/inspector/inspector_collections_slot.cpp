@@ -1,0 +1,21 @@
+#include "ui/inspector/inspector_collections_slot.h"
+
+#include "ui/organise/collections/add_to_collection_popover.h"
+#include "ui/organise/collections/collections_inspector_section.h"
+
+namespace glimora {
+
+QWidget *makeInspectorCollectionsSection(LibraryViewModel &library, const QStringList &ids, QWidget *parent)
+{
+    auto *section = new CollectionsInspectorSection(library, parent);
+    section->setCaptureIds(ids);
+    return section;
+}
+
+void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &ids)
+{
+    if (auto *collections = qobject_cast<CollectionsInspectorSection *>(section))
+        collections->setCaptureIds(ids);
+}
+
+} // namespace glimora

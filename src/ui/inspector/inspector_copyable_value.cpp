@@ -1,0 +1,147 @@
+#include "ui/inspector/inspector_copyable_value.h"
+
+#include "foundation/localization.h"
+#include "ui/inspector/inspector_symbol_button.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/plain_tool_tip.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+namespace glimora {
+
+namespace {
+
+// The longest prefix of `text` that fits `width`, at least one character.
+qsizetype fittingPrefix(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    qsizetype low = 1;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(text.left(middle)) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+} // namespace
+
+CopyableValue::CopyableValue(const QString &text, const std::optional<QString> &copyText, QWidget *parent)
+    : QWidget(parent), text_(text), copyText_(copyText), label_(new QLabel),
+      button_(new InspectorSymbolButton(QStringLiteral("doc.on.doc"), symbolSize, InspectorSymbolButton::secondary()))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setFont(kitFont(fontSize));
+    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label_->setMinimumWidth(0);
+    label_->setAccessibleName(text_);
+    layout->addWidget(label_, 1);
+    layout->addWidget(button_, 0, Qt::AlignVCenter);
+    connect(button_, &QAbstractButton::clicked, this, &CopyableValue::copy);
+    retranslate();
+    label_->setText(text_);
+}
+
+QStringList CopyableValue::shownLines() const
+{
+    return label_->text().split(QLatin1Char('\n'));
+}
+
+void CopyableValue::setValue(const QString &text, const std::optional<QString> &copyText)
+{
+    copyText_ = copyText;
+    if (didCopy_)
+        setDidCopy(false);
+    if (text == text_)
+        return;
+    text_ = text;
+    label_->setAccessibleName(text_);
+    retranslate();
+    layoutText();
+}
+
+void CopyableValue::copy()
+{
+    // setText replaces every format the clipboard held.
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(copiedText());
+    setDidCopy(true);
+    QPointer<CopyableValue> self(this);
+    QTimer::singleShot(feedbackMs, this, [self] {
+        if (self)
+            self->setDidCopy(false);
+    });
+}
+
+QStringList CopyableValue::middleElidedLines(const QString &text, const QFont &font, qreal width, int maxLines)
+{
+    if (text.isEmpty() || width <= 0)
+        return { text };
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.horizontalAdvance(text) <= width * maxLines
+                              ? text
+                              : metrics.elidedText(text, Qt::ElideMiddle, width * maxLines);
+    QStringList lines;
+    QString rest = shown;
+    while (!rest.isEmpty() && lines.size() < maxLines - 1 && metrics.horizontalAdvance(rest) > width) {
+        const qsizetype cut = fittingPrefix(rest, metrics, width);
+        lines.append(rest.left(cut));
+        rest = rest.mid(cut);
+    }
+    // Breaking mid-word can leave the last line a little too long: cut its
+    // middle again, keeping its end, which holds the end of the text.
+    if (metrics.horizontalAdvance(rest) > width && lines.size() == maxLines - 1)
+        rest = metrics.elidedText(rest, Qt::ElideMiddle, width);
+    lines.append(rest);
+    return lines;
+}
+
+void CopyableValue::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutText();
+}
+
+void CopyableValue::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange)
+        layoutText();
+    QWidget::changeEvent(event);
+}
+
+void CopyableValue::setDidCopy(bool value)
+{
+    didCopy_ = value;
+    button_->setSymbol(value ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), nullptr);
+}
+
+void CopyableValue::layoutText()
+{
+    const qreal width = this->width() - button_->width() - layout()->spacing();
+    const QString shown = middleElidedLines(text_, label_->font(), width, maxLines).join(QLatin1Char('\n'));
+    if (shown != label_->text())
+        label_->setText(shown);
+}
+
+void CopyableValue::retranslate()
+{
+    button_->setToolTip(plainToolTip(localize(QStringLiteral("Copy"))));
+    button_->setAccessibleName(localize(QStringLiteral("Copy %@"), { text_ }));
+}
+
+} // namespace glimora

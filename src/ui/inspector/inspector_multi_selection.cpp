@@ -1,0 +1,233 @@
+#include "ui/inspector/inspector_multi_selection.h"
+
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "ui/browser/browser_divider.h"
+#include "ui/inspector/inspector_collections_slot.h"
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+#include "ui/kit/thumbnail_loader.h"
+#include "ui/kit/thumbnail_view.h"
+#include "ui/vector/decorative_accessibility.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace glimora {
+
+namespace {
+
+constexpr qreal turnDegrees = -5;
+constexpr qreal stepAcross = -12;
+constexpr qreal stepDown = 6;
+constexpr qreal shadowRadius = 6;
+constexpr qreal shadowOpacity = 0.25;
+
+QStringList idsOf(const QList<Capture> &captures)
+{
+    QStringList ids;
+    ids.reserve(captures.size());
+    for (const Capture &capture : captures)
+        ids.append(capture.id);
+    return ids;
+}
+
+} // namespace
+
+InspectorThumbnailFan::InspectorThumbnailFan(QWidget *parent) : QWidget(parent), shadow_(shadowRadius)
+{
+    setFixedHeight(int(height));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    hideFromAccessibility(this);
+}
+
+InspectorThumbnailFan::~InspectorThumbnailFan() = default;
+
+void InspectorThumbnailFan::setCaptures(const QList<Capture> &captures)
+{
+    const qsizetype count = std::min<qsizetype>(captures.size(), maxThumbnails);
+    loaders_.resize(size_t(count));
+    for (qsizetype position = 0; position < count; ++position) {
+        std::unique_ptr<ThumbnailLoader> &loader = loaders_[size_t(position)];
+        if (loader) {
+            loader->setCapture(captures.at(position));
+            continue;
+        }
+        loader = std::make_unique<ThumbnailLoader>(captures.at(position), ThumbnailSize::grid);
+        connect(loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
+        if (isVisible())
+            loader->start();
+    }
+    update();
+}
+
+QRectF InspectorThumbnailFan::cardRect(const QRectF &bounds)
+{
+    QRectF card(0, 0, cardWidth, cardHeight);
+    card.moveCenter(bounds.center());
+    return card;
+}
+
+QTransform InspectorThumbnailFan::cardTransform(int position, const QRectF &bounds)
+{
+    // Turned about its own centre, then moved.
+    const QPointF centre = cardRect(bounds).center();
+    QTransform transform;
+    transform.translate(stepAcross * position + centre.x(), stepDown * position + centre.y());
+    transform.rotate(turnDegrees * position);
+    transform.translate(-centre.x(), -centre.y());
+    return transform;
+}
+
+QSize InspectorThumbnailFan::sizeHint() const
+{
+    return { int(cardWidth) + 2 * 24, int(height) };
+}
+
+void InspectorThumbnailFan::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    const QRectF bounds(rect());
+    const QRectF card = cardRect(bounds);
+    const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
+    // The last card first, so the first lies on top.
+    for (int position = int(loaders_.size()) - 1; position >= 0; --position) {
+        painter.save();
+        painter.setTransform(cardTransform(position, bounds));
+        shadow_.paint(painter, shape, QColor(0, 0, 0, int(255 * shadowOpacity)), QPointF(0, 2));
+        painter.save();
+        painter.setClipPath(shape);
+        ThumbnailView::paint(painter, card, *loaders_[size_t(position)], ThumbnailContentMode::fill, palette());
+        painter.restore();
+        paintContinuousRoundedRect(painter, card, cornerRadius, Qt::transparent, Palette::border().resolved(appearance), 1);
+        painter.restore();
+    }
+}
+
+void InspectorThumbnailFan::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    for (const std::unique_ptr<ThumbnailLoader> &loader : loaders_)
+        loader->start();
+}
+
+void InspectorThumbnailFan::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    for (const std::unique_ptr<ThumbnailLoader> &loader : loaders_)
+        loader->stop();
+}
+
+MultiSelectionInspector::MultiSelectionInspector(LibraryViewModel &library, const QList<Capture> &captures,
+                                                 QWidget *parent)
+    : QScrollArea(parent), library_(library), fan_(new InspectorThumbnailFan), count_(new QLabel),
+      size_(new QLabel),
+      clearButton_(new GlimoraButton(QString(), GlimoraButtonStyle{ GlimoraButtonStyle::Kind::secondary, 32 }))
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(18, 16, 18, 20);
+    column->setSpacing(20);
+
+    auto *summary = new QVBoxLayout;
+    summary->setSpacing(14);
+    summary->addWidget(fan_);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    count_->setTextFormat(Qt::PlainText);
+    count_->setFont(kitFont(16, QFont::DemiBold));
+    size_->setTextFormat(Qt::PlainText);
+    size_->setFont(kitFont(12));
+    texts->addWidget(count_);
+    texts->addWidget(size_);
+    summary->addLayout(texts);
+    column->addLayout(summary);
+    column->addWidget(new BrowserDivider);
+    collections_ = makeInspectorCollectionsSection(library_, idsOf(captures), content);
+    if (collections_) {
+        column->addWidget(collections_);
+        column->addWidget(new BrowserDivider);
+    }
+    column->addWidget(clearButton_);
+    column->addStretch(1);
+    setWidget(content);
+    // The column's own background shows through (setWidget turns filling on).
+    content->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+
+    connect(clearButton_, &QAbstractButton::clicked, this, &MultiSelectionInspector::clearSelection);
+    captures_ = captures;
+    showCaptures();
+    applyColours();
+}
+
+void MultiSelectionInspector::setCaptures(const QList<Capture> &captures)
+{
+    if (captures == captures_)
+        return;
+    captures_ = captures;
+    if (collections_)
+        setInspectorCollectionsSectionCaptures(collections_, idsOf(captures_));
+    showCaptures();
+}
+
+qint64 MultiSelectionInspector::totalSize(const QList<Capture> &captures)
+{
+    qint64 total = 0;
+    for (const Capture &capture : captures)
+        total += capture.fileSize;
+    return total;
+}
+
+QString MultiSelectionInspector::countText() const
+{
+    return count_->text();
+}
+
+QString MultiSelectionInspector::sizeText() const
+{
+    return size_->text();
+}
+
+void MultiSelectionInspector::clearSelection()
+{
+    library_.setPrimarySelectionID(std::nullopt);
+    library_.setSelectedCaptureIDs({});
+}
+
+void MultiSelectionInspector::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showCaptures();
+    else if (event->type() == QEvent::PaletteChange)
+        applyColours();
+    QScrollArea::changeEvent(event);
+}
+
+void MultiSelectionInspector::showCaptures()
+{
+    fan_->setCaptures(captures_);
+    const QString number = Localization::shared().locale().toString(qlonglong(captures_.size()));
+    count_->setText(localize(QStringLiteral("%@ captures selected"), { number }));
+    size_->setText(formatByteCount(totalSize(captures_)));
+    clearButton_->setText(localize(QStringLiteral("Clear Selection")));
+}
+
+void MultiSelectionInspector::applyColours()
+{
+    QPalette colours = size_->palette();
+    colours.setColor(QPalette::WindowText, SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
+    size_->setPalette(colours);
+}
+
+} // namespace glimora

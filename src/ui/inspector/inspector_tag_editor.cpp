@@ -1,0 +1,152 @@
+#include "ui/inspector/inspector_tag_editor.h"
+
+#include "foundation/localization.h"
+#include "library/library_view_model.h"
+#include "services/metadata_store.h"
+#include "statistics/analytics.h"
+#include "ui/inspector/inspector_section_header.h"
+#include "ui/inspector/inspector_symbol_button.h"
+#include "ui/kit/continuous_corners.h"
+#include "ui/kit/flow_layout.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/system_colors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace glimora {
+
+InspectorTagChip::InspectorTagChip(const QString &tag, QWidget *parent)
+    : QWidget(parent), tag_(tag), text_(new QLabel(tag)),
+      removeButton_(new InspectorSymbolButton(QStringLiteral("xmark"), symbolSize, InspectorSymbolButton::secondary()))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding - 3, verticalPadding);
+    row->setSpacing(spacing - 3);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setFont(kitFont(fontSize));
+    row->addWidget(text_, 0, Qt::AlignVCenter);
+    row->addWidget(removeButton_, 0, Qt::AlignVCenter);
+    removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
+    connect(removeButton_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(tag_); });
+}
+
+void InspectorTagChip::setTag(const QString &tag)
+{
+    if (tag == tag_)
+        return;
+    tag_ = tag;
+    text_->setText(tag_);
+    removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
+}
+
+void InspectorTagChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
+    paintContinuousRoundedRect(painter, QRectF(rect()), height() / 2.0, Palette::subtleFill().resolved(appearance),
+                               Palette::border().resolved(appearance), 1);
+}
+
+void InspectorTagChip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
+    QWidget::changeEvent(event);
+}
+
+TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget *parent)
+    : QWidget(parent), library_(library), capture_(capture), chips_(new QWidget), flow_(new FlowLayout(chipSpacing)),
+      field_(new QLineEdit)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    header_ = new InspectorSectionHeader(localize(QStringLiteral("Tags")), QStringLiteral("tag"));
+    column->addWidget(header_);
+    flow_->setContentsMargins(0, 0, 0, 0);
+    chips_->setLayout(flow_);
+    column->addWidget(chips_);
+    field_->setClearButtonEnabled(false);
+    connect(field_, &QLineEdit::returnPressed, this, &TagEditor::addTag);
+    column->addWidget(field_);
+    retranslate();
+    showTags(library_.metadata().metadataFor(capture_.id).tags);
+}
+
+QList<InspectorTagChip *> TagEditor::chipViews() const
+{
+    return chips_->findChildren<InspectorTagChip *>(Qt::FindDirectChildrenOnly);
+}
+
+void TagEditor::setCapture(const Capture &capture)
+{
+    capture_ = capture;
+    field_->clear();
+    showTags(library_.metadata().metadataFor(capture_.id).tags);
+}
+
+void TagEditor::showTags(const QStringList &tags)
+{
+    if (tags == shownTags_ && hasShownTags_)
+        return;
+    hasShownTags_ = true;
+    shownTags_ = tags;
+    // The chips there show the first tags, in place; only the count
+    // changes builds or removes chips. A chip may be the one whose button is
+    // being clicked: it goes later.
+    const QList<InspectorTagChip *> chips = chipViews();
+    for (qsizetype index = 0; index < chips.size(); ++index) {
+        if (index < tags.size()) {
+            chips[index]->setTag(tags[index]);
+            continue;
+        }
+        chips[index]->hide();
+        chips[index]->setParent(nullptr);
+        chips[index]->deleteLater();
+    }
+    for (qsizetype index = chips.size(); index < tags.size(); ++index) {
+        auto *chip = new InspectorTagChip(tags[index], chips_);
+        connect(chip, &InspectorTagChip::removeRequested, this, &TagEditor::removeTag);
+        flow_->addWidget(chip);
+    }
+    chips_->setVisible(!tags.isEmpty());
+}
+
+void TagEditor::addTag()
+{
+    const QString tag = field_->text().trimmed();
+    if (!tag.isEmpty() && library_.metadata().addTag(tag, capture_.id)) {
+        library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::inspector));
+        library_.analytics().reachMilestone(Milestone::firstMeaningfulUse);
+    }
+    field_->clear();
+}
+
+void TagEditor::removeTag(const QString &tag)
+{
+    // Recorded first, whether or not the store still holds the exact text.
+    library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::removed, TagVia::inspector));
+    library_.metadata().removeTag(tag, capture_.id);
+}
+
+void TagEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TagEditor::retranslate()
+{
+    header_->setTitle(localize(QStringLiteral("Tags")));
+    field_->setPlaceholderText(localize(QStringLiteral("Add tag")));
+    field_->setAccessibleDescription(localize(QStringLiteral("Type a tag and press Return")));
+}
+
+} // namespace glimora

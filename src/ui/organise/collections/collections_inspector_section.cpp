@@ -1,0 +1,166 @@
+#include "ui/organise/collections/collections_inspector_section.h"
+
+#include "foundation/localization.h"
+#include "foundation/palette.h"
+#include "library/library_view_model.h"
+#include "services/collection_store.h"
+#include "statistics/analytics.h"
+#include "ui/inspector/inspector_section_header.h"
+#include "ui/kit/flow_layout.h"
+#include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/sidebar_add_button.h"
+#include "ui/kit/system_colors.h"
+#include "ui/organise/collections/add_to_collection_popover.h"
+#include "ui/organise/collections/collection_chip.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace glimora {
+
+CollectionsInspectorSection::CollectionsInspectorSection(LibraryViewModel &library, QWidget *parent)
+    : QWidget(parent), library_(library)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    column->addWidget(new InspectorSectionHeader(localize(QStringLiteral("Collections")), QStringLiteral("square.stack")));
+
+    chipArea_ = new QWidget;
+    chipFlow_ = new FlowLayout(chipSpacing, chipArea_);
+    chipArea_->hide();
+    column->addWidget(chipArea_);
+
+    addButton_ = new SidebarAddButton(PhosphorIcon::plus, localize(QStringLiteral("Add to Collection")),
+                                      QStringLiteral("Add to Collection"), false, [this] { showPopover(); });
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(addButton_);
+    buttonRow->addStretch(1);
+    column->addLayout(buttonRow);
+
+    connect(&library_.collectionStore(), &CollectionStore::collectionsChanged, this, &CollectionsInspectorSection::refresh);
+    refresh();
+}
+
+void CollectionsInspectorSection::setCaptureIds(const QStringList &ids)
+{
+    if (ids == captureIDs_)
+        return;
+    captureIDs_ = ids;
+    // The popover belongs to the captures it was opened for.
+    hidePopover();
+    refresh();
+}
+
+void CollectionsInspectorSection::refresh()
+{
+    QList<ChipContent> content;
+    const CollectionStore &store = library_.collectionStore();
+    const QHash<QUuid, CollectionMembership> memberships = store.memberships(captureIDs_);
+    for (const CaptureCollection &collection : store.collections()) {
+        const CollectionMembership membership = memberships.value(collection.id, CollectionMembership::none);
+        if (membership != CollectionMembership::none)
+            content.append({collection.id, collection.name, membership == CollectionMembership::some});
+    }
+    if (content != chipContent_ || chips_.size() != content.size())
+        rebuildChips(content);
+
+    const QString help = captureIDs_.size() < 2 ? QStringLiteral("Add to Collection")
+                                                : QStringLiteral("Add the selected captures to a Collection");
+    addButton_->setToolTip(plainToolTip(help));
+}
+
+void CollectionsInspectorSection::rebuildChips(const QList<ChipContent> &content)
+{
+    chipContent_ = content;
+    qDeleteAll(chips_);
+    chips_.clear();
+    for (const ChipContent &chip : content) {
+        const QUuid id = chip.id;
+        LibraryViewModel *library = &library_;
+        auto *widget = new CollectionChip(
+            chip.name, chip.isPartial ? std::optional<QString>(QStringLiteral("some")) : std::nullopt,
+            [library, id] { library->setSidebarSelection(SidebarItem::collection(id)); },
+            // Queued: removing rebuilds the chips, this one among them.
+            [this, id] { QTimer::singleShot(0, this, [this, id] { removeFromCollection(id); }); });
+        chipFlow_->addWidget(widget);
+        chips_.append(widget);
+    }
+    chipArea_->setVisible(!chips_.isEmpty());
+    updateGeometry();
+}
+
+void CollectionsInspectorSection::removeFromCollection(const QUuid &id)
+{
+    // Counted once per inspected capture, members or not.
+    if (!captureIDs_.isEmpty()) {
+        library_.analytics().track(
+            AnalyticsEvent::collectionMembershipChanged(MembershipAction::removed, MembershipVia::menu),
+            int(captureIDs_.size()));
+    }
+    library_.collectionStore().removeMembers(captureIDs_, id);
+}
+
+bool CollectionsInspectorSection::isShowingPopover() const
+{
+    return popover_ && popover_->isVisible();
+}
+
+void CollectionsInspectorSection::showPopover()
+{
+    if (isShowingPopover())
+        return;
+    auto *popover = new AddToCollectionPopover(library_, captureIDs_, [this] { newCollection(); }, this);
+    popover->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    popover->setAttribute(Qt::WA_DeleteOnClose);
+    popover->installEventFilter(this);
+    popover_ = popover;
+    popover->adjustSize();
+
+    // Beside the button, its arrow pointing at the button's leading edge;
+    // kept on the screen.
+    const QPoint anchor = addButton_->mapToGlobal(QPoint(0, addButton_->height() / 2));
+    QPoint topLeft(anchor.x() - popoverGap - popover->width(), anchor.y() - popover->height() / 2);
+    if (const QScreen *screen = addButton_->screen()) {
+        const QRect available = screen->availableGeometry();
+        topLeft.setY(std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() - popover->height())));
+        topLeft.setX(std::max(topLeft.x(), available.left()));
+    }
+    popover->move(topLeft);
+    popover->setArrowY(anchor.y() - topLeft.y());
+    popover->show();
+    Q_EMIT popoverShownChanged(true);
+}
+
+void CollectionsInspectorSection::hidePopover()
+{
+    if (popover_)
+        popover_->close();
+}
+
+bool CollectionsInspectorSection::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == popover_ && event->type() == QEvent::Hide)
+        QTimer::singleShot(0, this, [this] { Q_EMIT popoverShownChanged(isShowingPopover()); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void CollectionsInspectorSection::newCollection()
+{
+    // The popover goes first; the editor is asked for on the next turn, so
+    // it never opens over a popover still closing.
+    hidePopover();
+    const QStringList ids = captureIDs_;
+    LibraryViewModel *library = &library_;
+    QTimer::singleShot(0, &library_, [library, ids] {
+        if (library->phase() == LibraryViewModel::Phase::library)
+            library->setActiveModal(LibraryViewModel::Modal::newCollection(ids));
+    });
+}
+
+} // namespace glimora

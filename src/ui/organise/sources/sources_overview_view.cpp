@@ -1,0 +1,209 @@
+#include "ui/organise/sources/sources_overview_view.h"
+
+#include "foundation/localization.h"
+#include "services/metadata_store.h"
+#include "ui/browser/content_unavailable_view.h"
+#include "ui/kit/container_card.h"
+#include "ui/kit/container_overview.h"
+#include "ui/kit/container_row.h"
+#include "ui/kit/overview_grid.h"
+
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace glimora {
+
+namespace {
+
+// Nothing can be moved onto a source.
+bool refuseDrop(const QStringList &)
+{
+    return false;
+}
+
+} // namespace
+
+SourcesOverviewView::SourcesOverviewView(LibraryViewModel &library, QWidget *parent) : QWidget(parent), library_(library)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto groupsChanged = [this] {
+        groupsStale_ = true;
+        apply(false);
+    };
+    connect(&library_, &LibraryViewModel::capturesChanged, this, groupsChanged);
+    connect(&library_, &LibraryViewModel::desktopCapturesChanged, this, groupsChanged);
+    connect(&library_.metadata(), &MetadataStore::entriesChanged, this, groupsChanged);
+    connect(&Localization::shared(), &Localization::bundleChanged, this, [this] {
+        groupsStale_ = true;
+        apply(true);
+    });
+    connect(&library_, &LibraryViewModel::sidebarSelectionChanged, this, [this] { apply(true); });
+}
+
+SourcesOverviewView::Group SourcesOverviewView::describe(const LibraryViewModel &library,
+                                                         const LibraryViewModel::SourceGroup &source)
+{
+    Group group;
+    group.key = source.key;
+    group.name = library.sourceDisplayName(source.key);
+    group.cardKey = QStringLiteral("source:") + source.id();
+    switch (source.key.kind()) {
+    case SourceKey::Case::host:
+        group.icon = PhosphorIcon::globe;
+        group.color = ContainerColor::grey;
+        break;
+    case SourceKey::Case::desktop:
+        group.icon = PhosphorIcon::desktopTower;
+        group.color = ContainerColor::teal;
+        break;
+    case SourceKey::Case::unknown:
+        group.icon = PhosphorIcon::tray;
+        group.color = ContainerColor::grey;
+        break;
+    }
+    group.summary.captureCount = int(source.captures.size());
+    for (const Capture &capture : source.captures) {
+        group.summary.totalBytes += capture.fileSize;
+        if (!group.summary.lastUpdated || capture.modifiedAt > *group.summary.lastUpdated)
+            group.summary.lastUpdated = capture.modifiedAt;
+    }
+    group.previews = source.captures.mid(0, ContainerCard::previewLimit);
+    return group;
+}
+
+QList<int> SourcesOverviewView::matching(const QList<Group> &groups, const QString &search)
+{
+    const QString query = search.trimmed();
+    QList<int> indexes;
+    indexes.reserve(groups.size());
+    for (int index = 0; index < groups.size(); ++index) {
+        if (query.isEmpty() || groups[index].name.contains(query, Qt::CaseInsensitive))
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+QList<SourcesOverviewView::Group> SourcesOverviewView::visibleGroups() const
+{
+    QList<Group> shown;
+    for (const int index : visible_)
+        shown.append(groups_[index]);
+    return shown;
+}
+
+void SourcesOverviewView::setInputs(const QString &search, LibraryViewMode viewMode,
+                                    const std::optional<QString> &transition)
+{
+    const bool changed = search != search_ || viewMode != viewMode_ || transition != transition_;
+    search_ = search;
+    viewMode_ = viewMode;
+    transition_ = transition;
+    apply(changed || !overview_ && !empty_);
+}
+
+void SourcesOverviewView::reloadGroups()
+{
+    groups_.clear();
+    for (const LibraryViewModel::SourceGroup &source : library_.sourceGroups())
+        groups_.append(describe(library_, source));
+    groupsStale_ = false;
+}
+
+void SourcesOverviewView::apply(bool force)
+{
+    const bool reload = groupsStale_;
+    if (reload)
+        reloadGroups();
+    const QList<int> visible = matching(groups_, search_);
+    if (!force && !reload && visible == visible_)
+        return;
+    visible_ = visible;
+
+    screen_ = groups_.isEmpty() ? Screen::noSources : visible_.isEmpty() ? Screen::noResults : Screen::overview;
+    delete empty_;
+    if (screen_ != Screen::overview) {
+        delete overview_;
+        if (screen_ == Screen::noSources) {
+            empty_ = new ContentUnavailableView(QStringLiteral("globe"), localize(QStringLiteral("No sources yet")));
+            empty_->addDescriptionLine(
+                localize(QStringLiteral("When Glimora Pro knows where a capture came from, it appears here grouped by website.")));
+        } else {
+            empty_ = new ContentUnavailableView(QStringLiteral("magnifyingglass"), localize(QStringLiteral("No results")));
+            empty_->addDescriptionLine(localize(QStringLiteral("No sources match your search.")));
+        }
+        layout()->addWidget(empty_);
+        empty_->show();
+        return;
+    }
+    if (overview_ && overview_->viewMode() == viewMode_) {
+        overview_->setItems(int(visible_.size()));
+    } else {
+        delete overview_;
+        overview_ = new ContainerOverview(
+            int(visible_.size()), viewMode_, [this](int index) { return makeCard(index); },
+            [this](int index) { return makeRow(index); });
+        layout()->addWidget(overview_);
+        overview_->show();
+    }
+    // Each rebuild makes a new grid.
+    if (OverviewGrid *grid = overview_->grid())
+        grid->setCardRebinder([this](QWidget *card, int index) { return rebindCard(card, index); });
+}
+
+bool SourcesOverviewView::isDimmed(const SourceKey &key) const
+{
+    const std::optional<SidebarItem> &selection = library_.sidebarSelection();
+    const std::optional<SourceKey> selected = selection ? selection->sourceKey() : std::nullopt;
+    return selected && *selected != key;
+}
+
+void SourcesOverviewView::open(const SourceKey &key)
+{
+    library_.setSidebarSelection(SidebarItem::source(key));
+}
+
+QWidget *SourcesOverviewView::makeCard(int index)
+{
+    auto *card = new ContainerCard(QString(), PhosphorIcon::globe, QColor(), {}, {}, QString(), std::nullopt, false,
+                                   refuseDrop, [](QMenu &) {});
+    card->setClock(&library_.clock());
+    rebindCard(card, index);
+    connect(card, &QAbstractButton::clicked, this, [this, card] {
+        const int shown = card->property("sourceIndex").toInt();
+        if (shown >= 0 && shown < visible_.size())
+            open(groups_[visible_[shown]].key);
+    });
+    return card;
+}
+
+bool SourcesOverviewView::rebindCard(QWidget *widget, int index)
+{
+    auto *card = qobject_cast<ContainerCard *>(widget);
+    if (!card || index < 0 || index >= visible_.size())
+        return false;
+    const Group &group = groups_[visible_[index]];
+    const SourceKey key = group.key;
+    card->rebind(group.name, group.icon, accentColor(group.color).resolved(), group.previews, group.summary,
+                 group.cardKey, transition_, isDimmed(key), refuseDrop, [this, key](QMenu &menu) {
+                     menu.addAction(localize(QStringLiteral("Open")), this, [this, key] { open(key); });
+                 });
+    card->setProperty("sourceIndex", index);
+    return true;
+}
+
+QWidget *SourcesOverviewView::makeRow(int index)
+{
+    const Group &group = groups_[visible_[index]];
+    const SourceKey key = group.key;
+    auto *row = new ContainerRow(group.name, group.icon, accentColor(group.color).resolved(), group.summary, std::nullopt,
+                                 [this, key](QMenu &menu) {
+                                     menu.addAction(localize(QStringLiteral("Open")), this, [this, key] { open(key); });
+                                 });
+    row->setClock(&library_.clock());
+    connect(row, &QAbstractButton::clicked, this, [this, key] { open(key); });
+    return row;
+}
+
+} // namespace glimora

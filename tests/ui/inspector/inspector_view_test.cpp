@@ -1,0 +1,258 @@
+#include "ui/inspector/inspector_view.h"
+
+#include "ui/inspector/inspector_test_support.h"
+#include "services/metadata_store.h"
+#include "ui/browser/content_unavailable_view.h"
+#include "ui/inspector/inspector_action_button.h"
+#include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_details_section.h"
+#include "ui/inspector/inspector_multi_selection.h"
+#include "ui/inspector/inspector_notes_editor.h"
+#include "ui/inspector/inspector_source_section.h"
+#include "ui/inspector/inspector_symbol_button.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/glimora_text_field.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace glimora {
+namespace {
+
+using test::InspectorFixture;
+using test::recordedCount;
+
+class InspectorViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        captures = browser.addCaptures(4);
+        view.resize(360, 900);
+        view.show();
+        // The notes editor's focus changes need an active window.
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    }
+
+    // The content for the selection as it is now.
+    void settle() { view.refresh(); }
+
+    CaptureInspector *pane() const { return view.captureInspector(); }
+
+    InspectorFixture browser;
+    QList<Capture> captures;
+    InspectorView view{ *browser.model };
+};
+
+TEST_F(InspectorViewTest, RoutesBySelectionAndKeysItsContent)
+{
+    EXPECT_EQ(view.contentKey(), "none");
+    ASSERT_NE(view.emptyState(), nullptr);
+    EXPECT_EQ(view.emptyState()->title(), "No Capture Selected");
+    EXPECT_EQ(view.emptyState()->descriptionLines(),
+              QStringList{ "Select a capture to see a larger preview and its details." });
+
+    browser.inspect(captures[1]);
+    settle();
+    EXPECT_EQ(view.contentKey(), captures[1].id);
+    ASSERT_NE(pane(), nullptr);
+    EXPECT_EQ(pane()->titleText(), "c1");
+    EXPECT_EQ(pane()->summaryText(), "PNG · 1 kB");
+
+    browser.select({ captures[1].id, captures[2].id }, captures[2].id);
+    settle();
+    EXPECT_EQ(view.contentKey(), "many:2");
+    MultiSelectionInspector *summary = view.multiSelectionInspector();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->countText(), "2 captures selected");
+
+    // A third capture updates the same summary.
+    browser.select({ captures[1].id, captures[2].id, captures[3].id }, captures[2].id);
+    settle();
+    EXPECT_EQ(view.contentKey(), "many:3");
+    EXPECT_EQ(view.multiSelectionInspector(), summary);
+    EXPECT_EQ(summary->countText(), "3 captures selected");
+
+    // One identifier without a primary selection, or one that names nothing.
+    browser.select({ captures[0].id }, std::nullopt);
+    settle();
+    EXPECT_EQ(view.contentKey(), "none");
+    browser.select({ QStringLiteral("/nowhere.png") }, QStringLiteral("/nowhere.png"));
+    settle();
+    EXPECT_EQ(view.contentKey(), "none");
+}
+
+TEST_F(InspectorViewTest, FollowsTheSelectionOnceItsSignalsSettle)
+{
+    browser.inspect(captures[0]);
+    ASSERT_TRUE(test::waitUntil([&] { return view.contentKey() == captures[0].id; }));
+    browser.inspect(captures[2]);
+    ASSERT_TRUE(test::waitUntil([&] { return view.contentKey() == captures[2].id; }));
+    EXPECT_EQ(pane()->titleText(), "c2");
+}
+
+TEST_F(InspectorViewTest, ClearSelectionLeavesNothingSelected)
+{
+    browser.select({ captures[0].id, captures[1].id }, captures[0].id);
+    settle();
+    view.multiSelectionInspector()->clearButton()->click();
+    EXPECT_TRUE(browser.model->selectedCaptureIDs().isEmpty());
+    EXPECT_FALSE(browser.model->primarySelectionID().has_value());
+    settle();
+    EXPECT_EQ(view.contentKey(), "none");
+}
+
+// ---- Edit tracking ------------------------------------------------------------
+
+TEST_F(InspectorViewTest, NotesEditedWithoutLeavingTheEditorAreRecordedWhenThePaneGoes)
+{
+    browser.model->metadata().setText(MetadataStore::TextField::notes, QStringLiteral("B's notes"), captures[1].id);
+    browser.inspect(captures[0]);
+    settle();
+    QPlainTextEdit *editor = pane()->notes()->editor();
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("hello"));
+    EXPECT_EQ(browser.model->metadata().metadataFor(captures[0].id).notes, "hello");
+
+    browser.inspect(captures[1]);
+    settle();
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::added)), 1);
+    EXPECT_EQ(pane()->notes()->text(), "B's notes");
+    // B's period starts at B's notes: leaving B unchanged records nothing more.
+    browser.select({}, std::nullopt);
+    settle();
+    EXPECT_EQ(recordedCount(*browser.model, AnalyticsEvent::noteChanged(NoteAction::added).name()), 1);
+}
+
+TEST_F(InspectorViewTest, EachEditedFieldYieldsOneEventPerPeriod)
+{
+    browser.inspect(captures[0]);
+    settle();
+    InspectorNotesEditor *notes = pane()->notes();
+    QLineEdit *url = pane()->source()->urlField();
+
+    // Several keystrokes in two fields, counted when the notes lose the focus.
+    url->setFocus();
+    QTest::keyClicks(url, QStringLiteral("https://a.example"));
+    notes->editor()->setFocus();
+    QTest::keyClicks(notes->editor(), QStringLiteral("first"));
+    url->setFocus();
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::metadataChanged(MetadataField::sourceURL)), 1);
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::added)), 1);
+
+    // A later period edits, then removes.
+    notes->editor()->setFocus();
+    QTest::keyClicks(notes->editor(), QStringLiteral(" more"));
+    url->setFocus();
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::edited)), 1);
+    notes->editor()->setFocus();
+    notes->editor()->selectAll();
+    QTest::keyClick(notes->editor(), Qt::Key_Delete);
+    url->setFocus();
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::removed)), 1);
+
+    // The kind changed and changed back records nothing; changed, once.
+    QComboBox *kind = pane()->details()->kindPicker();
+    kind->activated(kind->findText("Mobile"));
+    kind->activated(0);
+    browser.inspect(captures[1]);
+    settle();
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::metadataChanged(MetadataField::kind)), 0);
+    kind = pane()->details()->kindPicker();
+    kind->activated(kind->findText("Mobile"));
+    kind->activated(kind->findText("Selected Area"));
+    browser.select({ captures[1].id, captures[2].id }, captures[1].id);
+    settle();
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::metadataChanged(MetadataField::kind)), 1);
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::metadataChanged(MetadataField::sourceURL)), 1);
+}
+
+TEST_F(InspectorViewTest, ACaptureRenamedWhileInspectedRecordsNoRemovals)
+{
+    MetadataStore &store = browser.model->metadata();
+    store.setText(MetadataStore::TextField::notes, QStringLiteral("kept"), captures[0].id);
+    store.setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://a.example"), captures[0].id);
+    store.setKind(CaptureKind::mobile, captures[0].id);
+    browser.inspect(captures[0]);
+    settle();
+
+    // The rename carries the record and the selection to the new name.
+    Capture renamed = captures[0];
+    renamed.filename = QStringLiteral("renamed.png");
+    renamed.id = browser.fixture.libraryPath() + QStringLiteral("/renamed.png");
+    renamed.url = QUrl::fromLocalFile(renamed.id);
+    browser.model->rekeyCapture(captures[0], renamed.url);
+    QList<Capture> list = browser.model->captures();
+    list[0] = renamed;
+    browser.setCaptures(list);
+    browser.inspect(renamed);
+    settle();
+
+    ASSERT_EQ(view.contentKey(), renamed.id);
+    EXPECT_EQ(pane()->notes()->text(), "kept");
+    EXPECT_EQ(recordedCount(*browser.model, AnalyticsEvent::noteChanged(NoteAction::removed).name()), 0);
+    EXPECT_EQ(recordedCount(*browser.model, AnalyticsEvent::metadataChanged(MetadataField::kind).name()), 0);
+}
+
+TEST_F(InspectorViewTest, HidingTheColumnEndsThePeriodOnce)
+{
+    browser.inspect(captures[0]);
+    settle();
+    browser.model->metadata().setViewport(QStringLiteral("Phone · 390 × 844"), captures[0].id);
+    view.hide();
+    view.show();
+    view.hide();
+    EXPECT_EQ(browser.recorded(AnalyticsEvent::metadataChanged(MetadataField::viewport)), 1);
+}
+
+// ---- Notes ----------------------------------------------------------------------
+
+TEST_F(InspectorViewTest, TheNotesPlaceholderFollowsTheStoredNotesEvenWithFocus)
+{
+    browser.inspect(captures[0]);
+    settle();
+    InspectorNotesEditor *notes = pane()->notes();
+    notes->editor()->setFocus();
+    EXPECT_TRUE(notes->isPlaceholderShown());
+    EXPECT_EQ(notes->placeholder()->text(), "Add notes…");
+    QTest::keyClicks(notes->editor(), QStringLiteral("x"));
+    EXPECT_FALSE(notes->isPlaceholderShown());
+    QTest::keyClick(notes->editor(), Qt::Key_Backspace);
+    EXPECT_TRUE(notes->isPlaceholderShown());
+    EXPECT_EQ(browser.model->metadata().metadataFor(captures[0].id).notes, "");
+}
+
+TEST_F(InspectorViewTest, TheFavouriteStarFlipsAndShowsTheNewState)
+{
+    browser.inspect(captures[0]);
+    settle();
+    pane()->favouriteButton()->click();
+    EXPECT_TRUE(browser.model->metadata().metadataFor(captures[0].id).isFavorite);
+    EXPECT_EQ(pane()->favouriteButton()->accessibleName(), "Remove from Favorites");
+    pane()->favouriteButton()->click();
+    EXPECT_FALSE(browser.model->metadata().metadataFor(captures[0].id).isFavorite);
+    EXPECT_EQ(pane()->favouriteButton()->accessibleName(), "Add to Favorites");
+}
+
+TEST_F(InspectorViewTest, RenameAndTrashOnlyAsk)
+{
+    browser.inspect(captures[2]);
+    settle();
+    const QList<InspectorActionButton *> buttons = pane()->actionButtons();
+    ASSERT_EQ(buttons.size(), 5);
+    buttons[2]->click();
+    EXPECT_EQ(browser.model->renameText(), "c2");
+    EXPECT_EQ(browser.model->captureToRename()->id, captures[2].id);
+    buttons[4]->click();
+    ASSERT_EQ(browser.model->trashTargets().size(), 1);
+    EXPECT_EQ(browser.model->trashTargets()[0].id, captures[2].id);
+    EXPECT_EQ(browser.model->captures().size(), captures.size());
+}
+
+} // namespace
+} // namespace glimora

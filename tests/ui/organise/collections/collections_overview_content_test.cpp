@@ -1,0 +1,270 @@
+#include "ui/organise/organise_test_support.h"
+
+#include "model/capture_drag_item.h"
+#include "ui/browser/content_unavailable_view.h"
+#include "ui/kit/container_card.h"
+#include "ui/kit/container_overview.h"
+#include "ui/kit/container_row.h"
+#include "ui/kit/interface_style.h"
+#include "ui/kit/overview_grid.h"
+#include "ui/kit_test_support.h"
+#include "ui/organise/collections/collections_overview_content.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace glimora {
+namespace {
+
+using test::OrganiseFixture;
+
+QStringList names(const QList<CaptureCollection> &collections)
+{
+    QStringList result;
+    for (const CaptureCollection &collection : collections)
+        result.append(collection.name);
+    return result;
+}
+
+struct Overview {
+    explicit Overview(OrganiseFixture &f, const QString &search = {}, LibraryViewMode mode = LibraryViewMode::grid)
+        : content(*f.model)
+    {
+        content.resize(900, 700);
+        content.show();
+        content.setContent(search, mode, std::nullopt);
+        if (content.overview() && content.overview()->grid())
+            content.overview()->grid()->layoutCards();
+    }
+    CollectionsOverviewContent content;
+};
+
+// Drops `ids` in the application's drag type on `target`; whether it was accepted.
+bool drop(QWidget &target, const QPointF &at, const QStringList &ids)
+{
+    const std::unique_ptr<QMimeData> data = CaptureDragItem{ids}.toMimeData();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent event(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+    return event.isAccepted();
+}
+
+TEST(CollectionsOverviewContent, SearchMatchesNamesAnywhereIgnoringCaseButNotAccents)
+{
+    QList<CaptureCollection> all;
+    for (const char *name : {"Café menus", "Inspiration", "UX inspo", "Website"}) {
+        CaptureCollection collection;
+        collection.name = QString::fromUtf8(name);
+        all.append(collection);
+    }
+    const struct {
+        const char *search;
+        QStringList kept;
+    } cases[] = {
+        {"", {"Café menus", "Inspiration", "UX inspo", "Website"}},
+        {"   \n", {"Café menus", "Inspiration", "UX inspo", "Website"}},
+        {"  INSP ", {"Inspiration", "UX inspo"}},
+        {"site", {"Website"}},
+        {"cafe", {}},
+        {"CAFÉ", {"Café menus"}},
+        {"notes", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(names(CollectionsOverviewContent::keptCollections(all, QString::fromUtf8(c.search))), c.kept) << c.search;
+}
+
+TEST(CollectionsOverviewContent, NoMatchShowsNoResultsAndClearingBringsTheCardsBack)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    f.addCollection(QStringLiteral("Alpha"));
+    f.addCollection(QStringLiteral("Beta"));
+    Overview overview(f, QStringLiteral("zzz"));
+    EXPECT_EQ(overview.content.overview(), nullptr);
+    ASSERT_TRUE(overview.content.emptyState()->isVisibleTo(&overview.content));
+    EXPECT_EQ(overview.content.emptyState()->title(), QStringLiteral("No results"));
+    EXPECT_EQ(overview.content.emptyState()->descriptionLines(), QStringList{QStringLiteral("No Collections match your search.")});
+    EXPECT_EQ(overview.content.emptyState()->symbol(), QStringLiteral("magnifyingglass"));
+    EXPECT_TRUE(overview.content.emptyState()->actions().isEmpty());
+
+    overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
+    EXPECT_FALSE(overview.content.emptyState()->isVisibleTo(&overview.content));
+    ASSERT_NE(overview.content.overview(), nullptr);
+    EXPECT_EQ(names(overview.content.collections()), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+}
+
+TEST(CollectionsOverviewContent, CardsSummariseTheirPresentCapturesAndCarryTheScreenKey)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(3);
+    const CaptureCollection full = f.addCollection(QStringLiteral("Full"), {ids[0], ids[2]});
+    const CaptureCollection missing = f.addCollection(QStringLiteral("Missing"), {ids[1]});
+    // Every member of "Missing" leaves the library.
+    QList<Capture> captures = f.model->captures();
+    captures.removeAt(1);
+    f.model->setCaptures(captures);
+
+    Overview overview(f);
+    ContainerCard *card = overview.content.cardAt(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->title(), QStringLiteral("Full"));
+    EXPECT_EQ(card->key(), QStringLiteral("collection:") + full.id.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(card->previewCaptures().size(), 2);
+    EXPECT_EQ(card->countText(), QStringLiteral("2 captures · 4 kB"));
+    EXPECT_TRUE(card->updatedText());
+
+    ContainerCard *empty = overview.content.cardAt(1);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->key(), CollectionsOverviewContent::cardKey(missing.id));
+    EXPECT_EQ(empty->countText(), QStringLiteral("0 captures"));
+    EXPECT_FALSE(empty->updatedText());
+}
+
+TEST(CollectionsOverviewContent, OnlyTheSelectedCollectionsCardStaysUndimmed)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const CaptureCollection a = f.addCollection(QStringLiteral("A"));
+    f.addCollection(QStringLiteral("B"));
+    f.model->setSidebarSelection(SidebarItem::collections());
+    Overview overview(f);
+    EXPECT_FALSE(overview.content.selectedKey());
+    EXPECT_FALSE(overview.content.cardAt(0)->isDimmed());
+    EXPECT_FALSE(overview.content.cardAt(1)->isDimmed());
+
+    overview.content.cardAt(0)->click();
+    EXPECT_EQ(f.model->sidebarSelection(), SidebarItem::collection(a.id));
+    EXPECT_EQ(overview.content.selectedKey(), CollectionsOverviewContent::cardKey(a.id));
+    EXPECT_FALSE(overview.content.cardAt(0)->isDimmed());
+    EXPECT_TRUE(overview.content.cardAt(1)->isDimmed());
+}
+
+TEST(CollectionsOverviewContent, ADropAddsOnlyNewPresentCapturesAndCountsEveryIdentifier)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Drops"), {ids[0]});
+    Overview overview(f);
+    ContainerCard *card = overview.content.cardAt(0);
+    ASSERT_NE(card, nullptr);
+    const QPointF centre = card->faceRect().center();
+
+    EXPECT_TRUE(drop(*card, centre, {ids[0], ids[1]}));
+    EXPECT_EQ(f.memberPaths(collection.id), (QStringList{ids[1], ids[0]}));
+    EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 2);
+
+    // Strings that name no capture (another program's payload) are refused
+    // and never taken for files.
+    EXPECT_FALSE(drop(*card, centre, {QStringLiteral("/etc/passwd"), QStringLiteral("../x.png")}));
+    EXPECT_EQ(f.memberPaths(collection.id).size(), 2);
+
+    // A payload of another shape is refused before the model sees it.
+    QMimeData forged;
+    forged.setData(QString::fromLatin1(CaptureDragItem::mimeType), QByteArray("[\"") + ids[0].toUtf8() + "\"]");
+    QDropEvent event(centre, Qt::CopyAction, &forged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(card, &event);
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 4);
+}
+
+TEST(CollectionsOverviewContent, TheCollectionMenuOpensEditsAndAsksToDelete)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Menu"));
+    Overview overview(f);
+    QMenu menu;
+    overview.content.buildMenu(menu, 0);
+    const QList<QAction *> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Open"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Edit Icon & Color…"));
+    EXPECT_TRUE(actions[2]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Delete Collection…"));
+    EXPECT_TRUE(InterfaceStyle::isDestructive(*actions[3]));
+
+    actions[1]->trigger();
+    ASSERT_TRUE(f.model->activeModal());
+    EXPECT_EQ(f.model->activeModal()->kind(), LibraryViewModel::Modal::Case::renameCollection);
+    EXPECT_EQ(f.model->activeModal()->collection()->id, collection.id);
+    actions[3]->trigger();
+    EXPECT_EQ(f.model->collectionToDelete()->id, collection.id);
+    EXPECT_TRUE(f.model->collectionStore().collectionWithID(collection.id));
+    actions[0]->trigger();
+    EXPECT_EQ(f.model->sidebarSelection(), SidebarItem::collection(collection.id));
+}
+
+TEST(CollectionsOverviewContent, ListRowsSummariseOpenAndTakeDrops)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Rows"), {ids[0]});
+    Overview overview(f, QString(), LibraryViewMode::list);
+    ASSERT_NE(overview.content.overview(), nullptr);
+    const QList<QWidget *> rows = overview.content.overview()->rows();
+    ASSERT_EQ(rows.size(), 1);
+    auto *row = qobject_cast<ContainerRow *>(rows.first());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->title(), QStringLiteral("Rows"));
+    EXPECT_TRUE(row->summaryText().startsWith(QStringLiteral("1 capture · 1 kB")));
+    QMenu menu;
+    row->buildMenu(menu);
+    EXPECT_EQ(menu.actions().size(), 4);
+
+    EXPECT_TRUE(drop(*row, QRectF(row->rect()).center(), {ids[1]}));
+    EXPECT_EQ(f.memberPaths(collection.id).size(), 2);
+    // The list follows the change at once.
+    overview.content.setContent(QString(), LibraryViewMode::list, std::nullopt);
+    row = qobject_cast<ContainerRow *>(overview.content.overview()->rows().first());
+    EXPECT_TRUE(row->summaryText().startsWith(QStringLiteral("2 captures")));
+    row->click();
+    EXPECT_EQ(f.model->sidebarSelection(), SidebarItem::collection(collection.id));
+}
+
+TEST(CollectionsOverviewContent, AMembershipChangeRebindsTheCardInPlace)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Live"), {ids[0]});
+    f.addCollection(QStringLiteral("Other"));
+    Overview overview(f);
+    ContainerOverview *before = overview.content.overview();
+    ContainerCard *card = overview.content.cardAt(0);
+    f.model->addCapturesToCollection({ids[1]}, collection.id);
+    overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
+    EXPECT_EQ(overview.content.overview(), before);
+    EXPECT_EQ(overview.content.cardAt(0), card);
+    EXPECT_EQ(card->countText().left(10), QStringLiteral("2 captures"));
+}
+
+TEST(CollectionsOverviewContent, KeptSummariesFollowMembersChangedInPlace)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Moves"), {ids[0]});
+    Overview overview(f);
+    EXPECT_EQ(overview.content.cardAt(0)->countText().left(9), QStringLiteral("1 capture"));
+    // A member re-keyed to a path no capture has: the count drops.
+    f.model->collectionStore().memberPathMoved(ids[0], f.fixture.libraryPath() + QStringLiteral("/elsewhere.png"));
+    overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
+    EXPECT_EQ(overview.content.cardAt(0)->countText(), QStringLiteral("0 captures"));
+    f.model->collectionStore().memberPathMoved(f.fixture.libraryPath() + QStringLiteral("/elsewhere.png"), ids[1]);
+    overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
+    EXPECT_EQ(overview.content.cardAt(0)->previewCaptures().value(0).id, ids[1]);
+    EXPECT_TRUE(f.model->collectionStore().collectionWithID(collection.id));
+}
+
+} // namespace
+} // namespace glimora
