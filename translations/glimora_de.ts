@@ -2058,5 +2058,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Aufnahmen werden in deinen Glimora-Ordner verschoben … %@ von %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>„%@“ wird noch gelöscht. Sobald das abgeschlossen ist, kannst du dieses Projekt löschen.</translation>
+    </message>
 </context>
 </TS>

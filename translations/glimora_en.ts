@@ -2058,5 +2058,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Moving captures to your Glimora folder… %@ of %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” is still being deleted. You can delete this project once that has finished.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Moviendo capturas a tu carpeta de Glimora… %@ de %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” todavía se está eliminando. Podrás eliminar este proyecto cuando termine.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Déplacement des captures vers votre dossier Glimora… %@ sur %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>« %@ » est encore en cours de suppression. Vous pourrez supprimer ce projet une fois l’opération terminée.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Spostamento delle catture nella tua cartella Glimora… %@ di %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” è ancora in fase di eliminazione. Potrai eliminare questo progetto al termine.</translation>
+    </message>
 </context>
 </TS>

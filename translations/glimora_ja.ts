@@ -2033,5 +2033,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>キャプチャを Glimora フォルダに移動中… %@ / %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>「%@」はまだ削除中です。完了したら、このプロジェクトを削除できます。</translation>
+    </message>
 </context>
 </TS>

@@ -2033,5 +2033,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>캡처를 Glimora 폴더로 옮기는 중… %@/%@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@”을(를) 아직 삭제하는 중입니다. 삭제가 끝나면 이 프로젝트를 삭제할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Movendo capturas para a sua pasta do Glimora… %@ de %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” ainda está sendo excluído. Você poderá excluir este projeto quando isso terminar.</translation>
+    </message>
 </context>
 </TS>

@@ -2033,5 +2033,9 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>正在将截图移到你的 Glimora 文件夹… %@ / %@</translation>
     </message>
+    <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@”仍在删除中。删除完成后，你就可以删除此项目。</translation>
+    </message>
 </context>
 </TS>
