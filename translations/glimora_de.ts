@@ -2061,6 +2061,23 @@
     <message>
         <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
         <translation>„%@“ wird noch gelöscht. Sobald das abgeschlossen ist, kannst du dieses Projekt löschen.</translation>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>„%@“ konnte nicht geöffnet werden: Keine App hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>„%@“ konnte nicht im Dateimanager gezeigt werden: Kein Dateimanager hat geantwortet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>%lld Aufnahme öffnen?</numerusform>
+            <numerusform>%lld Aufnahmen öffnen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Jede öffnet sich in einem eigenen Fenster ihrer Standard-App.</translation>
     </message>
 </context>
 </TS>

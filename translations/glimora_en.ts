@@ -2061,6 +2061,23 @@
     <message>
         <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
         <translation>“%@” is still being deleted. You can delete this project once that has finished.</translation>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>“%@” could not be opened: no application answered.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>“%@” could not be shown in the file manager: no file manager answered.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>Open %lld capture?</numerusform>
+            <numerusform>Open %lld captures?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Each one opens in its own window of its default application.</translation>
     </message>
 </context>
 </TS>

@@ -2061,6 +2061,23 @@
     <message>
         <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
         <translation>“%@” todavía se está eliminando. Podrás eliminar este proyecto cuando termine.</translation>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>No se pudo abrir «%@»: ninguna aplicación respondió.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>No se pudo mostrar «%@» en el gestor de archivos: ningún gestor de archivos respondió.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>¿Abrir %lld captura?</numerusform>
+            <numerusform>¿Abrir %lld capturas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Cada una se abre en su propia ventana de su aplicación predeterminada.</translation>
     </message>
 </context>
 </TS>

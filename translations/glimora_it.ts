@@ -2061,6 +2061,23 @@
     <message>
         <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
         <translation>“%@” è ancora in fase di eliminazione. Potrai eliminare questo progetto al termine.</translation>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>Impossibile aprire “%@”: nessuna applicazione ha risposto.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>Impossibile mostrare “%@” nel gestore di file: nessun gestore di file ha risposto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>Aprire %lld cattura?</numerusform>
+            <numerusform>Aprire %lld catture?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Ognuna si apre in una propria finestra della sua applicazione predefinita.</translation>
     </message>
 </context>
 </TS>

@@ -2036,6 +2036,22 @@
     <message>
         <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
         <translation>“%@”을(를) 아직 삭제하는 중입니다. 삭제가 끝나면 이 프로젝트를 삭제할 수 있습니다.</translation>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>“%@”을(를) 열 수 없습니다: 응답한 응용 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>“%@”을(를) 파일 관리자에서 보여 줄 수 없습니다: 응답한 파일 관리자가 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>캡처 %lld개를 여시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>각 캡처가 기본 응용 프로그램의 별도 창에서 열립니다.</translation>
     </message>
 </context>
 </TS>

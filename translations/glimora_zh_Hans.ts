@@ -2036,6 +2036,22 @@
     <message>
         <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
         <translation>“%@”仍在删除中。删除完成后，你就可以删除此项目。</translation>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>无法打开“%@”：没有应用程序响应。</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>无法在文件管理器中显示“%@”：没有文件管理器响应。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>要打开 %lld 张截图吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>每张截图都会在其默认应用程序的单独窗口中打开。</translation>
     </message>
 </context>
 </TS>
