@@ -2058,5 +2058,24 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Aufnahmen werden in deinen Glimora-Ordner verschoben … %@ von %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>„%@“ konnte nicht geöffnet werden: Keine App hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>„%@“ konnte nicht im Dateimanager gezeigt werden: Kein Dateimanager hat geantwortet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>%lld Aufnahme öffnen?</numerusform>
+            <numerusform>%lld Aufnahmen öffnen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Jede öffnet sich in einem eigenen Fenster ihrer Standard-App.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,24 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Moving captures to your Glimora folder… %@ of %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>“%@” could not be opened: no application answered.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>“%@” could not be shown in the file manager: no file manager answered.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>Open %lld capture?</numerusform>
+            <numerusform>Open %lld captures?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Each one opens in its own window of its default application.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,24 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Moviendo capturas a tu carpeta de Glimora… %@ de %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>No se pudo abrir «%@»: ninguna aplicación respondió.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>No se pudo mostrar «%@» en el gestor de archivos: ningún gestor de archivos respondió.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>¿Abrir %lld captura?</numerusform>
+            <numerusform>¿Abrir %lld capturas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Cada una se abre en su propia ventana de su aplicación predeterminada.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,24 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Déplacement des captures vers votre dossier Glimora… %@ sur %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>Impossible d’ouvrir « %@ » : aucune application n’a répondu.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>Impossible d’afficher « %@ » dans le gestionnaire de fichiers : aucun gestionnaire de fichiers n’a répondu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>Ouvrir %lld capture ?</numerusform>
+            <numerusform>Ouvrir %lld captures ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Chacune s’ouvre dans sa propre fenêtre de son application par défaut.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,24 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Spostamento delle catture nella tua cartella Glimora… %@ di %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>Impossibile aprire “%@”: nessuna applicazione ha risposto.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>Impossibile mostrare “%@” nel gestore di file: nessun gestore di file ha risposto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>Aprire %lld cattura?</numerusform>
+            <numerusform>Aprire %lld catture?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Ognuna si apre in una propria finestra della sua applicazione predefinita.</translation>
+    </message>
 </context>
 </TS>

@@ -2033,5 +2033,23 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>キャプチャを Glimora フォルダに移動中… %@ / %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>「%@」を開けませんでした：応答するアプリケーションがありません。</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>「%@」をファイルマネージャーで表示できませんでした：応答するファイルマネージャーがありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>%lld 件のキャプチャを開きますか？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>それぞれが既定のアプリケーションの個別のウインドウで開きます。</translation>
+    </message>
 </context>
 </TS>

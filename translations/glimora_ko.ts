@@ -2033,5 +2033,23 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>캡처를 Glimora 폴더로 옮기는 중… %@/%@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>“%@”을(를) 열 수 없습니다: 응답한 응용 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>“%@”을(를) 파일 관리자에서 보여 줄 수 없습니다: 응답한 파일 관리자가 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>캡처 %lld개를 여시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>각 캡처가 기본 응용 프로그램의 별도 창에서 열립니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,24 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Movendo capturas para a sua pasta do Glimora… %@ de %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>Não foi possível abrir “%@”: nenhum aplicativo respondeu.</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>Não foi possível mostrar “%@” no gerenciador de arquivos: nenhum gerenciador de arquivos respondeu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>Abrir %lld captura?</numerusform>
+            <numerusform>Abrir %lld capturas?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>Cada uma abre em sua própria janela do aplicativo padrão.</translation>
+    </message>
 </context>
 </TS>

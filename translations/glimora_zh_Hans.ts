@@ -2033,5 +2033,23 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>正在将截图移到你的 Glimora 文件夹… %@ / %@</translation>
     </message>
+    <message>
+        <source>“%@” could not be opened: no application answered.</source>
+        <translation>无法打开“%@”：没有应用程序响应。</translation>
+    </message>
+    <message>
+        <source>“%@” could not be revealed in Finder: no file manager answered.</source>
+        <translation>无法在文件管理器中显示“%@”：没有文件管理器响应。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %lld captures?</source>
+        <translation>
+            <numerusform>要打开 %lld 张截图吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one opens in its own window of its default application.</source>
+        <translation>每张截图都会在其默认应用程序的单独窗口中打开。</translation>
+    </message>
 </context>
 </TS>

@@ -232,12 +232,16 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
                                  {capture.filename, projectName, *moved.error}));
         return false;
     }
-    rekeyCapture(capture, QUrl::fromLocalFile(moved.path));
+    relocateCapture(capture, QUrl::fromLocalFile(moved.path));
     return true;
 }
 
 QHash<QUuid, int> LibraryViewModel::applyRules()
 {
+    // The lists still show a deleted project's captures at the paths they
+    // are leaving; the rescan that follows the deletion runs the rules.
+    if (projectDeletion_)
+        return {};
     const QList<CaptureRule> activeRules = ruleStore_->activeRules();
     if (activeRules.isEmpty())
         return {};

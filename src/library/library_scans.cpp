@@ -22,6 +22,14 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
 {
     if (!rootURL_)
         return;
+    // While a project deletion moves its files, a listing would catch them
+    // half moved, under paths their records have not followed yet, and the
+    // rules would take them for new captures. The rescan waits: the
+    // deletion rescans once its outcome is applied.
+    if (projectDeletion_) {
+        setIsScanning(true);
+        return;
+    }
 
     scanTask_.cancel();
     scanGeneration_ += 1;

@@ -1,8 +1,10 @@
 #include "library/library_view_model.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 #include "library/capture_columns.h"
+#include "platform/desktop_request_failures.h"
 #include "statistics/analytics.h"
 #include "services/collection_store.h"
 #include "services/desktop_screenshot_scanner.h"
@@ -13,6 +15,10 @@
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
 #include "services/software_update_controller.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 
 namespace glimora {
 
@@ -110,10 +116,24 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
         ownedDesktop_ = std::make_unique<SystemDesktopIntegration>();
         desktop_ = ownedDesktop_.get();
     }
+    // What the desktop did not take, from here or from any view (a project's
+    // "Reveal in Finder"), shows as the error alert. The file manager may
+    // answer after this model is gone.
+    DesktopRequestFailures::setHandler([model = QPointer<LibraryViewModel>(this)](DesktopRequestFailures::Request request,
+                                                                                   const QUrl &fileURL) {
+        if (!model)
+            return;
+        const QString name = QFileInfo(QDir::cleanPath(fileURL.toLocalFile())).fileName();
+        model->setErrorMessage(request == DesktopRequestFailures::Request::open
+                                   ? localize(QStringLiteral("“%@” could not be opened: no application answered."), { name })
+                                   : localize(QStringLiteral("“%@” could not be revealed in Finder: no file manager answered."),
+                                              { name }));
+    });
     timings_ = dependencies.timings;
     scanFolder_ = std::move(dependencies.scanFolder);
     scanDesktop_ = std::move(dependencies.scanDesktop);
     findDuplicates_ = std::move(dependencies.findDuplicates);
+    beforeDeletionMove_ = std::move(dependencies.beforeDeletionMove);
 
     // The plain fields took their starting values above; the two scanners
     // come first, at their places among them, before any store exists.

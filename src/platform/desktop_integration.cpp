@@ -1,6 +1,7 @@
 #include "platform/desktop_integration.h"
 
 #include "foundation/log.h"
+#include "platform/desktop_request_failures.h"
 #include "platform/openable_file.h"
 
 #include <QDBusConnection>
@@ -23,7 +24,11 @@ bool SystemDesktopIntegration::openFile(const QUrl &fileURL)
         qCWarning(Log::library) << "Refused to open a file that is not a capture";
         return false;
     }
-    return QDesktopServices::openUrl(fileURL);
+    if (QDesktopServices::openUrl(fileURL))
+        return true;
+    // No launcher took it (the desktop services said why on stderr only).
+    DesktopRequestFailures::report(DesktopRequestFailures::Request::open, fileURL);
+    return false;
 }
 
 void SystemDesktopIntegration::revealFile(const QUrl &fileURL)
@@ -35,7 +40,8 @@ void SystemDesktopIntegration::revealFile(const QUrl &fileURL)
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        QDesktopServices::openUrl(parentFolder);
+        if (!QDesktopServices::openUrl(parentFolder))
+            DesktopRequestFailures::report(DesktopRequestFailures::Request::reveal, fileURL);
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
@@ -45,11 +51,12 @@ void SystemDesktopIntegration::revealFile(const QUrl &fileURL)
     call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
     // Asynchronous, so a slow or absent file manager never blocks the window.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [parentFolder](QDBusPendingCallWatcher *finished) {
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [parentFolder, fileURL](QDBusPendingCallWatcher *finished) {
         QDBusPendingReply<> reply = *finished;
         if (reply.isError()) {
             qCDebug(Log::library) << "File manager did not answer, opening the folder instead:" << reply.error().message();
-            QDesktopServices::openUrl(parentFolder);
+            if (!QDesktopServices::openUrl(parentFolder))
+                DesktopRequestFailures::report(DesktopRequestFailures::Request::reveal, fileURL);
         }
         finished->deleteLater();
     });

@@ -43,6 +43,8 @@
 #include "ui/onboarding/welcome_story_view.h"
 #include "ui/browser/browser_chip_bar.h"
 #include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_details_section.h"
+#include "ui/inspector/inspector_source_section.h"
 #include "ui/inspector/inspector_notes_editor.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
@@ -60,6 +62,7 @@
 #include "ui/organise/rules/rule_editor_view.h"
 #include "ui/organise/rules/rule_scope_view.h"
 #include "ui/organise/sources/sources_overview_view.h"
+#include "ui/kit_test_support.h"
 
 #include <QApplication>
 #include <QColor>
@@ -71,6 +74,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -411,6 +416,29 @@ TEST_F(UserPath, TheInspectorFavouritesTagsAndTakesNotes)
     app().click(pane->tags()->field());
     EXPECT_FALSE(pane->notes()->editor()->hasFocus());
     EXPECT_EQ(model().metadata().metadataFor(id).notes, QStringLiteral("Front page, May"));
+}
+
+TEST_F(UserPath, TheWheelOverTheInspectorsPickersScrollsItAndChangesNothingStored)
+{
+    CaptureInspector *pane = app().inspectorPane(QStringLiteral("news_article.jpg"));
+    ASSERT_NE(pane, nullptr);
+    const QString id = pane->capture().id;
+    const CaptureMetadata stored = model().metadata().metadataFor(id);
+    QScrollBar *scroll = pane->verticalScrollBar();
+    // The pointer passes over the Type and Viewport pickers and the Project
+    // menu while the wheel turns, down and back up.
+    for (QWidget *control : std::initializer_list<QWidget *>{pane->details()->kindPicker(), pane->source()->viewportPicker(),
+                                                             pane->details()->projectMenuButton()}) {
+        const int before = scroll->value();
+        test::turnWheelOver(control);
+        if (before < scroll->maximum())
+            EXPECT_GT(scroll->value(), before) << "the inspector scrolls";
+        test::turnWheelOver(control, 2);
+        test::turnWheelOver(control);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(model().metadata().metadataFor(id), stored);
+    EXPECT_EQ(app().inspectorPane(QStringLiteral("news_article.jpg")), pane) << "the capture stayed where it was";
 }
 
 // ---- Organising ------------------------------------------------------------

@@ -158,6 +158,26 @@ TEST_F(Navigation, OpeningAndRevealingAPresentFileHandItToTheDesktop)
     EXPECT_EQ(model->errorMessage(), std::nullopt);
 }
 
+TEST_F(Navigation, WhatNoApplicationOrFileManagerTookShowsTheErrorAlert)
+{
+    fixture.addCapture(QStringLiteral("shot.png"));
+    const Capture capture = make("shot.png");
+    fixture.desktop().openSucceeds = false;
+    model->openCapture(capture);
+    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{capture.url});
+    EXPECT_EQ(model->errorMessage(), "“shot.png” could not be opened: no application answered.");
+
+    model->setErrorMessage(std::nullopt);
+    fixture.desktop().revealSucceeds = false;
+    model->revealCapture(capture);
+    EXPECT_EQ(model->errorMessage(), "“shot.png” could not be shown in the file manager: no file manager answered.");
+
+    // Folders revealed from elsewhere (a project's menu) report the same way.
+    model->setErrorMessage(std::nullopt);
+    fixture.desktop().revealFile(QUrl::fromLocalFile(fixture.libraryPath()));
+    EXPECT_EQ(model->errorMessage(), "“Glimora” could not be shown in the file manager: no file manager answered.");
+}
+
 TEST_F(Navigation, AFileThatIsGoneShowsAnErrorAndRescans)
 {
     fixture.storeCompletedSetup();

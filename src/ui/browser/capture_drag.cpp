@@ -32,7 +32,12 @@ void start(QWidget *source, LibraryViewModel &library, const Capture &capture, T
     drag->setPixmap(preview);
     const QSizeF size = CaptureDragPreview::size();
     drag->setHotSpot(QPoint(int(size.width() / 2), int(size.height() / 2)));
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    exec(*drag);
+}
+
+void exec(QDrag &drag)
+{
+    drag.exec(offeredActions, Qt::CopyAction);
 }
 
 } // namespace glimora::CaptureDrag

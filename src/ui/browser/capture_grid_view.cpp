@@ -394,9 +394,14 @@ void CaptureGridView::handleClick(const Capture &capture, Qt::KeyboardModifiers 
     }
 }
 
+int CaptureGridView::pressedRow() const
+{
+    return pressedID_ ? items_->rowOf(*pressedID_) : -1;
+}
+
 void CaptureGridView::mousePressEvent(QMouseEvent *event)
 {
-    pressedRow_ = -1;
+    pressedID_.reset();
     pressOnControl_ = false;
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
@@ -407,7 +412,7 @@ void CaptureGridView::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::MouseFocusReason);
         return;
     }
-    pressedRow_ = row;
+    pressedID_ = items_->capture(row).id;
     pressPoint_ = event->position().toPoint();
     const QRectF cell = viewportRect(row);
     pressOnControl_ = CaptureCard::starRect(cell).contains(event->position()) ||
@@ -419,23 +424,27 @@ void CaptureGridView::mouseMoveEvent(QMouseEvent *event)
 {
     const int row = rowAt(event->position().toPoint());
     setHovered(row < 0 ? std::nullopt : std::optional<QString>(items_->capture(row).id));
-    if (pressedRow_ >= 0 && (event->buttons() & Qt::LeftButton) &&
+    if (pressedID_ && (event->buttons() & Qt::LeftButton) &&
         (event->position().toPoint() - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
-        const Capture capture = items_->capture(pressedRow_);
-        pressedRow_ = -1;
-        CaptureDrag::start(this, library_, capture, thumbnailService_);
+        const int pressed = pressedRow();
+        pressedID_.reset();
+        // A capture that went away since the press is not dragged.
+        if (pressed >= 0)
+            CaptureDrag::start(this, library_, items_->capture(pressed), thumbnailService_);
     }
 }
 
 void CaptureGridView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int row = pressedRow_;
-    pressedRow_ = -1;
-    if (event->button() != Qt::LeftButton || row < 0 || row >= items_->captures().size())
+    const int row = pressedRow();
+    pressedID_.reset();
+    if (event->button() != Qt::LeftButton || row < 0)
         return;
     const Capture capture = items_->capture(row);
     const QRectF cell = viewportRect(row);
     if (pressOnControl_) {
+        // The control acts only when released over the pressed capture's own
+        // control: a card that moved since the press is not another's.
         if (CaptureCard::starRect(cell).contains(event->position()))
             library_.toggleFavourite(capture);
         else if (CaptureCard::menuRect(cell).contains(event->position()))

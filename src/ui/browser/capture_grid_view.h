@@ -114,6 +114,9 @@ private:
     AnimatedValue &hoverValue(const QString &id);
     void selectionChanged();
     void showMenu(int row, const QPoint &globalPosition);
+    // The row the pressed capture sits at now, else -1 (no press, or its
+    // capture is gone).
+    int pressedRow() const;
     void updateAccessibleText();
     QRectF viewportRect(int row) const;
     // The background of the dirty region where no card's opaque middle
@@ -141,8 +144,9 @@ private:
     // The selection the cards were last drawn with.
     QSet<QString> drawnSelection_;
 
-    // A press that may become a click or a drag.
-    int pressedRow_ = -1;
+    // A press that may become a click or a drag, kept by the capture's
+    // identity: a rescan may move or remove its card before the release.
+    std::optional<QString> pressedID_;
     QPoint pressPoint_;
     bool pressOnControl_ = false;
 

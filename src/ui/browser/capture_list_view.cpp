@@ -6,6 +6,7 @@
 #include "ui/browser/capture_drag.h"
 #include "ui/browser/capture_item_model.h"
 #include "ui/browser/capture_list_delegate.h"
+#include "ui/browser/capture_opening.h"
 #include "ui/kit/thumbnail_loader.h"
 
 #include <QContextMenuEvent>
@@ -78,11 +79,6 @@ CaptureListView::CaptureListView(LibraryViewModel &library, ThumbnailService *th
 
 CaptureListView::~CaptureListView() = default;
 
-void CaptureListView::setCaptures(const QList<Capture> &captures)
-{
-    items_->setCaptures(captures);
-}
-
 const QList<Capture> &CaptureListView::captures() const
 {
     return items_->captures();
@@ -100,20 +96,55 @@ int CaptureListView::idealWidth(int column)
 
 // ---- Selection ------------------------------------------------------------------
 
+void CaptureListView::setCaptures(const QList<Capture> &captures)
+{
+    // Rows leaving or arriving are not the user's choice: the table's
+    // selection follows them without touching the model's, which keeps the
+    // captures the list no longer shows.
+    const bool was = std::exchange(syncing_, true);
+    items_->setCaptures(captures);
+    syncing_ = was;
+    modelSelectionChanged();
+}
+
 void CaptureListView::tableSelectionChanged()
 {
     if (syncing_)
         return;
+    // The table's rows, plus the selected captures this list does not show
+    // (a search or a filter hides them; they stay selected, as in the grid).
     QSet<QString> ids;
+    for (const QString &id : library_.selectedCaptureIDs()) {
+        if (items_->rowOf(id) < 0)
+            ids.insert(id);
+    }
     for (const QItemSelectionRange &range : selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row)
             ids.insert(items_->capture(row).id);
     }
+    // The table made this change and keeps its own anchor and current row:
+    // nothing of it is written back.
+    syncing_ = true;
     library_.setSelection(ids);
+    syncing_ = false;
+}
+
+std::vector<int> CaptureListView::tableRows() const
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void CaptureListView::modelSelectionChanged()
 {
+    if (syncing_)
+        return;
     // The model's selection, as row ranges of this list.
     const QSet<QString> &selected = library_.selectedCaptureIDs();
     std::vector<int> rows;
@@ -124,6 +155,9 @@ void CaptureListView::modelSelectionChanged()
             rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end());
+    // A table already showing it keeps its anchor for the next Shift-click.
+    if (rows == tableRows())
+        return;
     QItemSelection selection;
     const int lastColumn = CaptureItemModel::columnCount_ - 1;
     for (size_t at = 0; at < rows.size();) {
@@ -198,7 +232,14 @@ QList<Capture> CaptureListView::primaryActionTargets(int row) const
 
 void CaptureListView::mousePressEvent(QMouseEvent *event)
 {
-    pressedRow_ = rowAt(int(event->position().y()));
+    const int row = rowAt(int(event->position().y()));
+    pressedID_ = row >= 0 ? std::optional<QString>(items_->capture(row).id) : std::nullopt;
+    // A right-click only opens the row's menu, as in the grid: the selection
+    // stays, and the menu acts on the row alone when it is not selected.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     QTableView::mousePressEvent(event);
 }
 
@@ -209,8 +250,7 @@ void CaptureListView::mouseDoubleClickEvent(QMouseEvent *event)
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
-    for (const Capture &capture : primaryActionTargets(row))
-        library_.openCapture(capture);
+    CaptureOpening::open(library_, primaryActionTargets(row), this);
 }
 
 void CaptureListView::contextMenuEvent(QContextMenuEvent *event)
@@ -237,8 +277,7 @@ void CaptureListView::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const int row = currentIndex().row();
         if (row >= 0) {
-            for (const Capture &capture : primaryActionTargets(row))
-                library_.openCapture(capture);
+            CaptureOpening::open(library_, primaryActionTargets(row), this);
             return;
         }
     }
@@ -247,14 +286,16 @@ void CaptureListView::keyPressEvent(QKeyEvent *event)
 
 void CaptureListView::startDrag(Qt::DropActions)
 {
-    if (pressedRow_ < 0 || pressedRow_ >= items_->captures().size())
+    const int row = pressedID_ ? items_->rowOf(*pressedID_) : -1;
+    // A capture that went away since the press is not dragged.
+    if (row < 0)
         return;
-    const QStringList ids = CaptureDrag::draggedIDs(library_, items_->capture(pressedRow_));
+    const QStringList ids = CaptureDrag::draggedIDs(library_, items_->capture(row));
     if (ids.isEmpty())
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(CaptureDrag::mimeData(ids).release());
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    CaptureDrag::exec(*drag);
 }
 
 void CaptureListView::changeEvent(QEvent *event)

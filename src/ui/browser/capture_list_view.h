@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QTableView>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace glimora {
 
@@ -17,11 +19,14 @@ class ThumbnailService;
 // The captures of the browser as a table of six columns (Name with a small
 // thumbnail and the favourite star, Project, Type, Format, Size, Captured)
 // in the order given; the table sorts nothing itself. Its selection is the
-// model's: clicks, Ctrl- and Shift-clicks, arrows and Select All hand the
-// new set to LibraryViewModel::setSelection, and a selection made elsewhere
-// shows at once. Double-click opens every capture of the set it was made
-// on; the context menu acts on the row it was opened on; Delete asks to
-// trash the inspected capture. Rows are dragged as the model's targets.
+// model's: the table selects as a standard extended-selection table (its
+// own anchor and current row) and hands each new set to
+// LibraryViewModel::setSelection, keeping selected the captures it does not
+// show; a selection made elsewhere shows at once. Double-click and Return
+// open every capture of the set they were made on (asking first above a
+// few); a right-click leaves the selection and opens the row's menu;
+// Delete asks to trash the inspected capture. Rows are dragged as the
+// model's targets.
 // Thumbnails load only for the rows in view.
 class CaptureListView final : public QTableView {
     Q_OBJECT
@@ -63,6 +68,8 @@ protected:
 private:
     void tableSelectionChanged();
     void modelSelectionChanged();
+    // The rows the table shows selected, in order.
+    std::vector<int> tableRows() const;
     void updateLoaders();
 
     LibraryViewModel &library_;
@@ -70,7 +77,8 @@ private:
     VisibleThumbnails thumbnails_;
     // Set while the table's selection is written from the model's.
     bool syncing_ = false;
-    int pressedRow_ = -1;
+    // The capture pressed last, by identity: rows shift under a rescan.
+    std::optional<QString> pressedID_;
 };
 
 } // namespace glimora

@@ -133,6 +133,14 @@ bool PaintedButtonSet::mousePressed(QMouseEvent *event)
     return true;
 }
 
+void PaintedButtonSet::cancelPress()
+{
+    if (pressed_ < 0)
+        return;
+    buttons_[size_t(pressed_)]->setPressed(false);
+    pressed_ = -1;
+}
+
 bool PaintedButtonSet::mouseReleased(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || pressed_ < 0)

@@ -43,6 +43,10 @@ public:
     bool hasVisibleFocus(int index) const;
     void paint(QPainter &painter, EffectiveAppearance appearance) const;
 
+    // Lets go of a press without acting, as when the item a button acted on
+    // is no longer the one it shows.
+    void cancelPress();
+
     // Runs the action of the button at `index`, as a click would.
     void activate(int index);
 

@@ -11,6 +11,8 @@
 #include "ui/browser/capture_item_model.h"
 #include "ui/kit_test_support.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -392,6 +394,82 @@ TEST(CaptureGridPainting, EveryPixelOfTheViewportIsPainted)
                 unpainted += image.pixel(x, y) == QColor(Qt::magenta).rgba();
         EXPECT_EQ(unpainted, 0) << int(appearance);
     }
+}
+
+} // namespace
+} // namespace glimora
+
+namespace glimora {
+namespace {
+
+// A move with the left button held, as the pointer sends while dragging.
+void dragTo(QWidget *viewport, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+}
+
+// The drag a view started last, before the event loop deletes it.
+QDrag *startedDrag(QWidget *source)
+{
+    const QList<QDrag *> drags = source->findChildren<QDrag *>();
+    return drags.isEmpty() ? nullptr : drags.last();
+}
+
+TEST_F(CaptureGridViewTest, APressFollowsItsCaptureWhenARescanMovesOrRemovesIt)
+{
+    // c5's star pressed, then a new capture arrives ahead of it: the release
+    // over the same spot (now c4's star) favourites neither.
+    const QPoint star = CaptureCard::starRect(grid->cellRect(5)).center().toPoint();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, star);
+    QList<Capture> arrived = captures;
+    Capture fresh = captures[0];
+    fresh.id += QStringLiteral(".new.png");
+    fresh.filename = QStringLiteral("new.png");
+    arrived.prepend(fresh);
+    grid->setCaptures(arrived);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, star);
+    EXPECT_FALSE(browser.model->metadata().metadataFor(id(4)).isFavorite);
+    EXPECT_FALSE(browser.model->metadata().metadataFor(id(5)).isFavorite);
+
+    // A card pressed and then removed by a rescan is neither clicked nor
+    // dragged: the capture now in its place is not the one pressed.
+    grid->setCaptures(captures);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centreOf(9));
+    grid->setCaptures(captures.mid(0, 9));
+    dragTo(grid->viewport(), centreOf(9) + QPoint(0, 40));
+    EXPECT_EQ(startedDrag(grid.get()), nullptr);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centreOf(9));
+    EXPECT_TRUE(selection().isEmpty());
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centreOf(5));
+    QList<Capture> without = captures.mid(0, 9);
+    without.removeAt(5);
+    grid->setCaptures(without);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centreOf(5));
+    EXPECT_TRUE(selection().isEmpty());
+
+    // A press on a card that only moved still acts on its own capture.
+    grid->setCaptures(captures);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centreOf(2));
+    grid->setCaptures(arrived);
+    dragTo(grid->viewport(), centreOf(2) + QPoint(0, 40));
+    QDrag *drag = startedDrag(grid.get());
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(CaptureDragItem::fromMimeData(drag->mimeData(), 20)->captureIDs, QStringList{ id(2) });
+}
+
+TEST_F(CaptureGridViewTest, DragsOfferOtherApplicationsACopyOrALinkNeverAMove)
+{
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centreOf(1));
+    dragTo(grid->viewport(), centreOf(1) + QPoint(0, 40));
+    QDrag *drag = startedDrag(grid.get());
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->supportedActions(), Qt::CopyAction | Qt::LinkAction);
+    EXPECT_EQ(drag->defaultAction(), Qt::CopyAction);
+    // Other applications get the file itself.
+    ASSERT_EQ(drag->mimeData()->urls().size(), 1);
+    EXPECT_EQ(drag->mimeData()->urls().first(), captures[1].url);
 }
 
 } // namespace

@@ -4,11 +4,18 @@
 #include "services/metadata_store.h"
 #include "ui/browser/capture_actions_menu.h"
 #include "ui/browser/capture_item_model.h"
+#include "ui/browser/capture_opening.h"
+#include "model/capture_drag_item.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "ui/kit_test_support.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTest>
@@ -130,6 +137,178 @@ TEST_F(CaptureListViewTest, ContextMenuActsOnTheClickedRow)
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), captures[2].url.path());
     menu->close();
+}
+
+// A list of `count` captures tall enough to show 20 rows, driven by the
+// mouse and keys as a user would.
+class CaptureListSelectionTest : public ::testing::Test {
+protected:
+    void make(int count)
+    {
+        captures = browser.addCaptures(count);
+        list = std::make_unique<CaptureListView>(*browser.model, &browser.thumbnails.service());
+        list->resize(1000, 20 * CaptureListView::rowHeight + list->horizontalHeader()->sizeHint().height());
+        list->setCaptures(captures);
+        list->show();
+    }
+    QPoint centreOf(int row) const
+    {
+        return list->visualRect(list->itemModel().index(row, CaptureItemModel::projectColumn)).center();
+    }
+    void click(int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, centreOf(row));
+    }
+    QSet<QString> ids(std::initializer_list<int> rows) const
+    {
+        QSet<QString> result;
+        for (int row : rows)
+            result.insert(captures[row].id);
+        return result;
+    }
+    QSet<QString> selection() const { return browser.model->selectedCaptureIDs(); }
+    // The question the list asks now, if any.
+    ConfirmationDialog *openQuestion() const
+    {
+        for (ConfirmationDialog *dialog : list->findChildren<ConfirmationDialog *>()) {
+            if (!dialog->isSettled())
+                return dialog;
+        }
+        return nullptr;
+    }
+    QList<int> tableRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : list->selectionModel()->selectedRows())
+            rows.append(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    test::ScopedReduceMotion noMotion{ true };
+    BrowserFixture browser;
+    QList<Capture> captures;
+    std::unique_ptr<CaptureListView> list;
+};
+
+TEST_F(CaptureListSelectionTest, ClicksAndKeysKeepTheTablesOwnAnchor)
+{
+    make(30);
+    click(0);
+    click(2, Qt::ShiftModifier);
+    click(5, Qt::ControlModifier);
+    click(7, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), ids({ 0, 1, 2, 5, 6, 7 }));
+
+    click(10);
+    click(15, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), ids({ 10, 11, 12, 13, 14, 15 }));
+    QTest::keyClick(list.get(), Qt::Key_Down);
+    EXPECT_EQ(selection(), ids({ 16 }));
+    EXPECT_EQ(browser.model->primarySelectionID(), captures[16].id);
+}
+
+TEST_F(CaptureListSelectionTest, SelectAllLeavesTheListWhereItIs)
+{
+    make(300);
+    click(0);
+    QTest::keySequence(list.get(), QKeySequence::SelectAll);
+    EXPECT_EQ(selection().size(), 300);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(CaptureListSelectionTest, CapturesHiddenByASearchStaySelected)
+{
+    make(8);
+    click(1);
+    click(5, Qt::ControlModifier);
+    // A search hides c5: it stays selected, in the model and for the table
+    // once it shows again.
+    QList<Capture> narrowed = captures;
+    narrowed.removeAt(5);
+    list->setCaptures(narrowed);
+    EXPECT_EQ(selection(), ids({ 1, 5 }));
+    // A click in the narrowed list adds to the selection without dropping it.
+    click(2, Qt::ControlModifier);
+    EXPECT_EQ(selection(), ids({ 1, 2, 5 }));
+    list->setCaptures(captures);
+    EXPECT_EQ(tableRows(), (QList<int>{ 1, 2, 5 }));
+    EXPECT_EQ(selection(), ids({ 1, 2, 5 }));
+}
+
+TEST_F(CaptureListSelectionTest, ARightClickKeepsTheSelectionAndActsOnTheRowAlone)
+{
+    make(6);
+    click(1);
+    click(2, Qt::ShiftModifier);
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, centreOf(4));
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, centreOf(4));
+    const QPoint point = centreOf(4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, list->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(list->viewport(), &event);
+    EXPECT_EQ(selection(), ids({ 1, 2 }));
+    CaptureActionsMenu *menu = list->findChild<CaptureActionsMenu *>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->targets(), QStringList{ captures[4].id });
+    menu->close();
+}
+
+TEST_F(CaptureListSelectionTest, ADragCarriesThePressedCaptureWhereverARescanMovedIt)
+{
+    make(6);
+    click(3);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centreOf(3));
+    // A new capture arrives above: the pressed row moves down one.
+    QList<Capture> arrived = captures;
+    Capture fresh = captures[0];
+    fresh.id += QStringLiteral(".new.png");
+    fresh.filename = QStringLiteral("new.png");
+    arrived.prepend(fresh);
+    list->setCaptures(arrived);
+    // The table turns the first move into a drag and starts it on the next.
+    for (const QPoint to : { centreOf(4) + QPoint(30, 0), centreOf(4) + QPoint(60, 0) }) {
+        QMouseEvent move(QEvent::MouseMove, to, list->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(list->viewport(), &move);
+    }
+    const QList<QDrag *> drags = list->findChildren<QDrag *>();
+    ASSERT_FALSE(drags.isEmpty());
+    EXPECT_EQ(CaptureDragItem::fromMimeData(drags.last()->mimeData(), 20)->captureIDs, QStringList{ captures[3].id });
+    EXPECT_EQ(drags.last()->supportedActions(), Qt::CopyAction | Qt::LinkAction);
+}
+
+TEST_F(CaptureListSelectionTest, OpeningMoreThanTenAsksFirstAndOpensOnlyWhatWasAsked)
+{
+    make(14);
+    for (const Capture &capture : captures)
+        browser.fixture.addCapture(capture.filename);
+    test::FakeDesktopIntegration &desktop = browser.fixture.desktop();
+
+    // Ten open at once.
+    click(0);
+    click(9, Qt::ShiftModifier);
+    QTest::keyClick(list.get(), Qt::Key_Return);
+    EXPECT_EQ(desktop.opened.size(), 10);
+    EXPECT_EQ(list->findChild<ConfirmationDialog *>(), nullptr);
+
+    // Twelve ask; cancelling opens nothing.
+    desktop.opened.clear();
+    click(11, Qt::ShiftModifier);
+    QTest::keyClick(list.get(), Qt::Key_Return);
+    ConfirmationDialog *dialog = openQuestion();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title(), QStringLiteral("Open 12 captures?"));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    dialog->cancel();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(openQuestion(), nullptr);
+
+    // Confirming opens the twelve asked about, though the selection grew.
+    QTest::keyClick(list.get(), Qt::Key_Return);
+    dialog = openQuestion();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keySequence(list.get(), QKeySequence::SelectAll);
+    dialog->confirm();
+    EXPECT_EQ(desktop.opened.size(), 12);
 }
 
 } // namespace

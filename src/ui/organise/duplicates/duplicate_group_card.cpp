@@ -37,6 +37,16 @@ namespace glimora {
 namespace {
 
 constexpr qreal extraOpacity = 0.72;
+
+QStringList captureIDs(const DuplicateGroup &group)
+{
+    QStringList ids;
+    ids.reserve(group.captures.size());
+    for (const Capture &capture : group.captures)
+        ids.append(capture.id);
+    return ids;
+}
+
 constexpr qreal keptFillOpacity = 0.08;
 constexpr qreal keptBorderOpacity = 0.7;
 constexpr qreal keptBorderWidth = 1.5;
@@ -301,6 +311,10 @@ void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<Q
                               const DuplicateCardLayout &layout)
 {
     const bool sameGroup = group.hash == group_.hash;
+    // A held tile button acts on the copy it was pressed over: when another
+    // capture takes that tile, the press lets go without acting.
+    if (!sameGroup || captureIDs(group) != captureIDs(group_))
+        tileButtons_->cancelPress();
     header_.reset();
     group_ = group;
     keptID_ = keptID;

@@ -344,6 +344,36 @@ TEST(DuplicateCards, SizesTextsAndTheLocationLine)
     EXPECT_EQ(DuplicateGroupCard::trashTitle(2), QStringLiteral("Move 2 Extras to Trash"));
 }
 
+TEST(DuplicateCards, AHeldTileButtonLetsGoWhenAnotherGroupTakesTheCard)
+{
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    const auto copy = [&](const char *name) {
+        fixture.addCapture(QString::fromLatin1(name));
+        return CaptureBuilder(fixture.libraryPath(), QString::fromLatin1(name)).build();
+    };
+    const DuplicateGroup first{QStringLiteral("h1"), {copy("a.png"), copy("b.png")}};
+    const DuplicateGroup second{QStringLiteral("h2"), {copy("c.png"), copy("d.png")}};
+    DuplicateGroupCard card(*model);
+    card.bind(first, std::nullopt, DuplicateCardLayout(644, 2, 16));
+    card.show();
+
+    // "Open" of a.png held while the review rebinds the card to another
+    // group (a scroll or a new check): the release opens nothing.
+    const QPoint open = card.openButton(0)->geometry().center();
+    QTest::mousePress(&card, Qt::LeftButton, {}, open);
+    card.bind(second, std::nullopt, DuplicateCardLayout(644, 2, 16));
+    QTest::mouseRelease(&card, Qt::LeftButton, {}, open);
+    EXPECT_TRUE(fixture.desktop().opened.isEmpty());
+
+    // The same copies shown again keep a held press.
+    QTest::mousePress(&card, Qt::LeftButton, {}, open);
+    card.bind(second, second.captures[1].id, DuplicateCardLayout(644, 2, 16));
+    QTest::mouseRelease(&card, Qt::LeftButton, {}, open);
+    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{second.captures[0].url});
+}
+
 TEST(DuplicateList, OnlyCardsAndTilesInViewAreBuiltAndLoadThumbnails)
 {
     test::ScopedReduceMotion reduceMotion{true};
