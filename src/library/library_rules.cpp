@@ -323,6 +323,8 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
                 bool moveChosen = false;
                 QStringList marks;
                 marks.reserve(qsizetype(matched.size()));
+                QStringList tags;
+                bool favourite = false;
                 for (const std::size_t index : matched) {
                     const PreparedRule &prepared = rules[index];
                     const CaptureRuleAction &action = prepared.rule.action;
@@ -339,17 +341,19 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
                         break;
                     case ActionKind::addTag:
                         if (!prepared.tag.isEmpty())
-                            metadata_->addTag(prepared.tag, capture.id);
+                            tags.append(prepared.tag);
                         break;
                     case ActionKind::favourite:
-                        metadata_->markFavorite(capture.id);
+                        favourite = true;
                         break;
                     }
                     counts[index] += 1;
                     marks.append(prepared.idText);
                 }
-                // Marked before the move, so a failed move is not tried again.
-                metadata_->appendAppliedRuleIDs(marks, capture.id);
+                // The tags, the favourite and the marks are one change of the
+                // record. Marked before the move, so a failed move is not
+                // tried again.
+                metadata_->applyRuleOutcome(tags, favourite, marks, capture.id);
                 actedOn.insert(capture.id, false);
 
                 if (!moveTarget || !rootURL_)
