@@ -2058,5 +2058,29 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Aufnahmen werden in deinen Glimora-Ordner verschoben … %@ von %@</translation>
     </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Gib einen Namen ohne Zeilenumbrüche, Steuerzeichen oder unsichtbare Formatierungszeichen ein.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Dieser Name ist zu lang. Gib einen kürzeren Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Gib einen Namen ein, der nicht mit „.“ beginnt.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Notizen können bis zu %@ Zeichen enthalten. Der Rest wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Tags können bis zu %@ Zeichen enthalten.</translation>
+    </message>
 </context>
 </TS>

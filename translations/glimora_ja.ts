@@ -2033,5 +2033,29 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>キャプチャを Glimora フォルダに移動中… %@ / %@</translation>
     </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>改行、制御文字、不可視の書式文字を含まない名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>この名前は長すぎます。短い名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>「.」で始まらない名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>メモには最大 %@ 文字まで入力できます。残りは省かれました。</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>タグには最大 %@ 文字まで入力できます。</translation>
+    </message>
 </context>
 </TS>

@@ -2033,5 +2033,29 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>캡처를 Glimora 폴더로 옮기는 중… %@/%@</translation>
     </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>줄 바꿈, 제어 문자 또는 보이지 않는 서식 문자가 없는 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>이름이 너무 깁니다. 더 짧은 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>“.”로 시작하지 않는 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>메모에는 최대 %@자까지 입력할 수 있습니다. 나머지는 제외되었습니다.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>태그에는 최대 %@자까지 입력할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>
