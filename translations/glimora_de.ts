@@ -2080,6 +2080,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Jede öffnet sich in einem eigenen Fenster ihrer Standard-App.</translation>
+        <source>Please enter a name.</source>
+        <translation>Gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Gib einen Namen ohne Zeilenumbrüche, Steuerzeichen oder unsichtbare Formatierungszeichen ein.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Dieser Name ist zu lang. Gib einen kürzeren Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Gib einen Namen ein, der nicht mit „.“ beginnt.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Notizen können bis zu %@ Zeichen enthalten. Der Rest wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Tags können bis zu %@ Zeichen enthalten.</translation>
     </message>
 </context>
 </TS>

@@ -2080,6 +2080,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Each one opens in its own window of its default application.</translation>
+        <source>Please enter a name.</source>
+        <translation>Please enter a name.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Please enter a name without line breaks, control characters or invisible formatting characters.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>This name is too long. Please enter a shorter name.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Please enter a name that doesn’t start with “.”.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Notes can hold up to %@ characters. The rest was left out.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Tags can hold up to %@ characters.</translation>
     </message>
 </context>
 </TS>

@@ -2080,6 +2080,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Cada una se abre en su propia ventana de su aplicación predeterminada.</translation>
+        <source>Please enter a name.</source>
+        <translation>Introduce un nombre.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Introduce un nombre sin saltos de línea, caracteres de control ni caracteres de formato invisibles.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Este nombre es demasiado largo. Introduce un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Introduce un nombre que no empiece por «.».</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Las notas admiten hasta %@ caracteres. El resto se ha omitido.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Las etiquetas admiten hasta %@ caracteres.</translation>
     </message>
 </context>
 </TS>

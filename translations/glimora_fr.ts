@@ -2080,6 +2080,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Chacune s’ouvre dans sa propre fenêtre de son application par défaut.</translation>
+        <source>Please enter a name.</source>
+        <translation>Saisissez un nom.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Saisissez un nom sans saut de ligne, caractère de contrôle ni caractère de mise en forme invisible.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Ce nom est trop long. Saisissez un nom plus court.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Saisissez un nom qui ne commence pas par « . ».</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Les notes peuvent contenir jusqu’à %@ caractères. Le reste a été ignoré.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Les tags peuvent contenir jusqu’à %@ caractères.</translation>
     </message>
 </context>
 </TS>

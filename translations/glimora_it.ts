@@ -2080,6 +2080,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Ognuna si apre in una propria finestra della sua applicazione predefinita.</translation>
+        <source>Please enter a name.</source>
+        <translation>Inserisci un nome.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Inserisci un nome senza interruzioni di riga, caratteri di controllo o caratteri di formattazione invisibili.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Questo nome è troppo lungo. Inserisci un nome più breve.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Inserisci un nome che non inizi con “.”.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Le note possono contenere fino a %@ caratteri. Il resto è stato escluso.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>I tag possono contenere fino a %@ caratteri.</translation>
     </message>
 </context>
 </TS>

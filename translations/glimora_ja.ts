@@ -2054,6 +2054,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>それぞれが既定のアプリケーションの個別のウインドウで開きます。</translation>
+        <source>Please enter a name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>改行、制御文字、不可視の書式文字を含まない名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>この名前は長すぎます。短い名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>「.」で始まらない名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>メモには最大 %@ 文字まで入力できます。残りは省かれました。</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>タグには最大 %@ 文字まで入力できます。</translation>
     </message>
 </context>
 </TS>

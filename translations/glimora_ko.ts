@@ -2054,6 +2054,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>각 캡처가 기본 응용 프로그램의 별도 창에서 열립니다.</translation>
+        <source>Please enter a name.</source>
+        <translation>이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>줄 바꿈, 제어 문자 또는 보이지 않는 서식 문자가 없는 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>이름이 너무 깁니다. 더 짧은 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>“.”로 시작하지 않는 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>메모에는 최대 %@자까지 입력할 수 있습니다. 나머지는 제외되었습니다.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>태그에는 최대 %@자까지 입력할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -2080,6 +2080,28 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Cada uma abre em sua própria janela do aplicativo padrão.</translation>
+        <source>Please enter a name.</source>
+        <translation>Digite um nome.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Digite um nome sem quebras de linha, caracteres de controle ou caracteres de formatação invisíveis.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Este nome é muito longo. Digite um nome mais curto.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Digite um nome que não comece com “.”.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>As notas podem ter até %@ caracteres. O restante foi deixado de fora.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>As etiquetas podem ter até %@ caracteres.</translation>
     </message>
 </context>
 </TS>

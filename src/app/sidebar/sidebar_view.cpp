@@ -9,6 +9,7 @@
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "model/capture_drag_item.h"
+#include "ui/kit/capture_drop.h"
 #include "model/container_color.h"
 #include "model/container_icon.h"
 #include "platform/desktop_integration.h"
@@ -323,7 +324,7 @@ void SidebarView::refreshProjects()
             const QString name = project.name;
             row = new SidebarProjectRow(
                 project, [this, name](const QStringList &ids) { return dropCaptures(ids, name); },
-                [this] { return library_.captures().size() + library_.desktopCaptures().size(); });
+                CaptureDrop::librarySizeOf(library_));
             connect(row, &SidebarNavRow::clicked, this, [this, name] { select(SidebarItem::project(name)); });
             row->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(row, &QWidget::customContextMenuRequested, this, [this, row](const QPoint &position) {

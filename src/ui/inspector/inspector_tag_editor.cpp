@@ -2,6 +2,7 @@
 
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
+#include "model/capture_text_limits.h"
 #include "services/metadata_store.h"
 #include "statistics/analytics.h"
 #include "ui/inspector/inspector_section_header.h"
@@ -20,8 +21,21 @@
 
 namespace glimora {
 
+namespace {
+
+// A tag kept from before tags had a limit may be very long: the chip lays
+// out no more than any new tag can hold.
+QString chipText(const QString &tag)
+{
+    if (tag.size() <= CaptureTextLimits::maximumTagLength)
+        return tag;
+    return CaptureTextLimits::cutToLength(tag, CaptureTextLimits::maximumTagLength) + QStringLiteral("…");
+}
+
+} // namespace
+
 InspectorTagChip::InspectorTagChip(const QString &tag, QWidget *parent)
-    : QWidget(parent), tag_(tag), text_(new QLabel(tag)),
+    : QWidget(parent), tag_(tag), text_(new QLabel(chipText(tag))),
       removeButton_(new InspectorSymbolButton(QStringLiteral("xmark"), symbolSize, InspectorSymbolButton::secondary()))
 {
     auto *row = new QHBoxLayout(this);
@@ -40,7 +54,7 @@ void InspectorTagChip::setTag(const QString &tag)
     if (tag == tag_)
         return;
     tag_ = tag;
-    text_->setText(tag_);
+    text_->setText(chipText(tag_));
     removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
 }
 
@@ -62,7 +76,7 @@ void InspectorTagChip::changeEvent(QEvent *event)
 
 TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget *parent)
     : QWidget(parent), library_(library), capture_(capture), chips_(new QWidget), flow_(new FlowLayout(chipSpacing)),
-      field_(new QLineEdit)
+      field_(new QLineEdit), limitNote_(new QLabel)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +89,19 @@ TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget 
     field_->setClearButtonEnabled(false);
     connect(field_, &QLineEdit::returnPressed, this, &TagEditor::addTag);
     column->addWidget(field_);
+    // The field takes no more than a tag may hold; typing or pasting past
+    // that is told rather than silently dropped.
+    field_->setMaxLength(int(CaptureTextLimits::maximumTagLength));
+    limitNote_->setTextFormat(Qt::PlainText);
+    limitNote_->setWordWrap(true);
+    limitNote_->setFont(kitFont(11));
+    limitNote_->setForegroundRole(QPalette::PlaceholderText);
+    limitNote_->hide();
+    column->addWidget(limitNote_);
+    connect(field_, &QLineEdit::inputRejected, this, [this] {
+        if (field_->text().size() >= field_->maxLength())
+            limitNote_->show();
+    });
     retranslate();
     showTags(library_.metadata().metadataFor(capture_.id).tags);
 }
@@ -88,6 +115,7 @@ void TagEditor::setCapture(const Capture &capture)
 {
     capture_ = capture;
     field_->clear();
+    limitNote_->hide();
     showTags(library_.metadata().metadataFor(capture_.id).tags);
 }
 
@@ -126,6 +154,7 @@ void TagEditor::addTag()
         library_.analytics().reachMilestone(Milestone::firstMeaningfulUse);
     }
     field_->clear();
+    limitNote_->hide();
 }
 
 void TagEditor::removeTag(const QString &tag)
@@ -147,6 +176,8 @@ void TagEditor::retranslate()
     header_->setTitle(localize(QStringLiteral("Tags")));
     field_->setPlaceholderText(localize(QStringLiteral("Add tag")));
     field_->setAccessibleDescription(localize(QStringLiteral("Type a tag and press Return")));
+    limitNote_->setText(localize(QStringLiteral("Tags can hold up to %@ characters."),
+                                 { Localization::shared().locale().toString(qlonglong(CaptureTextLimits::maximumTagLength)) }));
 }
 
 } // namespace glimora

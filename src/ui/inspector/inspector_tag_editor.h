@@ -59,6 +59,7 @@ public:
     // The tags shown, in stored order.
     QStringList shownTags() const { return shownTags_; }
     QLineEdit *field() const { return field_; }
+    QLabel *limitNote() const { return limitNote_; }
     QWidget *chipArea() const { return chips_; }
     QList<InspectorTagChip *> chipViews() const;
 
@@ -83,6 +84,8 @@ private:
     QWidget *chips_;
     FlowLayout *flow_;
     QLineEdit *field_;
+    // Shown when the field refused text past the tag limit.
+    QLabel *limitNote_;
 };
 
 } // namespace glimora

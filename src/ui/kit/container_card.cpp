@@ -779,7 +779,7 @@ void ContainerCard::dragEnterEvent(QDragEnterEvent *event)
 {
     // Only the application's own capture drags; files and text dragged in
     // from elsewhere are refused outright.
-    if (!CaptureDrop::carriesCaptures(event, CaptureDragItem::assumedLibraryCaptures)) {
+    if (!CaptureDrop::carriesCaptures(event, CaptureDrop::libraryCapturesOf(librarySize_))) {
         event->ignore();
         return;
     }
@@ -801,7 +801,7 @@ void ContainerCard::dragLeaveEvent(QDragLeaveEvent *event)
 void ContainerCard::dropEvent(QDropEvent *event)
 {
     setTargeted(false);
-    CaptureDrop::deliver(event, drop_, CaptureDragItem::assumedLibraryCaptures);
+    CaptureDrop::deliver(event, drop_, CaptureDrop::libraryCapturesOf(librarySize_));
 }
 
 void ContainerCard::showEvent(QShowEvent *event)

@@ -244,7 +244,7 @@ void ContainerRow::contextMenuEvent(QContextMenuEvent *event)
 void ContainerRow::dragEnterEvent(QDragEnterEvent *event)
 {
     // A row without a drop closure takes nothing and never lights up.
-    if (!drop_ || !CaptureDrop::carriesCaptures(event, CaptureDragItem::assumedLibraryCaptures)) {
+    if (!drop_ || !CaptureDrop::carriesCaptures(event, CaptureDrop::libraryCapturesOf(librarySize_))) {
         event->ignore();
         return;
     }
@@ -261,7 +261,7 @@ void ContainerRow::dragLeaveEvent(QDragLeaveEvent *event)
 void ContainerRow::dropEvent(QDropEvent *event)
 {
     setTargeted(false);
-    CaptureDrop::deliver(event, drop_ ? *drop_ : DropAction(), CaptureDragItem::assumedLibraryCaptures);
+    CaptureDrop::deliver(event, drop_ ? *drop_ : DropAction(), CaptureDrop::libraryCapturesOf(librarySize_));
 }
 
 } // namespace glimora

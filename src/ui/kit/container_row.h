@@ -3,6 +3,7 @@
 #include "library/library_view_model.h"
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
+#include "ui/kit/capture_drop.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -45,6 +46,9 @@ public:
     const QColor &accent() const { return accent_; }
     QString summaryText() const;
     void setClock(const Clock *clock);
+    // The library whose captures drops carry, which bounds what a drop may
+    // hold; it stays across rebinding.
+    void setLibrarySize(CaptureDrop::LibrarySize size) { librarySize_ = std::move(size); }
 
     bool isHovering() const { return isHovering_; }
     void setHovering(bool hovering);
@@ -85,6 +89,7 @@ private:
     std::optional<DropAction> drop_;
     MenuBuilder menu_;
     const Clock *clock_;
+    CaptureDrop::LibrarySize librarySize_;
     QToolButton *actions_;
     bool isHovering_ = false;
     bool isTargeted_ = false;

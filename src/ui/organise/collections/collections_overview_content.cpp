@@ -165,6 +165,7 @@ QWidget *CollectionsOverviewContent::makeCard(int index)
     auto *card = new ContainerCard(QString(), PhosphorIcon::bookmarkSimple, QColor(), {}, {}, QString(), std::nullopt,
                                    false, nullptr, nullptr);
     card->setClock(&library_.clock());
+    card->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     rebindCard(card, index);
     connect(card, &QAbstractButton::clicked, this, [this, card] {
         const int shown = card->property("collectionIndex").toInt();
@@ -204,6 +205,7 @@ QWidget *CollectionsOverviewContent::makeRow(int index)
         ContainerRow::DropAction([library, id](const QStringList &captureIDs) { return library->addCapturesToCollection(captureIDs, id); }),
         [this, index](QMenu &menu) { buildMenu(menu, index); });
     row->setClock(&library_.clock());
+    row->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     connect(row, &QAbstractButton::clicked, this, [this, id] { open(id); });
     return row;
 }

@@ -208,6 +208,7 @@ QWidget *ProjectsOverviewContent::makeCard(int index)
         });
     *shownBy = card;
     card->setClock(&library_.clock());
+    card->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     card->setProperty("overviewIndex", index);
     connect(card, &QAbstractButton::clicked, this, [this, card] {
         const int shownIndex = card->property("overviewIndex").toInt();
@@ -244,6 +245,7 @@ QWidget *ProjectsOverviewContent::makeRow(int index)
         ContainerRow::DropAction([model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); }),
         [this, index](QMenu &menu) { buildMenu(menu, index); });
     row->setClock(&library_.clock());
+    row->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     connect(row, &QAbstractButton::clicked, this,
             [model, name = project.name] { model->setSidebarSelection(SidebarItem::project(name)); });
     return row;

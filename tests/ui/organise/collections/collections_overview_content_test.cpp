@@ -176,6 +176,53 @@ TEST(CollectionsOverviewContent, ADropAddsOnlyNewPresentCapturesAndCountsEveryId
     EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 4);
 }
 
+// Cards and rows bound what they read by the library's real size, as the
+// sidebar does, and hand each dropped identifier on once.
+TEST(CollectionsOverviewContent, DropsAreBoundedByTheLibrarysSizeAndTakeEachIdentifierOnce)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Bounded"));
+    const qsizetype libraryCaptures = f.model->captures().size() + f.model->desktopCaptures().size();
+    const QString type = QString::fromLatin1(CaptureDragItem::mimeType);
+    // Within what a drag of a million captures could weigh, far beyond this library's.
+    QByteArray oversized = R"({"captureIDs":[")" + ids[0].toUtf8() + R"("],"pad":")";
+    oversized += QByteArray(CaptureDragItem::maximumPayloadBytes(libraryCaptures), 'x') + R"("})";
+    QStringList tooMany;
+    for (qsizetype i = 0; i <= libraryCaptures; ++i)
+        tooMany.append(ids[0]);
+    const QByteArray tooManyPayload = CaptureDragItem{tooMany}.toMimeData()->data(type);
+
+    for (const LibraryViewMode mode : {LibraryViewMode::grid, LibraryViewMode::list}) {
+        SCOPED_TRACE(mode == LibraryViewMode::grid ? "card" : "row");
+        Overview overview(f, QString(), mode);
+        QWidget *target = mode == LibraryViewMode::grid ? static_cast<QWidget *>(overview.content.cardAt(0))
+                                                        : overview.content.overview()->rows().value(0);
+        ASSERT_NE(target, nullptr);
+        const QPointF at = QRectF(target->rect()).center();
+        for (const QByteArray &payload : {oversized, tooManyPayload}) {
+            QMimeData data;
+            data.setData(type, payload);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+            EXPECT_FALSE(event.isAccepted());
+        }
+        EXPECT_TRUE(f.memberPaths(collection.id).isEmpty());
+        EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 0);
+    }
+
+    // Repeats within the bound reach the collection once each.
+    Overview overview(f);
+    ContainerCard *card = overview.content.cardAt(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(drop(*card, card->faceRect().center(), {ids[1], ids[1]}));
+    EXPECT_EQ(f.memberPaths(collection.id), QStringList{ids[1]});
+    EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 1);
+}
+
 TEST(CollectionsOverviewContent, TheCollectionMenuOpensEditsAndAsksToDelete)
 {
     test::ScopedReduceMotion reduced(true);

@@ -99,10 +99,21 @@ TEST(ProjectEditor, CreateMakesTheFolderSelectsTheProjectAndShowsRefusals)
     type(editor, QStringLiteral("Existing 2"));
     EXPECT_EQ(editor.errorMessage(), std::nullopt) << "editing the name clears the message";
 
-    for (const QString &refused : {QStringLiteral("a\tb"), QString(300, QLatin1Char('x'))}) {
-        type(editor, refused);
+    // Each refusal names the rule the name broke.
+    const struct {
+        QString name;
+        QString refusal;
+    } refusals[] = {
+        {QStringLiteral("a\tb"),
+         QStringLiteral("Please enter a name without line breaks, control characters or invisible formatting characters.")},
+        {QString(300, QLatin1Char('x')), QStringLiteral("This name is too long. Please enter a shorter name.")},
+        {QStringLiteral(".secret"), QStringLiteral("Please enter a name that doesn’t start with “.”.")},
+        {QStringLiteral("a/b"), QStringLiteral("Please enter a name without “/” or “:” characters.")},
+    };
+    for (const auto &refused : refusals) {
+        type(editor, refused.name);
         editor.confirm();
-        EXPECT_EQ(editor.errorMessage(), QStringLiteral("Please enter a name without “/” or “:” characters."));
+        EXPECT_EQ(editor.errorMessage(), refused.refusal);
     }
 
     // A chosen look goes with the new folder.
