@@ -4,6 +4,8 @@
 #include "ui/browser/visible_thumbnails.h"
 
 #include <QHash>
+#include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <memory>
 
@@ -61,6 +63,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The menu of the keyboard (Menu key, Shift+F10): that of the primary
+    // capture's row, else of the first selected row.
+    void openMenuForSelection();
     void tableSelectionChanged();
     void modelSelectionChanged();
     void updateLoaders();
@@ -71,6 +76,8 @@ private:
     // Set while the table's selection is written from the model's.
     bool syncing_ = false;
     int pressedRow_ = -1;
+    // The actions menu while it is open.
+    QPointer<QMenu> menu_;
 };
 
 } // namespace glimora
