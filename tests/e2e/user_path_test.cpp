@@ -426,6 +426,9 @@ TEST_F(UserPath, RenameFromTheCardMenuRenamesTheFileAndKeepsItsMetadata)
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("checkout_flow"));
     QTest::keyClick(edit, Qt::Key_Return);
+    // The dialog has closed: the main window is active again.
+    ASSERT_TRUE(waitUntil([&] { return !QApplication::activeModalWidget(); }));
+    app().restoreActivation();
 
     ASSERT_TRUE(app().waitForCapture(QStringLiteral("checkout_flow.png")));
     EXPECT_FALSE(app().capture(QStringLiteral("mobile_checkout.png")));
