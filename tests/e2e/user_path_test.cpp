@@ -256,13 +256,6 @@ protected:
         });
         return open;
     }
-    // Where a click on a screen would put the keyboard focus.
-    static void focus(QWidget *widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        widget->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-    }
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
@@ -292,7 +285,7 @@ TEST_F(UserPath, ChoosingTheFolderScansEveryCaptureIntoTheSidebar)
     for (int page = 0; page < 3; ++page) {
         auto *story = app().window().findChild<WelcomeStoryView *>();
         ASSERT_NE(story, nullptr);
-        focus(story);
+        ASSERT_EQ(QApplication::focusWidget(), story);
         app().key(Qt::Key_Return);
         QApplication::processEvents();
     }
@@ -301,7 +294,7 @@ TEST_F(UserPath, ChoosingTheFolderScansEveryCaptureIntoTheSidebar)
     // Return on the setup screen opens the chooser, which answers the folder.
     journey().picker.willChoose(library().rootURL());
     ASSERT_TRUE(waitUntil([&] { return app().window().findChild<OnboardingView *>() != nullptr; }));
-    focus(app().window().findChild<OnboardingView *>());
+    ASSERT_EQ(QApplication::focusWidget(), app().window().findChild<OnboardingView *>());
     app().key(Qt::Key_Return);
     ASSERT_EQ(journey().picker.requests().size(), 1);
     ASSERT_TRUE(waitUntil([&] { return model().phase() == LibraryViewModel::Phase::library; }));
@@ -455,10 +448,17 @@ TEST_F(UserPath, RenameFromTheCardMenuRenamesTheFileAndKeepsItsMetadata)
     ASSERT_TRUE(dialog && dialog->textField());
     QLineEdit *edit = dialog->textField();
     ASSERT_NE(edit, nullptr);
-    edit->setFocus(Qt::OtherFocusReason);
+    // The dialog opens with the focus in its field (once the window
+    // manager has made it the active window).
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == edit; }));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("checkout_flow"));
     QTest::keyClick(edit, Qt::Key_Return);
+    // The dialog has closed: the main window is active again.
+    ASSERT_TRUE(waitUntil([&] { return !QApplication::activeModalWidget(); }));
+    app().restoreActivation();
 
     ASSERT_TRUE(app().waitForCapture(QStringLiteral("checkout_flow.png")));
     EXPECT_FALSE(app().capture(QStringLiteral("mobile_checkout.png")));
@@ -565,7 +565,10 @@ TEST_F(UserPath, ARuleAppliesToTheExistingCaptures)
               RuleEditorView::ConditionKind::sourceDomainEquals);
     app().typeInto(editor->domainField(), QStringLiteral("github.com"));
     QComboBox *then = editor->actionPicker();
-    focus(then);
+    // Tab from the domain field on to the action's pop-up button.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != then; ++i)
+        app().key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), then);
     // Arrow keys on the pop-up button pick, as the user would.
     while (enumPickerSelection<RuleEditorView::ActionKind>(*then) != RuleEditorView::ActionKind::addTag) {
         const int before = then->currentIndex();
@@ -834,7 +837,10 @@ TEST_F(UserPath, TheLanguageSwitchesLive)
     const auto &languages = TextEnum<AppLanguage>::allCases;
     const int german = int(std::find(languages.begin(), languages.end(), AppLanguage::german) - languages.begin());
     // Arrow keys on the pop-up button pick, as the user would.
-    picker->setFocus(Qt::TabFocusReason);
+    // Tab through the panel to the pop-up button.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != picker; ++i)
+        app().key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picker);
     while (picker->currentIndex() != german) {
         const int before = picker->currentIndex();
         QTest::keyClick(picker, before < german ? Qt::Key_Down : Qt::Key_Up);

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -43,6 +44,14 @@ inline void holdDown(QAbstractButton *button)
     QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(button, &press);
+}
+
+// Shows a control as it looks with the keyboard focus: offscreen there is
+// no active window to give the focus to, so the focus is only reported.
+inline void showKeyboardFocus(QWidget *control)
+{
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &focusIn);
 }
 
 inline QLabel *caption(const QString &text)

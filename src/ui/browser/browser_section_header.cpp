@@ -6,6 +6,7 @@
 #include "ui/browser/fit_or_nothing_label.h"
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/container_icon_chip.h"
+#include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/sidebar_add_button.h"
@@ -45,7 +46,7 @@ BrowserSectionHeader::BrowserSectionHeader(LibraryViewModel &library, bool shows
     title_->setTextFormat(Qt::PlainText);
     title_->setFont(kitFont(titleSize, QFont::Bold));
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    title_->setAccessibleDescription(QStringLiteral("heading"));
+    markAsHeading(title_);
     titleColumn_->addWidget(title_);
     if (showsSubtitle_) {
         subtitle_ = new FitOrNothingLabel;
@@ -77,7 +78,6 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
         if (context_) {
             chip_ = new ContainerIconChip(context_->icon, accentColor(context_->accent).resolved(), chipSize);
             chip_->setFixedSize(int(chipSize), int(chipSize));
-            chip_->setAccessibleName(QString());
             titleRow_->insertWidget(0, chip_, 0, Qt::AlignVCenter);
             chip_->show();
         }

@@ -19,6 +19,7 @@
 #include "ui/browser/desktop_views.h"
 #include "ui/browser/opacity_reveal.h"
 #include "ui/browser/sidebar_visibility.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/motion.h"
@@ -532,6 +533,10 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
     if (animate)
         leaving = previous->grab();
 
+    // A section that replaces the one with the focus takes it over; one
+    // that comes while nothing has the focus gives it to its captures.
+    const bool hadFocus = previous && hasFocusWithin(previous);
+    const bool focusIsFree = hasNoFocus(this);
     sectionKey_ = sectionKey();
     section_ = makeSection();
     contentHost_->layout()->addWidget(section_);
@@ -555,6 +560,10 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
             flyContainerParts();
     }
     delete previous;
+    if (hadFocus)
+        takeFocusWithin(section_);
+    else if (focusIsFree)
+        takeDefaultFocus(section_);
 
     if (animate) {
         const bool reduce = Motion::reduceMotion();

@@ -4,6 +4,8 @@
 #include "ui/browser/visible_thumbnails.h"
 
 #include <QHash>
+#include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <memory>
 #include <optional>
@@ -66,6 +68,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The menu of the keyboard (Menu key, Shift+F10): that of the primary
+    // capture's row, else of the first selected row.
+    void openMenuForSelection();
     void tableSelectionChanged();
     void modelSelectionChanged();
     // The rows the table shows selected, in order.
@@ -79,6 +84,8 @@ private:
     bool syncing_ = false;
     // The capture pressed last, by identity: rows shift under a rescan.
     std::optional<QString> pressedID_;
+    // The actions menu while it is open.
+    QPointer<QMenu> menu_;
 };
 
 } // namespace glimora

@@ -1,6 +1,8 @@
 #include "ui/browser/content_unavailable_view.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/default_action.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
@@ -10,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace glimora {
@@ -96,11 +97,12 @@ GlimoraButton *ContentUnavailableView::addAction(const QString &title, std::func
     buttons_.append(button);
     if (isDefault) {
         defaultButton_ = button;
-        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-            auto *shortcut = new QShortcut(QKeySequence(key), this);
-            shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-        }
+        new DefaultAction(this, [button] { button->click(); });
+        // The view itself can then hold the focus (a click on it, or the
+        // browser handing it the focus of the view it replaces), so that
+        // Return reaches its default action; Tab visits its buttons only.
+        setFocusPolicy(Qt::ClickFocus);
+        setPrefersDefaultFocus(this);
     }
     return button;
 }

@@ -72,6 +72,8 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
       summary_(textLabel(metaSize)), captured_(textLabel(metaSize)), tags_(new TagEditor(library, capture)),
       notesHeader_(nullptr), notes_(new InspectorNotesEditor), moveMenu_(new QMenu(this))
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

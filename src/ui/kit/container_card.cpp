@@ -7,6 +7,7 @@
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/container_summary.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/mask_runs.h"
@@ -155,6 +156,7 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
     setMouseTracking(true);
     setAcceptDrops(true);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, ContainerShape().corner, FocusRing::Shape::roundedRect, QMargins(int(outerMargin), int(outerMargin), int(outerMargin), int(outerMargin)));
     setContentsMargins(int(outerMargin), int(outerMargin), int(outerMargin), int(outerMargin));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);

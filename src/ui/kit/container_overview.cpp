@@ -52,6 +52,8 @@ void ContainerOverview::rebuild()
     if (viewMode_ == LibraryViewMode::list) {
         auto *scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
+        // A container: Tab goes to the controls inside it, never to the area itself.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidgetResizable(true);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         scroll->viewport()->setAutoFillBackground(false);

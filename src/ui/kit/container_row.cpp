@@ -8,6 +8,7 @@
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/container_summary.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
@@ -91,6 +92,7 @@ ContainerRow::ContainerRow(const QString &title, PhosphorIcon icon, const QColor
     setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, cornerRadius);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *actionsMenu = new QMenu(actions_);
     connect(actionsMenu, &QMenu::aboutToShow, this, [this, actionsMenu] {

@@ -12,36 +12,35 @@ constexpr const char *headingProperty = "glimoraHeading";
 
 class HeadingAccessible : public QAccessibleWidget {
 public:
-    explicit HeadingAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::Heading) {}
+    explicit HeadingAccessible(QWidget *title) : QAccessibleWidget(title, QAccessible::Heading) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name && accessibleNameOrEmpty().isEmpty())
-            return static_cast<const QLabel *>(widget())->text();
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                return label->text();
+        }
         return QAccessibleWidget::text(kind);
     }
-
-private:
-    QString accessibleNameOrEmpty() const { return widget()->accessibleName(); }
 };
 
 QAccessibleInterface *headingFactory(const QString &, QObject *object)
 {
-    if (auto *label = qobject_cast<QLabel *>(object); label && label->property(headingProperty).toBool())
-        return new HeadingAccessible(label);
+    if (object && object->isWidgetType() && object->property(headingProperty).toBool())
+        return new HeadingAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
 } // namespace
 
-void markAsHeading(QLabel *label)
+void markAsHeading(QWidget *title)
 {
     static const bool installed = [] {
         QAccessible::installFactory(headingFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    label->setProperty(headingProperty, true);
+    title->setProperty(headingProperty, true);
 }
 
 } // namespace glimora

@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
@@ -55,6 +56,7 @@ OptionCard::OptionCard(const QString &title, const QString &description, std::op
     setChecked(isSelected);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this, cornerRadius);
     // As wide as offered; as tall as its content, never stretched.
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);

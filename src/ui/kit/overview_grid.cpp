@@ -23,6 +23,8 @@ OverviewGrid::OverviewGrid(int itemCount, qreal minimumCardWidth, CardBuilder ca
     , card_(std::move(card))
     , canvas_(new QWidget)
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     Q_ASSERT(minimumCardWidth_ > 0);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

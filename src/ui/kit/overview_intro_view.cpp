@@ -4,8 +4,10 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/elided_text_box.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/vector/decorative_accessibility.h"
 #include "ui/vector/phosphor_image.h"
 
 #include <QAccessible>
@@ -131,6 +133,8 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
     : QScrollArea(parent)
     , content_(new QWidget)
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -147,15 +151,14 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
-        label->setAccessibleName(QString());
-        label->setProperty("decorative", true);
+        hideFromAccessibility(label);
         eyebrow_ = label;
     }
     title_ = new ElidedTextBox(title, kitFont(32, QFont::Bold), QColor(), Qt::AlignHCenter, 0, 0, content_);
     // A title a little too long for its box (a longer language) is drawn
     // smaller rather than cut.
     title_->setMinimumScale(titleMinimumScale);
-    title_->setAccessibleDescription(QStringLiteral("heading"));
+    markAsHeading(title_);
     message_ = new ElidedTextBox(message, kitFont(15), QColor(), Qt::AlignHCenter, 2, 0, content_);
     for (const CardContent &card : cards) {
         auto *view = new IntroCard(card.icon, card.title, card.text, content_);

@@ -5,6 +5,7 @@
 #include "statistics/analytics.h"
 #include "statistics/analytics_event.h"
 #include "ui/kit/animated_value.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/elided_text_box.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/heading_accessibility.h"
@@ -60,6 +61,7 @@ WelcomeStoryView::WelcomeStoryView(LibraryViewModel &library, QWidget *parent, S
     : QWidget(parent), library_(library)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setPrefersDefaultFocus(this);
 
     artwork_ = new StoryArtwork(page(), screenshots, this);
     lockup_ = new BrandLockup(18, this);

@@ -24,12 +24,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace glimora {
 namespace {
+
+// Where a click in a field puts the keyboard focus.
+void clickInto(QWidget *field)
+{
+    QWidget *target = field;
+    if (auto *scroll = qobject_cast<QAbstractScrollArea *>(field))
+        target = scroll->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+}
 
 using test::InspectorFixture;
 using test::recordedCount;
@@ -164,7 +174,7 @@ TEST_F(InspectorViewTest, NotesEditedWithoutLeavingTheEditorAreRecordedWhenThePa
     browser.inspect(captures[0]);
     settle();
     QPlainTextEdit *editor = pane()->notes()->editor();
-    editor->setFocus();
+    clickInto(editor);
     QTest::keyClicks(editor, QStringLiteral("hello"));
     EXPECT_EQ(browser.model->metadata().metadataFor(captures[0].id).notes, "hello");
 
@@ -186,23 +196,23 @@ TEST_F(InspectorViewTest, EachEditedFieldYieldsOneEventPerPeriod)
     QLineEdit *url = pane()->source()->urlField();
 
     // Several keystrokes in two fields, counted when the notes lose the focus.
-    url->setFocus();
+    clickInto(url);
     QTest::keyClicks(url, QStringLiteral("https://a.example"));
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     QTest::keyClicks(notes->editor(), QStringLiteral("first"));
-    url->setFocus();
+    clickInto(url);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::metadataChanged(MetadataField::sourceURL)), 1);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::added)), 1);
 
     // A later period edits, then removes.
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     QTest::keyClicks(notes->editor(), QStringLiteral(" more"));
-    url->setFocus();
+    clickInto(url);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::edited)), 1);
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     notes->editor()->selectAll();
     QTest::keyClick(notes->editor(), Qt::Key_Delete);
-    url->setFocus();
+    clickInto(url);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::removed)), 1);
 
     // The kind changed and changed back records nothing; changed, once.
@@ -266,7 +276,7 @@ TEST_F(InspectorViewTest, TheNotesPlaceholderFollowsTheStoredNotesEvenWithFocus)
     browser.inspect(captures[0]);
     settle();
     InspectorNotesEditor *notes = pane()->notes();
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     EXPECT_TRUE(notes->isPlaceholderShown());
     EXPECT_EQ(notes->placeholder()->text(), "Add notes…");
     QTest::keyClicks(notes->editor(), QStringLiteral("x"));

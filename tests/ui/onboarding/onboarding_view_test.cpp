@@ -116,7 +116,6 @@ TEST(OnboardingView, ReturnOpensTheChooserAndAChoiceOpensTheLibrary)
     view.show();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    view.setFocus();
 
     // Cancelled: nothing changes.
     fixture.picker().willCancel();

@@ -19,6 +19,7 @@
 #include "ui/onboarding/welcome_story_view.h"
 
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ struct ShownStory {
         view->show();
         view->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
-        view->setFocus();
+        // The screen takes the focus itself when it is shown.
+        EXPECT_EQ(QApplication::focusWidget(), view.get());
     }
     static std::unique_ptr<Model> prepare(LibraryFixture &fixture)
     {
@@ -227,8 +229,8 @@ TEST(WelcomeStoryView, SettingsOverTheStoryTakeTheKeys)
     EXPECT_EQ(model->onboardingStage(), Stage::story(1));
     EXPECT_EQ(test::recordedCount(*model, skipped) - skippedBefore, 0);
 
-    // With the panel gone the keys work again.
-    story->setFocus();
+    // With the panel gone the focus is back on the story and its keys work.
+    EXPECT_EQ(QApplication::focusWidget(), story);
     QTest::keyClick(story, Qt::Key_Right);
     EXPECT_EQ(model->onboardingStage(), Stage::story(2));
 }

@@ -3,8 +3,10 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/return_presses_button.h"
 #include "ui/kit/system_colors.h"
 #include "ui/vector/system_symbol.h"
 
@@ -25,6 +27,8 @@ public:
         setText(name);
         setFont(kitFont(CollectionChip::nameSize));
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(this, 4);
+        pressOnReturn(this);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -67,6 +71,8 @@ public:
     ChipRemoveButton()
     {
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(this, 0, FocusRing::Shape::ellipse);
+        pressOnReturn(this);
         setCursor(Qt::PointingHandCursor);
     }
 

@@ -6,6 +6,7 @@
 #include "foundation/palette.h"
 #include "library/library_view_model.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/hover_button.h"
 #include "ui/kit/elided_line_cache.h"
@@ -98,6 +99,7 @@ public:
     {
         setCursor(Qt::ArrowCursor);
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(this, 6);
         setFixedSize(int(DuplicateCardLayout::menuWidth), int(DuplicateCardLayout::menuHeight));
     }
 

@@ -164,7 +164,10 @@ TEST_F(ReviewTest, TheTilesPaintedButtonsOpenRevealAndKeepByPointerKeyboardAndAs
     card = firstCard();
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
-    card->setFocus(Qt::TabFocusReason);
+    // Tab from where the window put the focus until the card has it.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != card; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), card);
     const PaintedButtonSet &buttons = card->tileButtons();
     EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->openButton(0)));
     QTest::keyClick(card, Qt::Key_Tab);
