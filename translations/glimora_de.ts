@@ -2080,6 +2080,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Jede öffnet sich in einem eigenen Fenster ihrer Standard-App.</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>Gib einen Namen ein.</translation>
     </message>

@@ -2080,6 +2080,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Each one opens in its own window of its default application.</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>Please enter a name.</translation>
     </message>

@@ -2080,6 +2080,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Cada una se abre en su propia ventana de su aplicación predeterminada.</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>Introduce un nombre.</translation>
     </message>

@@ -2080,6 +2080,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Chacune s’ouvre dans sa propre fenêtre de son application par défaut.</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>Saisissez un nom.</translation>
     </message>

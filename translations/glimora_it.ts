@@ -2080,6 +2080,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Ognuna si apre in una propria finestra della sua applicazione predefinita.</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>Inserisci un nome.</translation>
     </message>

@@ -2054,6 +2054,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>それぞれが既定のアプリケーションの個別のウインドウで開きます。</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>名前を入力してください。</translation>
     </message>

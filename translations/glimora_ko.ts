@@ -2054,6 +2054,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>각 캡처가 기본 응용 프로그램의 별도 창에서 열립니다.</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>이름을 입력하세요.</translation>
     </message>

@@ -2080,6 +2080,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Cada uma abre em sua própria janela do aplicativo padrão.</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>Digite um nome.</translation>
     </message>

@@ -2054,6 +2054,8 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>每张截图都会在其默认应用程序的单独窗口中打开。</translation>
+    </message>
+    <message>
         <source>Please enter a name.</source>
         <translation>请输入名称。</translation>
     </message>
