@@ -2058,5 +2058,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Aufnahmen werden in deinen Glimora-Ordner verschoben … %@ von %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Deine Bibliothek konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro konnte deinen Bibliotheksordner nicht vollständig einlesen. Deine Dateien sind unverändert.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Moving captures to your Glimora folder… %@ of %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Your library could not be read</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro could not finish scanning your library folder. Your files are untouched.</translation>
+    </message>
 </context>
 </TS>

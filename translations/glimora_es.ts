@@ -2058,5 +2058,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Moviendo capturas a tu carpeta de Glimora… %@ de %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>No se pudo leer tu biblioteca</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro no pudo terminar de escanear la carpeta de tu biblioteca. Tus archivos están intactos.</translation>
+    </message>
 </context>
 </TS>

@@ -2058,5 +2058,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Déplacement des captures vers votre dossier Glimora… %@ sur %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Impossible de lire votre bibliothèque</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro n’a pas pu terminer l’analyse du dossier de votre bibliothèque. Vos fichiers sont intacts.</translation>
+    </message>
 </context>
 </TS>

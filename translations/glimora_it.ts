@@ -2058,5 +2058,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Spostamento delle catture nella tua cartella Glimora… %@ di %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Impossibile leggere la libreria</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro non è riuscito a completare la scansione della cartella della libreria. I tuoi file sono intatti.</translation>
+    </message>
 </context>
 </TS>

@@ -2033,5 +2033,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>キャプチャを Glimora フォルダに移動中… %@ / %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>ライブラリを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro はライブラリフォルダのスキャンを完了できませんでした。ファイルには手を加えていません。</translation>
+    </message>
 </context>
 </TS>

@@ -2033,5 +2033,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>캡처를 Glimora 폴더로 옮기는 중… %@/%@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>라이브러리를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro가 라이브러리 폴더 스캔을 마치지 못했습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

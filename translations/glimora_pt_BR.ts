@@ -2058,5 +2058,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>Movendo capturas para a sua pasta do Glimora… %@ de %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Não foi possível ler sua biblioteca</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>O Glimora Pro não conseguiu concluir a verificação da pasta da sua biblioteca. Seus arquivos não foram alterados.</translation>
+    </message>
 </context>
 </TS>

@@ -2033,5 +2033,13 @@
         <source>Moving captures to your Glimora folder… %@ of %@</source>
         <translation>正在将截图移到你的 Glimora 文件夹… %@ / %@</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>无法读取你的资料库</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro 未能完成对资料库文件夹的扫描。你的文件没有被改动。</translation>
+    </message>
 </context>
 </TS>
