@@ -2105,5 +2105,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>Tags können bis zu %@ Zeichen enthalten.</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Deine Bibliothek konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro konnte deinen Bibliotheksordner nicht vollständig einlesen. Deine Dateien sind unverändert.</translation>
+    </message>
 </context>
 </TS>

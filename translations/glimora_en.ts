@@ -2105,5 +2105,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>Tags can hold up to %@ characters.</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Your library could not be read</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro could not finish scanning your library folder. Your files are untouched.</translation>
+    </message>
 </context>
 </TS>

@@ -2105,5 +2105,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>Las etiquetas admiten hasta %@ caracteres.</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>No se pudo leer tu biblioteca</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro no pudo terminar de escanear la carpeta de tu biblioteca. Tus archivos están intactos.</translation>
+    </message>
 </context>
 </TS>

@@ -2105,5 +2105,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>Les tags peuvent contenir jusqu’à %@ caractères.</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Impossible de lire votre bibliothèque</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro n’a pas pu terminer l’analyse du dossier de votre bibliothèque. Vos fichiers sont intacts.</translation>
+    </message>
 </context>
 </TS>

@@ -2105,5 +2105,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>I tag possono contenere fino a %@ caratteri.</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Impossibile leggere la libreria</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro non è riuscito a completare la scansione della cartella della libreria. I tuoi file sono intatti.</translation>
+    </message>
 </context>
 </TS>

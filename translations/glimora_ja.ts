@@ -2079,5 +2079,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>タグには最大 %@ 文字まで入力できます。</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>ライブラリを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro はライブラリフォルダのスキャンを完了できませんでした。ファイルには手を加えていません。</translation>
+    </message>
 </context>
 </TS>

@@ -2079,5 +2079,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>태그에는 최대 %@자까지 입력할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>라이브러리를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro가 라이브러리 폴더 스캔을 마치지 못했습니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2105,5 +2105,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>As etiquetas podem ter até %@ caracteres.</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Não foi possível ler sua biblioteca</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>O Glimora Pro não conseguiu concluir a verificação da pasta da sua biblioteca. Seus arquivos não foram alterados.</translation>
+    </message>
 </context>
 </TS>

@@ -2079,5 +2079,13 @@
         <source>Tags can hold up to %@ characters.</source>
         <translation>标签最多可容纳 %@ 个字符。</translation>
     </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>无法读取你的资料库</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro 未能完成对资料库文件夹的扫描。你的文件没有被改动。</translation>
+    </message>
 </context>
 </TS>

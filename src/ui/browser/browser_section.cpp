@@ -163,14 +163,19 @@ void DesktopSection::refresh()
 ProjectsSection::ProjectsSection(CaptureBrowserView &browser, QWidget *parent) : BrowserSection(browser, parent)
 {
     addHeader(true);
-    QStringList sorts;
-    for (const ProjectSort sort : allCases<ProjectSort>())
-        sorts.append(title(sort));
     auto *pickers = new QWidget;
     auto *pickerRow = new QHBoxLayout(pickers);
     pickerRow->setContentsMargins(0, 0, 0, 0);
     pickerRow->setSpacing(10);
-    sort_ = new MenuPickerButton(localize(QStringLiteral("Sort by")), sorts, int(browser.projectSort()));
+    sort_ = new MenuPickerButton(
+        [] { return localize(QStringLiteral("Sort by")); },
+        [] {
+            QStringList sorts;
+            for (const ProjectSort sort : allCases<ProjectSort>())
+                sorts.append(title(sort));
+            return sorts;
+        },
+        int(browser.projectSort()));
     viewMode_ = new ViewModeSwitch(browser.containerViewMode(), allModes);
     pickerRow->addWidget(sort_);
     pickerRow->addWidget(viewMode_);

@@ -8,6 +8,7 @@
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/tone_label.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/kit/system_colors.h"
@@ -55,9 +56,8 @@ BrowserSectionHeader::BrowserSectionHeader(LibraryViewModel &library, bool shows
     titleRow_->addLayout(titleColumn_, 1);
     row->addLayout(titleRow_, 1);
 
-    status_ = new QLabel;
-    status_->setTextFormat(Qt::PlainText);
-    status_->setFont(kitFont(statusSize));
+    // Secondary text in whatever appearance is shown.
+    status_ = new ToneLabel(kitFont(statusSize), ToneLabel::Tone::secondary);
     status_->hide();
     row->addWidget(status_, 0, Qt::AlignVCenter);
     refresh();
@@ -105,9 +105,6 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
     if (status != status_->text()) {
         status_->setText(status);
         status_->setVisible(!status.isEmpty());
-        QPalette palette = status_->palette();
-        palette.setColor(QPalette::WindowText, SystemColors::secondaryLabel().resolved());
-        status_->setPalette(palette);
         if (!status.isEmpty())
             fadeIn(status_, statusFade());
     }

@@ -63,6 +63,9 @@ void CaptureArea::update(const BrowserPipeline::Lists &lists, CaptureFilter filt
         }
     }
 
+    // A state shown in another language is built again in the current one.
+    if (makeState)
+        stateKey.prepend(Localization::shared().locale().name() + QLatin1Char('\n'));
     auto *stack = static_cast<QStackedLayout *>(layout());
     if (!makeState) {
         if (!captureView_) {

@@ -15,10 +15,15 @@ CaptureControls::CaptureControls(const Values &values, QWidget *parent) : QWidge
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(spacing);
     refine_ = new SmartRefineControls(values.refineTime, values.refineShape);
-    QStringList sorts;
-    for (const CaptureSort sort : allCases<CaptureSort>())
-        sorts.append(title(sort));
-    sort_ = new MenuPickerButton(localize(QStringLiteral("Sort by")), sorts, int(values.sort));
+    sort_ = new MenuPickerButton(
+        [] { return localize(QStringLiteral("Sort by")); },
+        [] {
+            QStringList sorts;
+            for (const CaptureSort sort : allCases<CaptureSort>())
+                sorts.append(title(sort));
+            return sorts;
+        },
+        int(values.sort));
     viewMode_ = new ViewModeSwitch(values.viewMode, {LibraryViewMode::largeGrid, LibraryViewMode::grid, LibraryViewMode::list});
     row->addWidget(refine_);
     row->addWidget(sort_);

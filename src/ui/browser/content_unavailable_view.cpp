@@ -6,6 +6,7 @@
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/tone_label.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QFontDatabase>
@@ -18,21 +19,15 @@ namespace glimora {
 
 namespace {
 
-QLabel *plainLabel(const QString &text, const QFont &font)
+// Lines follow the appearance: their colours are resolved again whenever
+// the palette changes.
+ToneLabel *centredLabel(const QString &text, const QFont &font, ToneLabel::Tone tone)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new ToneLabel(font, tone);
+    label->setText(text);
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);
-    label->setFont(font);
     return label;
-}
-
-void colourLabel(QLabel *label, const DynamicColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour.resolved());
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -49,8 +44,7 @@ ContentUnavailableView::ContentUnavailableView(const QString &symbol, const QStr
     symbolSpace_->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(symbolSpace_, 0, Qt::AlignHCenter);
     column->addSpacing(12);
-    title_ = plainLabel(title, kitFont(titleSize, QFont::Bold));
-    colourLabel(title_, SystemColors::primaryLabel());
+    title_ = centredLabel(title, kitFont(titleSize, QFont::Bold), ToneLabel::Tone::primary);
     column->addWidget(title_);
     column->addSpacing(6);
     lines_ = new QVBoxLayout;
@@ -72,8 +66,7 @@ QLabel *ContentUnavailableView::addDescriptionLine(const QString &text, LineStyl
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPixelSize(int(calloutSize));
     }
-    QLabel *label = plainLabel(text, font);
-    colourLabel(label, SystemColors::secondaryLabel());
+    QLabel *label = centredLabel(text, font, ToneLabel::Tone::secondary);
     if (selectable) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setCursor(Qt::IBeamCursor);

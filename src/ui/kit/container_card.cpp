@@ -174,6 +174,9 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
                            const QString &key, std::optional<QString> transition, bool isDimmed, DropAction drop,
                            MenuBuilder menu)
 {
+    // The same item shown again (its summary or previews changed) keeps its
+    // hover, press and drop state, and its dimming animates.
+    const bool sameItem = !key.isEmpty() && key == key_;
     // The parts registered for the previous item must not fly to this one.
     if (transition_)
         MatchedGeometryAnimator::forWindow(this).unregisterParts(this);
@@ -186,16 +189,21 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
     drop_ = std::move(drop);
     menu_ = std::move(menu);
     countText_ = ContainerSummary::countText(summary);
-    // The new item starts at rest: no hover, press or drop highlight carries
-    // over, and its dimming is shown without animating from the old one's.
-    setDown(false);
-    isHovering_ = false;
-    isTargeted_ = false;
-    isDimmed_ = isDimmed;
-    hover_.jumpTo(0);
-    targeted_.jumpTo(0);
-    press_.jumpTo(0);
-    dim_.jumpTo(isDimmed ? 1 : 0);
+    if (sameItem) {
+        setDimmed(isDimmed);
+    } else {
+        // A new item starts at rest: no hover, press or drop highlight
+        // carries over, and its dimming is shown without animating from the
+        // old one's.
+        setDown(false);
+        isHovering_ = false;
+        isTargeted_ = false;
+        isDimmed_ = isDimmed;
+        hover_.jumpTo(0);
+        targeted_.jumpTo(0);
+        press_.jumpTo(0);
+        dim_.jumpTo(isDimmed ? 1 : 0);
+    }
     facePaints_ = 0;
     setCaptures(captures);
     updateAccessibility();

@@ -107,6 +107,32 @@ ContainerRow::ContainerRow(const QString &title, PhosphorIcon icon, const QColor
     updateAccessibility();
 }
 
+void ContainerRow::rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+                          const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop,
+                          MenuBuilder menu)
+{
+    icon_ = icon;
+    accent_ = accent;
+    summary_ = summary;
+    drop_ = std::move(drop);
+    menu_ = std::move(menu);
+    if (!drop_)
+        setTargeted(false);
+    setText(title);
+    updateAccessibility();
+    update();
+}
+
+void ContainerRow::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        actions_->setToolTip(localize(QStringLiteral("Actions")));
+        actions_->setAccessibleName(localize(QStringLiteral("Actions")));
+        updateAccessibility();
+    }
+}
+
 QString ContainerRow::summaryText() const
 {
     QString text = ContainerSummary::countText(summary_);

@@ -42,6 +42,11 @@ public:
                  const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop, MenuBuilder menu,
                  QWidget *parent = nullptr);
 
+    // Shows another container: the list reuses rows for the items that
+    // scroll into view or whose container changed.
+    void rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+                const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop, MenuBuilder menu);
+
     QString title() const { return text(); }
     const QColor &accent() const { return accent_; }
     QString summaryText() const;
@@ -79,6 +84,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void updateAccessibility();

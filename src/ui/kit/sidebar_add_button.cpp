@@ -37,6 +37,13 @@ SidebarAddButton::SidebarAddButton(PhosphorIcon icon, const QString &title, cons
     resize(sizeHint());
 }
 
+void SidebarAddButton::setHelp(const QString &help)
+{
+    help_ = help;
+    setToolTip(plainToolTip(help_));
+    setAccessibleName(help_);
+}
+
 void SidebarAddButton::setBusy(bool busy)
 {
     if (busy == isBusy_)

@@ -3,7 +3,7 @@
 #include "foundation/localization.h"
 #include "ui/kit/kit_font.h"
 #include "ui/onboarding/symbol_glyph.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QEvent>

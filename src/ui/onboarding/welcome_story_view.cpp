@@ -17,7 +17,7 @@
 #include "ui/onboarding/story_pages.h"
 #include "ui/onboarding/story_progress_dots.h"
 #include "ui/onboarding/story_skip_button.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/vector/brand_lockup.h"
 
 #include <QEvent>

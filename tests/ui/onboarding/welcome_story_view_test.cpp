@@ -15,7 +15,7 @@
 #include "ui/onboarding/story_continue_button.h"
 #include "ui/onboarding/story_skip_button.h"
 #include "ui/onboarding/story_progress_dots.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/onboarding/welcome_story_view.h"
 
 #include <QTemporaryDir>

@@ -568,6 +568,18 @@ bool DuplicateGroupCard::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void DuplicateGroupCard::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setVisibleArea(visibleArea_);
+}
+
+void DuplicateGroupCard::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    setVisibleArea(visibleArea_);
+}
+
 void DuplicateGroupCard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && !group_.captures.isEmpty()) {

@@ -101,6 +101,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Tiles in view load while the card is on screen, also when the review
+    // appears with the card already placed.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct Tile;

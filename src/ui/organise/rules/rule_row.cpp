@@ -10,7 +10,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/organise/rules/rule_status_line.h"
 #include "ui/organise/rules/rule_switch.h"
 

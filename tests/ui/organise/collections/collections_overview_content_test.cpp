@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ struct Overview {
         content.resize(900, 700);
         content.show();
         content.setContent(search, mode, std::nullopt);
-        if (content.overview() && content.overview()->grid())
-            content.overview()->grid()->layoutCards();
+        if (content.overview())
+            content.overview()->body()->layoutCards();
     }
     CollectionsOverviewContent content;
 };
@@ -272,6 +273,7 @@ TEST(CollectionsOverviewContent, ListRowsSummariseOpenAndTakeDrops)
     EXPECT_EQ(f.memberPaths(collection.id).size(), 2);
     // The list follows the change at once.
     overview.content.setContent(QString(), LibraryViewMode::list, std::nullopt);
+    ASSERT_FALSE(overview.content.overview()->rows().isEmpty());
     row = qobject_cast<ContainerRow *>(overview.content.overview()->rows().first());
     EXPECT_TRUE(row->summaryText().startsWith(QStringLiteral("2 captures")));
     row->click();
@@ -311,6 +313,49 @@ TEST(CollectionsOverviewContent, KeptSummariesFollowMembersChangedInPlace)
     overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
     EXPECT_EQ(overview.content.cardAt(0)->previewCaptures().value(0).id, ids[1]);
     EXPECT_TRUE(f.model->collectionStore().collectionWithID(collection.id));
+}
+
+
+// A capture arrives (a rescan after the extension saved it) and joins a
+// collection while the user browses the middle of 300 collections, as rows
+// and as cards: the view stays where it was, the rows and cards in view
+// stay the same widgets, and the collection that grew shows its new count.
+TEST(CollectionsOverviewContent, ANewCaptureKeepsTheUsersPlace)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    f.model->collectionStore().performBatch([&] {
+        for (int index = 0; index < 300; ++index)
+            f.addCollection(QStringLiteral("Collection %1").arg(index, 3, 10, QLatin1Char('0')), {ids[index % 2]});
+    });
+    for (const LibraryViewMode mode : {LibraryViewMode::list, LibraryViewMode::grid}) {
+        SCOPED_TRACE(rawValue(mode).toStdString());
+        Overview overview(f, QString(), mode);
+        QApplication::processEvents();
+        OverviewGrid *body = overview.content.overview()->body();
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        const int scrolled = body->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+        const QList<QWidget *> before = body->builtCards();
+        ASSERT_GE(before.size(), 3);
+        const int grown = before.at(1)->property("collectionIndex").toInt();
+        const QUuid grownID = overview.content.collections().at(grown).id;
+
+        const QString added = f.addCaptures(1).first();
+        f.model->collectionStore().addCaptures(f.model->presentCaptures({added}), grownID);
+        overview.content.setContent(QString(), mode, std::nullopt);
+        QApplication::processEvents();
+
+        EXPECT_EQ(overview.content.overview()->body(), body) << "the overview was built again";
+        EXPECT_EQ(body->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(body->builtCards(), before);
+        QWidget *widget = before.at(1);
+        const QString summary = qobject_cast<ContainerRow *>(widget) ? qobject_cast<ContainerRow *>(widget)->summaryText()
+                                                                       : qobject_cast<ContainerCard *>(widget)->countText();
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("2 captures"))) << summary.toStdString();
+    }
 }
 
 } // namespace

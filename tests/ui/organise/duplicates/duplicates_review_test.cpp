@@ -423,5 +423,38 @@ TEST(DuplicateList, OnlyCardsAndTilesInViewAreBuiltAndLoadThumbnails)
     EXPECT_NEAR(list.contentHeight(), list.cardTop(1999) + list.cardFor(1999)->height() + 24, 1);
 }
 
+
+// The review appears with its groups already known (they were found while
+// another section was shown): the tiles in view load their thumbnails at
+// once, without waiting for a scroll.
+TEST(DuplicateList, TilesInViewLoadWhenTheReviewFirstAppears)
+{
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    test::FakeThumbnails thumbnails;
+    QList<DuplicateGroup> groups;
+    for (int index = 0; index < 20; ++index) {
+        DuplicateGroup group{QStringLiteral("h%1").arg(index), {}};
+        for (int copy = 0; copy < 2; ++copy)
+            group.captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("g%1-%2.png").arg(index).arg(copy)).size(100));
+        groups.append(group);
+    }
+    QWidget review;
+    auto *list = new DuplicateGroupList(*model, &thumbnails.service(), &review);
+    list->resize(1100, 800);
+    list->setGroups(groups);
+    review.resize(1100, 800);
+    review.show();
+    QApplication::processEvents();
+
+    const QList<DuplicateGroupCard *> cards = list->cards();
+    ASSERT_FALSE(cards.isEmpty());
+    int loading = 0;
+    for (DuplicateGroupCard *card : cards)
+        loading += int(card->loadingCaptureIDs().size());
+    EXPECT_GT(loading, 0) << "no tile in view loads its thumbnail";
+}
+
 } // namespace
 } // namespace glimora
