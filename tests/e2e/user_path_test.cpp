@@ -43,6 +43,8 @@
 #include "ui/onboarding/welcome_story_view.h"
 #include "ui/browser/browser_chip_bar.h"
 #include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_details_section.h"
+#include "ui/inspector/inspector_source_section.h"
 #include "ui/inspector/inspector_notes_editor.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
@@ -60,6 +62,7 @@
 #include "ui/organise/rules/rule_editor_view.h"
 #include "ui/organise/rules/rule_scope_view.h"
 #include "ui/organise/sources/sources_overview_view.h"
+#include "ui/kit_test_support.h"
 
 #include <QApplication>
 #include <QColor>
@@ -71,6 +74,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -413,6 +418,30 @@ TEST_F(UserPath, TheInspectorFavouritesTagsAndTakesNotes)
     EXPECT_EQ(model().metadata().metadataFor(id).notes, QStringLiteral("Front page, May"));
 }
 
+TEST_F(UserPath, TheWheelOverTheInspectorsPickersScrollsItAndChangesNothingStored)
+{
+    CaptureInspector *pane = app().inspectorPane(QStringLiteral("news_article.jpg"));
+    ASSERT_NE(pane, nullptr);
+    const QString id = pane->capture().id;
+    const CaptureMetadata stored = model().metadata().metadataFor(id);
+    // The wheel over the Type picker scrolls the inspector.
+    QScrollBar *scroll = pane->verticalScrollBar();
+    const int top = scroll->value();
+    test::turnWheelOver(pane->details()->kindPicker());
+    if (top < scroll->maximum())
+        EXPECT_GT(scroll->value(), top) << "the inspector scrolls";
+    // The pointer passes over the Type and Viewport pickers and the Project
+    // menu while the wheel turns, down and back up.
+    for (QWidget *control : std::initializer_list<QWidget *>{pane->details()->kindPicker(), pane->source()->viewportPicker(),
+                                                             pane->details()->projectMenuButton()}) {
+        test::turnWheelOver(control);
+        test::turnWheelOver(control, 2);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(model().metadata().metadataFor(id), stored);
+    EXPECT_EQ(app().inspectorPane(QStringLiteral("news_article.jpg")), pane) << "the capture stayed where it was";
+}
+
 // ---- Organising ------------------------------------------------------------
 
 TEST_F(UserPath, RenameFromTheCardMenuRenamesTheFileAndKeepsItsMetadata)
@@ -457,16 +486,17 @@ TEST_F(UserPath, MoveToProjectByDraggingOntoItsSidebarRow)
 {
     const auto github = app().capture(QStringLiteral("github_pull_request.png"));
     ASSERT_TRUE(github);
-    // The payload the grid gives a drag of this card, delivered to the row
-    // as the pointer enters it and lets go.
+    // The payload and actions the grid gives a drag of this card (copy or
+    // link, as other applications see it), delivered to the row as the
+    // pointer enters it and lets go.
     const auto data = CaptureDrag::mimeData(CaptureDrag::draggedIDs(model(), *github));
     QWidget *row = app().sidebarRow(SidebarItem::project(QStringLiteral("Work")));
     ASSERT_NE(row, nullptr);
     const QPointF centre = QRectF(row->rect()).center();
-    QDragEnterEvent enter(centre.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(centre.toPoint(), CaptureDrag::offeredActions, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(row, &enter);
     ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(centre, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(centre, CaptureDrag::offeredActions, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(row, &drop);
     EXPECT_TRUE(drop.isAccepted());
 

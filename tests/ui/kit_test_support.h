@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 #include <cstdlib>
 #include <QWidget>
@@ -48,6 +50,18 @@ inline int largestChannelDifference(const QImage &a, const QImage &b,
 inline void showInAppearance(QWidget &widget, EffectiveAppearance appearance)
 {
     widget.setPalette(Palette::interfacePalette(appearance));
+}
+
+// One notch of the mouse wheel (down for a negative count) over the middle
+// of `widget`, delivered as the window system delivers it: what does not
+// take it passes it on to the widget's parents.
+inline void turnWheelOver(QWidget *widget, int notches = -1)
+{
+    const QPointF position = QRectF(widget->rect()).center();
+    QWheelEvent wheel(position, widget->mapToGlobal(position), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 } // namespace glimora::test

@@ -6,6 +6,7 @@
 #include "foundation/user_defaults.h"
 #include "ui/kit/enum_picker_row.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/wheel_guard.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,6 +27,7 @@ AppearanceSettingsSection::AppearanceSettingsSection(UserDefaults &defaults, QWi
     language_->setFont(kitFont(13));
     language_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     language_->setAccessibleName(localize("Language"));
+    WheelGuard::install(*language_);
     for (const AppLanguage language : TextEnum<AppLanguage>::allCases)
         enumPickerRow(*language_, language, [](AppLanguage value) { return displayName(value); });
     addRow(new SettingsFormRow([] { return localize("Language"); }, language_));

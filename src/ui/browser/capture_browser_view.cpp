@@ -75,7 +75,7 @@ MotionCurve columnCurve(bool reduceMotion)
 } // namespace
 
 CaptureBrowserView::CaptureBrowserView(LibraryViewModel &library, SidebarVisibility &sidebarVisibility, QWidget *parent)
-    : QWidget(parent), library_(library), sidebarVisibility_(sidebarVisibility)
+    : QWidget(parent), library_(library), sidebarVisibility_(sidebarVisibility), minuteTimer_(library.clock())
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -135,11 +135,9 @@ CaptureBrowserView::CaptureBrowserView(LibraryViewModel &library, SidebarVisibil
     connect(&library_.metadata(), &MetadataStore::projectAppearancesChanged, this, dataChanged);
     connect(&library_.collectionStore(), &CollectionStore::collectionsChanged, this, dataChanged);
 
-    minuteTimer_.setSingleShot(true);
-    connect(&minuteTimer_, &QTimer::timeout, this, [this] {
+    connect(&minuteTimer_, &MinuteTimer::minutePassed, this, [this] {
         cleanupCountsStale_ = true;
         refresh();
-        armMinuteTimer();
     });
 
     identity_ = BrowserPipeline::contentIdentity(library_.sidebarSelection());
@@ -420,7 +418,7 @@ int CaptureBrowserView::msUntilNextMinute() const
 
 void CaptureBrowserView::armMinuteTimer()
 {
-    minuteTimer_.start(msUntilNextMinute());
+    minuteTimer_.start();
 }
 
 // ---- Sections -------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "model/time_group.h"
 #include "statistics/analytics_payloads.h"
 #include "ui/browser/browser_pipeline.h"
+#include "ui/kit/minute_timer.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -170,7 +171,7 @@ private:
     QHash<QString, CaptureKind> storedKinds_;
     bool storedKindsStale_ = true;
 
-    QTimer minuteTimer_;
+    MinuteTimer minuteTimer_;
 };
 
 } // namespace glimora

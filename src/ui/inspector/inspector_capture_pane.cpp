@@ -18,6 +18,7 @@
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/browser/move_to_project_menu.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/minute_timer.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
 
@@ -170,6 +171,8 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
     viewport()->setAutoFillBackground(false);
 
     connect(&library_.metadata(), &MetadataStore::entriesChanged, this, &CaptureInspector::showRecord);
+    minuteTimer_ = new MinuteTimer(library_.clock(), this);
+    connect(minuteTimer_, &MinuteTimer::minutePassed, this, &CaptureInspector::showCaptureTexts);
     retranslate();
     applyColours();
     showFavourite(record_.isFavorite);
@@ -249,8 +252,13 @@ QString CaptureInspector::capturedText() const
 void CaptureInspector::showEvent(QShowEvent *event)
 {
     QScrollArea::showEvent(event);
-    if (!event->spontaneous() && !isTracking_)
+    if (event->spontaneous())
+        return;
+    if (!isTracking_)
         rememberStartValues();
+    // Time passed while hidden shows at once, then at each minute.
+    showCaptureTexts();
+    minuteTimer_->start();
 }
 
 void CaptureInspector::hideEvent(QHideEvent *event)
@@ -258,8 +266,10 @@ void CaptureInspector::hideEvent(QHideEvent *event)
     QScrollArea::hideEvent(event);
     // A minimised window keeps the pane; the column hidden or the pane
     // replaced ends the period.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         finishTracking();
+        minuteTimer_->stop();
+    }
 }
 
 void CaptureInspector::changeEvent(QEvent *event)

@@ -19,6 +19,7 @@ class InspectorPreview;
 class InspectorSourceSection;
 class InspectorSymbolButton;
 class LibraryViewModel;
+class MinuteTimer;
 class TagEditor;
 
 // The inspector's pane for one capture: the preview, the title with the
@@ -97,6 +98,8 @@ private:
     InspectorNotesEditor *notes_;
     QList<InspectorActionButton *> buttons_;
     QMenu *moveMenu_;
+    // Keeps "Captured 3 minutes ago" current while the pane is shown.
+    MinuteTimer *minuteTimer_;
 };
 
 } // namespace glimora

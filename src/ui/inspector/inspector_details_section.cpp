@@ -11,6 +11,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/wheel_guard.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -76,6 +77,7 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     kindPicker_ = new QComboBox;
     kindPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     kindPicker_->setFont(kitFont(fontSize));
+    WheelGuard::install(*kindPicker_);
     connect(kindPicker_, &QComboBox::activated, this, &InspectorDetailsSection::chooseKind);
     addRow(QStringLiteral("Type"), kindPicker_);
 

@@ -11,6 +11,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/wheel_guard.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -83,6 +84,7 @@ InspectorSourceSection::InspectorSourceSection(LibraryViewModel &library, const 
     viewportPicker_ = new QComboBox;
     viewportPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     viewportPicker_->setFont(kitFont(fontSize));
+    WheelGuard::install(*viewportPicker_);
     connect(viewportPicker_, &QComboBox::activated, this, &InspectorSourceSection::chooseViewport);
     viewportBlock->addWidget(viewportPicker_, 0, Qt::AlignLeft);
     viewportNote_ = new QLabel;
@@ -162,8 +164,11 @@ void InspectorSourceSection::showRecord(const CaptureMetadata &record)
     // The field shows the stored text; it already does while typing.
     if (urlChanged && urlField_->text() != record.sourceURL)
         urlField_->setText(record.sourceURL);
-    if (urlChanged)
+    if (urlChanged) {
+        // The source line names the host of the stored address.
+        showSource();
         updateOpenButton();
+    }
     if (viewportChanged) {
         fillViewportPicker();
         viewportNote_->setText(viewportCaption(capture_, record_));
@@ -255,14 +260,19 @@ void InspectorSourceSection::retranslate()
     showCaptureTexts();
 }
 
+void InspectorSourceSection::showSource()
+{
+    source_->setText(capture_.source == CaptureSource::desktop
+                         ? localize(QStringLiteral("Desktop Screenshots"))
+                         : library_.sourceHost(capture_).value_or(localize(QStringLiteral("Unknown source"))));
+}
+
 void InspectorSourceSection::showCaptureTexts()
 {
     // A label given its own text again keeps its layout, and the picker
     // keeps its entries unless they change: another capture from the same
     // source lays out nothing here.
-    source_->setText(capture_.source == CaptureSource::desktop
-                         ? localize(QStringLiteral("Desktop Screenshots"))
-                         : library_.sourceHost(capture_).value_or(localize(QStringLiteral("Unknown source"))));
+    showSource();
     fillViewportPicker();
     viewportNote_->setText(viewportCaption(capture_, record_));
 }

@@ -68,6 +68,9 @@ private:
     // The texts that follow the capture and its record: the source, the
     // viewport entries and the caption.
     void showCaptureTexts();
+    // The "Source" line: "Desktop Screenshots", the stored or recorded
+    // address's host, or "Unknown source".
+    void showSource();
     void applyColours();
 
     LibraryViewModel &library_;

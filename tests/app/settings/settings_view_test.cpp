@@ -20,6 +20,7 @@
 #include "support/recorded_statistics.h"
 #include "ui/kit/activity_spinner.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/kit_test_support.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -222,6 +223,20 @@ TEST_F(SettingsViewTest, ThemeChangesApplyAndRecordOnlyRealChanges)
     fixture.defaults().setString(QStringLiteral("appearancePreference"), QStringLiteral("dark"));
     EXPECT_EQ(view->appearanceSection()->themePicker()->currentData().toInt(), int(AppearancePreference::dark));
     EXPECT_EQ(recorded(event(SettingChange::AppearanceValue::dark)), darkBefore);
+}
+
+TEST_F(SettingsViewTest, TheWheelOverTheLanguagePickerScrollsThePanelAndChangesNothing)
+{
+    view->setMaxHeight(300);
+    QApplication::processEvents();
+    QComboBox *picker = view->appearanceSection()->languagePicker();
+    ASSERT_FALSE(picker->hasFocus());
+    const int shown = picker->currentIndex();
+    test::turnWheelOver(picker);
+    test::turnWheelOver(picker, 1);
+    EXPECT_EQ(picker->currentIndex(), shown);
+    EXPECT_FALSE(fixture.defaults().contains(QStringLiteral("appLanguage")));
+    EXPECT_EQ(Localization::shared().locale(), locale(AppLanguage::system));
 }
 
 TEST_F(SettingsViewTest, LanguageChangesSwitchLiveAndRecordOnlyRealChanges)

@@ -12,12 +12,16 @@
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/glimora_text_field.h"
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
+#include "ui/kit_test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,6 +109,49 @@ TEST_F(InspectorViewTest, ClearSelectionLeavesNothingSelected)
     EXPECT_FALSE(browser.model->primarySelectionID().has_value());
     settle();
     EXPECT_EQ(view.contentKey(), "none");
+}
+
+TEST_F(InspectorViewTest, TheWheelOverThePickersScrollsThePaneAndStoresNothing)
+{
+    view.resize(360, 400);
+    browser.inspect(captures[0]);
+    settle();
+    ASSERT_NE(pane(), nullptr);
+    QScrollBar *scroll = pane()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    for (QComboBox *picker : { pane()->details()->kindPicker(), pane()->source()->viewportPicker() }) {
+        ASSERT_FALSE(picker->hasFocus());
+        const int before = scroll->value();
+        test::turnWheelOver(picker);
+        EXPECT_GT(scroll->value(), before) << picker->currentText().toStdString();
+    }
+    const CaptureMetadata record = browser.model->metadata().metadataFor(captures[0].id);
+    EXPECT_FALSE(record.kind.has_value());
+    EXPECT_TRUE(record.viewport.isEmpty());
+    EXPECT_FALSE(browser.model->metadata().entries().contains(captures[0].id));
+}
+
+TEST_F(InspectorViewTest, TheSourceLineAndRelativeTimeFollowTheStoreAndTheClock)
+{
+    // The clock a tenth of a second before a whole minute; the capture two
+    // minutes older.
+    const Date minute = Date::fromUnixSeconds(1'800'000'000);
+    browser.fixture.clock().set(minute.addingSeconds(-0.1));
+    const Capture capture = browser.make("page.png").created(minute.addingSeconds(-120));
+    browser.setCaptures({ capture });
+    browser.inspect(capture);
+    settle();
+    ASSERT_NE(pane(), nullptr);
+
+    EXPECT_EQ(pane()->source()->sourceText(), "Unknown source");
+    QTest::keyClicks(pane()->source()->urlField(), QStringLiteral("https://docs.example/page"));
+    EXPECT_EQ(pane()->source()->sourceText(), "docs.example");
+
+    const QString before = pane()->capturedText();
+    browser.fixture.clock().set(minute.addingSeconds(60));
+    const QString after = localize(QStringLiteral("Captured %@"), { relativeTimeText(minute.addingSeconds(-120), minute.addingSeconds(60)) });
+    ASSERT_NE(before, after);
+    EXPECT_TRUE(test::waitUntil([&] { return pane()->capturedText() == after; }, 2000)) << pane()->capturedText().toStdString();
 }
 
 // ---- Edit tracking ------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/wheel_guard.h"
 #include "ui/onboarding/tone_label.h"
 #include "ui/organise/rules/rule_error_line.h"
 #include "ui/organise/rules/rule_preview_row.h"
@@ -52,6 +53,7 @@ QComboBox *makePicker(const QString &accessibleName)
     picker->setAccessibleName(accessibleName);
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(1);
+    WheelGuard::install(*picker);
     return picker;
 }
 

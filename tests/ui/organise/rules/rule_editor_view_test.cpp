@@ -3,8 +3,8 @@
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/modal_host.h"
 #include "ui/kit/system_colors.h"
-#include "ui/kit_test_support.h"
 #include "ui/kit/option_card.h"
+#include "ui/kit_test_support.h"
 #include "ui/organise/rules/rule_editor_view.h"
 #include "ui/organise/rules/rule_error_line.h"
 #include "ui/organise/rules/rule_preview_row.h"
@@ -105,6 +105,24 @@ TEST(RuleEditor, ANewRuleStartsBlankAndReadsBack)
     editor.type(view.nameField(), QStringLiteral("Quillabe"));
     editor.type(view.domainField(), QStringLiteral(" "));
     EXPECT_FALSE(view.confirmButton()->isEnabled());
+}
+
+TEST(RuleEditor, TheWheelOverAPickerChangesNothing)
+{
+    RulesFixture rules;
+    Model &model = *rules.model;
+    setProjects(model, {QStringLiteral("Research"), QStringLiteral("Shopping")});
+    ShownEditor editor(model);
+    RuleEditorView &view = editor.view;
+    const CaptureRule drafted = view.draftRule();
+    for (QComboBox *picker : {view.conditionPicker(), view.actionPicker(), view.projectPicker()}) {
+        ASSERT_FALSE(picker->hasFocus());
+        const int shown = picker->currentIndex();
+        test::turnWheelOver(picker);
+        test::turnWheelOver(picker, 1);
+        EXPECT_EQ(picker->currentIndex(), shown) << picker->accessibleName().toStdString();
+    }
+    EXPECT_EQ(view.draftRule(), drafted);
 }
 
 TEST(RuleEditor, EachKindKeepsItsValueAndOnlyTheChosenOneIsSaved)
