@@ -104,6 +104,9 @@ struct Scenario {
         LibraryViewModel::Dependencies dependencies;
         dependencies.defaults = defaults.get();
         model = std::make_unique<LibraryViewModel>(std::move(dependencies));
+        // Rules first run over a scan's captures, and a scan's result waits
+        // for the metadata file: the records are in before any rule runs.
+        model->metadata().waitForLoad();
         model->setCaptures(captures);
 
         QList<QUuid> collections;

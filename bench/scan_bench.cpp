@@ -12,7 +12,9 @@
 //   rescan_vs_walk_ratio: X  (20,000 realistic captures, unchanged)
 //   cold_scan_vs_header_floor_ratio: X  (a new scanner against walk + open +
 //                             one 64 KiB read + the attribute reads + close)
-//   apply_unchanged_scan_50k_gui_ms: N  (installing an unchanged result)
+//   apply_unchanged_scan_50k_gui_ms: N  (installing a result in which no
+//                             capture changed: nothing, or a file that is
+//                             no capture written in a project)
 //   relaunch_50k_vs_walk_ratio: X  (a new model launched on a library indexed
 //                             in an earlier run, until its captures are in)
 
@@ -267,10 +269,23 @@ void realisticFigures()
         return model;
     };
     {
-        // The first run indexes the library and leaves its header cache.
+        // The first run indexes the library and leaves its header cache. Its
+        // PDF headers come in beside it; once they are all in and applied,
+        // no capture changes any more.
         auto model = launchUntilApplied();
+        model->scanner().pdfHeadersRead().waitForFinished();
+        model->applyScanResult(scanFolder(model->scanner(), fixture.libraryPath()));
+        // What sets the folder watcher off without changing a capture: a
+        // file that is no capture written in a project (every other round
+        // nothing at all).
+        const QString notes = QDir(fixture.libraryPath()).filePath(QStringLiteral("Client project 7/notes.txt"));
         std::vector<double> applies;
         for (int round = 0; round < rounds; ++round) {
+            if (round % 2 == 0) {
+                QFile file(notes);
+                if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(round)) <= 0)
+                    std::abort();
+            }
             const ScanResult result = scanFolder(model->scanner(), fixture.libraryPath());
             applies.push_back(secondsOf([&] { model->applyScanResult(result); }) * 1000);
         }

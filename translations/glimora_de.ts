@@ -2059,6 +2059,10 @@
         <translation>Aufnahmen werden in deinen Glimora-Ordner verschoben … %@ von %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>„%@“ wird noch gelöscht. Sobald das abgeschlossen ist, kannst du dieses Projekt löschen.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>„%@“ konnte nicht geöffnet werden: Keine App hat geantwortet.</translation>
     </message>

@@ -2059,6 +2059,10 @@
         <translation>Moving captures to your Glimora folder… %@ of %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” is still being deleted. You can delete this project once that has finished.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>“%@” could not be opened: no application answered.</translation>
     </message>

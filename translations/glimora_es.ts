@@ -2059,6 +2059,10 @@
         <translation>Moviendo capturas a tu carpeta de Glimora… %@ de %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” todavía se está eliminando. Podrás eliminar este proyecto cuando termine.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>No se pudo abrir «%@»: ninguna aplicación respondió.</translation>
     </message>

@@ -2059,6 +2059,10 @@
         <translation>Déplacement des captures vers votre dossier Glimora… %@ sur %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>« %@ » est encore en cours de suppression. Vous pourrez supprimer ce projet une fois l’opération terminée.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>Impossible d’ouvrir « %@ » : aucune application n’a répondu.</translation>
     </message>

@@ -2059,6 +2059,10 @@
         <translation>Spostamento delle catture nella tua cartella Glimora… %@ di %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” è ancora in fase di eliminazione. Potrai eliminare questo progetto al termine.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>Impossibile aprire “%@”: nessuna applicazione ha risposto.</translation>
     </message>

@@ -2034,6 +2034,10 @@
         <translation>キャプチャを Glimora フォルダに移動中… %@ / %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>「%@」はまだ削除中です。完了したら、このプロジェクトを削除できます。</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>「%@」を開けませんでした：応答するアプリケーションがありません。</translation>
     </message>

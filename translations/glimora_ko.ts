@@ -2034,6 +2034,10 @@
         <translation>캡처를 Glimora 폴더로 옮기는 중… %@/%@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@”을(를) 아직 삭제하는 중입니다. 삭제가 끝나면 이 프로젝트를 삭제할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>“%@”을(를) 열 수 없습니다: 응답한 응용 프로그램이 없습니다.</translation>
     </message>

@@ -2059,6 +2059,10 @@
         <translation>Movendo capturas para a sua pasta do Glimora… %@ de %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” ainda está sendo excluído. Você poderá excluir este projeto quando isso terminar.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>Não foi possível abrir “%@”: nenhum aplicativo respondeu.</translation>
     </message>

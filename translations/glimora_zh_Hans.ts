@@ -2034,6 +2034,10 @@
         <translation>正在将截图移到你的 Glimora 文件夹… %@ / %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@”仍在删除中。删除完成后，你就可以删除此项目。</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>无法打开“%@”：没有应用程序响应。</translation>
     </message>

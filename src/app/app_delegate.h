@@ -8,9 +8,9 @@ namespace glimora {
 class LibraryViewModel;
 
 // What the application does around its window: it learns the model once the
-// window's content is shown (and attaches the updater then), and at quit lets
-// the model save, but only when the content was ever shown. It never keeps
-// the model alive.
+// window's content is shown (and attaches the updater then), and at quit takes
+// the windows off the screen and lets the model save, but only when the
+// content was ever shown. It never keeps the model alive.
 class AppDelegate : public QObject {
     Q_OBJECT
 public:

@@ -184,6 +184,18 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
     });
 }
 
+void LibraryViewModel::relocateCapture(const Capture &capture, const QUrl &newURL)
+{
+    organise([&] {
+        rekeyCapture(capture, newURL);
+        // Until the rescan lists the file at its new place, nothing may act
+        // on the old path: a rule run would find it without its record,
+        // count it again and write a new record there.
+        organising_.leavingLibrary.insert(capture.id);
+        organising_.leavingDesktop.insert(capture.id);
+    });
+}
+
 // ---- Organising batches ------------------------------------------------------
 
 void LibraryViewModel::organise(const std::function<void()> &operation)

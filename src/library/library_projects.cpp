@@ -16,6 +16,7 @@
 #include "services/metadata_store.h"
 #include "statistics/analytics.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -41,6 +42,40 @@ std::optional<QStringList> userEntries(const Project &project, QString *error)
     if (names)
         names->removeIf(isFileManagerClutter);
     return names;
+}
+
+const QStringList &captureExtensions()
+{
+    static const QStringList extensions{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                        QStringLiteral("pdf")};
+    return extensions;
+}
+
+// Hidden names are never captures, whatever their extension.
+bool isCaptureName(const QString &name)
+{
+    return !name.startsWith(QLatin1Char('.')) && captureExtensions().contains(QFileInfo(name).suffix().toLower());
+}
+
+// Deep enough for any folder a person makes; deeper counts as kept.
+constexpr int deepestFolderLooked = 128;
+
+// Whether a deletion would leave nothing of the sub-folder `folder`: it
+// holds only captures and folders of the same kind. Hidden entries, links,
+// packages and what cannot be read stay, and so does their folder.
+bool holdsOnlyCaptures(const QString &folder, int depth = 0)
+{
+    const QDir dir(folder);
+    if (depth > deepestFolderLooked || !dir.isReadable())
+        return false;
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(), [&](const QFileInfo &entry) {
+        if (entry.isSymLink() || entry.fileName().startsWith(QLatin1Char('.')))
+            return false;
+        if (entry.isDir())
+            return !isPackageName(entry.fileName()) && holdsOnlyCaptures(entry.filePath(), depth + 1);
+        return isCaptureName(entry.fileName());
+    });
 }
 
 QString capturesPhrase(int count)
@@ -133,23 +168,36 @@ void LibraryViewModel::deleteProjectTrashingCaptures(const Project &project)
 
 void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination)
 {
-    // The sheet of a running deletion is disabled; nothing else starts one.
-    if (projectDeletion_)
+    const QList<Capture> captures = projectCapturesInListOrder(project);
+    // One deletion moves files at a time: the sheet of another project
+    // offers no Delete Project meanwhile and says why. A project without
+    // captures has nothing to move and is finished at once, whatever runs.
+    if (projectDeletion_ && !captures.isEmpty())
         return;
     setProjectToDelete(std::nullopt);
+    const auto closeSheet = [&] {
+        // The sheet of a deletion that is still moving files stays up.
+        if (!projectDeletion_ || activeModal_ == Modal::deleteProject(project))
+            setActiveModal(std::nullopt);
+    };
     const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
     if (keeping && !rootURL_) {
-        setActiveModal(std::nullopt);
+        closeSheet();
         return;
     }
-
-    const QList<Capture> captures = projectCapturesInListOrder(project);
     if (captures.isEmpty()) {
-        setActiveModal(std::nullopt);
+        closeSheet();
         applyProjectDeletion(project, destination, {});
         return;
     }
 
+    // A scan under way may list the files as they move: it is dropped, the
+    // busy flag stays up, and the rescan after the deletion takes its place
+    // (scans asked for meanwhile wait for it too).
+    if (isScanning_) {
+        scanTask_.cancel();
+        scanGeneration_ += 1;
+    }
     setProjectDeletionProgress(ProjectDeletionProgress{project, 0, int(captures.size())});
     ProjectDeletionWork::start(
         destination, captures, rootURL_ ? rootURL_->toLocalFile() : QString(),
@@ -164,7 +212,8 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
             if (activeModal_ && activeModal_->kind() == Modal::Case::deleteProject && activeModal_->project() == project)
                 setActiveModal(std::nullopt);
             applyProjectDeletion(project, destination, outcome);
-        });
+        },
+        beforeDeletionMove_);
 }
 
 void LibraryViewModel::setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value)
@@ -182,7 +231,7 @@ void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDelet
     organise([&] {
         for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
             if (keeping)
-                rekeyCapture(moved.capture, QUrl::fromLocalFile(moved.path));
+                relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
             else
                 // A project's captures are never Desktop screenshots: that list stays.
                 forgetLibraryCapture(moved.capture);
@@ -207,6 +256,11 @@ void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDelet
 
 void LibraryViewModel::finishProjectDeletion(const Project &project, const QString &summary)
 {
+    // Sub-folders that held only captures are empty now; an empty folder is
+    // nobody's work, so it does not keep the project. By now only what is
+    // not a capture is left to walk.
+    if (rootURL_)
+        FileOperations::removeEmptyFolders(project.url.toLocalFile(), rootURL_->toLocalFile());
     QString listingError;
     const std::optional<QStringList> entries = userEntries(project, &listingError);
     if (!entries) {
@@ -322,15 +376,19 @@ bool LibraryViewModel::hasScannedWithoutProjects() const
 
 int LibraryViewModel::unmanagedFiles(const Project &project) const
 {
-    // The same entries a deletion would leave in place; a listing error gives none.
+    // The same entries a deletion would leave in place; a listing error gives
+    // none. A sub-folder of nothing but captures is emptied and removed.
     const std::optional<QStringList> entries = userEntries(project, nullptr);
     if (!entries)
         return 0;
-    static const QStringList captureExtensions{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                               QStringLiteral("pdf")};
-    // Hidden names are never captures, whatever their extension.
-    return int(std::count_if(entries->cbegin(), entries->cend(), [](const QString &name) {
-        return name.startsWith(QLatin1Char('.')) || !captureExtensions.contains(QFileInfo(name).suffix().toLower());
+    const QDir folder(project.url.toLocalFile());
+    return int(std::count_if(entries->cbegin(), entries->cend(), [&](const QString &name) {
+        if (isCaptureName(name))
+            return false;
+        const QFileInfo entry(folder.filePath(name));
+        const bool emptiedFolder = !name.startsWith(QLatin1Char('.')) && entry.isDir() && !entry.isSymLink()
+                                   && !isPackageName(name) && holdsOnlyCaptures(entry.filePath());
+        return !emptiedFolder;
     }));
 }
 

@@ -232,12 +232,16 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
                                  {capture.filename, projectName, *moved.error}));
         return false;
     }
-    rekeyCapture(capture, QUrl::fromLocalFile(moved.path));
+    relocateCapture(capture, QUrl::fromLocalFile(moved.path));
     return true;
 }
 
 QHash<QUuid, int> LibraryViewModel::applyRules()
 {
+    // The lists still show a deleted project's captures at the paths they
+    // are leaving; the rescan that follows the deletion runs the rules.
+    if (projectDeletion_)
+        return {};
     const QList<CaptureRule> activeRules = ruleStore_->activeRules();
     if (activeRules.isEmpty())
         return {};
@@ -319,6 +323,8 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
                 bool moveChosen = false;
                 QStringList marks;
                 marks.reserve(qsizetype(matched.size()));
+                QStringList tags;
+                bool favourite = false;
                 for (const std::size_t index : matched) {
                     const PreparedRule &prepared = rules[index];
                     const CaptureRuleAction &action = prepared.rule.action;
@@ -335,17 +341,19 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
                         break;
                     case ActionKind::addTag:
                         if (!prepared.tag.isEmpty())
-                            metadata_->addTag(prepared.tag, capture.id);
+                            tags.append(prepared.tag);
                         break;
                     case ActionKind::favourite:
-                        metadata_->markFavorite(capture.id);
+                        favourite = true;
                         break;
                     }
                     counts[index] += 1;
                     marks.append(prepared.idText);
                 }
-                // Marked before the move, so a failed move is not tried again.
-                metadata_->appendAppliedRuleIDs(marks, capture.id);
+                // The tags, the favourite and the marks are one change of the
+                // record. Marked before the move, so a failed move is not
+                // tried again.
+                metadata_->applyRuleOutcome(tags, favourite, marks, capture.id);
                 actedOn.insert(capture.id, false);
 
                 if (!moveTarget || !rootURL_)

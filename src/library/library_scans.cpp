@@ -22,6 +22,14 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
 {
     if (!rootURL_)
         return;
+    // While a project deletion moves its files, a listing would catch them
+    // half moved, under paths their records have not followed yet, and the
+    // rules would take them for new captures. The rescan waits: the
+    // deletion rescans once its outcome is applied.
+    if (projectDeletion_) {
+        setIsScanning(true);
+        return;
+    }
 
     scanTask_.cancel();
     scanGeneration_ += 1;
@@ -147,13 +155,15 @@ void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &er
 
 void LibraryViewModel::applyScanResult(const ScanResult &result)
 {
-    // A scanner that found nothing changed hands back the very lists it gave
-    // last time; when those are the ones installed here, there is nothing new
-    // to count, reconcile or prune, and the setters below store equal values
-    // without comparing them element by element.
-    const bool unchanged = lastScanDate_ && !result.captures.isEmpty()
-                           && result.sharesListsWith(captures_, projects_);
-    if (!unchanged) {
+    // A scanner that found no capture changed hands back the very capture
+    // list it gave last time, even when a project folder's dates or the
+    // folder's size moved (a file that is no capture came or went). When that
+    // list is the one installed here, there is nothing new to count,
+    // reconcile or prune, and the setter stores it without comparing it
+    // element by element.
+    const bool capturesUnchanged = lastScanDate_ && !result.captures.isEmpty()
+                                   && result.sharesCapturesWith(captures_);
+    if (!capturesUnchanged) {
         QSet<QString> knownIDs;
         knownIDs.reserve(captures_.size());
         for (const Capture &capture : std::as_const(captures_))
@@ -182,7 +192,7 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     setLastScanDate(result.scannedAt);
     setDidFailInitialScan(false);
 
-    if (!unchanged) {
+    if (!capturesUnchanged) {
         collectionStore_->reconcileMembers(captures_ + desktopCaptures_);
         pruneSelection();
     }

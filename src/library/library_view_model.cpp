@@ -133,6 +133,7 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     scanFolder_ = std::move(dependencies.scanFolder);
     scanDesktop_ = std::move(dependencies.scanDesktop);
     findDuplicates_ = std::move(dependencies.findDuplicates);
+    beforeDeletionMove_ = std::move(dependencies.beforeDeletionMove);
 
     // The plain fields took their starting values above; the two scanners
     // come first, at their places among them, before any store exists.

@@ -265,6 +265,9 @@ public:
         std::function<QFuture<DesktopScanResult>(const QUrl &folder)> scanDesktop;
         // Replaces the duplicate finder's check; empty: the model's own finder.
         std::function<QFuture<QList<DuplicateGroup>>(const QList<Capture> &captures)> findDuplicates;
+        // Called on a project deletion's own thread before it moves each
+        // capture (tests that act while the files move); empty: nothing.
+        std::function<void(const Capture &capture)> beforeDeletionMove;
         // The update settings of the information file; absent: this build's.
         std::optional<SoftwareUpdateController::BundleValues> updateBundle;
     };
@@ -518,6 +521,10 @@ public:
     // Carries metadata, collection memberships and the selection of
     // `capture` over to the file now at `newURL`.
     void rekeyCapture(const Capture &capture, const QUrl &newURL);
+    // rekeyCapture for a file the model itself moved away in bulk (rules,
+    // project deletion): besides, the capture leaves both lists at its old
+    // path until the rescan, which the caller starts, lists it at the new one.
+    void relocateCapture(const Capture &capture, const QUrl &newURL);
     void setFavourite(bool favourite, const QStringList &captureIDs);
     // Adds `tagText` to the captures of `tagTargets` (the prompt closes first).
     void commitTags();
@@ -865,6 +872,7 @@ private:
     OrganiseVia trashContext_ = OrganiseVia::menu;
     std::optional<Project> projectToDelete_;
     std::optional<ProjectDeletionProgress> projectDeletion_;
+    std::function<void(const Capture &)> beforeDeletionMove_;
     std::optional<PendingRuleReport> pendingRuleReport_;
 
     // ---- Desktop screenshots (library_desktop.cpp) ----

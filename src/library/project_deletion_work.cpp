@@ -17,10 +17,13 @@ constexpr qint64 progressIntervalMs = 50;
 
 ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, const QList<Capture> &captures,
                                                       const QString &libraryFolder, const QString &desktopFolder,
-                                                      const std::function<void(int)> &progress)
+                                                      const std::function<void(int)> &progress,
+                                                      const BeforeMove &beforeMove)
 {
     Outcome outcome;
     for (const Capture &capture : captures) {
+        if (beforeMove)
+            beforeMove(capture);
         const QString source = capture.source == CaptureSource::desktop ? desktopFolder : libraryFolder;
         const FileOperationAttempt attempt = destination == Destination::trash
             ? attemptFileOperation([&] { FileOperations::trash(capture.url.toLocalFile(), source); })
@@ -40,7 +43,7 @@ ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, c
 
 void ProjectDeletionWork::start(Destination destination, QList<Capture> captures, QString libraryFolder,
                                 QString desktopFolder, QObject *receiver, std::function<void(int)> progress,
-                                std::function<void(const Outcome &)> finished)
+                                std::function<void(const Outcome &)> finished, BeforeMove beforeMove)
 {
     struct Shared {
         std::atomic<int> done{0};
@@ -49,7 +52,7 @@ void ProjectDeletionWork::start(Destination destination, QList<Capture> captures
     const auto shared = std::make_shared<Shared>();
     QThread *thread = QThread::create([=] {
         shared->outcome = run(destination, captures, libraryFolder, desktopFolder,
-                              [&](int done) { shared->done.store(done, std::memory_order_relaxed); });
+                              [&](int done) { shared->done.store(done, std::memory_order_relaxed); }, beforeMove);
     });
     // The receiver polls the count while the thread runs; both the timer and
     // the connections end with the receiver, so nothing reaches it once it

@@ -32,17 +32,21 @@ public:
         QString failure;
     };
 
+    // Called on the moving thread before each capture is moved; may be empty.
+    using BeforeMove = std::function<void(const Capture &capture)>;
+
     // Runs the moves on a new thread; `progress` (how many are done) and
     // then `finished` are delivered on the thread of `receiver`, and not at
     // all once `receiver` is gone.
     static void start(Destination destination, QList<Capture> captures, QString libraryFolder, QString desktopFolder,
                       QObject *receiver, std::function<void(int done)> progress,
-                      std::function<void(const Outcome &)> finished);
+                      std::function<void(const Outcome &)> finished, BeforeMove beforeMove = {});
 
     // The moves themselves, on the calling thread; `progress` is called
     // after each capture.
     static Outcome run(Destination destination, const QList<Capture> &captures, const QString &libraryFolder,
-                       const QString &desktopFolder, const std::function<void(int done)> &progress = {});
+                       const QString &desktopFolder, const std::function<void(int done)> &progress = {},
+                       const BeforeMove &beforeMove = {});
 };
 
 } // namespace glimora

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <cstdio>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -324,6 +325,65 @@ void trashProjectFolder(const QString &url, const QString &libraryFolderURL)
     if (!S_ISDIR(status.st_mode))
         throw FileSystemError::destination(FileSystemError::Operation::trash, fileNameOf(source), fileNameOf(source), ELOOP);
     trashEntry(folder, source);
+}
+
+namespace {
+
+// Deep enough for any folder a person makes; a deeper tree is left alone
+// below this level rather than risk the stack.
+constexpr int deepestEmptyFolderSearch = 128;
+
+// The empty sub-folders of the open folder `fd`, removed deepest first. The
+// kernel refuses to remove a folder that holds anything, so what holds an
+// entry stays whatever happens to it meanwhile.
+void removeEmptySubfolders(int fd, int depth)
+{
+    if (depth > deepestEmptyFolderSearch)
+        return;
+    // The listing gets its own descriptor: closing the listing closes it.
+    const int listingFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (listingFd < 0)
+        return;
+    DIR *listing = ::fdopendir(listingFd);
+    if (!listing) {
+        ::close(listingFd);
+        return;
+    }
+    QList<QByteArray> folders;
+    while (const dirent *entry = ::readdir(listing)) {
+        // Hidden entries are never touched ("." and ".." among them).
+        if (entry->d_name[0] == '.')
+            continue;
+        if (entry->d_type == DT_DIR) {
+            folders.append(QByteArray(entry->d_name));
+        } else if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            if (::fstatat(fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode))
+                folders.append(QByteArray(entry->d_name));
+        }
+    }
+    ::closedir(listing);
+
+    for (const QByteArray &name : std::as_const(folders)) {
+        // Opened without following a link: a link that took the folder's
+        // place meanwhile is not entered.
+        const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0)
+            continue;
+        removeEmptySubfolders(child, depth + 1);
+        ::close(child);
+        ::unlinkat(fd, name.constData(), AT_REMOVEDIR);
+    }
+}
+
+} // namespace
+
+void removeEmptyFolders(const QString &url, const QString &libraryFolderURL)
+{
+    int error = 0;
+    const auto folder = DestinationFolder::open(cleaned(libraryFolderURL), cleaned(url), &error);
+    if (folder)
+        removeEmptySubfolders(folder->fd(), 0);
 }
 
 } // namespace FileOperations

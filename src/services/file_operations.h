@@ -114,6 +114,12 @@ void trash(const QString &url, const QString &sourceFolderURL);
 // Moves the project folder at `url` to the desktop Trash: only a folder
 // directly inside `libraryFolderURL`, never a link.
 void trashProjectFolder(const QString &url, const QString &libraryFolderURL);
+// Removes the empty folders beneath the folder `url` (the library folder
+// `libraryFolderURL` or a folder beneath it), deepest first, so that a
+// folder emptied that way goes too; `url` itself stays. Hidden folders,
+// links and anything that holds an entry are never removed, and a folder
+// that cannot be read is left as it is: nothing is thrown.
+void removeEmptyFolders(const QString &url, const QString &libraryFolderURL);
 
 } // namespace FileOperations
 

@@ -392,6 +392,10 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         const QCollator collator = fileManagerNameCollator(QLocale());
         std::stable_sort(result.projects.begin(), result.projects.end(),
                          [&collator](const Project &a, const Project &b) { return collator.compare(a.name, b.name) < 0; });
+        // Something changed, but perhaps not the projects (a file that is no
+        // capture was rewritten): the previous list then goes out again.
+        if (lastResult_ && result.projects == lastResult_->projects)
+            result.projects = lastResult_->projects;
         lastResult_ = result;
         changedSinceResult_ = false;
     }

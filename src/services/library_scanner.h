@@ -56,9 +56,10 @@ namespace glimora {
 // by their raw names with the file system's figures of the last scan, and the
 // capture or project built from them. An entry whose figures are unchanged is
 // reused as it is, so an unchanged file costs a statx, a lookup and a few
-// integer comparisons. When nothing at all changed since the last result, the
-// new result shares that result's capture and project lists, which tells the
-// receiver so in constant time (see ScanResult::sharesListsWith).
+// integer comparisons. When no capture changed since the last result, the new
+// result shares that result's capture list (and its project list when the
+// projects are equal too), which tells the receiver so in constant time (see
+// ScanResult::sharesCapturesWith).
 //
 // Given a cache file, the headers are also kept on disk between runs (see
 // HeaderCacheFile): the first scan of a folder takes the headers of files

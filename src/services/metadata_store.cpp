@@ -2,6 +2,7 @@
 
 #include "foundation/app_paths.h"
 #include "model/capture.h"
+#include "services/metadata_file_encoder.h"
 
 #include <utility>
 
@@ -156,12 +157,6 @@ void MetadataStore::finishLoad(const LoadOutcome &outcome)
     Q_EMIT loaded();
 }
 
-void MetadataStore::keepWhileLoading(std::function<void()> change)
-{
-    if (loading_)
-        changesWhileLoading_.append(std::move(change));
-}
-
 CaptureMetadata MetadataStore::metadataFor(const QString &id) const
 {
     return entries_.value(id);
@@ -221,18 +216,26 @@ void MetadataStore::markFavorite(const QString &id)
     setFavorite(true, id);
 }
 
+namespace {
+
+// Appends the tag unless a present tag equals it ignoring letter case.
+bool appendTag(CaptureMetadata &record, const QString &tag)
+{
+    for (const QString &existing : std::as_const(record.tags)) {
+        if (equalIgnoringCase(existing, tag))
+            return false;
+    }
+    record.tags.append(tag);
+    return true;
+}
+
+} // namespace
+
 bool MetadataStore::addTag(const QString &tag, const QString &id)
 {
     keepWhileLoading([this, tag, id] { addTag(tag, id); });
     bool added = false;
-    update(id, [&](CaptureMetadata &record) {
-        for (const QString &existing : std::as_const(record.tags)) {
-            if (equalIgnoringCase(existing, tag))
-                return;
-        }
-        record.tags.append(tag);
-        added = true;
-    });
+    update(id, [&](CaptureMetadata &record) { added = appendTag(record, tag); });
     return added;
 }
 
@@ -250,6 +253,19 @@ void MetadataStore::appendAppliedRuleIDs(const QStringList &ruleIDs, const QStri
         return;
     keepWhileLoading([this, ruleIDs, id] { appendAppliedRuleIDs(ruleIDs, id); });
     update(id, [&](CaptureMetadata &record) { record.appliedRuleIDs.append(ruleIDs); });
+}
+
+void MetadataStore::applyRuleOutcome(const QStringList &tags, bool favourite, const QStringList &ruleIDs,
+                                     const QString &id)
+{
+    keepWhileLoading([this, tags, favourite, ruleIDs, id] { applyRuleOutcome(tags, favourite, ruleIDs, id); });
+    update(id, [&](CaptureMetadata &record) {
+        for (const QString &tag : tags)
+            appendTag(record, tag);
+        if (favourite)
+            record.isFavorite = true;
+        record.appliedRuleIDs.append(ruleIDs);
+    });
 }
 
 void MetadataStore::setViewport(const QString &text, const QString &id)
@@ -382,7 +398,7 @@ void MetadataStore::save()
     waitForLoad();
     // A delayed save still under way holds an older state: let it land first.
     waitForBackgroundSave();
-    file_.write(json::encodePretty(fileContents(entries_, projectAppearances_)), saveFailedMessage);
+    file_.write(MetadataFileEncoder::encode(entries_, projectAppearances_, fileVersion), saveFailedMessage);
 }
 
 void MetadataStore::saveInBackground()
@@ -396,7 +412,7 @@ void MetadataStore::saveInBackground()
     // The copies share their data with the maps until the next change, so the
     // snapshot costs the GUI thread next to nothing.
     savePool_.start([file = file_, entries = entries_, appearances = projectAppearances_] {
-        file.write(json::encodePretty(fileContents(entries, appearances)), saveFailedMessage);
+        file.write(MetadataFileEncoder::encode(entries, appearances, fileVersion), saveFailedMessage);
     });
 }
 

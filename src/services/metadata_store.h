@@ -95,6 +95,10 @@ public:
     void removeTag(const QString &tag, const QString &id);
     // Appends in order, without a duplicate check; an empty list changes nothing.
     void appendAppliedRuleIDs(const QStringList &ruleIDs, const QString &id);
+    // What one rule run does to one capture's record, as one change: addTag
+    // for each of `tags` in order, markFavorite when `favourite`, then
+    // appendAppliedRuleIDs.
+    void applyRuleOutcome(const QStringList &tags, bool favourite, const QStringList &ruleIDs, const QString &id);
     void setViewport(const QString &text, const QString &id);
     void setText(TextField field, const QString &text, const QString &id);
     void setKind(std::optional<CaptureKind> kind, const QString &id);
@@ -133,7 +137,8 @@ public:
     int saveDelay() const { return saveTimer_.interval(); }
     void setSaveDelay(int milliseconds) { saveTimer_.setInterval(milliseconds); }
 
-    // The JSON document of the whole file for the given state.
+    // The JSON document of the whole file for the given state: the reference
+    // form of what the saves write (MetadataFileEncoder gives its bytes).
     static Json fileContents(const Entries &entries, const ProjectAppearances &appearances);
 
 Q_SIGNALS:
@@ -151,7 +156,13 @@ private:
     void finishLoad(const LoadOutcome &outcome);
     // While a background load runs, keeps `change` to be made again on the
     // records read.
-    void keepWhileLoading(std::function<void()> change);
+    // (A template, so that the change is wrapped and kept only while a
+    // load runs: rule runs make tens of thousands of changes.)
+    template <typename Change> void keepWhileLoading(Change &&change)
+    {
+        if (loading_)
+            changesWhileLoading_.append(std::function<void()>(std::forward<Change>(change)));
+    }
 
     void update(const QString &id, const std::function<void(CaptureMetadata &)> &change);
     // Notifies and schedules the save, or notes the change for the batch.

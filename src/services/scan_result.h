@@ -17,14 +17,19 @@ struct ScanResult {
     qint64 folderSizeBytes = 0; // every regular file visited, captures or not
     Date scannedAt;
 
-    // True when `captures` and `projects` are this result's own lists (shared,
-    // not merely equal). A scanner that found nothing changed hands out the
-    // lists of its previous result again, so whoever installed that result
-    // can tell in constant time that there is nothing to apply.
+    // True when `captures` is this result's own list (shared, not merely
+    // equal). A scanner that found no capture changed hands out the capture
+    // list of its previous result again, and the project list too when no
+    // project changed either, so whoever installed that result can tell in
+    // constant time that there is nothing to apply.
+    bool sharesCapturesWith(const QList<Capture> &otherCaptures) const
+    {
+        return captures.size() == otherCaptures.size() && captures.constData() == otherCaptures.constData();
+    }
     bool sharesListsWith(const QList<Capture> &otherCaptures, const QList<Project> &otherProjects) const
     {
-        return captures.size() == otherCaptures.size() && captures.constData() == otherCaptures.constData()
-               && projects.size() == otherProjects.size() && projects.constData() == otherProjects.constData();
+        return sharesCapturesWith(otherCaptures) && projects.size() == otherProjects.size()
+               && projects.constData() == otherProjects.constData();
     }
 
     friend bool operator==(const ScanResult &, const ScanResult &) = default;

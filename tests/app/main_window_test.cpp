@@ -8,10 +8,13 @@
 #include "support/library_fixture.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace glimora {
 namespace {
@@ -63,7 +66,23 @@ TEST(AppDelegate, SavesTheModelAtQuitOnlyOnceTheWindowContentWasShown)
     QObject::connect(&window, &MainWindow::contentDidAppear, &delegate, [&] { delegate.windowDidAppear(*model); });
     window.show();
     EXPECT_EQ(delegate.library(), model.get());
+    // A quit that did not close the window (a logout, a signal) takes it off
+    // the screen before the saves, which then still complete.
+    std::optional<bool> savedWhenHidden;
+    struct HideFilter : QObject {
+        std::function<void()> onHide;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide)
+                onHide();
+            return false;
+        }
+    } filter;
+    filter.onHide = [&] { savedWhenHidden = collectionsFileMentions(QStringLiteral("Before the window")); };
+    window.installEventFilter(&filter);
     delegate.applicationWillTerminate();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(savedWhenHidden, false);
     EXPECT_TRUE(collectionsFileMentions(QStringLiteral("Before the window")));
 
     // The delegate never keeps the model alive.

@@ -75,6 +75,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -99,6 +100,7 @@ struct Journey {
     // Values one step makes and a later one checks.
     QUuid collectionID;
     QUuid ruleID;
+    QUuid filingRuleID;
     QSize windowSize;
 };
 
@@ -734,6 +736,83 @@ TEST_F(UserPath, ConnectingTheDesktopFolderIndexesItsScreenshots)
     EXPECT_EQ(countOf(SidebarItem::allCaptures()), GeneratedLibrary::captureCount - 1);
 }
 
+TEST_F(UserPath, ARuleFilesNewCapturesWhileTheDesktopIsConnected)
+{
+    ASSERT_TRUE(model().desktopConnection().isConnected());
+    // Smart > Rules > New Rule: "When the source domain is github.com, then
+    // move to the project Work", for existing and future captures.
+    ASSERT_NO_FATAL_FAILURE(runSmartAction(SmartSection::rules));
+    RuleEditorView *editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = app().window().findChild<RuleEditorView *>();
+        return editor && editor->isVisible();
+    }));
+    app().typeInto(editor->nameField(), QStringLiteral("File GitHub"));
+    app().typeInto(editor->domainField(), QStringLiteral("github.com"));
+    ASSERT_EQ(enumPickerSelection<RuleEditorView::ActionKind>(*editor->actionPicker()),
+              RuleEditorView::ActionKind::moveToProject);
+    QComboBox *projects = editor->projectPicker();
+    focus(projects);
+    while (projects->currentText() != QStringLiteral("Work")) {
+        const int before = projects->currentIndex();
+        QTest::keyClick(projects, before < projects->findText(QStringLiteral("Work")) ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(projects->currentIndex(), before);
+    }
+    ASSERT_TRUE(editor->isConfirmEnabled());
+    app().click(editor->confirmButton());
+    RuleScopeView *scope = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        scope = app().window().findChild<RuleScopeView *>();
+        return scope && scope->isVisible();
+    }, 15000));
+    app().click(scope->existingAndFutureCard());
+    app().click(scope->saveButton());
+    ASSERT_TRUE(waitUntil([&] { return !model().activeModal().has_value(); }));
+    std::optional<CaptureRule> filing;
+    for (const CaptureRule &rule : model().ruleStore().rules())
+        if (rule.name == QStringLiteral("File GitHub"))
+            filing = rule;
+    ASSERT_TRUE(filing);
+    journey().filingRuleID = filing->id;
+    // The pull request already sits in Work: counted, not moved.
+    ASSERT_TRUE(waitUntil([&] { return !model().isScanning() && !model().isSyncingDesktop(); }, 15000));
+    const auto appliedCount = [&](const QUuid &id) {
+        return model().ruleStore().ruleWithID(id).value_or(CaptureRule()).appliedCount;
+    };
+    const qint64 filedBefore = appliedCount(filing->id);
+    const qint64 taggedBefore = appliedCount(journey().ruleID);
+    EXPECT_EQ(filedBefore, 1);
+
+    // Two captures from github.com arrive in the library folder: each is
+    // moved once and counted once by each rule, with no alert, and nothing
+    // stays recorded under the path it arrived at.
+    QSignalSpy alerts(&model(), &LibraryViewModel::errorMessageChanged);
+    const QStringList arrivals{QStringLiteral("new-gh-1.png"), QStringLiteral("new-gh-2.png")};
+    for (const QString &name : arrivals)
+        ASSERT_TRUE(test::writeFile(library().path(name), GeneratedLibrary::png({1280, 800}, QColor(36, 41, 47),
+                                                                               "https://github.com/tessoma/glimora/issues/9",
+                                                                               "github.com")));
+    for (const QString &name : arrivals)
+        ASSERT_TRUE(waitUntil([&] {
+            const auto capture = app().capture(name);
+            return capture && capture->projectName == QStringLiteral("Work");
+        }, 15000)) << name.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !model().isScanning() && !model().isSyncingDesktop(); }, 15000));
+    QApplication::processEvents();
+    EXPECT_EQ(alerts.count(), 0) << model().errorMessage().value_or(QString()).toStdString();
+    EXPECT_FALSE(model().errorMessage().has_value());
+    EXPECT_EQ(appliedCount(filing->id), filedBefore + arrivals.size());
+    EXPECT_EQ(appliedCount(journey().ruleID), taggedBefore + arrivals.size());
+    for (const QString &name : arrivals) {
+        EXPECT_FALSE(QFile::exists(library().path(name)));
+        EXPECT_TRUE(QFile::exists(library().path(QStringLiteral("Work/") + name)));
+        EXPECT_FALSE(model().metadata().entries().contains(Capture::standardizedPath(library().path(name))));
+    }
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::project(QStringLiteral("Work"))) == GeneratedLibrary::workCount + 3; }))
+        << countOf(SidebarItem::project(QStringLiteral("Work"))).value_or(-1);
+    open(SidebarItem::allCaptures());
+}
+
 TEST_F(UserPath, FilesAddedAndDeletedOnDiskComeAndGoThroughTheWatcher)
 {
     ASSERT_TRUE(test::writeFile(library().path(QStringLiteral("late_capture.png")),
@@ -821,13 +900,15 @@ TEST_F(UserPath, RelaunchKeepsEverythingMadeBefore)
     ASSERT_TRUE(paperwork);
     EXPECT_EQ(paperwork->name, QStringLiteral("Paperwork"));
     EXPECT_EQ(model().presentMembers(*paperwork), 2);
-    ASSERT_EQ(model().ruleStore().rules().size(), 1);
+    ASSERT_EQ(model().ruleStore().rules().size(), 2);
     EXPECT_EQ(model().ruleStore().rules().first().id, journey().ruleID);
+    EXPECT_EQ(model().ruleStore().rules().last().id, journey().filingRuleID);
     EXPECT_TRUE(waitUntil([&] { return model().desktopConnection().isConnected() && model().desktopCaptures().size() == 1; },
                           15000));
 
     // The counts the sidebar shows, in the language chosen before.
-    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::allCaptures()) == GeneratedLibrary::captureCount - 1; }));
+    // One copy went to the Trash; the rule filed two new captures.
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::allCaptures()) == GeneratedLibrary::captureCount + 1; }));
     EXPECT_EQ(trailingText(SidebarItem::favorites()), QStringLiteral("2"));
     EXPECT_EQ(storedAppLanguage(app().defaults()), AppLanguage::german);
     EXPECT_EQ(app().sidebarRow(SidebarItem::allCaptures())->title(), QStringLiteral("Alle Aufnahmen"));

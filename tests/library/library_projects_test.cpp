@@ -1,13 +1,16 @@
 #include "library/library_view_model.h"
 #include "model/container_appearance.h"
 #include "services/metadata_store.h"
+#include "services/rule_store.h"
 #include "statistics/analytics_event.h"
+#include "support/held_project_deletion.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
 #include "support/scanned_library.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -362,6 +365,124 @@ TEST(Projects, ASheetOpenedDuringADeletionStaysOpenAfterIt)
     ASSERT_TRUE(waitForScan(*model));
 }
 
+TEST(Projects, EmptiedSubFoldersGoWithTheProjectAndOnlyWhatHoldsSomethingStays)
+{
+    struct Case {
+        const char *what;
+        QStringList captures;   // inside the project
+        QStringList otherFiles; // inside the project, not captures
+        QStringList emptyFolders;
+        std::optional<QString> expected; // the alert; none: the folder went to the Trash
+        QStringList remaining;           // what is left of the folder
+    };
+    const QList<Case> cases{
+        {"captures in nested folders", {QStringLiteral("older/2023/a.png"), QStringLiteral("older/b.png")}, {},
+         {QStringLiteral("drafts")}, std::nullopt, {}},
+        {"a hidden file keeps its folder",
+         {QStringLiteral("older/2023/a.png")}, {QStringLiteral("older/.notes")}, {QStringLiteral("older/empty")},
+         QStringLiteral("1 capture moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
+                        "(older), so the folder was left in place."),
+         {QStringLiteral("older/.notes")}},
+        {"a hidden folder is never removed", {QStringLiteral("a.png")}, {}, {QStringLiteral(".cache")},
+         QStringLiteral("1 capture moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
+                        "(.cache), so the folder was left in place."),
+         {QStringLiteral(".cache")}},
+    };
+    for (const Case &c : cases) {
+        LibraryFixture fixture;
+        const QString folder = fixture.addProject(QStringLiteral("Work"));
+        const QDir project(folder);
+        for (const QString &capture : c.captures)
+            fixture.addCaptureIn(QFileInfo(project.filePath(capture)).path(), QFileInfo(capture).fileName());
+        for (const QString &file : c.otherFiles)
+            writeFile(project.filePath(file));
+        for (const QString &empty : c.emptyFolders)
+            ASSERT_TRUE(project.mkpath(empty));
+        auto model = openScannedLibrary(fixture);
+        ASSERT_EQ(model->captures().size(), c.captures.size()) << c.what;
+        model->setSidebarSelection(SidebarItem::project(QStringLiteral("Work")));
+
+        model->deleteProjectKeepingCaptures(projectNamed(*model, QStringLiteral("Work")));
+        ASSERT_TRUE(waitForProjectDeletion(*model));
+
+        EXPECT_EQ(model->errorMessage(), c.expected) << c.what;
+        for (const QString &capture : c.captures)
+            EXPECT_TRUE(QFile::exists(QDir(fixture.libraryPath()).filePath(QFileInfo(capture).fileName()))) << c.what;
+        EXPECT_EQ(QFileInfo::exists(folder), c.expected.has_value()) << c.what;
+        for (const QString &kept : c.remaining)
+            EXPECT_TRUE(QFileInfo::exists(project.filePath(kept))) << c.what << " " << kept.toStdString();
+        if (c.expected) {
+            EXPECT_FALSE(QFileInfo::exists(project.filePath(QStringLiteral("older/2023")))) << c.what;
+            EXPECT_FALSE(QFileInfo::exists(project.filePath(QStringLiteral("older/empty")))) << c.what;
+        }
+        EXPECT_EQ(model->sidebarSelection(), c.expected ? SidebarItem::project(QStringLiteral("Work")) : SidebarItem::projects())
+            << c.what;
+        ASSERT_TRUE(waitForScan(*model));
+    }
+}
+
+TEST(Projects, ADeletionIsInvisibleToScansAndRulesWhileItsFilesMove)
+{
+    LibraryFixture fixture;
+    QStringList filed;
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        filed.append(fixture.addCapture(QString::fromLatin1(name), QStringLiteral("Research")));
+    test::HeldProjectDeletion held;
+    fixture.setBeforeDeletionMove(held.hook());
+    auto model = openScannedLibrary(fixture);
+    RuleStore &rules = model->ruleStore();
+    // The rule file is the process's: nothing is left for later tests.
+    struct ClearedRules {
+        RuleStore &store;
+        ~ClearedRules()
+        {
+            store.setRules({});
+            store.save();
+        }
+    } cleared{rules};
+    // Filed there by an enabled rule, and tagged since.
+    CaptureRule rule;
+    rule.id = QUuid::createUuid();
+    rule.name = QStringLiteral("PNG");
+    rule.condition = CaptureRule::Condition::formatIs(CaptureFormat::png);
+    rule.action = CaptureRule::Action::moveToProject(QStringLiteral("Research"));
+    rules.setRules({rule});
+    for (const QString &id : filed) {
+        model->metadata().appendAppliedRuleIDs({uuidText(rule.id)}, id);
+        model->metadata().addTag(QStringLiteral("paper"), id);
+    }
+    const Project research = projectNamed(*model, QStringLiteral("Research"));
+    const QDir library(fixture.libraryPath());
+
+    model->deleteProjectKeepingCaptures(research);
+    // One capture has left the folder; the others wait.
+    ASSERT_TRUE(test::waitUntil([&] { return library.entryList(QDir::Files).size() == 1; }));
+
+    // Rescan, the folder watcher and the rules while the files move: the
+    // rescan waits, nothing is listed anew and no rule acts.
+    QSignalSpy listed(model.get(), &Model::capturesChanged);
+    model->rescanLibrary(ScanTrigger::manual);
+    EXPECT_TRUE(model->isScanning());
+    EXPECT_TRUE(model->applyRules().isEmpty());
+    listed.wait(500);
+    EXPECT_EQ(listed.count(), 0);
+    EXPECT_EQ(model->projectCaptureCount(research), 3);
+    held.release();
+
+    ASSERT_TRUE(waitForProjectDeletion(*model));
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(research.url.toLocalFile()));
+    EXPECT_EQ(model->captures().size(), 3);
+    for (const Capture &capture : model->captures()) {
+        EXPECT_FALSE(capture.projectName.has_value()) << capture.id.toStdString();
+        EXPECT_EQ(model->metadata().metadataFor(capture.id).tags, QStringList{QStringLiteral("paper")});
+    }
+    // No record stays behind to be inherited by a later file of the same name.
+    for (const QString &id : filed)
+        EXPECT_FALSE(model->metadata().entries().contains(id)) << id.toStdString();
+}
+
 // ---- Figures -------------------------------------------------------------------
 
 Capture projectCapture(const QString &project, const QString &name, qint64 size, Date modified, Date created = Date())
@@ -452,11 +573,15 @@ TEST(Projects, UnmanagedFilesCountWhatIsNotACapture)
     const QString folder = fixture.addProject(QStringLiteral("Work"));
     for (const QString &name : {QStringLiteral("a.PNG"), QStringLiteral("b.jpeg"), QStringLiteral("c.pdf"),
                                 QStringLiteral("notes.txt"), QStringLiteral("README"), QStringLiteral(".hidden.png"),
-                                QStringLiteral(".DS_Store"), QStringLiteral("sub/x.png")})
+                                QStringLiteral(".DS_Store"), QStringLiteral("sub/x.png"), QStringLiteral("older/2023/y.PDF"),
+                                QStringLiteral("kept/notes.txt"), QStringLiteral("dotted/2023/.keep")})
         writeFile(QDir(folder).filePath(name));
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("older/empty")));
     auto model = fixture.makeModel();
     const Project work{QStringLiteral("Work"), QUrl::fromLocalFile(folder), 0, Date(), Date()};
-    EXPECT_EQ(model->unmanagedFiles(work), 4);
+    // Sub-folders of nothing but captures (and emptied folders) go with the
+    // deletion; one that holds anything else stays, and counts.
+    EXPECT_EQ(model->unmanagedFiles(work), 5);
     EXPECT_EQ(model->unmanagedFiles(project(QStringLiteral("missing"))), 0);
 }
 

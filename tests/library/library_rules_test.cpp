@@ -1,6 +1,7 @@
 #include "library/library_view_model.h"
 #include "model/collection.h"
 #include "services/collection_store.h"
+#include "services/library_scanner.h"
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
 #include "statistics/analytics_event.h"
@@ -415,6 +416,60 @@ public:
         return result;
     }
 };
+
+TEST(RuleEngine, AMoveBeforeTheDesktopSynchronisesIsOneMoveOneCountAndNoAlert)
+{
+    // Real scans whose ends the test decides: the Desktop synchronisation
+    // that a rule's move starts ends before the library's rescan.
+    LibraryScanner scanner;
+    ControlledScans scans;
+    qsizetype released = 0;
+    const auto releaseStarted = [&] {
+        for (; released < scans.started(); ++released)
+            scans.succeed(released, scanner.scan(scans.argument(released)).result());
+    };
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Bug Reports"));
+    const QString desktop = fixture.makeFolder(QStringLiteral("Desktop"));
+    Harness harness(fixture, scans.function());
+    Model &model = *harness.model;
+    model.launch();
+    ASSERT_TRUE(waitUntil([&] {
+        releaseStarted();
+        return !model.isScanning() && model.lastScanDate().has_value();
+    }));
+    fixture.picker().willChoose(QUrl::fromLocalFile(desktop));
+    model.chooseDesktopFolder();
+    ASSERT_TRUE(waitUntil([&] { return model.desktopConnection().isConnected() && !model.isSyncingDesktop(); }));
+    const CaptureRule move = harness.store(makeRule(QStringLiteral("Bug reports"), Condition::formatIs(CaptureFormat::png),
+                                                    Action::moveToProject(QStringLiteral("Bug Reports"))));
+
+    const QString arrived = fixture.addCapture(QStringLiteral("new-gh-2.png"));
+    const QString filed = pathIn(fixture, QStringLiteral("Bug Reports/new-gh-2.png"));
+    model.rescanLibrary(ScanTrigger::change);
+    ASSERT_TRUE(waitUntil([&] {
+        if (QFile::exists(filed))
+            return true;
+        releaseStarted();
+        return false;
+    }));
+    // The rule moved it and started both a rescan and a synchronisation;
+    // the synchronisation ends first.
+    ASSERT_TRUE(waitUntil([&] { return !model.isSyncingDesktop(); }));
+    EXPECT_FALSE(model.errorMessage().has_value()) << model.errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(harness.appliedCount(move.id), 1);
+
+    ASSERT_TRUE(waitUntil([&] {
+        releaseStarted();
+        return !model.isScanning();
+    }));
+    EXPECT_FALSE(model.errorMessage().has_value()) << model.errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(harness.appliedCount(move.id), 1);
+    EXPECT_EQ(harness.marks(filed), QStringList{uuidText(move.id)});
+    EXPECT_FALSE(model.metadata().entries().contains(arrived)) << "no record under the old path";
+    ASSERT_EQ(model.captures().size(), 1);
+    EXPECT_EQ(model.captures().first().id, filed);
+}
 
 TEST(RuleSaving, SavingBeforeTheFirstScanWaitsAndStoresNothing)
 {

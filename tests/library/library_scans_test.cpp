@@ -9,11 +9,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace glimora {
 namespace {
@@ -384,6 +387,38 @@ TEST(LibraryScans, AppliedResultFillsTheLibraryFigures)
     const auto members = model.collectionStore().collectionWithID(collection.id)->members;
     ASSERT_EQ(members.size(), 1);
     EXPECT_EQ(members.first().fileSize, model.captures().first().fileSize);
+}
+
+// A file that is no capture, new in a project, moves the project's date and
+// the folder's size; the capture list stays the one installed, unannounced.
+TEST(LibraryScans, AFileThatIsNoCaptureChangesTheProjectAndNotTheCaptures)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+    const QList<Capture> captures = model.captures();
+    const qint64 folderSize = model.folderSizeBytes().value_or(0);
+    QSignalSpy capturesSpy(&model, &Model::capturesChanged);
+    QSignalSpy projectsSpy(&model, &Model::projectsChanged);
+
+    const QString work = fixture.libraryPath() + QStringLiteral("/Work");
+    QFile notes(work + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    ASSERT_EQ(notes.write("some notes"), 10);
+    notes.close();
+    const struct timespec folderTime[2] = {{1700000000, 0}, {1700000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(work).constData(), folderTime, 0), 0);
+    model.rescanLibrary(ScanTrigger::manual);
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+
+    EXPECT_EQ(projectsSpy.count(), 1);
+    ASSERT_EQ(model.projects().size(), 1);
+    EXPECT_EQ(model.projects().first().modifiedAt, Date::fromUnixSeconds(1700000000));
+    EXPECT_GT(model.folderSizeBytes().value_or(0), folderSize);
+    EXPECT_EQ(capturesSpy.count(), 0);
+    EXPECT_TRUE(model.captures().isSharedWith(captures));
 }
 
 // The list columns of a result are built from the records as they stood when

@@ -771,14 +771,23 @@ TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNo
     const ScanResult second = scan();
     EXPECT_TRUE(second.sharesListsWith(first.captures, first.projects));
 
+    // A file that is no capture, rewritten where it is, changes no list; one
+    // added to a project changes that project's dates, not the captures.
+    ASSERT_TRUE(writeFile(at("Client/notes.txt"), "first"));
+    const ScanResult withNotes = scan();
+    EXPECT_TRUE(withNotes.sharesCapturesWith(second.captures));
+    setModificationTime(at("Client/notes.txt"), {1700000000, 0});
+    const ScanResult rewritten = scan();
+    EXPECT_TRUE(rewritten.sharesListsWith(withNotes.captures, withNotes.projects));
+
     // A file's new date alone is a change, as is a file gone.
     setModificationTime(at("Client/b.png"), {1700000000, 0});
     const ScanResult third = scan();
-    EXPECT_FALSE(third.sharesListsWith(second.captures, second.projects));
+    EXPECT_FALSE(third.sharesCapturesWith(second.captures));
     EXPECT_EQ(third.captures.size(), 2);
     ASSERT_TRUE(QFile::remove(at("a.png")));
     const ScanResult fourth = scan();
-    EXPECT_FALSE(fourth.sharesListsWith(third.captures, third.projects));
+    EXPECT_FALSE(fourth.sharesCapturesWith(third.captures));
     EXPECT_EQ(ids(fourth), joined({at("Client/b.png")}));
 }
 

@@ -180,6 +180,27 @@ TEST_F(MetadataStoreTest, MovingAndForgettingRecords)
     EXPECT_TRUE(store->entries().isEmpty());
 }
 
+// A rule run's tags, favourite and marks for one capture are one change;
+// a tag already there in another letter case is not added again.
+TEST_F(MetadataStoreTest, ARuleOutcomeIsOneChangeOfTheRecord)
+{
+    auto store = makeStore();
+    store->addTag(QStringLiteral("Draft"), a);
+    QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
+
+    store->applyRuleOutcome({"draft", "client"}, true, {"R1", "R2"}, a);
+    EXPECT_EQ(changed.count(), 1);
+    const CaptureMetadata record = store->metadataFor(a);
+    EXPECT_EQ(record.tags, (QStringList{"Draft", "client"}));
+    EXPECT_TRUE(record.isFavorite);
+    EXPECT_EQ(record.appliedRuleIDs, (QStringList{"R1", "R2"}));
+
+    store->applyRuleOutcome({}, false, {"R3"}, b);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(store->metadataFor(b).isFavorite);
+    EXPECT_EQ(store->metadataFor(b).appliedRuleIDs, QStringList{"R3"});
+}
+
 TEST_F(MetadataStoreTest, RemoveAppliedRuleClearsEveryOccurrence)
 {
     auto store = makeStore();
@@ -369,13 +390,16 @@ TEST_F(MetadataStoreTest, ChangesMadeWhileLoadingInTheBackgroundAreKeptOnTheReco
     store.setFavorite(true, b);
     store.setAppearanceForProject({ContainerIcon::book, ContainerColor::blue}, QStringLiteral("/lib/Q"));
     EXPECT_EQ(store.metadataFor(a).tags, QStringList{"early"});
+    store.applyRuleOutcome({"OLD", "rule tag"}, false, {"R1"}, a);
+    EXPECT_EQ(store.metadataFor(a).tags, (QStringList{"early", "OLD", "rule tag"}));
     const int changesBefore = int(changed.count());
 
     ASSERT_TRUE(loaded.wait(5000));
     EXPECT_FALSE(store.isLoading());
     EXPECT_EQ(changed.count(), changesBefore + 1);
     EXPECT_TRUE(store.metadataFor(a).isFavorite);
-    EXPECT_EQ(store.metadataFor(a).tags, (QStringList{"old", "early"}));
+    EXPECT_EQ(store.metadataFor(a).tags, (QStringList{"old", "early", "rule tag"}));
+    EXPECT_EQ(store.metadataFor(a).appliedRuleIDs, QStringList{"R1"});
     EXPECT_TRUE(store.metadataFor(b).isFavorite);
     EXPECT_EQ(store.metadataFor(QStringLiteral("/lib/c.png")).notes, QStringLiteral("kept"));
     EXPECT_TRUE(store.appearanceForProject(QStringLiteral("/lib/P")));

@@ -85,6 +85,7 @@ LibraryViewModel::Dependencies LibraryFixture::dependencies()
     dependencies.folderPicker = &picker_;
     dependencies.desktop = &desktop_;
     dependencies.timings = timings_;
+    dependencies.beforeDeletionMove = beforeDeletionMove_;
     return dependencies;
 }
 

@@ -52,6 +52,10 @@ public:
     ManualClock &clock() { return clock_; }
     Timings &timings() { return timings_; }
 
+    // What every model made from here calls before a project deletion moves
+    // each capture (see HeldProjectDeletion).
+    void setBeforeDeletionMove(std::function<void(const Capture &)> hook) { beforeDeletionMove_ = std::move(hook); }
+
     LibraryViewModel::Dependencies dependencies();
     // A model over this fixture; each call makes a new one.
     std::unique_ptr<LibraryViewModel> makeModel();
@@ -64,6 +68,7 @@ private:
     FakeDesktopIntegration desktop_;
     ManualClock clock_;
     Timings timings_ = Timings::forTests();
+    std::function<void(const Capture &)> beforeDeletionMove_;
 };
 
 } // namespace glimora::test

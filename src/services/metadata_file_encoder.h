@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/metadata_file_decoder.h"
+
+#include <QByteArray>
+
+namespace glimora::MetadataFileEncoder {
+
+// The bytes of "library-metadata.json" for the given state: exactly what
+// encoding MetadataStore::fileContents as a pretty document gives (sorted
+// keys, two-space indent, escaped slashes), written straight into one buffer.
+// Building the document tree first costs several times more at tens of
+// thousands of records, and the quit-time save waits for this.
+QByteArray encode(const MetadataFileContents::Entries &entries,
+                  const MetadataFileContents::ProjectAppearances &appearances, int version);
+
+} // namespace glimora::MetadataFileEncoder

@@ -1,0 +1,79 @@
+#include "services/metadata_file_encoder.h"
+#include "services/metadata_store.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace glimora;
+
+namespace {
+
+QByteArray referenceBytes(const MetadataFileContents::Entries &entries,
+                          const MetadataFileContents::ProjectAppearances &appearances)
+{
+    return json::encodePretty(MetadataStore::fileContents(entries, appearances));
+}
+
+} // namespace
+
+// The direct encoder writes the very bytes of the document encoder: the file
+// a save leaves does not depend on which of them wrote it.
+TEST(MetadataFileEncoderTest, WritesTheBytesOfThePrettyDocument)
+{
+    CaptureMetadata plain;
+    plain.isFavorite = true;
+
+    CaptureMetadata full;
+    full.tags = {QStringLiteral("client/a"), QStringLiteral("Ünïcode ✓ 日本"), QString()};
+    full.notes = QStringLiteral("line\nnext\t\"quoted\" back\\slash \b\f\r ctrl\x01\x1f del\x7f");
+    full.sourceURL = QStringLiteral("https://shop.example/p?q=1&r=</script>");
+    full.viewport = QStringLiteral("Phone · 390 × 844");
+    full.kind = CaptureKind::selectedArea;
+    full.lastViewedAt = Date::fromReferenceSeconds(757382400.0);
+    full.appliedRuleIDs = {QStringLiteral("8D6B0E5C-7A1B-4C37-9A57-1D7C1F3E2B10"), QStringLiteral("x")};
+
+    // Lone surrogates, emoji, and dates that are fractions, negative, tiny,
+    // huge and not finite.
+    CaptureMetadata odd;
+    odd.notes = QString(QChar(0xD800)) + QStringLiteral("x") + QString(QChar(0xDC00)) + QStringLiteral("😀");
+    odd.tags = {QString(QChar(0xDFFF))};
+    const double dates[] = {0.1, -0.0, -1234.5678, 5e-324, 1.7976931348623157e308, 1e21, 123456789012345678.0,
+                            std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+
+    MetadataFileContents::Entries entries;
+    entries.insert(QStringLiteral("/lib/b.png"), plain);
+    entries.insert(QStringLiteral("/lib/a.png"), full);
+    entries.insert(QStringLiteral("/lib/Ä.png"), odd);
+    entries.insert(QStringLiteral("/lib/Z.png"), odd);
+    entries.insert(QStringLiteral("/lib/\"quoted\"\\.png"), plain);
+    int index = 0;
+    for (const double seconds : dates) {
+        CaptureMetadata dated;
+        dated.lastViewedAt = Date::fromReferenceSeconds(seconds);
+        entries.insert(QStringLiteral("/lib/dated %1.png").arg(index++), dated);
+    }
+    // Two ids that are the same in UTF-8: one record is written.
+    entries.insert(QString(QChar(0xD800)) + QStringLiteral("/one"), plain);
+    entries.insert(QString(QChar(0xDBFF)) + QStringLiteral("/one"), full);
+
+    MetadataFileContents::ProjectAppearances appearances;
+    appearances.insert(QStringLiteral("/lib/Work"), ContainerAppearance{ContainerIcon::folder, ContainerColor::teal});
+    appearances.insert(QStringLiteral("/lib/Ärger"), ContainerAppearance{});
+
+    struct Case {
+        const char *name;
+        MetadataFileContents::Entries entries;
+        MetadataFileContents::ProjectAppearances appearances;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}},
+        {"records only", entries, {}},
+        {"appearances only", {}, appearances},
+        {"both", entries, appearances},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MetadataFileEncoder::encode(c.entries, c.appearances, MetadataStore::fileVersion),
+                  referenceBytes(c.entries, c.appearances));
+    }
+}
