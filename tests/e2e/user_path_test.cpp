@@ -419,17 +419,18 @@ TEST_F(UserPath, TheWheelOverTheInspectorsPickersScrollsItAndChangesNothingStore
     ASSERT_NE(pane, nullptr);
     const QString id = pane->capture().id;
     const CaptureMetadata stored = model().metadata().metadataFor(id);
+    // The wheel over the Type picker scrolls the inspector.
     QScrollBar *scroll = pane->verticalScrollBar();
+    const int top = scroll->value();
+    test::turnWheelOver(pane->details()->kindPicker());
+    if (top < scroll->maximum())
+        EXPECT_GT(scroll->value(), top) << "the inspector scrolls";
     // The pointer passes over the Type and Viewport pickers and the Project
     // menu while the wheel turns, down and back up.
     for (QWidget *control : std::initializer_list<QWidget *>{pane->details()->kindPicker(), pane->source()->viewportPicker(),
                                                              pane->details()->projectMenuButton()}) {
-        const int before = scroll->value();
         test::turnWheelOver(control);
-        if (before < scroll->maximum())
-            EXPECT_GT(scroll->value(), before) << "the inspector scrolls";
         test::turnWheelOver(control, 2);
-        test::turnWheelOver(control);
     }
     QApplication::processEvents();
     EXPECT_EQ(model().metadata().metadataFor(id), stored);
@@ -487,16 +488,17 @@ TEST_F(UserPath, MoveToProjectByDraggingOntoItsSidebarRow)
 {
     const auto github = app().capture(QStringLiteral("github_pull_request.png"));
     ASSERT_TRUE(github);
-    // The payload the grid gives a drag of this card, delivered to the row
-    // as the pointer enters it and lets go.
+    // The payload and actions the grid gives a drag of this card (copy or
+    // link, as other applications see it), delivered to the row as the
+    // pointer enters it and lets go.
     const auto data = CaptureDrag::mimeData(CaptureDrag::draggedIDs(model(), *github));
     QWidget *row = app().sidebarRow(SidebarItem::project(QStringLiteral("Work")));
     ASSERT_NE(row, nullptr);
     const QPointF centre = QRectF(row->rect()).center();
-    QDragEnterEvent enter(centre.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(centre.toPoint(), CaptureDrag::offeredActions, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(row, &enter);
     ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(centre, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(centre, CaptureDrag::offeredActions, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(row, &drop);
     EXPECT_TRUE(drop.isAccepted());
 

@@ -133,6 +133,7 @@ TEST_F(InspectorViewTest, TheWheelOverThePickersScrollsThePaneAndStoresNothing)
     QScrollBar *scroll = pane()->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
     for (QComboBox *picker : { pane()->details()->kindPicker(), pane()->source()->viewportPicker() }) {
+        ASSERT_FALSE(picker->hasFocus());
         const int before = scroll->value();
         test::turnWheelOver(picker);
         EXPECT_GT(scroll->value(), before) << picker->currentText().toStdString();
