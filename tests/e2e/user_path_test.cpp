@@ -755,7 +755,10 @@ TEST_F(UserPath, ARuleFilesNewCapturesWhileTheDesktopIsConnected)
     ASSERT_EQ(enumPickerSelection<RuleEditorView::ActionKind>(*editor->actionPicker()),
               RuleEditorView::ActionKind::moveToProject);
     QComboBox *projects = editor->projectPicker();
-    focus(projects);
+    // Tab through the editor to the project picker.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != projects; ++i)
+        app().key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), projects);
     while (projects->currentText() != QStringLiteral("Work")) {
         const int before = projects->currentIndex();
         QTest::keyClick(projects, before < projects->findText(QStringLiteral("Work")) ? Qt::Key_Down : Qt::Key_Up);
