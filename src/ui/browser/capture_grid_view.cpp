@@ -63,8 +63,10 @@ CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *th
     // The grid paints every pixel of its viewport itself (see paintEvent()),
     // so nothing beneath is painted first only to be covered by the cards.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(localize(QStringLiteral("Captures")));
+    // Before the name: naming the grid while a screen reader listens makes
+    // its accessible interface, which must already be the grid's own.
     CaptureGridAccessibility::install();
+    setAccessibleName(localize(QStringLiteral("Captures")));
 
     scrollAnimation_.setDuration(scrollDurationMs);
     scrollAnimation_.setEasingCurve(easeOut());
