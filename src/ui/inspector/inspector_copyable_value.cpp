@@ -4,6 +4,7 @@
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -133,7 +134,9 @@ void CopyableValue::setDidCopy(bool value)
 void CopyableValue::layoutText()
 {
     const qreal width = this->width() - button_->width() - layout()->spacing();
-    const QString shown = middleElidedLines(text_, label_->font(), width, maxLines).join(QLatin1Char('\n'));
+    const QStringList lines = middleElidedLines(text_, label_->font(), width, maxLines);
+    TextFitProbe::report(this, text_, lines.join(QString()));
+    const QString shown = lines.join(QLatin1Char('\n'));
     if (shown != label_->text())
         label_->setText(shown);
 }

@@ -6,6 +6,7 @@
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/phosphor_image.h"
 
 #include <QAccessible>
@@ -81,7 +82,7 @@ protected:
         painter.setPen(SystemColors::primaryLabel().resolved(appearance));
         const QRectF title(padding, square.bottom() + spacing, width() - 2 * padding, QFontMetricsF(kitFont(15, QFont::DemiBold)).height());
         painter.drawText(title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QFontMetricsF(painter.font()).elidedText(title_, Qt::ElideRight, title.width()));
+                         elidedText(QFontMetricsF(painter.font()), title_, Qt::ElideRight, title.width(), painter));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "foundation/palette.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QEvent>
@@ -72,14 +73,14 @@ void OnboardingSidebarFooter::paintEvent(QPaintEvent *)
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     painter.drawText(QRectF(left, status.top(), textWidth, statusMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     statusMetrics.elidedText(statusLine(), Qt::ElideRight, textWidth));
+                     elidedText(statusMetrics, statusLine(), Qt::ElideRight, textWidth, painter));
     if (const auto line = freeLine()) {
         const QFontMetricsF freeMetrics(freeFont());
         painter.setFont(freeFont());
         painter.setPen(secondary);
         painter.drawText(QRectF(left, status.top() + statusMetrics.height() + lineSpacing, textWidth, freeMetrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         freeMetrics.elidedText(*line, Qt::ElideRight, textWidth));
+                         elidedText(freeMetrics, *line, Qt::ElideRight, textWidth, painter));
     }
 }
 

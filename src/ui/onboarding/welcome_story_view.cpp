@@ -10,6 +10,7 @@
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/onboarding/story_artwork.h"
 #include "ui/onboarding/story_chip_row.h"
 #include "ui/onboarding/story_continue_button.h"
@@ -39,7 +40,10 @@ void fitText(QLabel *label, const QString &text)
 {
     const QFontMetricsF metrics(label->font());
     const int lines = std::max(1, int(label->height() / metrics.lineSpacing()));
-    label->setText(ElidedTextBox::elidedLines(text, label->font(), label->width(), lines).join(QLatin1Char('\n')));
+    bool isCut = false;
+    const QStringList shown = ElidedTextBox::elidedLines(text, label->font(), label->width(), lines, &isCut);
+    TextFitProbe::report(label, text, isCut ? shown.join(QLatin1Char(' ')) : text);
+    label->setText(shown.join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "ui/organise/duplicates/duplicate_group_card.h"
 
-#include "ui/kit/confirmation_dialog.h"
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "library/library_view_model.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/elided_line_cache.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/hover_button.h"
-#include "ui/kit/elided_line_cache.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/painted_button.h"
@@ -16,6 +16,7 @@
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/kit/thumbnail_loader.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/system_symbol.h"
@@ -585,12 +586,13 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
         HeaderTexts texts;
         texts.freed = freedText();
         const qreal freedWidth = fonts.sizeMetrics.horizontalAdvance(texts.freed);
-        texts.title = fonts.titleMetrics.elidedText(titleText(), Qt::ElideRight,
-                                                    header.width() - freedWidth - DuplicateCardLayout::spacerMinimum);
+        texts.title = elidedText(fonts.titleMetrics, titleText(), Qt::ElideRight,
+                                 header.width() - freedWidth - DuplicateCardLayout::spacerMinimum, painter);
         texts.eachLeft = header.left() + fonts.titleMetrics.horizontalAdvance(texts.title) + DuplicateCardLayout::headerSpacing;
         texts.freedLeft = header.right() - freedWidth;
-        texts.each = fonts.sizeMetrics.elidedText(
-            eachText(), Qt::ElideRight, std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft));
+        texts.each = elidedText(fonts.sizeMetrics, eachText(), Qt::ElideRight,
+                                std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft),
+                                painter);
         texts.status = status();
         header_ = std::move(texts);
     }
@@ -701,8 +703,10 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     const QRectF name = layout_.nameRect();
     const QRectF folder = layout_.folderRect();
     if (tile.elidedWidth != name.width()) {
-        tile.shownName = fonts.nameMetrics.elidedText(singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width());
-        tile.shownFolder = fonts.detailMetrics.elidedText(singleLineText(tile.folder), Qt::ElideMiddle, folder.width());
+        tile.shownName = elidedText(fonts.nameMetrics, singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width(),
+                                    painter);
+        tile.shownFolder = elidedText(fonts.detailMetrics, singleLineText(tile.folder), Qt::ElideMiddle, folder.width(),
+                                      painter);
         tile.elidedWidth = name.width();
     }
     // Single elided lines drawn at their baselines, centred down their rows as
@@ -718,8 +722,16 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     painter.drawText(baselineIn(folder, fonts.detailMetrics), tile.shownFolder);
     painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
     // At most two lines; a longer line is cut at the second.
-    painter.setClipRect(layout_.locationRect(), Qt::IntersectClip);
-    painter.drawText(layout_.locationRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tile.location);
+    const QRectF location = layout_.locationRect();
+    constexpr int locationFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    if (TextFitProbe::isRecording()) {
+        // The lines shown are shown whole.
+        const QRectF needed = painter.boundingRect(QRectF(location.topLeft(), QSizeF(location.width(), 1e6)), locationFlags,
+                                                   tile.location);
+        TextFitProbe::report(this, tile.location, needed.height() > location.height() + 0.5 ? QString() : tile.location);
+    }
+    painter.setClipRect(location, Qt::IntersectClip);
+    painter.drawText(location, locationFlags, tile.location);
     painter.restore();
 }
 
