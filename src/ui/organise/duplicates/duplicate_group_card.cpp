@@ -1,14 +1,14 @@
 #include "ui/organise/duplicates/duplicate_group_card.h"
 
+#include "ui/kit/confirmation_dialog.h"
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "library/library_view_model.h"
-#include "ui/kit/confirmation_dialog.h"
 #include "ui/kit/continuous_corners.h"
-#include "ui/kit/elided_line_cache.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/hover_button.h"
+#include "ui/kit/elided_line_cache.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/painted_button.h"
@@ -16,10 +16,10 @@
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
-#include "ui/kit/text_fit_probe.h"
 #include "ui/kit/thumbnail_loader.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/system_symbol.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -274,10 +274,7 @@ DuplicateGroupCard::Tile &DuplicateGroupCard::tileAt(int copy)
 
 void DuplicateGroupCard::measureButtons()
 {
-    openWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Open")), tileButtonStyle(false)).width();
-    revealWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Reveal")), tileButtonStyle(false)).width();
-    keepWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keep This")), tileButtonStyle(false)).width();
-    keepingWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keeping")), tileButtonStyle(true)).width();
+    actionWidths_ = DuplicateCardLayout::actionWidths();
 }
 
 void DuplicateGroupCard::runTileButton(int index)
@@ -393,17 +390,14 @@ void DuplicateGroupCard::placeChildren()
                                trashSize.height()).toRect());
     menuButton_->move(QPointF(trash_->x() - DuplicateCardLayout::footerSpacing - DuplicateCardLayout::menuWidth,
                               centre - DuplicateCardLayout::menuHeight / 2).toPoint());
-    // The buttons lie on whole points, as widgets would.
-    const QRectF row = layout_.actionRowRect();
-    const int height = int(DuplicateCardLayout::actionHeight);
-    const int spacing = int(DuplicateCardLayout::actionSpacing);
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         Tile &tile = *tiles_[size_t(copy)];
-        const QRect frame = row.translated(layout_.tileRect(copy).topLeft()).toAlignedRect();
-        tile.open.setGeometry(QRect(frame.left(), frame.top(), openWidth_, height));
-        tile.reveal.setGeometry(QRect(frame.left() + openWidth_ + spacing, frame.top(), revealWidth_, height));
-        const int keepWidth = isKept(copy) ? keepingWidth_ : keepWidth_;
-        tile.keep.setGeometry(QRect(frame.left() + frame.width() - keepWidth, frame.top(), keepWidth, height));
+        const QPointF corner = layout_.tileRect(copy).topLeft();
+        const QPoint origin(int(std::floor(corner.x())), int(std::floor(corner.y())));
+        const DuplicateCardLayout::ActionFrames frames = layout_.actionFrames(actionWidths_, isKept(copy));
+        tile.open.setGeometry(frames.open.translated(origin));
+        tile.reveal.setGeometry(frames.reveal.translated(origin));
+        tile.keep.setGeometry(frames.keep.translated(origin));
     }
 }
 
@@ -587,12 +581,11 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
         texts.freed = freedText();
         const qreal freedWidth = fonts.sizeMetrics.horizontalAdvance(texts.freed);
         texts.title = elidedText(fonts.titleMetrics, titleText(), Qt::ElideRight,
-                                 header.width() - freedWidth - DuplicateCardLayout::spacerMinimum, painter);
+                                                    header.width() - freedWidth - DuplicateCardLayout::spacerMinimum, painter);
         texts.eachLeft = header.left() + fonts.titleMetrics.horizontalAdvance(texts.title) + DuplicateCardLayout::headerSpacing;
         texts.freedLeft = header.right() - freedWidth;
-        texts.each = elidedText(fonts.sizeMetrics, eachText(), Qt::ElideRight,
-                                std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft),
-                                painter);
+        texts.each = elidedText(fonts.sizeMetrics, 
+            eachText(), Qt::ElideRight, std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft), painter);
         texts.status = status();
         header_ = std::move(texts);
     }
@@ -703,10 +696,8 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     const QRectF name = layout_.nameRect();
     const QRectF folder = layout_.folderRect();
     if (tile.elidedWidth != name.width()) {
-        tile.shownName = elidedText(fonts.nameMetrics, singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width(),
-                                    painter);
-        tile.shownFolder = elidedText(fonts.detailMetrics, singleLineText(tile.folder), Qt::ElideMiddle, folder.width(),
-                                      painter);
+        tile.shownName = elidedText(fonts.nameMetrics, singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width(), painter);
+        tile.shownFolder = elidedText(fonts.detailMetrics, singleLineText(tile.folder), Qt::ElideMiddle, folder.width(), painter);
         tile.elidedWidth = name.width();
     }
     // Single elided lines drawn at their baselines, centred down their rows as
