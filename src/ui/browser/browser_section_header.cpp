@@ -6,6 +6,7 @@
 #include "ui/browser/fit_or_nothing_label.h"
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/container_icon_chip.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/sidebar_add_button.h"
@@ -41,8 +42,8 @@ BrowserSectionHeader::BrowserSectionHeader(LibraryViewModel &library, bool shows
     titleRow_->setSpacing(12);
     titleColumn_ = new QVBoxLayout;
     titleColumn_->setSpacing(1);
-    title_ = new QLabel;
-    title_->setTextFormat(Qt::PlainText);
+    // A title longer than the header is cut short with an ellipsis.
+    title_ = new ElidedLabel;
     title_->setFont(kitFont(titleSize, QFont::Bold));
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     title_->setAccessibleDescription(QStringLiteral("heading"));
