@@ -9,50 +9,24 @@
 // then carry the locale in their names ("settings-de-light@1x.png").
 
 #include "gallery_sheet.h"
-#include "sheet_render.h"
 
 #include "foundation/localization.h"
-#include "foundation/palette.h"
-#include "ui/kit/interface_style.h"
-#include "ui/kit/interface_font.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QStyleFactory>
 #include <cstdio>
 
 namespace glimora::gallery {
 
 namespace {
 
-void applyAppearance(EffectiveAppearance appearance)
-{
-    Palette::setCurrentAppearance(appearance);
-    QApplication::setPalette(Palette::interfacePalette(appearance));
-}
-
-// The language named by a locale ("de", "pt_BR") or a stored raw value.
-std::optional<AppLanguage> languageNamed(const QString &name)
-{
-    if (const std::optional<AppLanguage> language = fromRaw<AppLanguage>(name))
-        return language;
-    const std::optional<QString> code = supportedLanguageCode(name);
-    for (const AppLanguage language : allCases<AppLanguage>()) {
-        if (code && language != AppLanguage::system && localeIdentifier(language) == *code)
-            return language;
-    }
-    return std::nullopt;
-}
-
 bool renderSheet(const GallerySheet &sheet, const QString &suffix, EffectiveAppearance appearance, int scale,
                  const QDir &folder)
 {
     applyAppearance(appearance);
-    std::unique_ptr<QWidget> widget(sheet.make());
-    widget->setPalette(QApplication::palette());
-    const QSize size = showSheetWidget(*widget, sheet.size);
-    const QImage image = renderSheetWidget(*widget, size, scale);
+    const std::unique_ptr<QWidget> widget = showSheet(sheet);
+    const QImage image = renderShown(*widget, scale);
     const QString fileName = QStringLiteral("%1%2-%3@%4x.png")
                                  .arg(sheet.name, suffix, appearance == EffectiveAppearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
                                  .arg(scale);
@@ -70,9 +44,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The application's own style and font, as the app sets them.
-    QApplication::setStyle(new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-    applyInterfaceFont();
+    gallery::applyInterfaceLook();
     QStringList arguments = QApplication::arguments();
     const auto usage = [] {
         std::fprintf(stderr, "usage: glimora-gallery [--language <de|fr|ja|…>] <output folder> [name filter]\n");

@@ -15,6 +15,7 @@
 #include "ui/browser/fit_or_nothing_label.h"
 #include "ui/browser/menu_picker_button.h"
 #include "ui/browser/opacity_reveal.h"
+#include "ui/kit/flow_layout.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/view_mode_switch.h"
 #include "ui/organise/duplicates/duplicates_review_view.h"
@@ -164,9 +165,7 @@ ProjectsSection::ProjectsSection(CaptureBrowserView &browser, QWidget *parent) :
 {
     addHeader(true);
     auto *pickers = new QWidget;
-    auto *pickerRow = new QHBoxLayout(pickers);
-    pickerRow->setContentsMargins(0, 0, 0, 0);
-    pickerRow->setSpacing(10);
+    auto *pickerRow = new FlowLayout(10, pickers);
     sort_ = new MenuPickerButton(
         [] { return localize(QStringLiteral("Sort by")); },
         [] {

@@ -7,6 +7,7 @@
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/heading_accessibility.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/tone_label.h"
 #include "ui/kit/motion.h"
@@ -43,8 +44,8 @@ BrowserSectionHeader::BrowserSectionHeader(LibraryViewModel &library, bool shows
     titleRow_->setSpacing(12);
     titleColumn_ = new QVBoxLayout;
     titleColumn_->setSpacing(1);
-    title_ = new QLabel;
-    title_->setTextFormat(Qt::PlainText);
+    // A title longer than the header is cut short with an ellipsis.
+    title_ = new ElidedLabel;
     title_->setFont(kitFont(titleSize, QFont::Bold));
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     markAsHeading(title_);

@@ -2,18 +2,17 @@
 
 #include "foundation/localization.h"
 #include "ui/browser/menu_picker_button.h"
+#include "ui/kit/flow_layout.h"
 #include "ui/kit/view_mode_switch.h"
 #include "ui/organise/smart_refine_controls.h"
 
-#include <QHBoxLayout>
 
 namespace glimora {
 
 CaptureControls::CaptureControls(const Values &values, QWidget *parent) : QWidget(parent)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
+    // On one line while they fit, wrapping where the column is narrower.
+    auto *row = new FlowLayout(spacing, this);
     refine_ = new SmartRefineControls(values.refineTime, values.refineShape);
     sort_ = new MenuPickerButton(
         [] { return localize(QStringLiteral("Sort by")); },

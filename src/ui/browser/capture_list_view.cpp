@@ -64,10 +64,12 @@ CaptureListView::CaptureListView(LibraryViewModel &library, ThumbnailService *th
     QHeaderView *header = horizontalHeader();
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
-    header->setStretchLastSection(true);
+    // The name takes what the other columns leave, so every column shows.
+    header->setStretchLastSection(false);
     header->setMinimumSectionSize(columnWidths[CaptureItemModel::formatColumn].minimum);
     for (int column = 0; column < CaptureItemModel::columnCount_; ++column)
         header->resizeSection(column, idealWidth(column));
+    header->setSectionResizeMode(CaptureItemModel::nameColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(CaptureItemModel::formatColumn, QHeaderView::Fixed);
     // Each column keeps its own minimum; none has a maximum.
     connect(header, &QHeaderView::sectionResized, this, [header](int column, int, int width) {
@@ -97,6 +99,34 @@ int CaptureListView::minimumWidth(int column)
 int CaptureListView::idealWidth(int column)
 {
     return columnWidths[column].ideal;
+}
+
+void CaptureListView::fitColumns()
+{
+    // The name keeps its minimum: the other columns give up width for it,
+    // the last first, down to their own minimums; with room to spare they
+    // take their ideal widths back.
+    QHeaderView *header = horizontalHeader();
+    int others = 0;
+    for (int column = 0; column < CaptureItemModel::columnCount_; ++column) {
+        if (column != CaptureItemModel::nameColumn)
+            others += header->sectionSize(column);
+    }
+    int spare = viewport()->width() - minimumWidth(CaptureItemModel::nameColumn) - others;
+    for (int column = CaptureItemModel::columnCount_ - 1; column > CaptureItemModel::nameColumn && spare != 0; --column) {
+        const int size = header->sectionSize(column);
+        const int wanted = std::clamp(size + spare, minimumWidth(column), std::max(size, idealWidth(column)));
+        if (wanted != size) {
+            header->resizeSection(column, wanted);
+            spare -= wanted - size;
+        }
+    }
+}
+
+void CaptureListView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 // ---- Selection ------------------------------------------------------------------

@@ -50,6 +50,8 @@ public:
     // The minimum and ideal width of a column (the Format column is fixed).
     static int minimumWidth(int column);
     static int idealWidth(int column);
+    // Fits the columns to the view's width, the name taking what is left.
+    void fitColumns();
 
     // What a double-click on a row opens: every capture of the set the
     // click was made on (the selection when the row is in it).
@@ -60,6 +62,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -8,6 +8,7 @@
 #include "ui/inspector/inspector_section_header.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/flow_layout.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
@@ -35,15 +36,15 @@ QString chipText(const QString &tag)
 } // namespace
 
 InspectorTagChip::InspectorTagChip(const QString &tag, QWidget *parent)
-    : QWidget(parent), tag_(tag), text_(new QLabel(chipText(tag))),
+    : QWidget(parent), tag_(tag), text_(new ElidedLabel(chipText(tag))),
       removeButton_(new InspectorSymbolButton(QStringLiteral("xmark"), symbolSize, InspectorSymbolButton::secondary()))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding - 3, verticalPadding);
     row->setSpacing(spacing - 3);
-    text_->setTextFormat(Qt::PlainText);
     text_->setFont(kitFont(fontSize));
-    row->addWidget(text_, 0, Qt::AlignVCenter);
+    // A tag longer than the column is cut short; its remove button stays.
+    row->addWidget(text_, 1, Qt::AlignVCenter);
     row->addWidget(removeButton_, 0, Qt::AlignVCenter);
     removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
     connect(removeButton_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(tag_); });

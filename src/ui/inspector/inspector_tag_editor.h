@@ -11,6 +11,7 @@ class QLineEdit;
 
 namespace glimora {
 
+class ElidedLabel;
 class FlowLayout;
 class InspectorSectionHeader;
 class LibraryViewModel;
@@ -41,7 +42,7 @@ protected:
 
 private:
     QString tag_;
-    QLabel *text_;
+    ElidedLabel *text_;
     QAbstractButton *removeButton_;
 };
 

@@ -11,6 +11,7 @@
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -237,11 +238,11 @@ void ContainerRow::paintEvent(QPaintEvent *)
     painter.setFont(titleFont());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     painter.drawText(QRectF(textLeft, textTop, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::TextSingleLine,
-                     titleMetrics.elidedText(title(), Qt::ElideRight, textWidth));
+                     elidedText(titleMetrics, title(), Qt::ElideRight, textWidth, painter));
     painter.setFont(summaryFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
     painter.drawText(QRectF(textLeft, textTop + titleMetrics.height() + textSpacing, textWidth, summaryMetrics.height()),
-                     Qt::AlignLeft | Qt::TextSingleLine, summaryMetrics.elidedText(summaryText(), Qt::ElideRight, textWidth));
+                     Qt::AlignLeft | Qt::TextSingleLine, elidedText(summaryMetrics, summaryText(), Qt::ElideRight, textWidth, painter));
 }
 
 bool ContainerRow::hitButton(const QPoint &position) const

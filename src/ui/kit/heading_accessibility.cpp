@@ -1,5 +1,7 @@
 #include "ui/kit/heading_accessibility.h"
 
+#include "ui/kit/elided_label.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -18,6 +20,8 @@ public:
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                return label->text();
+            if (const auto *label = qobject_cast<const ElidedLabel *>(widget()))
                 return label->text();
         }
         return QAccessibleWidget::text(kind);
@@ -41,6 +45,12 @@ void markAsHeading(QWidget *title)
     }();
     Q_UNUSED(installed);
     title->setProperty(headingProperty, true);
+    // A title that announced itself before it was marked (naming it does) may
+    // have a plain interface already: drop it, so the next query makes the
+    // heading's.
+    if (QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(title);
+        existing && existing->role() != QAccessible::Heading)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
 } // namespace glimora

@@ -6,6 +6,7 @@
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -147,7 +148,7 @@ QString OptionCard::shownDetailValue() const
 {
     if (!hasDetailLine())
         return {};
-    return QFontMetricsF(detailFont()).elidedText(*detailValue_, Qt::ElideMiddle, geometryFor(width()).detailValue.width());
+    return elidedText(QFontMetricsF(detailFont()), *detailValue_, Qt::ElideMiddle, geometryFor(width()).detailValue.width(), this);
 }
 
 QSize OptionCard::sizeHint() const

@@ -7,6 +7,7 @@
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/decorative_accessibility.h"
 #include "ui/vector/phosphor_image.h"
 
@@ -83,7 +84,7 @@ protected:
         painter.setPen(SystemColors::primaryLabel().resolved(appearance));
         const QRectF title(padding, square.bottom() + spacing, width() - 2 * padding, QFontMetricsF(kitFont(15, QFont::DemiBold)).height());
         painter.drawText(title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QFontMetricsF(painter.font()).elidedText(title_, Qt::ElideRight, title.width()));
+                         elidedText(QFontMetricsF(painter.font()), title_, Qt::ElideRight, title.width(), painter));
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "ui/inspector/inspector_source_section.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/glimora_text_field.h"
 
 #include <QApplication>
@@ -424,7 +425,7 @@ TEST(TagEditor, AnotherCapturesTagsReuseTheChipsInTheirOrder)
         QStringList tags;
         for (InspectorTagChip *chip : editor.chipViews()) {
             EXPECT_EQ(chip->removeButton()->accessibleName(), "Remove tag " + chip->tag());
-            EXPECT_EQ(chip->findChild<QLabel *>()->text(), chip->tag());
+            EXPECT_EQ(chip->findChild<ElidedLabel *>()->text(), chip->tag());
             tags << chip->tag();
         }
         return tags;

@@ -6,6 +6,7 @@
 #include "model/container_icon.h"
 #include "services/collection_store.h"
 #include "ui/browser/content_unavailable_view.h"
+#include "ui/browser/menu_title.h"
 #include "ui/kit/container_card.h"
 #include "ui/kit/container_overview.h"
 #include "ui/kit/container_row.h"
@@ -136,7 +137,7 @@ void CollectionsOverviewContent::buildMenu(QMenu &menu, int index) const
     const QUuid id = collection.id;
     QObject::connect(menu.addAction(localize(QStringLiteral("Open"))), &QAction::triggered, &menu,
                      [library, id] { library->setSidebarSelection(SidebarItem::collection(id)); });
-    QObject::connect(menu.addAction(localize(QStringLiteral("Edit Icon & Color…"))), &QAction::triggered, &menu,
+    QObject::connect(menu.addAction(plainMenuTitle(localize(QStringLiteral("Edit Icon & Color…")))), &QAction::triggered, &menu,
                      [library, collection] { library->setActiveModal(LibraryViewModel::Modal::renameCollection(collection)); });
     menu.addSeparator();
     QAction *remove = menu.addAction(localize(QStringLiteral("Delete Collection…")));

@@ -138,10 +138,7 @@ private:
     QRectF visibleArea_;
     PaintedButtonSet *tileButtons_;
     // The widths of the tiles' button labels, measured once per language.
-    int openWidth_ = 0;
-    int revealWidth_ = 0;
-    int keepWidth_ = 0;
-    int keepingWidth_ = 0;
+    DuplicateCardLayout::ActionWidths actionWidths_;
     QAbstractButton *menuButton_;
     GlimoraButton *trash_;
     QPointer<ConfirmationDialog> confirmation_;

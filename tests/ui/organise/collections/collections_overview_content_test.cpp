@@ -235,7 +235,9 @@ TEST(CollectionsOverviewContent, TheCollectionMenuOpensEditsAndAsksToDelete)
     const QList<QAction *> actions = menu.actions();
     ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Open"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Edit Icon & Color…"));
+    // "&" doubled, so the menu shows it rather than taking it for a
+    // mnemonic mark ("Edit Icon _Color…").
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Edit Icon && Color…"));
     EXPECT_TRUE(actions[2]->isSeparator());
     EXPECT_EQ(actions[3]->text(), QStringLiteral("Delete Collection…"));
     EXPECT_TRUE(InterfaceStyle::isDestructive(*actions[3]));
