@@ -172,15 +172,20 @@ QImage freshRender(const GallerySheet &sheet, const Look &look)
     return fresh.render();
 }
 
-TEST_P(LiveSwitch, AppearanceAndLanguageSwitchesMatchAFreshBuild)
+TEST_P(LiveSwitch, AppearanceSwitchesMatchAFreshBuild)
 {
     const QImage light = freshRender(sheet(), lightEnglish);
     const QImage dark = freshRender(sheet(), darkEnglish);
-    const QImage german = freshRender(sheet(), lightGerman);
     expectSwitchMatches(darkEnglish, lightEnglish, light);
     expectSwitchMatches(lightEnglish, darkEnglish, dark);
+}
+
+TEST_P(LiveSwitch, LanguageSwitchesMatchAFreshBuild)
+{
+    const QImage english = freshRender(sheet(), lightEnglish);
+    const QImage german = freshRender(sheet(), lightGerman);
     expectSwitchMatches(lightEnglish, lightGerman, german);
-    expectSwitchMatches(lightGerman, lightEnglish, light);
+    expectSwitchMatches(lightGerman, lightEnglish, english);
 }
 
 std::vector<int> sheetIndexes()
