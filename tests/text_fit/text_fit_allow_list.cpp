@@ -31,6 +31,7 @@ constexpr Allowance allowances[] = {
     {Finding::Kind::elided, "SidebarNavRow"},
     {Finding::Kind::elided, "SidebarProjectRow"},
     {Finding::Kind::elided, "ContainerRow"},
+    {Finding::Kind::elided, "RuleRow > QWidget > QWidget#ruleName"},
     {Finding::Kind::elided, "ElidedLabel"},
     {Finding::Kind::elided, "CollectionChip > QAbstractButton"},
     // An introduction card's text has a line limit.

@@ -34,16 +34,30 @@ void ElidedTextBox::setMinimumScale(qreal scale)
     update();
 }
 
-int ElidedTextBox::linesNeeded(const QString &text, const QFont &font, qreal width)
+namespace {
+
+// `text` wrapped at words, else anywhere, to `width`; `eachLine` sees each line.
+template <typename EachLine>
+void wrapLines(const QString &text, const QFont &font, qreal width, EachLine eachLine)
 {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    int count = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        eachLine(line);
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+int ElidedTextBox::linesNeeded(const QString &text, const QFont &font, qreal width)
+{
+    int count = 0;
+    wrapLines(text, font, width, [&](const QTextLine &line) {
         // A word broken inside itself does not fit either (a break after a
         // hyphen is a word's own).
         if (line.textStart() > 0) {
@@ -52,9 +66,15 @@ int ElidedTextBox::linesNeeded(const QString &text, const QFont &font, qreal wid
                 count += 1000;
         }
         ++count;
-    }
-    layout.endLayout();
+    });
     return count;
+}
+
+qreal ElidedTextBox::wrappedHeight(const QString &text, const QFont &font, qreal width)
+{
+    qreal height = 0;
+    wrapLines(text, font, width, [&](const QTextLine &line) { height += line.height(); });
+    return std::ceil(height);
 }
 
 int ElidedTextBox::fittingLines(const QFont &font, const QSizeF &size) const

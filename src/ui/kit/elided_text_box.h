@@ -30,6 +30,10 @@ public:
     // The lines `text` wraps to at `width`, a word broken inside itself
     // counting as a thousand (it does not fit either).
     static int linesNeeded(const QString &text, const QFont &font, qreal width);
+    // The height `text` takes wrapped to `width`: the lines' own heights,
+    // which follow the font that draws each glyph (a Japanese line is
+    // taller than the Latin font's line spacing says).
+    static qreal wrappedHeight(const QString &text, const QFont &font, qreal width);
     // `isCut`, when given, tells whether the last line was cut short.
     static QStringList elidedLines(const QString &text, const QFont &font, qreal width, int maxLines,
                                    bool *isCut = nullptr);
