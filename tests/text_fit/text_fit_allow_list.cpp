@@ -32,6 +32,8 @@ constexpr Allowance allowances[] = {
     {Finding::Kind::elided, "SidebarProjectRow"},
     {Finding::Kind::elided, "ContainerRow"},
     {Finding::Kind::elided, "RuleRow > QWidget > QWidget#ruleName"},
+    // The sidebar footer's count line is one line; its figures wrap.
+    {Finding::Kind::elided, "StorageSummaryView"},
     {Finding::Kind::elided, "ElidedLabel"},
     {Finding::Kind::elided, "CollectionChip > QAbstractButton"},
     // An introduction card's text has a line limit.
@@ -55,7 +57,6 @@ constexpr Allowance allowances[] = {
     // overview introductions' title and card texts are cut in the longer
     // languages; a row of the capture inspector (the action buttons) is
     // wider than the column in German.
-    {Finding::Kind::elided, "StorageSummaryView"},
     {Finding::Kind::elided, "ElidedTextBox"},
     {Finding::Kind::elided, "IntroView > QWidget > QWidget > QWidget"},
     {Finding::Kind::outside, "CaptureInspector > QWidget > QWidget"},
