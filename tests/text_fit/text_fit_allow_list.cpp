@@ -59,7 +59,6 @@ constexpr Allowance allowances[] = {
     // wider than the column in German.
     {Finding::Kind::elided, "ElidedTextBox"},
     {Finding::Kind::elided, "IntroView > QWidget > QWidget > QWidget"},
-    {Finding::Kind::outside, "CaptureInspector > QWidget > QWidget"},
 };
 
 } // namespace
