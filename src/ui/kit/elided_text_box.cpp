@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace glimora {
 
@@ -103,6 +104,19 @@ QFont ElidedTextBox::shownFont(const QSizeF &size) const
             return font;
     }
     return font;
+}
+
+qreal ElidedTextBox::neededHeight(qreal width, qreal least) const
+{
+    const QSizeF box(width, least);
+    const QFont font = shownFont(box);
+    bool isCut = false;
+    elidedLines(text_, font, width, fittingLines(font, box), &isCut);
+    if (!isCut)
+        return least;
+    const int lines = int(elidedLines(text_, font, width, std::numeric_limits<int>::max()).size());
+    const qreal lineHeight = QFontMetricsF(font).height() + extraLineSpacing_;
+    return std::max(least, std::ceil(lines * lineHeight - extraLineSpacing_));
 }
 
 QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, qreal width, int maxLines, bool *isCut)

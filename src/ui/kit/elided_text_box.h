@@ -24,6 +24,10 @@ public:
     // smaller one where that lets the whole text fit.
     QFont shownFont(const QSizeF &size) const;
     QFont shownFont() const { return shownFont(size()); }
+    // The height of a box `width` wide that shows the whole text: `least`
+    // when the text fits there (drawn smaller if need be), else as many
+    // lines of the smallest font as the text wraps to.
+    qreal neededHeight(qreal width, qreal least) const;
     // The lines shown in a box of `size`, the last one elided if needed.
     QStringList shownLines(const QSizeF &size) const;
     QStringList shownLines() const { return shownLines(size()); }
