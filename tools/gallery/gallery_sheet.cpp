@@ -51,6 +51,16 @@ std::optional<AppLanguage> languageNamed(const QString &name)
     return std::nullopt;
 }
 
+AppLanguage currentLanguage()
+{
+    const QLocale current = Localization::shared().locale();
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        if (language != AppLanguage::system && locale(language) == current)
+            return language;
+    }
+    return AppLanguage::system;
+}
+
 std::unique_ptr<QWidget> showSheet(const GallerySheet &sheet)
 {
     std::unique_ptr<QWidget> widget(sheet.make());

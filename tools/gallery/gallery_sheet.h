@@ -33,6 +33,9 @@ void holdStill();
 void applyAppearance(EffectiveAppearance appearance);
 // The language named by a locale ("de", "pt_BR") or a stored raw value.
 std::optional<AppLanguage> languageNamed(const QString &name);
+// The language the gallery draws in, for views that apply the language their
+// defaults store (the root view does on creation): they store this one.
+AppLanguage currentLanguage();
 // `sheet`'s widget built, laid out at its size (a window keeps at least its
 // minimum size), shown offscreen and settled: ready to draw or inspect.
 std::unique_ptr<QWidget> showSheet(const GallerySheet &sheet);
