@@ -13,7 +13,9 @@
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
 #include "statistics/analytics_consent.h"
+#include "support/embedded_metadata_fixture.h"
 #include "support/library_fixture.h"
+#include "support/png_fixture.h"
 #include "ui/browser/browser_section.h"
 #include "ui/browser/browser_section_header.h"
 #include "ui/browser/browser_top_bar.h"
@@ -25,6 +27,7 @@
 #include "ui/browser/capture_grid_view.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_details_section.h"
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/inspector/inspector_view.h"
 #include "ui/kit/container_icon_chip.h"
@@ -39,6 +42,7 @@
 #include "ui/onboarding/welcome_story_view.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -262,6 +266,47 @@ TEST(KeyboardFocus, ReturnInATextFieldNeverRunsAnEmptyStatesDefaultAction)
     app.click(empty, QPoint(4, 4));
     app.press(Qt::Key_Return);
     EXPECT_TRUE(app.model->activeModal().has_value());
+}
+
+// ---- Late facts keep the focused control --------------------------------
+
+TEST(KeyboardFocus, FactsArrivingForTheInspectedCaptureLeaveTheFocusWhereItWas)
+{
+    LibraryFixture fixture;
+    const QString id = fixture.addCapture(QStringLiteral("shot.png"));
+    fixture.storeCompletedSetup();
+    answerStatisticsBefore(fixture);
+    LaunchedWindow app(fixture);
+    ASSERT_TRUE(waitUntil([&] { return app.grid() && app.grid()->captures().size() == 1; }));
+    app.press(Qt::Key_Right);
+    auto *inspector = app.window.findChild<InspectorView *>();
+    ASSERT_TRUE(waitUntil([&] { return inspector->captureInspector() && inspector->captureInspector()->isVisible(); }));
+    CaptureInspector *pane = inspector->captureInspector();
+    ASSERT_FALSE(pane->details()->rowLabels().contains(QStringLiteral("Captured")));
+
+    // Tab to the inspector's Type picker.
+    QPointer<QComboBox> picker = pane->details()->kindPicker();
+    for (int i = 0; i < 40 && focused() != picker; ++i)
+        app.press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), picker) << nameOf(focused());
+
+    // The browser extension writes its metadata into the file; the rescan
+    // that follows brings the capture time and the part of the page.
+    test::PngFixture png(8, 6);
+    png.beforeImage = {test::PngChunk::tEXt("glimora.metadata",
+                                            test::embeddedMetadataJson(390, 844, "https://example.com/page",
+                                                                       R"("capture":{"part":2,"totalParts":3})"))};
+    ASSERT_TRUE(png.write(id));
+    app.model->rescanLibrary(ScanTrigger::change);
+    ASSERT_TRUE(waitUntil([&] { return pane->details()->rowLabels().contains(QStringLiteral("Captured")); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(pane->details()->rowLabels().contains(QStringLiteral("Part")));
+
+    // The same picker keeps the focus, and the keys still reach it.
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_EQ(focused(), picker) << nameOf(focused());
+    app.press(Qt::Key_Down);
+    EXPECT_TRUE(app.model->metadata().metadataFor(id).kind.has_value());
 }
 
 // ---- The keyboard's context menu ----------------------------------------
