@@ -31,6 +31,7 @@
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/inspector/inspector_view.h"
 #include "ui/kit/container_icon_chip.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/modal_host.h"
@@ -38,6 +39,8 @@
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit_test_support.h"
 #include "ui/onboarding/onboarding_intro.h"
+#include "ui/onboarding/onboarding_privacy_notes.h"
+#include "ui/onboarding/onboarding_sidebar.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
 
@@ -396,6 +399,39 @@ TEST(KeyboardFocus, EveryTabStopOfTheSetupScreenShowsItsFocus)
     // The choose button is among them, and Return on it chooses.
     auto *setup = app.window.findChild<OnboardingView *>();
     EXPECT_TRUE(stops.contains(static_cast<QWidget *>(setup->intro()->chooseButton())));
+
+    // The sidebar's Settings row too, in reading order: after the last
+    // control of the page (the cycle wraps there) and before the first.
+    OnboardingSidebar *sidebar = setup->sidebar();
+    QWidget *settings = sidebar->settingsRow();
+    const qsizetype at = stops.indexOf(settings);
+    ASSERT_GE(at, 0);
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (i != at)
+            EXPECT_FALSE(sidebar->isAncestorOf(stops[i])) << nameOf(stops[i]) << " is a preview row";
+    }
+    QWidget *after = at + 1 < stops.size() ? stops[at + 1] : setup->intro()->chooseButton();
+    EXPECT_TRUE(setup->intro()->isAncestorOf(after)) << nameOf(after);
+    const QList<QWidget *> notes = [&] {
+        QList<QWidget *> inNotes;
+        for (QWidget *stop : stops)
+            if (setup->findChild<OnboardingPrivacyNotes *>()->isAncestorOf(stop))
+                inNotes << stop;
+        return inNotes;
+    }();
+    if (!notes.isEmpty())
+        EXPECT_EQ(stops[at - 1], notes.last());
+
+    // Tab reaches it, and Return there opens Settings (not the chooser).
+    for (int i = 0; i < 12 && focused() != settings; ++i)
+        app.press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), settings);
+    ASSERT_NE(FocusRing::of(settings), nullptr);
+    EXPECT_TRUE(FocusRing::of(settings)->isVisible());
+    const qsizetype chooserRequests = fixture.picker().requests().size();
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return app.model->activeModal().has_value(); }));
+    EXPECT_EQ(fixture.picker().requests().size(), chooserRequests);
 }
 
 TEST(KeyboardFocus, TabRunsSidebarSearchSectionControlsCapturesInspectorWithNoHiddenStop)
