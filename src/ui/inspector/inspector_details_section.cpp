@@ -8,6 +8,7 @@
 #include "ui/inspector/inspector_copyable_value.h"
 #include "ui/inspector/inspector_section_header.h"
 #include "ui/browser/move_to_project_menu.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
@@ -61,6 +62,8 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     projectButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     projectButton_->setFont(kitFont(fontSize));
     projectButton_->setText(projectTitle(capture));
+    // The style marks a flat tool button's focus too faintly to find.
+    FocusRing::attach(projectButton_, 4);
     auto *projectMenu = new QMenu(projectButton_);
     connect(projectMenu, &QMenu::aboutToShow, this, [this, projectMenu] {
         projectMenu->clear();
