@@ -27,6 +27,9 @@ std::vector<GallerySheet> &gallerySheets();
 
 // The application's own style and font, as the app sets them.
 void applyInterfaceLook();
+// Endless animations stand still: spinners show one phase and the text
+// cursor stays lit, so a sheet looks the same whenever it is drawn.
+void holdStill();
 void applyAppearance(EffectiveAppearance appearance);
 // The language named by a locale ("de", "pt_BR") or a stored raw value.
 std::optional<AppLanguage> languageNamed(const QString &name);

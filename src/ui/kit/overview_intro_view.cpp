@@ -168,7 +168,7 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
     }
     button_ = new GlimoraButton(actionTitle, { GlimoraButtonStyle::Kind::primary, buttonHeight }, content_);
     // The glyph rides in front of the centred title.
-    auto *glyph = new PhosphorImage(actionIcon, buttonIconSize, Palette::onAccent().resolved(), button_);
+    auto *glyph = new PhosphorImage(actionIcon, buttonIconSize, Palette::onAccent(), button_);
     glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
     const qreal titleWidth = QFontMetricsF(kitFont(GlimoraButton::fontSize, QFont::DemiBold)).horizontalAdvance(actionTitle);
     button_->setFixedSize(int(buttonWidth), int(buttonHeight));
