@@ -27,7 +27,9 @@
 #include "ui/kit/overview_grid.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtConcurrent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -121,8 +123,10 @@ struct Scenario {
         browser->setContainerViewMode(LibraryViewMode::list);
         browser->resize(1100, 800);
         browser->show();
-        settle([] { return true; });
+        settle([this] { return body() != nullptr; });
         OverviewGrid *list = body();
+        if (!list)
+            return;
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
         settle([] { return true; });
     }
@@ -133,12 +137,22 @@ struct Scenario {
         return overviews.isEmpty() ? nullptr : overviews.first()->body();
     }
 
+    // Runs the event loop until `done` holds, then until what the change
+    // posted (layouts, repaints) has run. The loop sleeps while it waits for
+    // other threads, so the GUI thread's time is its own work only; a short
+    // tick wakes it to look at `done`.
     template <typename Done>
     static void settle(Done done)
     {
-        for (int turn = 0; turn < 10'000 && !done(); ++turn)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
+        QTimer tick;
+        tick.start(2);
+        QElapsedTimer limit;
+        limit.start();
+        while (!done() && limit.elapsed() < 60'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        tick.stop();
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
     }
 
     // One capture saved, or the one saved last time gone again, through a

@@ -13,7 +13,9 @@
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
 #include "statistics/analytics_consent.h"
+#include "support/embedded_metadata_fixture.h"
 #include "support/library_fixture.h"
+#include "support/png_fixture.h"
 #include "ui/browser/browser_section.h"
 #include "ui/browser/browser_section_header.h"
 #include "ui/browser/browser_top_bar.h"
@@ -25,9 +27,11 @@
 #include "ui/browser/capture_grid_view.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_details_section.h"
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/inspector/inspector_view.h"
 #include "ui/kit/container_icon_chip.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/modal_host.h"
@@ -35,10 +39,13 @@
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit_test_support.h"
 #include "ui/onboarding/onboarding_intro.h"
+#include "ui/onboarding/onboarding_privacy_notes.h"
+#include "ui/onboarding/onboarding_sidebar.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -264,6 +271,47 @@ TEST(KeyboardFocus, ReturnInATextFieldNeverRunsAnEmptyStatesDefaultAction)
     EXPECT_TRUE(app.model->activeModal().has_value());
 }
 
+// ---- Late facts keep the focused control --------------------------------
+
+TEST(KeyboardFocus, FactsArrivingForTheInspectedCaptureLeaveTheFocusWhereItWas)
+{
+    LibraryFixture fixture;
+    const QString id = fixture.addCapture(QStringLiteral("shot.png"));
+    fixture.storeCompletedSetup();
+    answerStatisticsBefore(fixture);
+    LaunchedWindow app(fixture);
+    ASSERT_TRUE(waitUntil([&] { return app.grid() && app.grid()->captures().size() == 1; }));
+    app.press(Qt::Key_Right);
+    auto *inspector = app.window.findChild<InspectorView *>();
+    ASSERT_TRUE(waitUntil([&] { return inspector->captureInspector() && inspector->captureInspector()->isVisible(); }));
+    CaptureInspector *pane = inspector->captureInspector();
+    ASSERT_FALSE(pane->details()->rowLabels().contains(QStringLiteral("Captured")));
+
+    // Tab to the inspector's Type picker.
+    QPointer<QComboBox> picker = pane->details()->kindPicker();
+    for (int i = 0; i < 40 && focused() != picker; ++i)
+        app.press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), picker) << nameOf(focused());
+
+    // The browser extension writes its metadata into the file; the rescan
+    // that follows brings the capture time and the part of the page.
+    test::PngFixture png(8, 6);
+    png.beforeImage = {test::PngChunk::tEXt("glimora.metadata",
+                                            test::embeddedMetadataJson(390, 844, "https://example.com/page",
+                                                                       R"("capture":{"part":2,"totalParts":3})"))};
+    ASSERT_TRUE(png.write(id));
+    app.model->rescanLibrary(ScanTrigger::change);
+    ASSERT_TRUE(waitUntil([&] { return pane->details()->rowLabels().contains(QStringLiteral("Captured")); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(pane->details()->rowLabels().contains(QStringLiteral("Part")));
+
+    // The same picker keeps the focus, and the keys still reach it.
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_EQ(focused(), picker) << nameOf(focused());
+    app.press(Qt::Key_Down);
+    EXPECT_TRUE(app.model->metadata().metadataFor(id).kind.has_value());
+}
+
 // ---- The keyboard's context menu ----------------------------------------
 
 TEST(KeyboardFocus, TheMenuKeyAndShiftF10OpenTheSelectedCardsMenuBesideIt)
@@ -351,6 +399,39 @@ TEST(KeyboardFocus, EveryTabStopOfTheSetupScreenShowsItsFocus)
     // The choose button is among them, and Return on it chooses.
     auto *setup = app.window.findChild<OnboardingView *>();
     EXPECT_TRUE(stops.contains(static_cast<QWidget *>(setup->intro()->chooseButton())));
+
+    // The sidebar's Settings row too, in reading order: after the last
+    // control of the page (the cycle wraps there) and before the first.
+    OnboardingSidebar *sidebar = setup->sidebar();
+    QWidget *settings = sidebar->settingsRow();
+    const qsizetype at = stops.indexOf(settings);
+    ASSERT_GE(at, 0);
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (i != at)
+            EXPECT_FALSE(sidebar->isAncestorOf(stops[i])) << nameOf(stops[i]) << " is a preview row";
+    }
+    QWidget *after = at + 1 < stops.size() ? stops[at + 1] : setup->intro()->chooseButton();
+    EXPECT_TRUE(setup->intro()->isAncestorOf(after)) << nameOf(after);
+    const QList<QWidget *> notes = [&] {
+        QList<QWidget *> inNotes;
+        for (QWidget *stop : stops)
+            if (setup->findChild<OnboardingPrivacyNotes *>()->isAncestorOf(stop))
+                inNotes << stop;
+        return inNotes;
+    }();
+    if (!notes.isEmpty())
+        EXPECT_EQ(stops[at - 1], notes.last());
+
+    // Tab reaches it, and Return there opens Settings (not the chooser).
+    for (int i = 0; i < 12 && focused() != settings; ++i)
+        app.press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), settings);
+    ASSERT_NE(FocusRing::of(settings), nullptr);
+    EXPECT_TRUE(FocusRing::of(settings)->isVisible());
+    const qsizetype chooserRequests = fixture.picker().requests().size();
+    app.press(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return app.model->activeModal().has_value(); }));
+    EXPECT_EQ(fixture.picker().requests().size(), chooserRequests);
 }
 
 TEST(KeyboardFocus, TabRunsSidebarSearchSectionControlsCapturesInspectorWithNoHiddenStop)

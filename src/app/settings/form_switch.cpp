@@ -1,6 +1,7 @@
 #include "app/settings/form_switch.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/system_colors.h"
 
 #include <QPainter>
@@ -14,6 +15,9 @@ FormSwitch::FormSwitch(const QString &accessibleName, QWidget *parent)
     setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Outside the track: an accent stroke on the accent track of a switch
+    // that is on would not show.
+    FocusRing::attach(this, trackHeight / 2.0);
 }
 
 QSize FormSwitch::sizeHint() const
@@ -43,14 +47,6 @@ void FormSwitch::paintEvent(QPaintEvent *)
     painter.drawEllipse(knob.translated(0, 0.5));
     painter.setBrush(Qt::white);
     painter.drawEllipse(knob);
-
-    if (hasFocus()) {
-        QColor ring = Palette::accent().resolved(appearance);
-        ring.setAlphaF(0.5);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(ring, 2));
-        painter.drawRoundedRect(track.adjusted(-0.5, -0.5, 0.5, 0.5), radius, radius);
-    }
 }
 
 } // namespace glimora

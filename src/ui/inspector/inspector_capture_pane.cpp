@@ -107,7 +107,7 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
     column_->addLayout(top);
     column_->addWidget(new BrowserDivider);
 
-    // Details and Source are built (and rebuilt) from the capture here.
+    // Details and Source are built from the capture here.
     buildSections();
     column_->addWidget(tags_);
     collections_ = makeInspectorCollectionsSection(library_, { capture_.id }, content);
@@ -283,23 +283,18 @@ void CaptureInspector::changeEvent(QEvent *event)
 
 void CaptureInspector::buildSections()
 {
-    // The details' rows depend on the file: updated in place when the new
-    // one has the same rows, else built anew, after the divider that follows
-    // the title block. The source section only changes texts.
-    if (details_ && details_->setCapture(capture_)) {
+    // Once, after the divider that follows the title block; later captures
+    // and late facts (a PDF's pages, metadata written into the file) are
+    // shown in place, so a control with the keyboard focus keeps it.
+    if (details_) {
+        details_->setCapture(capture_);
         source_->setCapture(capture_);
         return;
     }
-    const int at = details_ ? column_->indexOf(details_) : 2;
-    delete details_;
     details_ = new InspectorDetailsSection(library_, capture_);
-    column_->insertWidget(at, details_);
-    if (source_) {
-        source_->setCapture(capture_);
-    } else {
-        source_ = new InspectorSourceSection(library_, capture_);
-        column_->insertWidget(at + 1, source_);
-    }
+    column_->insertWidget(2, details_);
+    source_ = new InspectorSourceSection(library_, capture_);
+    column_->insertWidget(3, source_);
 }
 
 void CaptureInspector::showRecord()

@@ -8,6 +8,7 @@
 #include "ui/inspector/inspector_copyable_value.h"
 #include "ui/inspector/inspector_section_header.h"
 #include "ui/browser/move_to_project_menu.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
@@ -52,10 +53,8 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     column->addLayout(grid_);
 
     const QString path = capture.url.toLocalFile();
-    addRow(QStringLiteral("Filename"), new CopyableValue(capture.filename));
     auto *location = new CopyableValue(displayPath(QFileInfo(path).absolutePath()), path);
     location->setToolTip(plainToolTip(path));
-    addRow(QStringLiteral("Location"), location);
 
     projectButton_ = new QToolButton;
     projectButton_->setAutoRaise(true);
@@ -63,30 +62,37 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     projectButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     projectButton_->setFont(kitFont(fontSize));
     projectButton_->setText(projectTitle(capture));
+    // The style marks a flat tool button's focus too faintly to find.
+    FocusRing::attach(projectButton_, 4);
     auto *projectMenu = new QMenu(projectButton_);
     connect(projectMenu, &QMenu::aboutToShow, this, [this, projectMenu] {
         projectMenu->clear();
         addMoveToProjectItems(*projectMenu, library_, capture_);
     });
     projectButton_->setMenu(projectMenu);
-    addRow(QStringLiteral("Project"), projectButton_);
-
-    for (const auto &[label, value] : textRowsAboveType(capture))
-        addTextRow(label, value);
 
     kindPicker_ = new QComboBox;
     kindPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     kindPicker_->setFont(kitFont(fontSize));
     WheelGuard::install(*kindPicker_);
     connect(kindPicker_, &QComboBox::activated, this, &InspectorDetailsSection::chooseKind);
-    addRow(QStringLiteral("Type"), kindPicker_);
 
-    for (const auto &[label, value] : textRowsBelowType(capture))
-        addTextRow(label, value);
+    // The controls' rows; the text rows are made by layRows.
+    labels_ = { QStringLiteral("Filename"), QStringLiteral("Location"), QStringLiteral("Project"), QStringLiteral("Type") };
+    values_ = { new CopyableValue(capture.filename), location, projectButton_, kindPicker_ };
+    for (const QString &label : std::as_const(labels_))
+        rowTitles_.append(plainLabel(label));
+    const TextRows aboveType = textRowsAboveType(capture);
+    const TextRows belowType = textRowsBelowType(capture);
+    layRows(rowLabelsFor(aboveType, belowType));
+    for (const TextRows *rows : { &aboveType, &belowType }) {
+        for (const auto &[label, value] : *rows)
+            static_cast<QLabel *>(rowValueWidget(label))->setText(value);
+    }
 
     shownKind_ = library_.metadata().metadataFor(capture.id).kind;
     fillKindPicker();
-    changeEvent(nullptr);
+    applyColours();
 }
 
 InspectorDetailsSection::TextRows InspectorDetailsSection::textRowsAboveType(const Capture &capture)
@@ -135,13 +141,14 @@ QString InspectorDetailsSection::projectTitle(const Capture &capture)
     return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-bool InspectorDetailsSection::setCapture(const Capture &capture)
+void InspectorDetailsSection::setCapture(const Capture &capture)
 {
     // Formatted once: the dates take the locale's formatter.
     const TextRows aboveType = textRowsAboveType(capture);
     const TextRows belowType = textRowsBelowType(capture);
-    if (rowLabelsFor(aboveType, belowType) != labels_)
-        return false;
+    const QStringList labels = rowLabelsFor(aboveType, belowType);
+    if (labels != labels_)
+        layRows(labels);
     const bool kindsDiffer = capture.inferredKind != capture_.inferredKind;
     capture_ = capture;
     const QString path = capture.url.toLocalFile();
@@ -159,7 +166,6 @@ bool InspectorDetailsSection::setCapture(const Capture &capture)
         fillKindPicker();
     else
         kindPicker_->setCurrentIndex(shownKind_ ? kindPicker_->findData(rawValue(*shownKind_)) : 0);
-    return true;
 }
 
 QStringList InspectorDetailsSection::rowLabels() const
@@ -189,44 +195,75 @@ void InspectorDetailsSection::showRecord(const CaptureMetadata &record)
 
 void InspectorDetailsSection::changeEvent(QEvent *event)
 {
-    if (!event || event->type() == QEvent::PaletteChange) {
-        const QColor secondary = SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette()));
-        for (int row = 0; row < labels_.size(); ++row) {
-            if (QLayoutItem *item = grid_->itemAtPosition(row, 0); item && item->widget()) {
-                QPalette colours = item->widget()->palette();
-                colours.setColor(QPalette::WindowText, secondary);
-                item->widget()->setPalette(colours);
-            }
-        }
-    }
-    if (event && event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::PaletteChange)
+        applyColours();
+    if (event->type() == QEvent::LanguageChange) {
         header_->setTitle(localize(QStringLiteral("Details")));
         fillKindPicker();
         // Sizes and dates in the new language's formats.
         setCapture(Capture(capture_));
     }
-    if (event)
-        QWidget::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
-void InspectorDetailsSection::addRow(const QString &label, QWidget *value)
+void InspectorDetailsSection::applyColours()
 {
-    const int row = int(labels_.size());
-    const bool isControl = !qobject_cast<QLabel *>(value) && !qobject_cast<CopyableValue *>(value);
-    grid_->addWidget(plainLabel(label), row, 0, Qt::AlignRight | (isControl ? Qt::AlignVCenter : Qt::AlignTop));
-    grid_->addWidget(value, row, 1, isControl ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
-    labels_.append(label);
-    values_.append(value);
+    const QColor secondary = SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette()));
+    for (QLabel *title : std::as_const(rowTitles_)) {
+        QPalette colours = title->palette();
+        colours.setColor(QPalette::WindowText, secondary);
+        title->setPalette(colours);
+    }
 }
 
-void InspectorDetailsSection::addTextRow(const QString &label, const QString &value)
+void InspectorDetailsSection::layRows(const QStringList &labels)
+{
+    QList<QWidget *> values;
+    QList<QLabel *> titles;
+    bool madeTitles = false;
+    for (const QString &label : labels) {
+        const qsizetype row = labels_.indexOf(label);
+        if (row >= 0) {
+            values.append(values_[row]);
+            titles.append(rowTitles_[row]);
+        } else {
+            values.append(textValue(QString()));
+            titles.append(plainLabel(label));
+            madeTitles = true;
+        }
+    }
+    for (qsizetype row = 0; row < labels_.size(); ++row) {
+        grid_->removeWidget(rowTitles_[row]);
+        grid_->removeWidget(values_[row]);
+        if (!labels.contains(labels_[row])) {
+            delete rowTitles_[row];
+            delete values_[row];
+        }
+    }
+    labels_ = labels;
+    values_ = values;
+    rowTitles_ = titles;
+    for (int row = 0; row < labels_.size(); ++row) {
+        QWidget *value = values_[row];
+        const bool isControl = !qobject_cast<QLabel *>(value) && !qobject_cast<CopyableValue *>(value);
+        grid_->addWidget(rowTitles_[row], row, 0, Qt::AlignRight | (isControl ? Qt::AlignVCenter : Qt::AlignTop));
+        grid_->addWidget(value, row, 1, isControl ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
+        // At once: the layout would show a new row only on the next turn.
+        rowTitles_[row]->show();
+        value->show();
+    }
+    if (madeTitles)
+        applyColours();
+}
+
+QLabel *InspectorDetailsSection::textValue(const QString &value)
 {
     // Short facts (sizes, dates, counts): one line, which also spares the
     // grid a height-for-width pass per row.
     QLabel *text = plainLabel(value);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addRow(label, text);
+    return text;
 }
 
 void InspectorDetailsSection::fillKindPicker()

@@ -38,9 +38,11 @@ public:
     QComboBox *kindPicker() const { return kindPicker_; }
     QToolButton *projectMenuButton() const { return projectButton_; }
 
-    // Shows another capture in the rows there are, when it has the same
-    // rows; false (nothing changed) when its rows differ.
-    bool setCapture(const Capture &capture);
+    // Shows another capture, or new facts of the same one (a PDF's pages
+    // read late, metadata written into the file). The controls stay the same
+    // widgets, so one that has the keyboard focus keeps it; only the plain
+    // fact rows come, go or move.
+    void setCapture(const Capture &capture);
 
     // Shows the record's kind in the picker.
     void showRecord(const CaptureMetadata &record);
@@ -56,8 +58,12 @@ private:
     static QStringList rowLabelsFor(const TextRows &aboveType, const TextRows &belowType);
     static QString projectTitle(const Capture &capture);
 
-    void addRow(const QString &label, QWidget *value);
-    void addTextRow(const QString &label, const QString &value);
+    // Lays the rows out in the order of `labels`, reusing the row there is
+    // for each label and making a plain text row for a new one; rows no
+    // longer listed go (only text rows ever do).
+    void layRows(const QStringList &labels);
+    QLabel *textValue(const QString &value);
+    void applyColours();
     void fillKindPicker();
     void chooseKind(int index);
 
@@ -67,6 +73,7 @@ private:
     QGridLayout *grid_;
     QStringList labels_;
     QList<QWidget *> values_;
+    QList<QLabel *> rowTitles_;
     QComboBox *kindPicker_ = nullptr;
     QToolButton *projectButton_ = nullptr;
     std::optional<CaptureKind> shownKind_;

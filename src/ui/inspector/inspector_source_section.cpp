@@ -102,7 +102,9 @@ void InspectorSourceSection::setCapture(const Capture &capture)
 {
     capture_ = capture;
     record_ = library_.metadata().metadataFor(capture_.id);
-    urlField_->setText(record_.sourceURL);
+    // Setting the same text would move the cursor of a user typing there.
+    if (urlField_->text() != record_.sourceURL)
+        urlField_->setText(record_.sourceURL);
     urlField_->setPlaceholderText(recordedSourceURL(capture_).value_or(QStringLiteral("Not recorded")));
     showCaptureTexts();
     updateOpenButton();

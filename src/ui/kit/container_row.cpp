@@ -56,6 +56,8 @@ public:
         setToolTip(localize(QStringLiteral("Actions")));
         setAccessibleName(localize(QStringLiteral("Actions")));
         setCursor(Qt::ArrowCursor);
+        // The dots draw no focus of their own.
+        FocusRing::attach(this, ContainerRow::menuSize / 4);
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "ui/kit/system_colors.h"
 #include "ui/vector/decorative_accessibility.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
 #include <cmath>
@@ -85,23 +86,53 @@ void FocusRing::setTarget(QWidget *target)
     follow();
 }
 
+std::pair<QWidget *, QRect> FocusRing::roomyParent(QRect ring) const
+{
+    QWidget *parent = target_->parentWidget();
+    while (parent && !parent->isWindow() && !parent->rect().contains(ring)) {
+        // A scroll area's viewport cuts what lies in it, as it should.
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+        if (area && area->viewport() == parent)
+            break;
+        ring.translate(parent->pos());
+        parent = parent->parentWidget();
+    }
+    return { parent, ring };
+}
+
+void FocusRing::watchBetween(QWidget *from, QWidget *to)
+{
+    QList<QPointer<QWidget>> between;
+    for (QWidget *widget = from; widget && widget != to; widget = widget->parentWidget())
+        between.append(widget);
+    for (const QPointer<QWidget> &widget : std::as_const(between_))
+        if (widget && !between.contains(widget))
+            widget->removeEventFilter(this);
+    for (const QPointer<QWidget> &widget : std::as_const(between))
+        if (!between_.contains(widget))
+            widget->installEventFilter(this);
+    between_ = between;
+}
+
 void FocusRing::follow()
 {
     QWidget *control = control_;
     QWidget *target = target_;
-    if (!control || !target) {
+    if (!control || !target || !target->parentWidget()) {
         hide();
         return;
     }
-    if (parentWidget() != target->parentWidget())
-        setParent(target->parentWidget());
-    const bool shown = hasFocus_ && target->isVisible() && parentWidget();
+    const bool shown = hasFocus_ && target->isVisible();
     if (!shown) {
         hide();
         return;
     }
     const int room = int(std::ceil(outset));
-    setGeometry(drawnRect().adjusted(-room, -room, room, room));
+    const auto [parent, ring] = roomyParent(drawnRect().adjusted(-room, -room, room, room));
+    if (parentWidget() != parent)
+        setParent(parent);
+    watchBetween(target->parentWidget(), parent);
+    setGeometry(ring);
     show();
     raise();
     update();
@@ -111,6 +142,12 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == control_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         hasFocus_ = event->type() == QEvent::FocusIn;
+    if (watched != control_ && watched != target_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // A widget between the target and the ring moved.
+        if (isVisible())
+            follow();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == control_ || watched == target_) {
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -137,7 +174,8 @@ void FocusRing::paintEvent(QPaintEvent *)
     if (!control_ || !target_)
         return;
     QPainter painter(this);
-    const QRectF controlRect = QRectF(drawnRect()).translated(-QPointF(geometry().topLeft()));
+    const qreal room = std::ceil(outset);
+    const QRectF controlRect = QRectF(rect()).adjusted(room, room, -room, -room);
     paint(painter, controlRect, cornerRadius_, Palette::appearanceOf(control_->palette()), shape_);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 class QPainter;
 
@@ -12,8 +13,10 @@ namespace glimora {
 // The kit's keyboard focus ring: an accent outline a point clear of a
 // control, drawn while the control has the keyboard focus, so a keyboard
 // user always sees where the next key goes. Controls that draw themselves
-// edge to edge attach one; it lies over the control's parent, just outside
-// the control, and follows it.
+// edge to edge attach one; it lies just outside the control, over the
+// nearest parent with room for it whole (a control flush with the edge of
+// its row or box would have its ring cut), never beyond the viewport of a
+// scroll area, and follows the control.
 class FocusRing : public QWidget {
     Q_OBJECT
 public:
@@ -51,9 +54,16 @@ private:
     FocusRing(QWidget *control, qreal cornerRadius, Shape shape, const QMargins &inset);
     QRect drawnRect() const;
     void follow();
+    // The parent the ring lies on for `ring` (in the target's parent's
+    // coordinates), with the ring's rectangle mapped into it.
+    std::pair<QWidget *, QRect> roomyParent(QRect ring) const;
+    void watchBetween(QWidget *from, QWidget *to);
 
     QPointer<QWidget> control_;
     QPointer<QWidget> target_;
+    // The widgets between the target and the ring's parent: the ring
+    // follows when one of them moves.
+    QList<QPointer<QWidget>> between_;
     // Follows the control's focus events (rather than asking it), so a
     // rendering with no active window can show the ring too.
     bool hasFocus_ = false;

@@ -2,6 +2,7 @@
 
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/text_fit_probe.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -316,6 +318,41 @@ void SidebarNavRow::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
     else
         QWidget::mouseReleaseEvent(event);
+}
+
+void SidebarNavRow::makeTabStop()
+{
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, cornerRadius);
+}
+
+namespace {
+
+bool pressesRow(const QWidget &row, const QKeyEvent &key)
+{
+    const bool pressKey = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return pressKey && (row.focusPolicy() & Qt::TabFocus) && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+void SidebarNavRow::keyPressEvent(QKeyEvent *event)
+{
+    if (pressesRow(*this, *event)) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool SidebarNavRow::event(QEvent *event)
+{
+    // The focused row's own keys come before any shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride && pressesRow(*this, *static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void SidebarNavRow::changeEvent(QEvent *event)

@@ -64,6 +64,12 @@ public:
     bool isHovering() const { return isHovering_; }
     void setHovering(bool hovering);
 
+    // For a row that stands alone (not in a list that holds the focus for
+    // its rows): a Tab stop with the kit's focus ring, clicked by Space,
+    // Return and Enter as by the mouse. While it has the focus it keeps
+    // Return from a screen's default action.
+    void makeTabStop();
+
     // What is drawn now, for the current appearance and animation state.
     QColor fillColor() const;
     QColor borderColor() const;
@@ -89,6 +95,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

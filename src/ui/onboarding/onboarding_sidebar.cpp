@@ -46,7 +46,9 @@ OnboardingSidebar::OnboardingSidebar(LibraryViewModel &library, QWidget *parent)
     rows_[0]->setSelected(true);
     rows_[1]->setEnabled(false);
     rows_[2]->setEnabled(false);
-    // Only Settings answers a click; the other rows are a preview.
+    // Only Settings answers a click, or Tab and Return; the other rows are a
+    // preview.
+    rows_[3]->makeTabStop();
     connect(rows_[3], &SidebarNavRow::clicked, this, [this] { library_.openSettings(); });
 
     footer_ = new OnboardingSidebarFooter(readFreeSpace());

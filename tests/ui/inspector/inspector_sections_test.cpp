@@ -127,7 +127,7 @@ TEST(InspectorDetails, AnotherCaptureWithTheSameRowsIsShownInPlace)
     Capture second = browser.make("second.png").pixels(800, 600).inferredKind(CaptureKind::mobile).inProject("R&D");
     second.fileSize = 3'000'000;
     browser.model->metadata().setKind(CaptureKind::desktop, second.id);
-    ASSERT_TRUE(details.setCapture(second));
+    details.setCapture(second);
     EXPECT_EQ(details.rowValueWidget("Size"), sizeRow);
     EXPECT_EQ(filename->text(), "second.png");
     EXPECT_FALSE(filename->didCopy());
@@ -141,11 +141,21 @@ TEST(InspectorDetails, AnotherCaptureWithTheSameRowsIsShownInPlace)
     details.kindPicker()->activated(0);
     EXPECT_FALSE(browser.model->metadata().metadataFor(second.id).kind.has_value());
 
-    // Other rows: the pane builds the section anew.
+    // Other rows: the text rows come and go around the same controls.
     Capture pdf = browser.make("doc.pdf").format(CaptureFormat::pdf).pixels(595, 842);
     pdf.pageCount = 2;
-    EXPECT_FALSE(details.setCapture(pdf));
-    EXPECT_EQ(filename->text(), "second.png");
+    QComboBox *picker = details.kindPicker();
+    details.setCapture(pdf);
+    EXPECT_EQ(details.rowLabels(), QStringList({"Filename", "Location", "Project", "Dimensions", "Pages", "Type", "Format",
+                                                "Size", "Created", "Modified"}));
+    EXPECT_EQ(details.rowValueWidget("Filename"), filename);
+    EXPECT_EQ(details.kindPicker(), picker);
+    EXPECT_EQ(filename->text(), "doc.pdf");
+    EXPECT_EQ(details.rowValue("Pages"), "2");
+    EXPECT_EQ(details.rowValueWidget("Size"), sizeRow);
+    details.setCapture(second);
+    EXPECT_EQ(details.rowValue("Pages"), "");
+    EXPECT_EQ(details.rowLabels().size(), 9);
 }
 
 // ---- Copyable value -----------------------------------------------------------

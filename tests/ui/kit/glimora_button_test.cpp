@@ -4,6 +4,7 @@
 #include "ui/kit/system_colors.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -150,6 +151,46 @@ TEST_F(GlimoraButtonTest, TabFocusesAButtonWithARingAndSpaceOrReturnPressesIt)
     EXPECT_EQ(clicks.count(), 4);
     EXPECT_EQ(QApplication::focusWidget(), first);
     EXPECT_FALSE(FocusRing::of(button)->isVisible());
+}
+
+TEST_F(GlimoraButtonTest, TheRingOfAButtonFlushWithItsBoxIsDrawnWholeAndFollowsTheBox)
+{
+    // A button filling a box of its own size, as in a row or a footer: the
+    // ring, outside the button, must not be cut at the box's edges.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(24, 24, 24, 24);
+    auto *first = new QLineEdit;
+    layout->addWidget(first);
+    auto *box = new QWidget;
+    auto *boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    auto *button = new GlimoraButton(QStringLiteral("Save"), { Kind::primary, 32 });
+    boxLayout->addWidget(button);
+    box->setFixedHeight(32);
+    layout->addWidget(box);
+    window.resize(300, 140);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QImage before = window.grab().toImage();
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+
+    // Above the button's top edge, outside the box, the ring shows.
+    const QImage focused = window.grab().toImage();
+    const QPoint aboveBox = box->geometry().topLeft() + QPoint(box->width() / 2, -2);
+    EXPECT_NE(focused.pixel(aboveBox), before.pixel(aboveBox));
+
+    // The box moves: the ring goes along.
+    layout->setContentsMargins(24, 44, 24, 4);
+    QApplication::processEvents();
+    FocusRing *ring = FocusRing::of(button);
+    ASSERT_TRUE(ring && ring->isVisible());
+    const QRect ringInWindow(ring->mapTo(&window, QPoint()), ring->size());
+    const QRect buttonInWindow(button->mapTo(&window, QPoint()), button->size());
+    EXPECT_TRUE(ringInWindow.contains(buttonInWindow));
+    EXPECT_LE((ringInWindow.center() - buttonInWindow.center()).manhattanLength(), 1);
 }
 
 TEST_F(GlimoraButtonTest, StretchesAcrossItsContainerAndTakesClicksOnlyInsideThePill)

@@ -1,6 +1,7 @@
 #include "ui/organise/rules/rule_switch.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/focus_ring.h"
 
 #include <QPainter>
 
@@ -12,6 +13,9 @@ RuleSwitch::RuleSwitch(QWidget *parent) : QAbstractButton(parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Outside the track: an accent stroke on the accent track of a switch
+    // that is on would not show.
+    FocusRing::attach(this, trackHeight / 2);
 }
 
 QColor RuleSwitch::trackColor() const
@@ -47,14 +51,6 @@ void RuleSwitch::paintEvent(QPaintEvent *)
     painter.drawEllipse(knob.translated(0, 0.5));
     painter.setBrush(Qt::white);
     painter.drawEllipse(knob);
-
-    if (hasFocus()) {
-        QColor ring = Palette::accent().resolved(Palette::appearanceOf(palette()));
-        ring.setAlphaF(0.5);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(ring, 2));
-        painter.drawRoundedRect(track.adjusted(-0.5, -0.5, 0.5, 0.5), radius, radius);
-    }
 }
 
 } // namespace glimora
