@@ -8,7 +8,6 @@
 #include "app/main_window.h"
 #include "app/root_view.h"
 #include "foundation/app_language.h"
-#include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "services/first_run_state.h"
@@ -146,23 +145,11 @@ GalleryLibrary &openLibrary()
     return *library;
 }
 
-// The window applies the language its defaults hold, as the app's does at
-// launch: they hold the one the gallery shows.
-void holdShownLanguage(UserDefaults &defaults)
-{
-    for (AppLanguage language : TextEnum<AppLanguage>::allCases) {
-        if (language != AppLanguage::system && locale(language) == Localization::shared().locale()) {
-            defaults.setString(QString::fromLatin1(appLanguageKey), rawValue(language));
-            return;
-        }
-    }
-}
-
 QWidget *makeMainWindow()
 {
     gallery::settleMotion();
     GalleryLibrary &library = openLibrary();
-    holdShownLanguage(*library.defaults);
+    library.defaults->setString(QString::fromLatin1(appLanguageKey), rawValue(gallery::currentLanguage()));
     auto *window = new MainWindow(*library.model, *library.defaults);
     return window;
 }
@@ -185,7 +172,7 @@ QWidget *makeFolderUnavailable()
                                            QStringLiteral("The folder can’t be found. It may have been moved, renamed or deleted."));
         return made;
     }();
-    holdShownLanguage(*library->defaults);
+    library->defaults->setString(QString::fromLatin1(appLanguageKey), rawValue(gallery::currentLanguage()));
     return new RootView(*library->model);
 }
 
