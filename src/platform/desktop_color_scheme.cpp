@@ -2,8 +2,6 @@
 
 #include "platform/portal_settings.h"
 
-#include <QDBusVariant>
-
 namespace glimora {
 
 namespace {
@@ -16,7 +14,10 @@ const QString colorSchemeKey = QStringLiteral("color-scheme");
 DesktopColorScheme::DesktopColorScheme(QObject *parent)
     : QObject(parent)
 {
-    PortalSettings::connectSettingChanged(this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    PortalSettings::connectSettingChanged(
+        this, [this](const QString &settingNamespace, const QString &key, const QVariant &value) {
+            onSettingChanged(settingNamespace, key, value);
+        });
 }
 
 std::optional<EffectiveAppearance> DesktopColorScheme::preferredAppearance()
@@ -47,11 +48,11 @@ std::optional<EffectiveAppearance> DesktopColorScheme::fromPortalValue(const QVa
     }
 }
 
-void DesktopColorScheme::onSettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value)
+void DesktopColorScheme::onSettingChanged(const QString &settingNamespace, const QString &key, const QVariant &value)
 {
     if (settingNamespace != appearanceNamespace || key != colorSchemeKey)
         return;
-    const std::optional<EffectiveAppearance> scheme = fromPortalValue(value.variant());
+    const std::optional<EffectiveAppearance> scheme = fromPortalValue(value);
     hasRead_ = true;
     if (scheme == scheme_)
         return;

@@ -6,8 +6,6 @@
 #include <QVariant>
 #include <optional>
 
-class QDBusVariant;
-
 namespace glimora {
 
 // The desktop's light or dark preference, as the XDG desktop portal states it
@@ -29,10 +27,9 @@ public:
 Q_SIGNALS:
     void changed();
 
-private Q_SLOTS:
-    void onSettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value);
-
 private:
+    void onSettingChanged(const QString &settingNamespace, const QString &key, const QVariant &value);
+
     bool hasRead_ = false;
     std::optional<EffectiveAppearance> scheme_;
 };

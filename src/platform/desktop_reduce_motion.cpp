@@ -2,8 +2,6 @@
 
 #include "platform/portal_settings.h"
 
-#include <QDBusVariant>
-
 namespace glimora {
 
 namespace {
@@ -18,7 +16,10 @@ const QString enableAnimationsKey = QStringLiteral("enable-animations");
 DesktopReduceMotion::DesktopReduceMotion(QObject *parent)
     : QObject(parent)
 {
-    PortalSettings::connectSettingChanged(this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    PortalSettings::connectSettingChanged(
+        this, [this](const QString &settingNamespace, const QString &key, const QVariant &value) {
+            onSettingChanged(settingNamespace, key, value);
+        });
 }
 
 bool DesktopReduceMotion::prefersReducedMotion()
@@ -69,12 +70,12 @@ void DesktopReduceMotion::store(std::optional<bool> &field, std::optional<bool> 
         Q_EMIT changed();
 }
 
-void DesktopReduceMotion::onSettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value)
+void DesktopReduceMotion::onSettingChanged(const QString &settingNamespace, const QString &key, const QVariant &value)
 {
     if (settingNamespace == appearanceNamespace && key == reducedMotionKey)
-        store(reducedMotion_, fromReducedMotionValue(value.variant()));
+        store(reducedMotion_, fromReducedMotionValue(value));
     else if (settingNamespace == gnomeInterfaceNamespace && key == enableAnimationsKey)
-        store(animationsOff_, fromEnableAnimationsValue(value.variant()));
+        store(animationsOff_, fromEnableAnimationsValue(value));
 }
 
 } // namespace glimora

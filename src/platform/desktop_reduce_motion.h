@@ -4,8 +4,6 @@
 #include <QVariant>
 #include <optional>
 
-class QDBusVariant;
-
 namespace glimora {
 
 // Whether the desktop asks applications to reduce motion, as the XDG desktop
@@ -30,10 +28,9 @@ public:
 Q_SIGNALS:
     void changed();
 
-private Q_SLOTS:
-    void onSettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value);
-
 private:
+    void onSettingChanged(const QString &settingNamespace, const QString &key, const QVariant &value);
+
     void readOnce();
     void store(std::optional<bool> &field, std::optional<bool> value);
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -22,9 +23,13 @@ std::optional<QVariant> read(const QString &settingNamespace, const QString &key
 // this unwraps them all.
 QVariant unwrapped(const QVariant &value);
 
-// Connects the portal's SettingChanged(QString, QString, QDBusVariant) to a
-// slot of `receiver` given with SLOT(); nothing without a session bus.
-void connectSettingChanged(QObject *receiver, const char *slot);
+// What the portal's SettingChanged carries: the namespace, the key and the
+// new value (still wrapped; see unwrapped()).
+using SettingChangedHandler = std::function<void(const QString &settingNamespace, const QString &key, const QVariant &value)>;
+
+// Calls `handler` with every SettingChanged the portal sends, for as long as
+// `receiver` lives; nothing without a session bus.
+void connectSettingChanged(QObject *receiver, SettingChangedHandler handler);
 
 } // namespace PortalSettings
 

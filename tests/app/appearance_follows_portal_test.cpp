@@ -74,14 +74,20 @@ private:
     QProcess daemon_;
 };
 
-// Disabled until the fault it shows is mended: the change never arrives.
-TEST(AppearanceFollowsPortal, DISABLED_SystemFollowsTheDesktopColourSchemeWhileRunning)
+TEST(AppearanceFollowsPortal, SystemFollowsTheDesktopColourSchemeWhileRunning)
 {
     PrivateSessionBus bus;
     if (!bus.start())
         GTEST_SKIP() << "dbus-daemon is not available";
     QDBusConnection session = QDBusConnection::sessionBus();
-    ASSERT_TRUE(session.isConnected()) << "the session bus was used before the test set it up";
+    if (!session.isConnected()) {
+        // The process kept a session bus from before (the whole binary run
+        // at once); ctest runs this test in a process of its own.
+        const QDBusConnection direct = QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("probe"));
+        ASSERT_TRUE(direct.isConnected()) << "the private bus does not answer";
+        QDBusConnection::disconnectFromBus(QStringLiteral("probe"));
+        GTEST_SKIP() << "the session bus was used before this test set it up";
+    }
     FakePortalSettings portal;
     portal.colorScheme = 2; // prefers light
     ASSERT_TRUE(session.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,

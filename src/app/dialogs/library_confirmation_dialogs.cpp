@@ -27,25 +27,35 @@ QString capturesPhrase(qsizetype count)
 
 ConfirmationDialog *newDialog(Kind kind, QWidget *parent)
 {
+    const bool destroys = kind == Kind::trash || kind == Kind::deleteProject || kind == Kind::deleteCollection;
+    auto *dialog = new ConfirmationDialog(QString(), destroys ? Role::destructive : Role::plain, parent);
+    if (kind == Kind::tag || kind == Kind::rename)
+        dialog->addTextField(QString());
+    return dialog;
+}
+
+// The confirming button's title and the field's placeholder.
+void labelControls(ConfirmationDialog &dialog, Kind kind)
+{
     switch (kind) {
     case Kind::trash:
-        return new ConfirmationDialog(localize(QStringLiteral("Move to Trash")), Role::destructive, parent);
-    case Kind::tag: {
-        auto *dialog = new ConfirmationDialog(localize(QStringLiteral("Add Tag")), Role::plain, parent);
-        dialog->addTextField(localize(QStringLiteral("Tag")));
-        return dialog;
-    }
+        dialog.setConfirmTitle(localize(QStringLiteral("Move to Trash")));
+        break;
+    case Kind::tag:
+        dialog.setConfirmTitle(localize(QStringLiteral("Add Tag")));
+        dialog.textField()->setPlaceholderText(localize(QStringLiteral("Tag")));
+        break;
     case Kind::deleteProject:
-        return new ConfirmationDialog(localize(QStringLiteral("Delete Project")), Role::destructive, parent);
+        dialog.setConfirmTitle(localize(QStringLiteral("Delete Project")));
+        break;
     case Kind::deleteCollection:
-        return new ConfirmationDialog(localize(QStringLiteral("Delete Collection")), Role::destructive, parent);
-    case Kind::rename: {
-        auto *dialog = new ConfirmationDialog(localize(QStringLiteral("Rename")), Role::plain, parent);
-        dialog->addTextField(localize(QStringLiteral("Name")));
-        return dialog;
+        dialog.setConfirmTitle(localize(QStringLiteral("Delete Collection")));
+        break;
+    case Kind::rename:
+        dialog.setConfirmTitle(localize(QStringLiteral("Rename")));
+        dialog.textField()->setPlaceholderText(localize(QStringLiteral("Name")));
+        break;
     }
-    }
-    return nullptr;
 }
 
 // Puts `text` into the field unless it already holds it, so that typing
@@ -119,7 +129,10 @@ void LibraryConfirmationDialogs::present(Kind kind)
 
     ConfirmationDialog *dialog = newDialog(kind, host_);
     dialogs_[indexOf(kind)] = dialog;
-    fillTexts(*dialog, kind);
+    dialog->setTexts([self = QPointer<const LibraryConfirmationDialogs>(this), kind](ConfirmationDialog &shown) {
+        if (self)
+            self->fillTexts(shown, kind);
+    });
 
     if (GlimoraTextField *field = dialog->textField()) {
         // The field edits the model's text; the model's text fills the field.
@@ -147,6 +160,7 @@ void LibraryConfirmationDialogs::present(Kind kind)
 
 void LibraryConfirmationDialogs::describe(ConfirmationDialog &dialog, Kind kind, qsizetype count, const QString &name)
 {
+    labelControls(dialog, kind);
     switch (kind) {
     case Kind::trash:
         if (count == 1) {
@@ -212,7 +226,7 @@ ConfirmationDialog *LibraryConfirmationDialogs::makeDialog(Kind kind, qsizetype 
                                                            QWidget *parent)
 {
     ConfirmationDialog *dialog = newDialog(kind, parent);
-    describe(*dialog, kind, count, name);
+    dialog->setTexts([kind, count, name](ConfirmationDialog &shown) { describe(shown, kind, count, name); });
     return dialog;
 }
 

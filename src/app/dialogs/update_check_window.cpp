@@ -5,6 +5,7 @@
 #include "ui/kit/kit_font.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -53,11 +54,9 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 } // namespace
 
 UpdateCheckWindow::UpdateCheckWindow(const UpdateCheckResult &result, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), result_(result)
 {
-    setWindowTitle(localize(QStringLiteral("Software Update")));
     setAttribute(Qt::WA_DeleteOnClose);
-    const Texts texts = textsFor(result);
     if (result.outcome == UpdateCheckResult::Outcome::updateAvailable && result.newest
         && result.newest->page.scheme() == QLatin1String("https"))
         releasePage_ = result.newest->page;
@@ -65,8 +64,8 @@ UpdateCheckWindow::UpdateCheckWindow(const UpdateCheckResult &result, QWidget *p
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 22, 24, 20);
     column->setSpacing(8);
-    heading_ = plainLabel(texts.heading, kitFont(15, QFont::DemiBold), this);
-    message_ = plainLabel(texts.message, kitFont(13), this);
+    heading_ = plainLabel(QString(), kitFont(15, QFont::DemiBold), this);
+    message_ = plainLabel(QString(), kitFont(13), this);
     column->addWidget(heading_);
     column->addWidget(message_);
     column->addSpacing(10);
@@ -76,8 +75,10 @@ UpdateCheckWindow::UpdateCheckWindow(const UpdateCheckResult &result, QWidget *p
     QAbstractButton *defaultButton = nullptr;
     buttons->addStretch();
     if (releasePage_) {
-        auto *later = new GlimoraButton(localize(QStringLiteral("Not Now")), {GlimoraButtonStyle::Kind::secondary, buttonHeight}, this);
-        auto *view = new GlimoraButton(localize(QStringLiteral("View Release")), {GlimoraButtonStyle::Kind::primary, buttonHeight}, this);
+        auto *later = new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::secondary, buttonHeight}, this);
+        auto *view = new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::primary, buttonHeight}, this);
+        later_ = later;
+        view_ = view;
         connect(later, &QAbstractButton::clicked, this, &QDialog::reject);
         connect(view, &QAbstractButton::clicked, this, [this] {
             openReleasePage();
@@ -87,7 +88,8 @@ UpdateCheckWindow::UpdateCheckWindow(const UpdateCheckResult &result, QWidget *p
         buttons->addWidget(view);
         defaultButton = view;
     } else {
-        auto *done = new GlimoraButton(localize(QStringLiteral("OK")), {GlimoraButtonStyle::Kind::primary, buttonHeight}, this);
+        auto *done = new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::primary, buttonHeight}, this);
+        done_ = done;
         connect(done, &QAbstractButton::clicked, this, &QDialog::accept);
         buttons->addWidget(done);
         defaultButton = done;
@@ -99,6 +101,28 @@ UpdateCheckWindow::UpdateCheckWindow(const UpdateCheckResult &result, QWidget *p
     defaultButton_ = defaultButton;
     column->addLayout(buttons);
     setFixedWidth(420);
+    retranslate();
+}
+
+void UpdateCheckWindow::retranslate()
+{
+    setWindowTitle(localize(QStringLiteral("Software Update")));
+    const Texts texts = textsFor(result_);
+    heading_->setText(texts.heading);
+    message_->setText(texts.message);
+    if (later_)
+        later_->setText(localize(QStringLiteral("Not Now")));
+    if (view_)
+        view_->setText(localize(QStringLiteral("View Release")));
+    if (done_)
+        done_->setText(localize(QStringLiteral("OK")));
+}
+
+void UpdateCheckWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void UpdateCheckWindow::keyPressEvent(QKeyEvent *event)

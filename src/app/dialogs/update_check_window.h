@@ -33,8 +33,16 @@ protected:
     // The kit's buttons are not push buttons, so Return is routed to the
     // default one here.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Every text in the current language.
+    void retranslate();
+
+    UpdateCheckResult result_;
+    QAbstractButton *later_ = nullptr;
+    QAbstractButton *view_ = nullptr;
+    QAbstractButton *done_ = nullptr;
     QAbstractButton *defaultButton_ = nullptr;
     QLabel *heading_ = nullptr;
     QLabel *message_ = nullptr;

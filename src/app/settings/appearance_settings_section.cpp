@@ -4,6 +4,7 @@
 #include "app/settings/settings_segmented_picker.h"
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
+#include "ui/kit/combo_box_fit.h"
 #include "ui/kit/enum_picker_row.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/wheel_guard.h"
@@ -31,6 +32,7 @@ AppearanceSettingsSection::AppearanceSettingsSection(UserDefaults &defaults, QWi
     for (const AppLanguage language : TextEnum<AppLanguage>::allCases)
         enumPickerRow(*language_, language, [](AppLanguage value) { return displayName(value); });
     addRow(new SettingsFormRow([] { return localize("Language"); }, language_));
+    fitLanguagePicker();
 
     showStoredValues();
     // activated() is the user's choice only; setting the current row by
@@ -75,6 +77,12 @@ void AppearanceSettingsSection::retranslate()
         language_->setItemText(i, displayName(TextEnum<AppLanguage>::allCases[std::size_t(i)]));
     theme_->setAccessibleName(localize("Theme"));
     language_->setAccessibleName(localize("Language"));
+    fitLanguagePicker();
+}
+
+void AppearanceSettingsSection::fitLanguagePicker()
+{
+    fitToContents(*language_);
 }
 
 void AppearanceSettingsSection::changeEvent(QEvent *event)

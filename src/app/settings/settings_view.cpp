@@ -177,10 +177,12 @@ void SettingsView::setConfirmingOnboardingReset(bool confirming)
 
 ConfirmationDialog *SettingsView::makeOnboardingResetConfirmation(QWidget *parent)
 {
-    auto *dialog = new ConfirmationDialog(localize(QStringLiteral("Show Onboarding")),
-                                          ConfirmationDialog::ConfirmRole::plain, parent);
-    dialog->setTitle(localize(QStringLiteral("Show onboarding again?")));
-    dialog->setMessage(localize(QStringLiteral("Your files will not be changed.")));
+    auto *dialog = new ConfirmationDialog(QString(), ConfirmationDialog::ConfirmRole::plain, parent);
+    dialog->setTexts([](ConfirmationDialog &shown) {
+        shown.setConfirmTitle(localize(QStringLiteral("Show Onboarding")));
+        shown.setTitle(localize(QStringLiteral("Show onboarding again?")));
+        shown.setMessage(localize(QStringLiteral("Your files will not be changed.")));
+    });
     return dialog;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/kit/tone_label.h"
 #include "ui/vector/system_symbol.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,6 +117,29 @@ QStringList ContentUnavailableView::descriptionLines() const
 QRectF ContentUnavailableView::symbolRect() const
 {
     return QRectF(symbolSpace_->geometry());
+}
+
+void ContentUnavailableView::followLanguage(std::function<Texts()> texts)
+{
+    texts_ = std::move(texts);
+    if (texts_)
+        showTexts(texts_());
+}
+
+void ContentUnavailableView::showTexts(const Texts &texts)
+{
+    title_->setText(texts.title);
+    for (qsizetype index = 0; index < std::min(lineLabels_.size(), texts.lines.size()); ++index)
+        lineLabels_[index]->setText(texts.lines[index]);
+    for (qsizetype index = 0; index < std::min(buttons_.size(), texts.actions.size()); ++index)
+        buttons_[index]->setText(texts.actions[index]);
+}
+
+void ContentUnavailableView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && texts_)
+        showTexts(texts_());
 }
 
 void ContentUnavailableView::paintEvent(QPaintEvent *)

@@ -35,6 +35,17 @@ public:
     QLabel *addDescriptionLine(const QString &text, LineStyle style = LineStyle::description, bool selectable = false);
     GlimoraButton *addAction(const QString &title, std::function<void()> action, bool isDefault = false);
 
+    // The view's words in the current language: the title, the description
+    // lines and the buttons' titles, in the order they were added.
+    struct Texts {
+        QString title;
+        QStringList lines;
+        QStringList actions;
+    };
+    // Shows what `texts` gives now and again after every change of the
+    // interface language.
+    void followLanguage(std::function<Texts()> texts);
+
     QString symbol() const { return symbol_; }
     QString title() const;
     QStringList descriptionLines() const;
@@ -43,6 +54,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QRectF symbolRect() const;
@@ -55,6 +67,9 @@ private:
     QList<QLabel *> lineLabels_;
     QList<GlimoraButton *> buttons_;
     GlimoraButton *defaultButton_ = nullptr;
+    std::function<Texts()> texts_;
+
+    void showTexts(const Texts &texts);
 };
 
 } // namespace glimora

@@ -10,21 +10,31 @@ std::function<void()> disconnectDesktopAction(LibraryViewModel &library)
     return [&library] { library.disconnectDesktop(); };
 }
 
-DesktopScreenshotsIntroView::DesktopScreenshotsIntroView(LibraryViewModel &library, QWidget *parent)
-    : OverviewIntroView(
-          OverviewIntroArtwork::Style::desktop, localize(QStringLiteral("DESKTOP SCREENSHOTS")),
-          localize(QStringLiteral("Organise your Desktop screenshots")),
-          localize(QStringLiteral("Connect your Desktop and Glimora Pro will find screenshots created by macOS without "
-                                  "moving or changing them.")),
-          {{PhosphorIcon::magnifyingGlass, localize(QStringLiteral("Found for you")),
-            localize(QStringLiteral("Glimora Pro finds them, whatever they are named."))},
-           {PhosphorIcon::squaresFour, localize(QStringLiteral("Organised")),
-            localize(QStringLiteral("Tag them, add notes and group them in Collections."))},
-           {PhosphorIcon::arrowsLeftRight, localize(QStringLiteral("Yours to move")),
-            localize(QStringLiteral("Move them into projects when you are ready."))}},
-          PhosphorIcon::desktopTower, localize(QStringLiteral("Connect Desktop")),
-          [&library] { library.chooseDesktopFolder(); }, parent)
+namespace {
+
+OverviewIntroView::Texts desktopIntroTexts()
 {
+    return {localize(QStringLiteral("DESKTOP SCREENSHOTS")),
+            localize(QStringLiteral("Organise your Desktop screenshots")),
+            localize(QStringLiteral("Connect your Desktop and Glimora Pro will find screenshots created by macOS without "
+                                    "moving or changing them.")),
+            {{PhosphorIcon::magnifyingGlass, localize(QStringLiteral("Found for you")),
+              localize(QStringLiteral("Glimora Pro finds them, whatever they are named."))},
+             {PhosphorIcon::squaresFour, localize(QStringLiteral("Organised")),
+              localize(QStringLiteral("Tag them, add notes and group them in Collections."))},
+             {PhosphorIcon::arrowsLeftRight, localize(QStringLiteral("Yours to move")),
+              localize(QStringLiteral("Move them into projects when you are ready."))}},
+            localize(QStringLiteral("Connect Desktop"))};
+}
+
+} // namespace
+
+DesktopScreenshotsIntroView::DesktopScreenshotsIntroView(LibraryViewModel &library, QWidget *parent)
+    : OverviewIntroView(OverviewIntroArtwork::Style::desktop, desktopIntroTexts().eyebrow, QString(), QString(),
+                        desktopIntroTexts().cards, PhosphorIcon::desktopTower, QString(),
+                        [&library] { library.chooseDesktopFolder(); }, parent)
+{
+    followLanguage(desktopIntroTexts);
 }
 
 DesktopReconnectView::DesktopReconnectView(LibraryViewModel &library, const std::optional<QString> &path,

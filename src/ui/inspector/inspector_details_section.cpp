@@ -1,6 +1,7 @@
 #include "ui/inspector/inspector_details_section.h"
 
 #include "foundation/formatters.h"
+#include "ui/kit/combo_box_fit.h"
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
 #include "model/capture_format.h"
@@ -200,6 +201,7 @@ void InspectorDetailsSection::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         header_->setTitle(localize(QStringLiteral("Details")));
         fillKindPicker();
+        fitToContents(*kindPicker_);
         // Sizes and dates in the new language's formats.
         setCapture(Capture(capture_));
     }

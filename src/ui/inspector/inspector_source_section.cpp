@@ -7,6 +7,7 @@
 #include "statistics/analytics.h"
 #include "ui/inspector/inspector_section_header.h"
 #include "ui/inspector/inspector_symbol_button.h"
+#include "ui/kit/combo_box_fit.h"
 #include "ui/kit/glimora_text_field.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
@@ -260,6 +261,7 @@ void InspectorSourceSection::retranslate()
     // Entries in the new language.
     viewportPicker_->clear();
     showCaptureTexts();
+    fitToContents(*viewportPicker_);
 }
 
 void InspectorSourceSection::showSource()

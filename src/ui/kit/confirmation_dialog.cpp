@@ -86,6 +86,18 @@ void ConfirmationDialog::setMessage(const QString &message)
     message_->setText(message);
 }
 
+void ConfirmationDialog::setConfirmTitle(const QString &title)
+{
+    confirm_->setText(title);
+}
+
+void ConfirmationDialog::setTexts(Texts texts)
+{
+    texts_ = std::move(texts);
+    if (texts_)
+        texts_(*this);
+}
+
 GlimoraTextField *ConfirmationDialog::addTextField(const QString &placeholder)
 {
     if (field_)
@@ -179,6 +191,11 @@ void ConfirmationDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         applyColours();
+    if (event->type() == QEvent::LanguageChange) {
+        cancel_->setText(localize(QStringLiteral("Cancel")));
+        if (texts_)
+            texts_(*this);
+    }
 }
 
 void ConfirmationDialog::applyColours()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 
@@ -34,6 +35,11 @@ public:
 
     void setTitle(const QString &title);
     void setMessage(const QString &message);
+    void setConfirmTitle(const QString &title);
+    // Sets the dialog's texts now and again whenever the interface language
+    // changes while it is open (Cancel follows on its own).
+    using Texts = std::function<void(ConfirmationDialog &dialog)>;
+    void setTexts(Texts texts);
     // Adds the text field (once), shown below the message.
     GlimoraTextField *addTextField(const QString &placeholder);
 
@@ -75,6 +81,7 @@ private:
     GlimoraTextField *field_ = nullptr;
     GlimoraButton *confirm_;
     GlimoraButton *cancel_;
+    Texts texts_;
     bool isSettled_ = false;
     bool hasFinished_ = false;
 };

@@ -17,7 +17,7 @@ ContainerColorPicker::ContainerColorPicker(ContainerColor color, QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
-    layout->addWidget(new FormFieldLabel(localize(QStringLiteral("Color"))));
+    layout->addWidget(new FormFieldLabel([] { return localize(QStringLiteral("Color")); }));
     auto *rowLayout = new QHBoxLayout(row_);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(swatchSpacing);

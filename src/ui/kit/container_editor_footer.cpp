@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "ui/kit/glimora_button.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QShortcut>
 
@@ -47,6 +48,13 @@ ContainerEditorFooter::ContainerEditorFooter(const QString &confirmTitle, int co
 void ContainerEditorFooter::setConfirmDisabled(bool disabled)
 {
     confirm_->setEnabled(!disabled);
+}
+
+void ContainerEditorFooter::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        cancel_->setText(localize(QStringLiteral("Cancel")));
 }
 
 } // namespace glimora

@@ -28,6 +28,9 @@ public:
     GlimoraButton *confirmButton() const { return confirm_; }
     void setConfirmDisabled(bool disabled);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     GlimoraButton *cancel_;
     GlimoraButton *confirm_;

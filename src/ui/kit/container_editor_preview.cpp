@@ -68,6 +68,15 @@ void ContainerEditorPreview::setName(const QString &name)
     update();
 }
 
+void ContainerEditorPreview::setPlaceholder(const QString &placeholder)
+{
+    if (placeholder == placeholder_)
+        return;
+    placeholder_ = placeholder;
+    updateAccessibleName();
+    update();
+}
+
 QString ContainerEditorPreview::shownName() const
 {
     return name_.isEmpty() ? placeholder_ : name_;

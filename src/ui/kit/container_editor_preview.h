@@ -29,6 +29,7 @@ public:
     void setAppearance(ContainerAppearance appearance);
     QString name() const { return name_; }
     void setName(const QString &name);
+    void setPlaceholder(const QString &placeholder);
 
     // The name when it has a character (blanks count), else the placeholder.
     QString shownName() const;

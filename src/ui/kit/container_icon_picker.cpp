@@ -24,7 +24,7 @@ ContainerIconPicker::ContainerIconPicker(ContainerIcon icon, ContainerColor colo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
-    layout->addWidget(new FormFieldLabel(localize(QStringLiteral("Icon"))));
+    layout->addWidget(new FormFieldLabel([] { return localize(QStringLiteral("Icon")); }));
     layout->addWidget(grid_, 0, Qt::AlignLeft);
 
     if (columns.empty())

@@ -72,7 +72,7 @@ ContainerNameField::ContainerNameField(const QString &name, const QString &place
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
-    layout->addWidget(new FormFieldLabel(localize(QStringLiteral("Name"))));
+    layout->addWidget(new FormFieldLabel([] { return localize(QStringLiteral("Name")); }));
     field_->setText(name);
     field_->setPlaceholderText(placeholder);
     layout->addWidget(field_);
@@ -115,6 +115,11 @@ void ContainerNameField::setErrorMessage(std::optional<QString> errorMessage)
 bool ContainerNameField::isFocused() const
 {
     return field_->isFocused();
+}
+
+void ContainerNameField::setPlaceholder(const QString &placeholder)
+{
+    field_->setPlaceholderText(placeholder);
 }
 
 void ContainerNameField::setFocused(bool focused)

@@ -26,6 +26,7 @@ public:
     GlimoraTextField *textField() const { return field_; }
     QString name() const;
     void setName(const QString &name);
+    void setPlaceholder(const QString &placeholder);
 
     const std::optional<QString> &errorMessage() const { return errorMessage_; }
     void setErrorMessage(std::optional<QString> errorMessage);

@@ -23,6 +23,15 @@ ElidedTextBox::ElidedTextBox(const QString &text, const QFont &font, const QColo
     setAccessibleName(text_);
 }
 
+void ElidedTextBox::setText(const QString &text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    setAccessibleName(text_);
+    update();
+}
+
 void ElidedTextBox::setColour(const QColor &colour)
 {
     colour_ = colour;

@@ -18,6 +18,7 @@ public:
                   qreal extraLineSpacing = 0, int maxLines = 0, QWidget *parent = nullptr);
 
     QString text() const { return text_; }
+    void setText(const QString &text);
     void setColour(const QColor &colour);
     void setMinimumScale(qreal scale);
     // The font the text is drawn in at a box size: the given one, or a

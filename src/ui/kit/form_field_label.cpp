@@ -8,11 +8,11 @@
 
 namespace glimora {
 
-FormFieldLabel::FormFieldLabel(const QString &text, QWidget *parent)
-    : QLabel(parent)
+FormFieldLabel::FormFieldLabel(std::function<QString()> text, QWidget *parent)
+    : QLabel(parent), text_(std::move(text))
 {
     setTextFormat(Qt::PlainText);
-    setText(text);
+    setText(text_());
     setFont(kitFont(fontSize, QFont::DemiBold));
     applyColour();
 }
@@ -21,6 +21,8 @@ void FormFieldLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange)
         applyColour();
+    if (event->type() == QEvent::LanguageChange)
+        setText(text_());
     QLabel::changeEvent(event);
 }
 

@@ -1,23 +1,27 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 namespace glimora {
 
-// The small caption above a form field: the text as given, 12 pt semibold,
-// in the secondary label colour.
+// The small caption above a form field: the text `text` gives (asked again
+// after every change of the interface language), 12 pt semibold, in the
+// secondary label colour.
 class FormFieldLabel : public QLabel {
     Q_OBJECT
 public:
     static constexpr qreal fontSize = 12;
 
-    explicit FormFieldLabel(const QString &text, QWidget *parent = nullptr);
+    explicit FormFieldLabel(std::function<QString()> text, QWidget *parent = nullptr);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void applyColour();
+
+    std::function<QString()> text_;
 };
 
 // Gives a label a text colour of its own, resolved for its appearance.

@@ -65,6 +65,18 @@ OptionCard::OptionCard(const QString &title, const QString &description, std::op
     setAccessibleName(localize(QStringLiteral("%@, %@"), { title_, description_ }));
 }
 
+void OptionCard::setTexts(const QString &title, const QString &description, std::optional<QString> detailLabel,
+                          std::optional<QString> detailValue)
+{
+    title_ = title;
+    description_ = description;
+    detailLabel_ = std::move(detailLabel);
+    detailValue_ = std::move(detailValue);
+    setAccessibleName(localize(QStringLiteral("%@, %@"), { title_, description_ }));
+    updateGeometry();
+    update();
+}
+
 void OptionCard::setSelected(bool selected)
 {
     setChecked(selected);

@@ -32,6 +32,10 @@ public:
     OptionCard(const QString &title, const QString &description, std::optional<QString> detailLabel,
                std::optional<QString> detailValue, bool isSelected, bool isDestructive, QWidget *parent = nullptr);
 
+    // New texts, as after a change of language.
+    void setTexts(const QString &title, const QString &description, std::optional<QString> detailLabel,
+                  std::optional<QString> detailValue);
+
     QString title() const { return title_; }
     QString description() const { return description_; }
     bool isSelected() const { return isChecked(); }

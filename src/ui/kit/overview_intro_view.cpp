@@ -54,6 +54,14 @@ public:
         setAccessibleName(title + QStringLiteral(", ") + text);
     }
 
+    void setTexts(const QString &title, const QString &text)
+    {
+        title_ = title;
+        text_->setText(text);
+        setAccessibleName(title + QStringLiteral(", ") + text);
+        update();
+    }
+
     ElidedTextBox *textBox() const { return text_; }
     void setLineLimit(int lines)
     {
@@ -173,16 +181,48 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
     }
     button_ = new GlimoraButton(actionTitle, { GlimoraButtonStyle::Kind::primary, buttonHeight }, content_);
     // The glyph rides in front of the centred title.
-    auto *glyph = new PhosphorImage(actionIcon, buttonIconSize, Palette::onAccent(), button_);
-    glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const qreal titleWidth = QFontMetricsF(kitFont(GlimoraButton::fontSize, QFont::DemiBold)).horizontalAdvance(actionTitle);
+    buttonGlyph_ = new PhosphorImage(actionIcon, buttonIconSize, Palette::onAccent(), button_);
+    buttonGlyph_->setAttribute(Qt::WA_TransparentForMouseEvents);
     button_->setFixedSize(int(buttonWidth), int(buttonHeight));
-    glyph->setGeometry(QRectF((buttonWidth - titleWidth) / 2 - buttonIconSpacing - buttonIconSize,
-                              (buttonHeight - buttonIconSize) / 2, buttonIconSize, buttonIconSize)
-                           .toAlignedRect());
+    placeButtonGlyph();
     if (action)
         connect(button_, &QAbstractButton::clicked, this, [action] { action(); });
     relayout();
+}
+
+void OverviewIntroView::placeButtonGlyph()
+{
+    const qreal titleWidth = QFontMetricsF(kitFont(GlimoraButton::fontSize, QFont::DemiBold)).horizontalAdvance(button_->text());
+    buttonGlyph_->setGeometry(QRectF((buttonWidth - titleWidth) / 2 - buttonIconSpacing - buttonIconSize,
+                                     (buttonHeight - buttonIconSize) / 2, buttonIconSize, buttonIconSize)
+                                  .toAlignedRect());
+}
+
+void OverviewIntroView::followLanguage(std::function<Texts()> texts)
+{
+    texts_ = std::move(texts);
+    if (texts_)
+        setTexts(texts_());
+}
+
+void OverviewIntroView::setTexts(const Texts &texts)
+{
+    if (auto *label = qobject_cast<QLabel *>(eyebrow_); label && texts.eyebrow)
+        label->setText(*texts.eyebrow);
+    title_->setText(texts.title);
+    message_->setText(texts.message);
+    for (int index = 0; index < std::min(cards_.size(), texts.cards.size()); ++index)
+        static_cast<IntroCard *>(cards_[index])->setTexts(texts.cards[index].title, texts.cards[index].text);
+    button_->setText(texts.actionTitle);
+    placeButtonGlyph();
+    relayout();
+}
+
+void OverviewIntroView::changeEvent(QEvent *event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && texts_)
+        setTexts(texts_());
 }
 
 QList<QRect> OverviewIntroView::cardFrames() const

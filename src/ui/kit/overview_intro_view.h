@@ -47,6 +47,15 @@ public:
     // The smallest a title that does not fit its box is drawn, as a fraction of its size.
     static constexpr qreal titleMinimumScale = 0.8;
 
+    // Everything the view says, in one language.
+    struct Texts {
+        std::optional<QString> eyebrow;
+        QString title;
+        QString message;
+        QList<CardContent> cards;
+        QString actionTitle;
+    };
+
     OverviewIntroView(OverviewIntroArtwork::Style artwork, std::optional<QString> eyebrow, const QString &title,
                       const QString &message, const QList<CardContent> &cards, PhosphorIcon actionIcon,
                       const QString &actionTitle, std::function<void()> action, QWidget *parent = nullptr);
@@ -63,7 +72,13 @@ public:
 
     void relayout();
 
+    // Shows the texts `texts` gives now and again after every change of the
+    // interface language. The eyebrow and the cards must be those the view
+    // was built with (only their words change).
+    void followLanguage(std::function<Texts()> texts);
+
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -76,6 +91,11 @@ private:
     QList<QWidget *> cards_;
     QList<ElidedTextBox *> cardTexts_;
     GlimoraButton *button_;
+    QWidget *buttonGlyph_;
+    std::function<Texts()> texts_;
+
+    void setTexts(const Texts &texts);
+    void placeButtonGlyph();
 };
 
 } // namespace glimora

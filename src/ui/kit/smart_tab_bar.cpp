@@ -293,6 +293,12 @@ void SmartTabBar::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         setAccessibleName(localize(QStringLiteral("Smart tools")));
         indicatorFrom_ = rowLayout()[indexOf(selection_)];
+        // The tabs have other widths now: a bar that scrolls keeps its
+        // selected tab centred, where the old offset would leave it anywhere.
+        if (isScrolling()) {
+            const QRectF target = rowLayout()[indexOf(selection_)];
+            scroll_.jumpTo(std::clamp(target.center().x() - width() / 2.0, 0.0, maximumOffset()));
+        }
         updateGeometry();
     }
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange

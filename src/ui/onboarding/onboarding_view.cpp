@@ -12,6 +12,7 @@
 #include "ui/onboarding/onboarding_sidebar.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -149,6 +150,15 @@ void OnboardingView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange(width() - OnboardingSidebar::columnWidth);
+}
+
+void OnboardingView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The intro's texts wrap to another height in another language. They
+    // change once the event has reached them, after this view.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, [this] { arrange(width() - OnboardingSidebar::columnWidth); }, Qt::QueuedConnection);
 }
 
 void OnboardingView::paintEvent(QPaintEvent *)

@@ -125,6 +125,11 @@ void AddToCollectionPopover::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         applyColours();
+    if (event->type() == QEvent::LanguageChange) {
+        title_->setText(titleText());
+        empty_->setText(localize(QStringLiteral("No Collections yet.")));
+        newCollection_->setTitle(localize(QStringLiteral("New Collection")));
+    }
 }
 
 void AddToCollectionPopover::setArrowY(qreal y)

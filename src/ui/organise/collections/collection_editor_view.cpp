@@ -86,6 +86,16 @@ CollectionEditorView::CollectionEditorView(LibraryViewModel &library, Mode mode,
     updateDerived();
 }
 
+void CollectionEditorView::changeEvent(QEvent *event)
+{
+    ContainerEditorPanel::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    preview_->setPlaceholder(localize(QStringLiteral("Collection Name")));
+    preview_->setDetail(localize(QStringLiteral("%lld captures"), {qlonglong(previewCount(library_, mode_))}));
+    nameField_->setPlaceholder(localize(QStringLiteral("e.g. Website Inspiration")));
+}
+
 void CollectionEditorView::setName(const QString &name)
 {
     if (name == name_)

@@ -24,8 +24,11 @@ CollectionsOverviewContent::CollectionsOverviewContent(LibraryViewModel &library
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    empty_ = new ContentUnavailableView(QStringLiteral("magnifyingglass"), localize(QStringLiteral("No results")));
-    empty_->addDescriptionLine(localize(QStringLiteral("No Collections match your search.")));
+    empty_ = new ContentUnavailableView(QStringLiteral("magnifyingglass"), {});
+    empty_->addDescriptionLine({});
+    empty_->followLanguage([]() -> ContentUnavailableView::Texts {
+        return {localize(QStringLiteral("No results")), {localize(QStringLiteral("No Collections match your search."))}, {}};
+    });
     empty_->hide();
     layout->addWidget(empty_);
     // The dimming follows the sidebar at once, also while the screen gives

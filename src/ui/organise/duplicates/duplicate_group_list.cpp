@@ -217,6 +217,22 @@ void DuplicateGroupList::resizeEvent(QResizeEvent *event)
     layoutCards();
 }
 
+void DuplicateGroupList::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The status lines measure differently in another language: every card
+    // is measured again and the shown ones are rebound in place, so the
+    // scroll position and the focus stay.
+    layouts_.clear();
+    measuredWidth_ = -1;
+    measure();
+    for (auto &[index, card] : shown_)
+        card->bind(groups_[index], keptID(groups_[index].hash), layoutFor(index));
+    layoutCards();
+}
+
 void DuplicateGroupList::scrollContentsBy(int, int)
 {
     layoutCards();

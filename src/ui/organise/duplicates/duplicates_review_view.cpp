@@ -7,6 +7,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/organise/duplicates/duplicate_group_list.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,10 +33,10 @@ DuplicatesView::DuplicatesView(LibraryViewModel &library, ThumbnailService *thum
     progressColumn->setSpacing(10);
     progressColumn->addStretch(1);
     progressColumn->addWidget(new ActivitySpinner(spinnerSize), 0, Qt::AlignHCenter);
-    auto *label = new QLabel(localize(QStringLiteral("Comparing your captures…")));
-    label->setFont(kitFont(progressLabelSize));
-    label->setForegroundRole(QPalette::PlaceholderText);
-    progressColumn->addWidget(label, 0, Qt::AlignHCenter);
+    progressLabel_ = new QLabel(localize(QStringLiteral("Comparing your captures…")));
+    progressLabel_->setFont(kitFont(progressLabelSize));
+    progressLabel_->setForegroundRole(QPalette::PlaceholderText);
+    progressColumn->addWidget(progressLabel_, 0, Qt::AlignHCenter);
     progressColumn->addStretch(1);
     layout->addWidget(progress_, 1);
 
@@ -57,6 +58,13 @@ void DuplicatesView::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { library_.refreshDuplicates(/*manual=*/false); });
 }
 
+void DuplicatesView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        progressLabel_->setText(localize(QStringLiteral("Comparing your captures…")));
+}
+
 void DuplicatesView::refresh()
 {
     const QList<DuplicateGroup> &groups = library_.duplicateGroups();
@@ -74,12 +82,16 @@ void DuplicatesView::refresh()
         list_->setGroups({});
     delete empty_;
     if (screen_ == Screen::empty) {
-        empty_ = new ContentUnavailableView(QStringLiteral("square.on.square.dashed"), localize(QStringLiteral("No duplicates found")));
-        empty_->addDescriptionLine(localize(QStringLiteral(
-            "Glimora Pro compares the files themselves, so only exact copies count. Two captures of the same page are not duplicates.")));
+        empty_ = new ContentUnavailableView(QStringLiteral("square.on.square.dashed"), {});
+        empty_->addDescriptionLine({});
         LibraryViewModel &model = library_;
-        empty_->addAction(localize(QStringLiteral("Check Again")), [&model] { model.refreshDuplicates(/*manual=*/true); },
-                          /*isDefault=*/true);
+        empty_->addAction({}, [&model] { model.refreshDuplicates(/*manual=*/true); }, /*isDefault=*/true);
+        empty_->followLanguage([]() -> ContentUnavailableView::Texts {
+            return {localize(QStringLiteral("No duplicates found")),
+                    {localize(QStringLiteral("Glimora Pro compares the files themselves, so only exact copies count. Two "
+                                             "captures of the same page are not duplicates."))},
+                    {localize(QStringLiteral("Check Again"))}};
+        });
         static_cast<QVBoxLayout *>(layout())->addWidget(empty_, 1);
         empty_->show();
     }

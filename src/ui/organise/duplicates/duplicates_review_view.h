@@ -36,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void refresh();
@@ -43,6 +44,7 @@ private:
     LibraryViewModel &library_;
     Screen screen_ = Screen::empty;
     QWidget *progress_;
+    QLabel *progressLabel_;
     DuplicateGroupList *list_;
     QPointer<ContentUnavailableView> empty_;
     bool askedForCheck_ = false;

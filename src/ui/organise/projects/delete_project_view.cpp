@@ -45,25 +45,19 @@ DeleteProjectView::DeleteProjectView(LibraryViewModel &library, Project project,
     , content_(new QWidget)
     , title_(wrappedLabel(titleSize, QFont::DemiBold))
     , explanation_(wrappedLabel(explanationSize))
-    , keepCard_(new OptionCard(localize(QStringLiteral("Keep captures")),
-                               localize(QStringLiteral("Move all captures back to your main Glimora folder. They will "
-                                                       "appear under Unorganised in Glimora Pro.")),
-                               localize(QStringLiteral("Destination")), destinationText(), false, false))
-    , trashCard_(new OptionCard(localize(QStringLiteral("Delete captures too")),
-                                localize(QStringLiteral("Delete this project and all captures inside it.")),
-                                localize(QStringLiteral("Moved to")), localize(QStringLiteral("Trash, recoverable in Finder")),
-                                false, true))
+    , keepCard_(new OptionCard({}, {}, {}, {}, false, false))
+    , trashCard_(new OptionCard({}, {}, {}, {}, false, true))
     , note_(new InfoNote)
     , noteLabel_(static_cast<InfoNote *>(note_)->label())
     , progressRow_(new QWidget)
     , spinner_(new ActivitySpinner(ActivitySpinner::smallSize))
     , progressLabel_(wrappedLabel(explanationSize))
-    , cancel_(new GlimoraButton(localize(QStringLiteral("Cancel")), {GlimoraButtonStyle::Kind::secondary, buttonHeight}))
-    , delete_(new GlimoraButton(localize(QStringLiteral("Delete Project")), {GlimoraButtonStyle::Kind::destructive, buttonHeight}))
+    , cancel_(new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::secondary, buttonHeight}))
+    , delete_(new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::destructive, buttonHeight}))
 {
     markAsHeading(title_);
     title_->setWordWrap(false);
-    title_->setText(localize(QStringLiteral("Delete project?")));
+    retranslate();
 
     auto *column = new QVBoxLayout(content_);
     column->setContentsMargins(margin, margin, margin, margin);
@@ -213,7 +207,25 @@ void DeleteProjectView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange)
         applyColours();
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        refresh();
+    }
     QWidget::changeEvent(event);
+}
+
+void DeleteProjectView::retranslate()
+{
+    title_->setText(localize(QStringLiteral("Delete project?")));
+    keepCard_->setTexts(localize(QStringLiteral("Keep captures")),
+                        localize(QStringLiteral("Move all captures back to your main Glimora folder. They will "
+                                                "appear under Unorganised in Glimora Pro.")),
+                        localize(QStringLiteral("Destination")), destinationText());
+    trashCard_->setTexts(localize(QStringLiteral("Delete captures too")),
+                         localize(QStringLiteral("Delete this project and all captures inside it.")),
+                         localize(QStringLiteral("Moved to")), localize(QStringLiteral("Trash, recoverable in Finder")));
+    cancel_->setText(localize(QStringLiteral("Cancel")));
+    delete_->setText(localize(QStringLiteral("Delete Project")));
 }
 
 void DeleteProjectView::applyColours()

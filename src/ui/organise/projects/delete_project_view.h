@@ -71,6 +71,8 @@ private:
     // Reads the counts again (captures, entries that are not captures) and
     // shows them; on creation and whenever the library changes.
     void refresh();
+    // The texts that do not depend on the deletion's state.
+    void retranslate();
     void applyColours();
 
     LibraryViewModel &library_;

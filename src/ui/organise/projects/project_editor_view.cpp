@@ -16,6 +16,7 @@
 #include "ui/kit/container_name_field.h"
 #include "ui/kit/system_colors.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,6 +114,18 @@ void ProjectEditorView::showEvent(QShowEvent *event)
                 field->setFocused(true);
         });
     }
+}
+
+void ProjectEditorView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    preview_->setPlaceholder(localize(QStringLiteral("Project Name")));
+    if (nameField_)
+        nameField_->setPlaceholder(localize(QStringLiteral("e.g. Client Work")));
+    if (deleteButton_)
+        deleteButton_->setText(localize(QStringLiteral("Delete Project")));
 }
 
 void ProjectEditorView::setName(const QString &name)

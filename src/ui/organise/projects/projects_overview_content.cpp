@@ -138,11 +138,13 @@ void ProjectsOverviewContent::showEmptyState(bool searching)
         return;
     delete emptyState_;
     emptyForSearch_ = searching;
-    emptyState_ = searching
-        ? new ContentUnavailableView(QStringLiteral("magnifyingglass"), localize(QStringLiteral("No results")))
-        : new ContentUnavailableView(QStringLiteral("folder"), localize(QStringLiteral("Nothing to show")));
-    emptyState_->addDescriptionLine(searching ? localize(QStringLiteral("No Projects match your search."))
-                                              : localize(QStringLiteral("No Projects match this filter.")));
+    emptyState_ = new ContentUnavailableView(searching ? QStringLiteral("magnifyingglass") : QStringLiteral("folder"), {});
+    emptyState_->addDescriptionLine({});
+    emptyState_->followLanguage([searching]() -> ContentUnavailableView::Texts {
+        if (searching)
+            return {localize(QStringLiteral("No results")), {localize(QStringLiteral("No Projects match your search."))}, {}};
+        return {localize(QStringLiteral("Nothing to show")), {localize(QStringLiteral("No Projects match this filter."))}, {}};
+    });
     layout()->addWidget(emptyState_);
     emptyState_->show();
 }

@@ -355,8 +355,27 @@ void RuleEditorView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         applyTexts();
         showState();
+        // A refusal shown from the last Save is said again in the new
+        // language when the same reason still holds.
+        if (state_.errorMessage) {
+            if (std::optional<QString> again = refusalNow())
+                state_.errorMessage = again;
+        }
         refresh();
     }
+}
+
+std::optional<QString> RuleEditorView::refusalNow() const
+{
+    try {
+        RuleStore::StoreError::checkedName(state_.name);
+    } catch (const RuleStore::StoreError &error) {
+        return error.description();
+    }
+    const LibraryViewModel::RuleReadiness readiness = library_.ruleReadiness(draftRule());
+    if (readiness.kind() == LibraryViewModel::RuleReadiness::Case::blocked)
+        return readiness.reason();
+    return std::nullopt;
 }
 
 void RuleEditorView::loadExisting()

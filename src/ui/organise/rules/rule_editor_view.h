@@ -125,6 +125,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Why Save would be refused now, for the reasons that can be asked
+    // without saving: the name, or a source that cannot be read.
+    std::optional<QString> refusalNow() const;
     void buildContent();
     // Puts the state into the controls; the pickers are filled afresh from
     // the projects and collections.

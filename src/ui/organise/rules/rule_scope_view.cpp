@@ -9,6 +9,7 @@
 #include "ui/kit/tone_label.h"
 #include "ui/organise/rules/rule_error_line.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -22,19 +23,11 @@ RuleScopeView::RuleScopeView(LibraryViewModel &library, CaptureRule rule, int ma
     , rule_(std::move(rule))
     , matches_(matches)
     , message_(new ToneLabel(kitFont(messageSize), ToneLabel::Tone::secondary))
-    , existingAndFuture_(new OptionCard(
-          localize(QStringLiteral("Existing and future captures")),
-          localize(QStringLiteral("Apply this rule to the %@ already in your library, and to future captures that match."),
-                   {localize(QStringLiteral("%lld matching captures"), {qlonglong(matches_)})}),
-          std::nullopt, std::nullopt, false, false))
-    , futureOnly_(new OptionCard(
-          localize(QStringLiteral("Future captures only")),
-          localize(QStringLiteral(
-              "Leave your existing library unchanged. Apply this rule only to new captures that match from now on.")),
-          std::nullopt, std::nullopt, false, false))
+    , existingAndFuture_(new OptionCard({}, {}, std::nullopt, std::nullopt, false, false))
+    , futureOnly_(new OptionCard({}, {}, std::nullopt, std::nullopt, false, false))
     , error_(new RuleErrorLine)
-    , cancel_(new GlimoraButton(localize(QStringLiteral("Cancel")), {GlimoraButtonStyle::Kind::secondary, buttonHeight}))
-    , save_(new GlimoraButton(localize(QStringLiteral("Save Rule")), {GlimoraButtonStyle::Kind::primary, buttonHeight}))
+    , cancel_(new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::secondary, buttonHeight}))
+    , save_(new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::primary, buttonHeight}))
 {
     QWidget *body = content();
     body->setFixedWidth(panelWidth);
@@ -42,26 +35,19 @@ RuleScopeView::RuleScopeView(LibraryViewModel &library, CaptureRule rule, int ma
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(spacing);
 
-    auto *title = new ToneLabel(kitFont(titleSize, QFont::DemiBold), ToneLabel::Tone::primary);
-    markAsHeading(title);
-    title->setText(localize(QStringLiteral("Apply this rule?")));
+    title_ = new ToneLabel(kitFont(titleSize, QFont::DemiBold), ToneLabel::Tone::primary);
+    markAsHeading(title_);
     message_->setWordWrap(true);
-    message_->setText(localize(QStringLiteral("This rule matches %@."),
-                               {localize(QStringLiteral("%lld existing captures"), {qlonglong(matches_)})}));
     auto *header = new QVBoxLayout;
     header->setSpacing(headerSpacing);
-    header->addWidget(title);
+    header->addWidget(title_);
     header->addWidget(message_);
     column->addLayout(header);
 
     auto *cards = new QVBoxLayout;
     cards->setSpacing(cardSpacing);
-    for (OptionCard *card : {existingAndFuture_, futureOnly_}) {
-        // The dialog's width is fixed, so each card's height is known; left to
-        // itself a card would ask for the height of its narrowest form.
-        card->setMinimumHeight(card->heightForWidth(panelWidth - 2 * margin));
+    for (OptionCard *card : {existingAndFuture_, futureOnly_})
         cards->addWidget(card);
-    }
     column->addLayout(cards);
     // Only there when the model refused the rule.
     column->addWidget(error_);
@@ -81,7 +67,38 @@ RuleScopeView::RuleScopeView(LibraryViewModel &library, CaptureRule rule, int ma
     connect(futureOnly_, &QAbstractButton::clicked, this, [this] { choose(Scope::futureOnly); });
     connect(cancel_, &QAbstractButton::clicked, this, &RuleScopeView::cancel);
     connect(save_, &QAbstractButton::clicked, this, &RuleScopeView::save);
+    retranslate();
     refresh();
+}
+
+void RuleScopeView::retranslate()
+{
+    title_->setText(localize(QStringLiteral("Apply this rule?")));
+    message_->setText(localize(QStringLiteral("This rule matches %@."),
+                               {localize(QStringLiteral("%lld existing captures"), {qlonglong(matches_)})}));
+    existingAndFuture_->setTexts(
+        localize(QStringLiteral("Existing and future captures")),
+        localize(QStringLiteral("Apply this rule to the %@ already in your library, and to future captures that match."),
+                 {localize(QStringLiteral("%lld matching captures"), {qlonglong(matches_)})}),
+        std::nullopt, std::nullopt);
+    futureOnly_->setTexts(localize(QStringLiteral("Future captures only")),
+                          localize(QStringLiteral("Leave your existing library unchanged. Apply this rule only to new "
+                                                  "captures that match from now on.")),
+                          std::nullopt, std::nullopt);
+    for (OptionCard *card : {existingAndFuture_, futureOnly_}) {
+        // The dialog's width is fixed, so each card's height is known; left to
+        // itself a card would ask for the height of its narrowest form.
+        card->setMinimumHeight(card->heightForWidth(panelWidth - 2 * margin));
+    }
+    cancel_->setText(localize(QStringLiteral("Cancel")));
+    save_->setText(localize(QStringLiteral("Save Rule")));
+}
+
+void RuleScopeView::changeEvent(QEvent *event)
+{
+    ModalPanel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void RuleScopeView::choose(Scope scope)

@@ -56,14 +56,19 @@ public:
     GlimoraButton *cancelButton() const { return cancel_; }
     GlimoraButton *saveButton() const { return save_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void refresh();
+    void retranslate();
 
     LibraryViewModel &library_;
     CaptureRule rule_;
     int matches_;
     std::optional<CaptureRule::Scope> scope_;
     std::optional<QString> errorMessage_;
+    QLabel *title_ = nullptr;
     QLabel *message_;
     OptionCard *existingAndFuture_;
     OptionCard *futureOnly_;
