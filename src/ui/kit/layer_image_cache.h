@@ -16,8 +16,8 @@ namespace glimora {
 // bytes, least recently used first out.
 class LayerImageCache {
 public:
-    // 32 MiB.
-    static constexpr qsizetype totalCostLimit = 33'554'432;
+    // 16 MiB (counted in MemoryBudget).
+    static constexpr qsizetype totalCostLimit = 16'777'216;
 
     explicit LayerImageCache(qsizetype costLimit = totalCostLimit);
 

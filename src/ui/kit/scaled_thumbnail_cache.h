@@ -27,9 +27,10 @@ namespace glimora {
 // recently asked first, and each asker hears when it is kept.
 class ScaledThumbnailCache {
 public:
-    // 128 MiB: at a device pixel ratio of 2 the renditions of the cards of a
-    // few screens of an overview take about half of it.
-    static constexpr qsizetype totalCostLimit = 134'217'728;
+    // 48 MiB (counted in MemoryBudget): the renditions of the cards of a few
+    // screens of a grid, or of about one screen of an overview at a device
+    // pixel ratio of 2.
+    static constexpr qsizetype totalCostLimit = 50'331'648;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
     // Waits for the scalings under way.
