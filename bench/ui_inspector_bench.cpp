@@ -6,8 +6,10 @@
 //   it, laid out and painted.
 // - notes_keystroke_gui_ms: one character typed into the notes until it is
 //   stored and the notes editor, the one view it changes, is repainted.
+// - inspector_long_notes_select_gui_ms: as inspector_switch_ms, to a capture
+//   whose notes are 1 MB in one line (kept from before notes had a limit).
 //
-// Both print the median of the GUI thread's own time over their rounds.
+// Each prints the median of the GUI thread's own time over its rounds.
 
 #include "bench_median.h"
 #include "bench_thread_timer.h"
@@ -44,6 +46,7 @@ constexpr int captureCount = 50'000;
 
 std::vector<double> switchRounds;
 std::vector<double> keystrokeRounds;
+std::vector<double> longNotesRounds;
 
 class NoMotion : public DesktopReduceMotion {
 public:
@@ -180,6 +183,38 @@ void BM_NotesKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_NotesKeystroke)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+void BM_LongNotesSelect(benchmark::State &state)
+{
+    Scene &s = scene();
+    // Records as an older store kept them: the notes field no longer takes
+    // this much, but what was stored stays.
+    constexpr int first = 30'000;
+    constexpr int withLongNotes = 10;
+    const QString notes(1 << 20, QLatin1Char('n'));
+    MetadataStore::Entries entries = s.model->metadata().entries();
+    for (int index = first; index < first + withLongNotes; ++index) {
+        const QString &id = s.model->captures()[index].id;
+        CaptureMetadata record = entries.value(id);
+        record.notes = notes;
+        entries.insert(id, record);
+    }
+    s.model->metadata().setEntries(entries);
+    ThumbnailMemoryCache &cache = ThumbnailService::shared().memoryCache();
+    int round = 0;
+    for (auto _ : state) {
+        const int index = first + round++ % withLongNotes;
+        cache.insert(thumbnailCacheKey(s.model->captures()[index], ThumbnailSize::inspector), pagePicture(index));
+        ThreadTimer timer;
+        s.inspect(index);
+        s.settle();
+        s.paint(s.view);
+        longNotesRounds.push_back(timer.milliseconds());
+        if (s.view->captureInspector()->notes()->text() != notes)
+            state.SkipWithError("the pane did not show the notes");
+    }
+}
+BENCHMARK(BM_LongNotesSelect)->Unit(benchmark::kMillisecond)->Iterations(40);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,5 +235,7 @@ int main(int argc, char **argv)
         std::printf("inspector_switch_ms: %.2f\n", median(switchRounds));
     if (!keystrokeRounds.empty())
         std::printf("notes_keystroke_gui_ms: %.2f\n", median(keystrokeRounds));
+    if (!longNotesRounds.empty())
+        std::printf("inspector_long_notes_select_gui_ms: %.2f\n", median(longNotesRounds));
     return 0;
 }

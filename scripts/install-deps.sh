@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libsimdjson-dev libssl-dev libplist-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-dejavu-core fonts-droid-fallback fonts-inter fonts-noto-cjk
-  attr
+  attr dbus-daemon
 )
 
 missing=()

@@ -2059,6 +2059,10 @@
         <translation>Aufnahmen werden in deinen Glimora-Ordner verschoben … %@ von %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>„%@“ wird noch gelöscht. Sobald das abgeschlossen ist, kannst du dieses Projekt löschen.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>„%@“ konnte nicht geöffnet werden: Keine App hat geantwortet.</translation>
     </message>
@@ -2076,6 +2080,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Jede öffnet sich in einem eigenen Fenster ihrer Standard-App.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Gib einen Namen ohne Zeilenumbrüche, Steuerzeichen oder unsichtbare Formatierungszeichen ein.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Dieser Name ist zu lang. Gib einen kürzeren Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Gib einen Namen ein, der nicht mit „.“ beginnt.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Notizen können bis zu %@ Zeichen enthalten. Der Rest wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Tags können bis zu %@ Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Deine Bibliothek konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro konnte deinen Bibliotheksordner nicht vollständig einlesen. Deine Dateien sind unverändert.</translation>
     </message>
 </context>
 </TS>

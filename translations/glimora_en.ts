@@ -2059,6 +2059,10 @@
         <translation>Moving captures to your Glimora folder… %@ of %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” is still being deleted. You can delete this project once that has finished.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>“%@” could not be opened: no application answered.</translation>
     </message>
@@ -2076,6 +2080,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Each one opens in its own window of its default application.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Please enter a name.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Please enter a name without line breaks, control characters or invisible formatting characters.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>This name is too long. Please enter a shorter name.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Please enter a name that doesn’t start with “.”.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Notes can hold up to %@ characters. The rest was left out.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Tags can hold up to %@ characters.</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Your library could not be read</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro could not finish scanning your library folder. Your files are untouched.</translation>
     </message>
 </context>
 </TS>

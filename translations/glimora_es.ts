@@ -2059,6 +2059,10 @@
         <translation>Moviendo capturas a tu carpeta de Glimora… %@ de %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” todavía se está eliminando. Podrás eliminar este proyecto cuando termine.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>No se pudo abrir «%@»: ninguna aplicación respondió.</translation>
     </message>
@@ -2076,6 +2080,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Cada una se abre en su propia ventana de su aplicación predeterminada.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Introduce un nombre.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Introduce un nombre sin saltos de línea, caracteres de control ni caracteres de formato invisibles.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Este nombre es demasiado largo. Introduce un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Introduce un nombre que no empiece por «.».</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Las notas admiten hasta %@ caracteres. El resto se ha omitido.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Las etiquetas admiten hasta %@ caracteres.</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>No se pudo leer tu biblioteca</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro no pudo terminar de escanear la carpeta de tu biblioteca. Tus archivos están intactos.</translation>
     </message>
 </context>
 </TS>

@@ -2059,6 +2059,10 @@
         <translation>Déplacement des captures vers votre dossier Glimora… %@ sur %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>« %@ » est encore en cours de suppression. Vous pourrez supprimer ce projet une fois l’opération terminée.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>Impossible d’ouvrir « %@ » : aucune application n’a répondu.</translation>
     </message>
@@ -2076,6 +2080,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Chacune s’ouvre dans sa propre fenêtre de son application par défaut.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Saisissez un nom.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Saisissez un nom sans saut de ligne, caractère de contrôle ni caractère de mise en forme invisible.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Ce nom est trop long. Saisissez un nom plus court.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Saisissez un nom qui ne commence pas par « . ».</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Les notes peuvent contenir jusqu’à %@ caractères. Le reste a été ignoré.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>Les tags peuvent contenir jusqu’à %@ caractères.</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Impossible de lire votre bibliothèque</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro n’a pas pu terminer l’analyse du dossier de votre bibliothèque. Vos fichiers sont intacts.</translation>
     </message>
 </context>
 </TS>

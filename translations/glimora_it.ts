@@ -2059,6 +2059,10 @@
         <translation>Spostamento delle catture nella tua cartella Glimora… %@ di %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” è ancora in fase di eliminazione. Potrai eliminare questo progetto al termine.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>Impossibile aprire “%@”: nessuna applicazione ha risposto.</translation>
     </message>
@@ -2076,6 +2080,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Ognuna si apre in una propria finestra della sua applicazione predefinita.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Inserisci un nome.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Inserisci un nome senza interruzioni di riga, caratteri di controllo o caratteri di formattazione invisibili.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Questo nome è troppo lungo. Inserisci un nome più breve.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Inserisci un nome che non inizi con “.”.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>Le note possono contenere fino a %@ caratteri. Il resto è stato escluso.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>I tag possono contenere fino a %@ caratteri.</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Impossibile leggere la libreria</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro non è riuscito a completare la scansione della cartella della libreria. I tuoi file sono intatti.</translation>
     </message>
 </context>
 </TS>

@@ -2034,6 +2034,10 @@
         <translation>キャプチャを Glimora フォルダに移動中… %@ / %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>「%@」はまだ削除中です。完了したら、このプロジェクトを削除できます。</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>「%@」を開けませんでした：応答するアプリケーションがありません。</translation>
     </message>
@@ -2050,6 +2054,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>それぞれが既定のアプリケーションの個別のウインドウで開きます。</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>改行、制御文字、不可視の書式文字を含まない名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>この名前は長すぎます。短い名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>「.」で始まらない名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>メモには最大 %@ 文字まで入力できます。残りは省かれました。</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>タグには最大 %@ 文字まで入力できます。</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>ライブラリを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro はライブラリフォルダのスキャンを完了できませんでした。ファイルには手を加えていません。</translation>
     </message>
 </context>
 </TS>

@@ -2034,6 +2034,10 @@
         <translation>캡처를 Glimora 폴더로 옮기는 중… %@/%@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@”을(를) 아직 삭제하는 중입니다. 삭제가 끝나면 이 프로젝트를 삭제할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>“%@”을(를) 열 수 없습니다: 응답한 응용 프로그램이 없습니다.</translation>
     </message>
@@ -2050,6 +2054,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>각 캡처가 기본 응용 프로그램의 별도 창에서 열립니다.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>줄 바꿈, 제어 문자 또는 보이지 않는 서식 문자가 없는 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>이름이 너무 깁니다. 더 짧은 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>“.”로 시작하지 않는 이름을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>메모에는 최대 %@자까지 입력할 수 있습니다. 나머지는 제외되었습니다.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>태그에는 최대 %@자까지 입력할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>라이브러리를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro가 라이브러리 폴더 스캔을 마치지 못했습니다. 파일은 변경되지 않았습니다.</translation>
     </message>
 </context>
 </TS>

@@ -2059,6 +2059,10 @@
         <translation>Movendo capturas para a sua pasta do Glimora… %@ de %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@” ainda está sendo excluído. Você poderá excluir este projeto quando isso terminar.</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>Não foi possível abrir “%@”: nenhum aplicativo respondeu.</translation>
     </message>
@@ -2076,6 +2080,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>Cada uma abre em sua própria janela do aplicativo padrão.</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Digite um nome.</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>Digite um nome sem quebras de linha, caracteres de controle ou caracteres de formatação invisíveis.</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>Este nome é muito longo. Digite um nome mais curto.</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>Digite um nome que não comece com “.”.</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>As notas podem ter até %@ caracteres. O restante foi deixado de fora.</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>As etiquetas podem ter até %@ caracteres.</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>Não foi possível ler sua biblioteca</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>O Glimora Pro não conseguiu concluir a verificação da pasta da sua biblioteca. Seus arquivos não foram alterados.</translation>
     </message>
 </context>
 </TS>

@@ -2034,6 +2034,10 @@
         <translation>正在将截图移到你的 Glimora 文件夹… %@ / %@</translation>
     </message>
     <message>
+        <source>“%@” is still being deleted. You can delete this project once that has finished.</source>
+        <translation>“%@”仍在删除中。删除完成后，你就可以删除此项目。</translation>
+    </message>
+    <message>
         <source>“%@” could not be opened: no application answered.</source>
         <translation>无法打开“%@”：没有应用程序响应。</translation>
     </message>
@@ -2050,6 +2054,38 @@
     <message>
         <source>Each one opens in its own window of its default application.</source>
         <translation>每张截图都会在其默认应用程序的单独窗口中打开。</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter a name without line breaks, control characters or invisible formatting characters.</source>
+        <translation>请输入不含换行符、控制字符或不可见格式字符的名称。</translation>
+    </message>
+    <message>
+        <source>This name is too long. Please enter a shorter name.</source>
+        <translation>此名称过长。请输入较短的名称。</translation>
+    </message>
+    <message>
+        <source>Please enter a name that doesn’t start with “.”.</source>
+        <translation>请输入不以“.”开头的名称。</translation>
+    </message>
+    <message>
+        <source>Notes can hold up to %@ characters. The rest was left out.</source>
+        <translation>备注最多可容纳 %@ 个字符。其余部分已略去。</translation>
+    </message>
+    <message>
+        <source>Tags can hold up to %@ characters.</source>
+        <translation>标签最多可容纳 %@ 个字符。</translation>
+    </message>
+    <message>
+        <source>Your library could not be read</source>
+        <translation>无法读取你的资料库</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
+        <translation>Glimora Pro 未能完成对资料库文件夹的扫描。你的文件没有被改动。</translation>
     </message>
 </context>
 </TS>

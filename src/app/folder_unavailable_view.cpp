@@ -2,6 +2,8 @@
 
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
+#include "ui/kit/default_action.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace glimora {
@@ -112,12 +113,10 @@ FolderUnavailableView::FolderUnavailableView(LibraryViewModel &library, QWidget 
     connect(tryAgain_, &QAbstractButton::clicked, this, &FolderUnavailableView::tryAgain);
     connect(reconnect_, &QAbstractButton::clicked, this, &FolderUnavailableView::reconnect);
     // "Reconnect Glimora Folder" is the default action: Return and Enter
-    // choose it wherever the focus is on this screen.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &FolderUnavailableView::reconnect);
-    }
+    // choose it while the focus is on this screen.
+    new DefaultAction(this, [this] { reconnect(); });
+    setFocusPolicy(Qt::ClickFocus);
+    setPrefersDefaultFocus(this);
 
     connect(&library_, &LibraryViewModel::unavailableReasonChanged, this, &FolderUnavailableView::updateTexts);
     connect(&library_, &LibraryViewModel::unavailablePathChanged, this, &FolderUnavailableView::updateTexts);

@@ -10,6 +10,7 @@
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "statistics/analytics.h"
+#include "ui/kit/tab_chain.h"
 #include "ui/browser/capture_browser_view.h"
 #include "ui/inspector/inspector_view.h"
 #include "ui/browser/sidebar_visibility.h"
@@ -98,6 +99,18 @@ LibraryView::LibraryView(LibraryViewModel &library, QWidget *parent)
     updateNoticeInset();
 
     dialogs_ = new LibraryConfirmationDialogs(library_, this);
+}
+
+bool LibraryView::focusNextPrevChild(bool next)
+{
+    // One chain for the window: the sidebar, the browser (its top bar with
+    // the search field, the section's controls, the captures) and the
+    // inspector, each in reading order. Sections and inspector panes are
+    // rebuilt as the user moves; the chain is worked out afresh each time.
+    QList<QWidget *> chain;
+    for (QWidget *column : {sidebarColumn_, browserColumn_, inspectorColumn_})
+        chain += TabChain::stops(column);
+    return TabChain::moveFocus(chain, next) || QWidget::focusNextPrevChild(next);
 }
 
 bool LibraryView::showsInspector() const

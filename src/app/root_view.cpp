@@ -10,6 +10,7 @@
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "ui/kit/activity_spinner.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/modal_host.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
@@ -134,6 +135,13 @@ void RootView::updateScreen()
     screenWidget_ = next;
     screenArea_->layout()->addWidget(next);
     next->show();
+    // The new screen takes its first focus, so its keys work at once. One
+    // whose control is not there yet (the grid before the first scan) holds
+    // the focus itself meanwhile, so that activating the window does not
+    // hand it to the first control of the window. Under a modal the content
+    // takes none: the modal gives it back as it goes.
+    if (!takeDefaultFocus(next))
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 void RootView::updateModal()

@@ -1,7 +1,9 @@
 #include "app/text_link_button.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/return_presses_button.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -17,6 +19,8 @@ TextLinkButton::TextLinkButton(const QString &text, qreal pointSize, QFont::Weig
     setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, focusCornerRadius);
+    pressOnReturn(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -11,6 +11,8 @@ class TextLinkButton : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr qreal pressedOpacity = 0.6;
+    // The corners of the focus ring around the text.
+    static constexpr qreal focusCornerRadius = 3;
 
     // `text` is shown verbatim (callers localise it).
     TextLinkButton(const QString &text, qreal pointSize, QFont::Weight weight, QWidget *parent = nullptr);

@@ -181,8 +181,11 @@ int LibraryViewModel::countRuleMatches(const CaptureRule &rule, RuleChangeKind k
 
 std::optional<QString> LibraryViewModel::saveRule(const CaptureRule &rule)
 {
-    if (rule.name.trimmed().isEmpty())
-        return QStringLiteral("Please give the rule a name.");
+    try {
+        RuleStore::StoreError::checkedName(rule.name);
+    } catch (const RuleStore::StoreError &error) {
+        return error.description();
+    }
 
     const std::optional<CaptureRule> stored = ruleStore_->ruleWithID(rule.id);
     // Only the name or the switch changed: nothing new to count or ask.

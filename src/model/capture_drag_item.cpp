@@ -139,10 +139,24 @@ std::optional<CaptureDragItem> CaptureDragItem::fromMimeData(const QMimeData *da
     return CaptureDragItem{*ids};
 }
 
+QStringList CaptureDragItem::withoutRepeats(const QStringList &captureIDs)
+{
+    QSet<QString> seen;
+    seen.reserve(captureIDs.size());
+    QStringList unique;
+    for (const QString &id : captureIDs) {
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            unique.append(id);
+        }
+    }
+    return unique;
+}
+
 QStringList CaptureDragItem::resolvedIDs(const QStringList &captureIDs, const QSet<QString> &knownIDs)
 {
     QStringList resolved;
-    for (const QString &id : captureIDs) {
+    for (const QString &id : withoutRepeats(captureIDs)) {
         if (knownIDs.contains(id))
             resolved.append(id);
     }

@@ -47,9 +47,11 @@ struct CaptureDragItem {
     // nothing beyond the bytes before them.
     static std::optional<CaptureDragItem> fromMimeData(const QMimeData *data, qsizetype libraryCaptures);
 
+    // The identifiers in order, each once (at its first place).
+    static QStringList withoutRepeats(const QStringList &captureIDs);
     // Any program on the desktop can offer this type, so a receiver never
-    // treats the identifiers as paths: it keeps, in order, only those that
-    // name a capture it already knows (repeats are kept).
+    // treats the identifiers as paths: it keeps, in order and each once, only
+    // those that name a capture it already knows.
     static QStringList resolvedIDs(const QStringList &captureIDs, const QSet<QString> &knownIDs);
     static QStringList resolvedIDs(const QStringList &captureIDs, const QList<Capture> &knownCaptures);
 

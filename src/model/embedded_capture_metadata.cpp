@@ -183,8 +183,10 @@ std::optional<QUrl> EmbeddedCaptureMetadata::webURL(const QString &text)
     const QString scheme = rawScheme(text);
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return std::nullopt;
+    // A web page is on some host: "https:javascript:…" or "https:///etc/…"
+    // parse as valid URLs that name none.
     const QUrl url(text);
-    if (!url.isValid())
+    if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     return url;
 }

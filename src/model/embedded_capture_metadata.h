@@ -75,7 +75,8 @@ struct EmbeddedCaptureMetadata {
     // Strict ISO-8601 with a time zone, with or without fractional seconds.
     // Safe to call from several threads at once.
     static std::optional<Date> parseDate(const QString &text);
-    // A URL whose scheme is written exactly "http" or "https".
+    // A URL whose scheme is written exactly "http" or "https" and that names
+    // a host.
     static std::optional<QUrl> webURL(const QString &text);
 
     // "selected-area" captures are selected areas; otherwise the viewport

@@ -94,11 +94,18 @@ std::optional<QString> renamedSibling(const FolderBookmark &bookmark)
     return found;
 }
 
+// Whether `path` is an absolute path in the file system. Qt counts its
+// resource paths (":" and ":/x") as absolute too; those name no folder.
+bool isFileSystemPath(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/'));
+}
+
 } // namespace
 
 std::optional<QByteArray> FolderBookmark::create(const QString &path, QString *error)
 {
-    if (!QDir::isAbsolutePath(path)) {
+    if (!isFileSystemPath(path)) {
         if (error)
             *error = QStringLiteral("The path is not absolute.");
         return std::nullopt;
@@ -152,7 +159,7 @@ std::optional<FolderBookmark> FolderBookmark::decode(const QByteArray &data)
     if (in.readRawData(pathBytes.data(), int(pathLength)) != int(pathLength) || !in.atEnd())
         return std::nullopt;
     bookmark.path = QString::fromUtf8(pathBytes);
-    if (!QDir::isAbsolutePath(bookmark.path) || pathBytes.contains('\0'))
+    if (!isFileSystemPath(bookmark.path) || pathBytes.contains('\0'))
         return std::nullopt;
     if (hasBirthTime)
         bookmark.birthTimeNanoseconds = birthTime;

@@ -3,6 +3,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/localization.h"
 #include "foundation/name_collator.h"
+#include "foundation/name_rule.h"
 
 #include <QCollator>
 #include <QHash>
@@ -38,6 +39,10 @@ QString CollectionStore::StoreError::description() const
         return QStringLiteral("A Collection named \u201C%1\u201D already exists.").arg(name_);
     case Case::emptyName:
         return QStringLiteral("Please enter a name for the Collection.");
+    case Case::hiddenCharacters:
+        return NameRule::description(NameRule::Fault::hiddenCharacters);
+    case Case::nameTooLong:
+        return NameRule::description(NameRule::Fault::tooLong);
     }
     return {};
 }
@@ -152,16 +157,25 @@ void CollectionStore::sortAndSave()
 
 QString CollectionStore::validatedCollectionName(const QString &name, const std::optional<QUuid> &excluding) const
 {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        throw StoreError::emptyName();
+    const QString normalized = NameRule::normalized(name);
+    if (const auto fault = NameRule::faultOf(normalized)) {
+        switch (*fault) {
+        case NameRule::Fault::blank:
+            throw StoreError::emptyName();
+        case NameRule::Fault::hiddenCharacters:
+            throw StoreError::hiddenCharacters();
+        case NameRule::Fault::tooLong:
+            throw StoreError::nameTooLong();
+        }
+    }
+    // Collections kept from before the rule may be stored in another form.
     for (const CaptureCollection &collection : collections_) {
         if (excluding && collection.id == *excluding)
             continue;
-        if (trimmed.compare(collection.name, Qt::CaseInsensitive) == 0)
-            throw StoreError::duplicateName(trimmed);
+        if (NameRule::sameName(normalized, collection.name))
+            throw StoreError::duplicateName(normalized);
     }
-    return trimmed;
+    return normalized;
 }
 
 CaptureCollection CollectionStore::createCollection(const QString &name, const ContainerAppearance &appearance)

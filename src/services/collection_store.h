@@ -33,13 +33,16 @@ class CollectionStore : public QObject {
 
 public:
     // Thrown by createCollection and renameCollection; the description is
-    // the user text (plain English).
+    // the user text (plain English, except the localised texts of the name
+    // rule's other parts: hidden characters, length).
     class StoreError : public std::exception {
     public:
-        enum class Case { duplicateName, emptyName };
+        enum class Case { duplicateName, emptyName, hiddenCharacters, nameTooLong };
 
         static StoreError duplicateName(const QString &name) { return StoreError(Case::duplicateName, name); }
         static StoreError emptyName() { return StoreError(Case::emptyName, {}); }
+        static StoreError hiddenCharacters() { return StoreError(Case::hiddenCharacters, {}); }
+        static StoreError nameTooLong() { return StoreError(Case::nameTooLong, {}); }
 
         Case errorCase() const { return case_; }
         // The trimmed name that is taken, for duplicateName.

@@ -1,8 +1,13 @@
 #include "services/destination_folder.h"
 
+#include "foundation/name_rule.h"
+#include "services/directory_listing.h"
+
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
@@ -99,6 +104,37 @@ bool DestinationFolder::hasEntry(const QString &name) const
 {
     struct stat info {};
     return ::fstatat(fd_, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::optional<QString> DestinationFolder::entryNamedAlike(const QString &composedName, const QString &except) const
+{
+    // Names of plain ASCII have one form only: the exact name is the only
+    // one that reads as it.
+    const bool hasOtherForms = std::any_of(composedName.cbegin(), composedName.cend(),
+                                           [](QChar character) { return character.unicode() > 0x7F; });
+    if (!hasOtherForms)
+        return std::nullopt;
+    // Read through a descriptor of its own: the listing moves its offset.
+    const int listing = ::openat(fd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return std::nullopt;
+    DIR *directory = ::fdopendir(listing);
+    if (!directory) {
+        ::close(listing);
+        return std::nullopt;
+    }
+    std::optional<QString> found;
+    while (const dirent *entry = ::readdir(directory)) {
+        if (!isValidUtf8Name(entry->d_name))
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != composedName && name != except && NameRule::normalized(name) == composedName) {
+            found = name;
+            break;
+        }
+    }
+    ::closedir(directory);
+    return found;
 }
 
 QString DestinationFolder::entryPath(const QString &name) const

@@ -29,6 +29,10 @@ public:
     int fd() const { return fd_; }
     // Whether anything (a dangling link included) has this name in the folder.
     bool hasEntry(const QString &name) const;
+    // The entries other than `except` whose names read as `composedName` (a
+    // name in composed form, see NameRule) though their bytes differ, such
+    // as one written in decomposed form elsewhere; the first such name.
+    std::optional<QString> entryNamedAlike(const QString &composedName, const QString &except = QString()) const;
     // A path to the entry `name` of this very folder, through the process's
     // own descriptor, for code that works with paths: whatever happens to the
     // folder's own path meanwhile, it leads here.

@@ -1,6 +1,7 @@
 #include "services/file_operations.h"
 
 #include "foundation/localization.h"
+#include "foundation/name_rule.h"
 #include "platform/file_identity.h"
 #include "platform/no_replace_move.h"
 #include "platform/trash.h"
@@ -21,9 +22,10 @@
 
 namespace glimora {
 
-FileOperationError::FileOperationError(Case kind, QString name)
+FileOperationError::FileOperationError(Case kind, QString name, NameFault fault)
     : kind_(kind)
     , name_(std::move(name))
+    , nameFault_(fault)
 {
     setMessage(description());
 }
@@ -38,6 +40,18 @@ QString FileOperationError::description() const
             + QStringLiteral("” can no longer be found. It may have been moved or deleted outside Glimora Pro.");
     case Case::invalidName:
         break;
+    }
+    switch (nameFault_) {
+    case NameFault::slashOrColon:
+        break;
+    case NameFault::leadingDot:
+        return localize(QStringLiteral("Please enter a name that doesn’t start with “.”."));
+    case NameFault::blank:
+        return NameRule::description(NameRule::Fault::blank);
+    case NameFault::hiddenCharacters:
+        return NameRule::description(NameRule::Fault::hiddenCharacters);
+    case NameFault::tooLong:
+        return NameRule::description(NameRule::Fault::tooLong);
     }
     return QStringLiteral("Please enter a name without “/” or “:” characters.");
 }
@@ -188,49 +202,42 @@ void trashEntry(const DestinationFolder &folder, const QString &source)
 
 } // namespace
 
-std::optional<QString> validatedName(const QString &name)
+QString checkedName(const QString &name, qsizetype extraBytes)
 {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('.')) || trimmed.contains(QLatin1Char('/'))
-        || trimmed.contains(QLatin1Char(':')) || trimmed.contains(QChar(0)))
-        return std::nullopt;
-    return trimmed;
-}
-
-std::optional<QString> validatedFolderName(const QString &name)
-{
-    const auto trimmed = validatedName(name);
-    if (!trimmed)
-        return std::nullopt;
-    // A folder name is one directory entry: no control characters (they
-    // break listings and scripts) and no more bytes than the file system
-    // allows in one entry, which mkdir would refuse with a confusing error.
-    constexpr qsizetype maximumEntryBytes = 255;
-    const bool hasControl = std::any_of(trimmed->cbegin(), trimmed->cend(),
-                                        [](QChar character) { return character.category() == QChar::Other_Control; });
-    if (hasControl || trimmed->toUtf8().size() > maximumEntryBytes)
-        return std::nullopt;
-    return trimmed;
+    using NameFault = FileOperationError::NameFault;
+    const QString normalized = NameRule::normalized(name);
+    const auto fault = NameRule::faultOf(normalized, extraBytes);
+    if (fault == NameRule::Fault::blank)
+        throw FileOperationError::invalidName(NameFault::blank);
+    if (normalized.startsWith(QLatin1Char('.')))
+        throw FileOperationError::invalidName(NameFault::leadingDot);
+    if (normalized.contains(QLatin1Char('/')) || normalized.contains(QLatin1Char(':')))
+        throw FileOperationError::invalidName(NameFault::slashOrColon);
+    if (fault == NameRule::Fault::hiddenCharacters)
+        throw FileOperationError::invalidName(NameFault::hiddenCharacters);
+    if (fault == NameRule::Fault::tooLong)
+        throw FileOperationError::invalidName(NameFault::tooLong);
+    return normalized;
 }
 
 QString rename(const QString &url, const QString &newName, const QString &sourceFolderURL, bool markScreenCapture)
 {
-    const auto name = validatedName(newName);
-    if (!name)
-        throw FileOperationError::invalidName();
     const QString source = cleaned(url);
+    const auto extension = split(fileNameOf(source)).extension;
+    const QString name = checkedName(newName, extension ? extension->toUtf8().size() + 1 : 0);
     const DestinationFolder folder = openSourceFolder(sourceFolderURL, source, FileSystemError::Operation::rename);
     const QString sourceEntry = folder.entryPath(fileNameOf(source));
     const auto sourceIdentity = FileIdentity::of(sourceEntry);
     if (!sourceIdentity)
         throw FileOperationError::fileMissing(fileNameOf(source));
 
-    const auto extension = split(fileNameOf(source)).extension;
-    const QString newFileName = extension ? *name + QLatin1Char('.') + *extension : *name;
+    const QString newFileName = extension ? name + QLatin1Char('.') + *extension : name;
     const QString destination = QDir(parentOf(source)).filePath(newFileName);
     if (destination == source)
         return source;
     const QString destinationEntry = folder.entryPath(newFileName);
+    if (const auto alike = folder.entryNamedAlike(newFileName, fileNameOf(source)))
+        throw FileOperationError::alreadyExists(*alike);
 
     if (const auto existing = FileIdentity::of(destinationEntry)) {
         // A name that differs only in letter case is another file on a
@@ -288,20 +295,20 @@ QString uniqueURL(const QString &name, const QString &folderURL)
 
 QString createFolder(const QString &name, const QString &parentURL, const QString &libraryFolderURL)
 {
-    const auto trimmed = validatedFolderName(name);
-    if (!trimmed)
-        throw FileOperationError::invalidName();
+    const QString folderName = checkedName(name);
     const QString parent = cleaned(parentURL);
     const DestinationFolder destination =
-        openDestination(libraryFolderURL, parent, FileSystemError::Operation::createFolder, *trimmed);
-    if (destination.hasEntry(*trimmed))
-        throw FileOperationError::alreadyExists(*trimmed);
-    if (::mkdirat(destination.fd(), QFile::encodeName(*trimmed).constData(), 0777) != 0) {
+        openDestination(libraryFolderURL, parent, FileSystemError::Operation::createFolder, folderName);
+    if (destination.hasEntry(folderName))
+        throw FileOperationError::alreadyExists(folderName);
+    if (const auto alike = destination.entryNamedAlike(folderName))
+        throw FileOperationError::alreadyExists(*alike);
+    if (::mkdirat(destination.fd(), QFile::encodeName(folderName).constData(), 0777) != 0) {
         if (errno == EEXIST)
-            throw FileOperationError::alreadyExists(*trimmed);
-        throw FileSystemError(FileSystemError::Operation::createFolder, *trimmed, errno);
+            throw FileOperationError::alreadyExists(folderName);
+        throw FileSystemError(FileSystemError::Operation::createFolder, folderName, errno);
     }
-    return QDir(parent).filePath(*trimmed);
+    return QDir(parent).filePath(folderName);
 }
 
 void trash(const QString &url, const QString &sourceFolderURL)

@@ -21,29 +21,39 @@ private:
 };
 
 // The failures the operations detect themselves, before touching anything.
-// Plain English, never localised.
+// Plain English, never localised, except the texts for the parts of the name
+// rule that have none of their own (see NameRule).
 class FileOperationError : public FileOperationFailure {
 public:
     enum class Case { alreadyExists, fileMissing, invalidName };
+    // Which rule an invalid name broke: a file name holds no "/" or ":" and
+    // does not start with "." (which hides it), besides the rule every name
+    // follows.
+    enum class NameFault { slashOrColon, leadingDot, blank, hiddenCharacters, tooLong };
 
     static FileOperationError alreadyExists(const QString &name) { return FileOperationError(Case::alreadyExists, name); }
     static FileOperationError fileMissing(const QString &name) { return FileOperationError(Case::fileMissing, name); }
-    static FileOperationError invalidName() { return FileOperationError(Case::invalidName, {}); }
+    static FileOperationError invalidName(NameFault fault = NameFault::slashOrColon)
+    {
+        return FileOperationError(Case::invalidName, {}, fault);
+    }
 
     Case kind() const { return kind_; }
     const QString &name() const { return name_; }
+    NameFault nameFault() const { return nameFault_; }
     QString description() const override;
 
     friend bool operator==(const FileOperationError &a, const FileOperationError &b)
     {
-        return a.kind_ == b.kind_ && a.name_ == b.name_;
+        return a.kind_ == b.kind_ && a.name_ == b.name_ && a.nameFault_ == b.nameFault_;
     }
 
 private:
-    FileOperationError(Case kind, QString name);
+    FileOperationError(Case kind, QString name, NameFault fault = NameFault::slashOrColon);
 
     Case kind_;
     QString name_;
+    NameFault nameFault_;
 };
 
 // A failure the file system reported (permission, a full or read-only
@@ -84,12 +94,12 @@ private:
 // folder elsewhere is refused, so nothing outside those folders changes.
 namespace FileOperations {
 
-// The name trimmed of white space at both ends; nothing when it is empty,
-// starts with "." or holds "/", ":" or a NUL character.
-std::optional<QString> validatedName(const QString &name);
-// validatedName() for a new folder: besides, nothing when it holds a
-// control character or takes more than 255 bytes in UTF-8.
-std::optional<QString> validatedFolderName(const QString &name);
+// The name a file or folder gets: trimmed of white space at both ends and
+// composed (NameRule::normalized). Throws FileOperationError::invalidName,
+// telling which rule it broke, when it follows NameRule not (with
+// `extraBytes` stored after it, such as an extension), starts with "." or
+// holds "/" or ":".
+QString checkedName(const QString &name, qsizetype extraBytes = 0);
 
 // Gives the file at `url` (beneath `sourceFolderURL`) the name `newName`
 // plus the file's own extension, in the same folder. With

@@ -7,6 +7,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -332,12 +333,17 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         headersChangedSinceSave_ = false;
         cachedRoot = root;
         pdfHeaders_.clear();
-        stored_ = headerCacheFile_.isEmpty() || root.toLocalFile().isEmpty()
-                      ? StoredHeaders()
-                      : StoredHeaders::load(headerCacheFile_, rootPath);
-        // Entries read from an older form are written again in the current one.
-        headersChangedSinceSave_ = !stored_.isEmpty() && !stored_.isCurrentForm();
     }
+    // Until a scan of this folder succeeds, each scan reads the cache file
+    // afresh and lets it go when it ends, however it ends: the file may have
+    // been changed or replaced while a failed scan waited for the folder.
+    if (!lastResult_ && !headerCacheFile_.isEmpty() && !root.toLocalFile().isEmpty()) {
+        stored_ = StoredHeaders::load(headerCacheFile_, rootPath);
+        // Entries read from an older form are written again in the current one.
+        if (!stored_.isEmpty() && !stored_.isCurrentForm())
+            headersChangedSinceSave_ = true;
+    }
+    const auto releaseStored = qScopeGuard([this] { stored_ = StoredHeaders(); });
 
     // Folder checks. The chosen root itself may be a link to a folder.
     struct stat rootStatus {};
@@ -399,7 +405,6 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
         lastResult_ = result;
         changedSinceResult_ = false;
     }
-    stored_ = StoredHeaders();
     result.scannedAt = clock_.now();
 
     if (headersChangedSinceSave_ && !headerCacheFile_.isEmpty()) {

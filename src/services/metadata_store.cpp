@@ -2,8 +2,10 @@
 
 #include "foundation/app_paths.h"
 #include "model/capture.h"
+#include "model/capture_text_limits.h"
 #include "services/metadata_file_encoder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QSignalBlocker>
@@ -231,8 +233,11 @@ bool appendTag(CaptureMetadata &record, const QString &tag)
 
 } // namespace
 
-bool MetadataStore::addTag(const QString &tag, const QString &id)
+// Tags are cut to CaptureTextLimits::maximumTagLength, and notes that would
+// grow past their limit likewise: what the views lay out stays bounded.
+bool MetadataStore::addTag(const QString &givenTag, const QString &id)
 {
+    const QString tag = CaptureTextLimits::cutToLength(givenTag, CaptureTextLimits::maximumTagLength);
     keepWhileLoading([this, tag, id] { addTag(tag, id); });
     bool added = false;
     update(id, [&](CaptureMetadata &record) { added = appendTag(record, tag); });
@@ -279,7 +284,12 @@ void MetadataStore::setText(TextField field, const QString &text, const QString 
     update(id, [&](CaptureMetadata &record) {
         switch (field) {
         case TextField::notes:
-            record.notes = text;
+            // Notes may not grow past the limit; longer notes kept from
+            // before it stay until they are shortened.
+            record.notes = text.size() > CaptureTextLimits::maximumNotesLength && text.size() > record.notes.size()
+                               ? CaptureTextLimits::cutToLength(text, std::max(CaptureTextLimits::maximumNotesLength,
+                                                                             record.notes.size()))
+                               : text;
             break;
         case TextField::sourceURL:
             record.sourceURL = text;

@@ -1,6 +1,7 @@
 #include "services/rule_store.h"
 
 #include "foundation/app_paths.h"
+#include "foundation/name_rule.h"
 
 namespace glimora {
 
@@ -16,13 +17,28 @@ QString RuleStore::StoreError::description() const
     switch (case_) {
     case Case::emptyName:
         return QStringLiteral("Please give the rule a name.");
+    case Case::hiddenCharacters:
+        return NameRule::description(NameRule::Fault::hiddenCharacters);
+    case Case::nameTooLong:
+        return NameRule::description(NameRule::Fault::tooLong);
     }
     return {};
 }
 
-const char *RuleStore::StoreError::what() const noexcept
+QString RuleStore::StoreError::checkedName(const QString &name)
 {
-    return "Please give the rule a name.";
+    const QString normalized = NameRule::normalized(name);
+    if (const auto fault = NameRule::faultOf(normalized)) {
+        switch (*fault) {
+        case NameRule::Fault::blank:
+            throw StoreError(Case::emptyName);
+        case NameRule::Fault::hiddenCharacters:
+            throw StoreError(Case::hiddenCharacters);
+        case NameRule::Fault::tooLong:
+            throw StoreError(Case::nameTooLong);
+        }
+    }
+    return normalized;
 }
 
 RuleStore::RuleStore(const QString &fileURL, const Clock &clock, QObject *parent)
@@ -109,9 +125,7 @@ std::optional<CaptureRule> RuleStore::ruleWithID(const QUuid &id) const
 
 CaptureRule RuleStore::upsert(const CaptureRule &rule)
 {
-    const QString name = rule.name.trimmed();
-    if (name.isEmpty())
-        throw StoreError::emptyName();
+    const QString name = StoreError::checkedName(rule.name);
     CaptureRule stored = rule;
     stored.name = name;
     const auto existing =

@@ -25,16 +25,20 @@ public:
     // Thrown by upsert; the description is the user text (plain English).
     class StoreError : public std::exception {
     public:
-        enum class Case { emptyName };
+        enum class Case { emptyName, hiddenCharacters, nameTooLong };
 
         static StoreError emptyName() { return StoreError(Case::emptyName); }
+        // The rule's name, normalized as it is stored, or the error for the
+        // part of the name rule (NameRule) it breaks.
+        static QString checkedName(const QString &name);
         Case errorCase() const { return case_; }
         QString description() const;
-        const char *what() const noexcept override;
+        const char *what() const noexcept override { return what_.constData(); }
 
     private:
-        explicit StoreError(Case errorCase) : case_(errorCase) {}
+        explicit StoreError(Case errorCase) : case_(errorCase), what_(description().toUtf8()) {}
         Case case_;
+        QByteArray what_;
     };
 
     static constexpr int defaultSaveDelayMs = 400;

@@ -12,20 +12,12 @@ StoredHeaders &StoredHeaders::operator=(StoredHeaders &&) noexcept = default;
 StoredHeaders StoredHeaders::load(const QString &file, const QString &rootPath)
 {
     StoredHeaders stored;
-    auto input = std::make_unique<QFile>(file);
-    if (!input->open(QIODevice::ReadOnly))
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
         return stored;
-    QByteArrayView data;
-    if (const qint64 size = input->size(); size > 0) {
-        if (const uchar *mapped = input->map(0, size))
-            data = QByteArrayView(mapped, qsizetype(size));
-    }
-    if (data.isNull()) {
-        stored.bytes_ = input->readAll();
-        data = stored.bytes_;
-    }
+    stored.bytes_ = input.readAll();
     bool isCurrentForm = false;
-    const auto payload = HeaderCacheFile::checkedPayload(data, &isCurrentForm);
+    const auto payload = HeaderCacheFile::checkedPayload(stored.bytes_, &isCurrentForm);
     if (!payload)
         return StoredHeaders();
     if (!isCurrentForm) {
@@ -39,7 +31,6 @@ StoredHeaders StoredHeaders::load(const QString &file, const QString &rootPath)
     // A path stored twice keeps its last entry, as decoding the whole file does.
     for (qsizetype i = 0; i < stored.table_->size(); ++i)
         stored.index_.insert(stored.table_->path(i), i);
-    stored.file_ = std::move(input);
     return stored;
 }
 

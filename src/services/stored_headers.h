@@ -8,22 +8,19 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
-#include <memory>
 #include <optional>
-
-class QFile;
 
 namespace glimora {
 
 // The header cache file's entries, as the first scan of a folder consults
-// them. The file is mapped into memory rather than read into it, and an
-// entry is converted only when the scan asks for it: a launch over a large
-// library neither copies the file nor builds every entry before the walk
-// builds it again, and so touches far less fresh memory. A file in the
-// older stream form is read whole, as before.
+// them. The file is read into memory in one piece, and an entry is converted
+// only when the scan asks for it: a launch over a large library does not
+// build every entry before the walk builds it again.
 //
-// The cache file is only ever replaced by renaming a new file over it, so
-// the mapped file keeps its contents while it is mapped.
+// The file is read, not mapped: anything may change it in place while it is
+// in use (a copy over it, a truncation), and a mapping would then hand out
+// what was checked no longer, or fault on pages that are gone. The bytes held
+// here are the ones the table was checked against when it was opened.
 class StoredHeaders {
 public:
     StoredHeaders();
@@ -45,8 +42,7 @@ public:
     std::optional<CaptureHeaderInfo> find(QByteArrayView path) const;
 
 private:
-    std::unique_ptr<QFile> file_; // mapped
-    QByteArray bytes_;            // read instead, where the file cannot be mapped
+    QByteArray bytes_;
     std::optional<HeaderCacheFlatForm::Table> table_;
     QHash<QByteArrayView, qsizetype> index_; // the table's paths, in the table
     HeaderCacheFile::Entries older_;

@@ -6,6 +6,7 @@
 #include "ui/kit/glimora_button.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,7 +71,10 @@ TEST(FolderUnavailableView, ReturnChoosesReconnectAndACancelledChooserChangesNot
     view.show();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    view.tryAgainButton()->setFocus();
+    // Return is the screen's default action even on its other button.
+    for (int i = 0; i < 6 && QApplication::focusWidget() != view.tryAgainButton(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &view, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view.tryAgainButton());
 
     fixture.picker().willCancel();
     QTest::keyClick(&view, Qt::Key_Return);

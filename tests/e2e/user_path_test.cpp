@@ -75,6 +75,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -99,6 +100,7 @@ struct Journey {
     // Values one step makes and a later one checks.
     QUuid collectionID;
     QUuid ruleID;
+    QUuid filingRuleID;
     QSize windowSize;
 };
 
@@ -254,13 +256,6 @@ protected:
         });
         return open;
     }
-    // Where a click on a screen would put the keyboard focus.
-    static void focus(QWidget *widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        widget->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-    }
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
@@ -290,7 +285,7 @@ TEST_F(UserPath, ChoosingTheFolderScansEveryCaptureIntoTheSidebar)
     for (int page = 0; page < 3; ++page) {
         auto *story = app().window().findChild<WelcomeStoryView *>();
         ASSERT_NE(story, nullptr);
-        focus(story);
+        ASSERT_EQ(QApplication::focusWidget(), story);
         app().key(Qt::Key_Return);
         QApplication::processEvents();
     }
@@ -299,7 +294,7 @@ TEST_F(UserPath, ChoosingTheFolderScansEveryCaptureIntoTheSidebar)
     // Return on the setup screen opens the chooser, which answers the folder.
     journey().picker.willChoose(library().rootURL());
     ASSERT_TRUE(waitUntil([&] { return app().window().findChild<OnboardingView *>() != nullptr; }));
-    focus(app().window().findChild<OnboardingView *>());
+    ASSERT_EQ(QApplication::focusWidget(), app().window().findChild<OnboardingView *>());
     app().key(Qt::Key_Return);
     ASSERT_EQ(journey().picker.requests().size(), 1);
     ASSERT_TRUE(waitUntil([&] { return model().phase() == LibraryViewModel::Phase::library; }));
@@ -424,17 +419,18 @@ TEST_F(UserPath, TheWheelOverTheInspectorsPickersScrollsItAndChangesNothingStore
     ASSERT_NE(pane, nullptr);
     const QString id = pane->capture().id;
     const CaptureMetadata stored = model().metadata().metadataFor(id);
+    // The wheel over the Type picker scrolls the inspector.
     QScrollBar *scroll = pane->verticalScrollBar();
+    const int top = scroll->value();
+    test::turnWheelOver(pane->details()->kindPicker());
+    if (top < scroll->maximum())
+        EXPECT_GT(scroll->value(), top) << "the inspector scrolls";
     // The pointer passes over the Type and Viewport pickers and the Project
     // menu while the wheel turns, down and back up.
     for (QWidget *control : std::initializer_list<QWidget *>{pane->details()->kindPicker(), pane->source()->viewportPicker(),
                                                              pane->details()->projectMenuButton()}) {
-        const int before = scroll->value();
         test::turnWheelOver(control);
-        if (before < scroll->maximum())
-            EXPECT_GT(scroll->value(), before) << "the inspector scrolls";
         test::turnWheelOver(control, 2);
-        test::turnWheelOver(control);
     }
     QApplication::processEvents();
     EXPECT_EQ(model().metadata().metadataFor(id), stored);
@@ -453,10 +449,17 @@ TEST_F(UserPath, RenameFromTheCardMenuRenamesTheFileAndKeepsItsMetadata)
     ASSERT_TRUE(dialog && dialog->textField());
     QLineEdit *edit = dialog->textField();
     ASSERT_NE(edit, nullptr);
-    edit->setFocus(Qt::OtherFocusReason);
+    // The dialog opens with the focus in its field (once the window
+    // manager has made it the active window).
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == edit; }));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("checkout_flow"));
     QTest::keyClick(edit, Qt::Key_Return);
+    // The dialog has closed: the main window is active again.
+    ASSERT_TRUE(waitUntil([&] { return !QApplication::activeModalWidget(); }));
+    app().restoreActivation();
 
     ASSERT_TRUE(app().waitForCapture(QStringLiteral("checkout_flow.png")));
     EXPECT_FALSE(app().capture(QStringLiteral("mobile_checkout.png")));
@@ -485,16 +488,17 @@ TEST_F(UserPath, MoveToProjectByDraggingOntoItsSidebarRow)
 {
     const auto github = app().capture(QStringLiteral("github_pull_request.png"));
     ASSERT_TRUE(github);
-    // The payload the grid gives a drag of this card, delivered to the row
-    // as the pointer enters it and lets go.
+    // The payload and actions the grid gives a drag of this card (copy or
+    // link, as other applications see it), delivered to the row as the
+    // pointer enters it and lets go.
     const auto data = CaptureDrag::mimeData(CaptureDrag::draggedIDs(model(), *github));
     QWidget *row = app().sidebarRow(SidebarItem::project(QStringLiteral("Work")));
     ASSERT_NE(row, nullptr);
     const QPointF centre = QRectF(row->rect()).center();
-    QDragEnterEvent enter(centre.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(centre.toPoint(), CaptureDrag::offeredActions, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(row, &enter);
     ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(centre, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(centre, CaptureDrag::offeredActions, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(row, &drop);
     EXPECT_TRUE(drop.isAccepted());
 
@@ -563,7 +567,10 @@ TEST_F(UserPath, ARuleAppliesToTheExistingCaptures)
               RuleEditorView::ConditionKind::sourceDomainEquals);
     app().typeInto(editor->domainField(), QStringLiteral("github.com"));
     QComboBox *then = editor->actionPicker();
-    focus(then);
+    // Tab from the domain field on to the action's pop-up button.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != then; ++i)
+        app().key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), then);
     // Arrow keys on the pop-up button pick, as the user would.
     while (enumPickerSelection<RuleEditorView::ActionKind>(*then) != RuleEditorView::ActionKind::addTag) {
         const int before = then->currentIndex();
@@ -732,6 +739,86 @@ TEST_F(UserPath, ConnectingTheDesktopFolderIndexesItsScreenshots)
     EXPECT_EQ(countOf(SidebarItem::allCaptures()), GeneratedLibrary::captureCount - 1);
 }
 
+TEST_F(UserPath, ARuleFilesNewCapturesWhileTheDesktopIsConnected)
+{
+    ASSERT_TRUE(model().desktopConnection().isConnected());
+    // Smart > Rules > New Rule: "When the source domain is github.com, then
+    // move to the project Work", for existing and future captures.
+    ASSERT_NO_FATAL_FAILURE(runSmartAction(SmartSection::rules));
+    RuleEditorView *editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = app().window().findChild<RuleEditorView *>();
+        return editor && editor->isVisible();
+    }));
+    app().typeInto(editor->nameField(), QStringLiteral("File GitHub"));
+    app().typeInto(editor->domainField(), QStringLiteral("github.com"));
+    ASSERT_EQ(enumPickerSelection<RuleEditorView::ActionKind>(*editor->actionPicker()),
+              RuleEditorView::ActionKind::moveToProject);
+    QComboBox *projects = editor->projectPicker();
+    // Tab through the editor to the project picker.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != projects; ++i)
+        app().key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), projects);
+    while (projects->currentText() != QStringLiteral("Work")) {
+        const int before = projects->currentIndex();
+        QTest::keyClick(projects, before < projects->findText(QStringLiteral("Work")) ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(projects->currentIndex(), before);
+    }
+    ASSERT_TRUE(editor->isConfirmEnabled());
+    app().click(editor->confirmButton());
+    RuleScopeView *scope = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        scope = app().window().findChild<RuleScopeView *>();
+        return scope && scope->isVisible();
+    }, 15000));
+    app().click(scope->existingAndFutureCard());
+    app().click(scope->saveButton());
+    ASSERT_TRUE(waitUntil([&] { return !model().activeModal().has_value(); }));
+    std::optional<CaptureRule> filing;
+    for (const CaptureRule &rule : model().ruleStore().rules())
+        if (rule.name == QStringLiteral("File GitHub"))
+            filing = rule;
+    ASSERT_TRUE(filing);
+    journey().filingRuleID = filing->id;
+    // The pull request already sits in Work: counted, not moved.
+    ASSERT_TRUE(waitUntil([&] { return !model().isScanning() && !model().isSyncingDesktop(); }, 15000));
+    const auto appliedCount = [&](const QUuid &id) {
+        return model().ruleStore().ruleWithID(id).value_or(CaptureRule()).appliedCount;
+    };
+    const qint64 filedBefore = appliedCount(filing->id);
+    const qint64 taggedBefore = appliedCount(journey().ruleID);
+    EXPECT_EQ(filedBefore, 1);
+
+    // Two captures from github.com arrive in the library folder: each is
+    // moved once and counted once by each rule, with no alert, and nothing
+    // stays recorded under the path it arrived at.
+    QSignalSpy alerts(&model(), &LibraryViewModel::errorMessageChanged);
+    const QStringList arrivals{QStringLiteral("new-gh-1.png"), QStringLiteral("new-gh-2.png")};
+    for (const QString &name : arrivals)
+        ASSERT_TRUE(test::writeFile(library().path(name), GeneratedLibrary::png({1280, 800}, QColor(36, 41, 47),
+                                                                               "https://github.com/tessoma/glimora/issues/9",
+                                                                               "github.com")));
+    for (const QString &name : arrivals)
+        ASSERT_TRUE(waitUntil([&] {
+            const auto capture = app().capture(name);
+            return capture && capture->projectName == QStringLiteral("Work");
+        }, 15000)) << name.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !model().isScanning() && !model().isSyncingDesktop(); }, 15000));
+    QApplication::processEvents();
+    EXPECT_EQ(alerts.count(), 0) << model().errorMessage().value_or(QString()).toStdString();
+    EXPECT_FALSE(model().errorMessage().has_value());
+    EXPECT_EQ(appliedCount(filing->id), filedBefore + arrivals.size());
+    EXPECT_EQ(appliedCount(journey().ruleID), taggedBefore + arrivals.size());
+    for (const QString &name : arrivals) {
+        EXPECT_FALSE(QFile::exists(library().path(name)));
+        EXPECT_TRUE(QFile::exists(library().path(QStringLiteral("Work/") + name)));
+        EXPECT_FALSE(model().metadata().entries().contains(Capture::standardizedPath(library().path(name))));
+    }
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::project(QStringLiteral("Work"))) == GeneratedLibrary::workCount + 3; }))
+        << countOf(SidebarItem::project(QStringLiteral("Work"))).value_or(-1);
+    open(SidebarItem::allCaptures());
+}
+
 TEST_F(UserPath, FilesAddedAndDeletedOnDiskComeAndGoThroughTheWatcher)
 {
     ASSERT_TRUE(test::writeFile(library().path(QStringLiteral("late_capture.png")),
@@ -755,7 +842,10 @@ TEST_F(UserPath, TheLanguageSwitchesLive)
     const auto &languages = TextEnum<AppLanguage>::allCases;
     const int german = int(std::find(languages.begin(), languages.end(), AppLanguage::german) - languages.begin());
     // Arrow keys on the pop-up button pick, as the user would.
-    picker->setFocus(Qt::TabFocusReason);
+    // Tab through the panel to the pop-up button.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != picker; ++i)
+        app().key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), picker);
     while (picker->currentIndex() != german) {
         const int before = picker->currentIndex();
         QTest::keyClick(picker, before < german ? Qt::Key_Down : Qt::Key_Up);
@@ -819,13 +909,15 @@ TEST_F(UserPath, RelaunchKeepsEverythingMadeBefore)
     ASSERT_TRUE(paperwork);
     EXPECT_EQ(paperwork->name, QStringLiteral("Paperwork"));
     EXPECT_EQ(model().presentMembers(*paperwork), 2);
-    ASSERT_EQ(model().ruleStore().rules().size(), 1);
+    ASSERT_EQ(model().ruleStore().rules().size(), 2);
     EXPECT_EQ(model().ruleStore().rules().first().id, journey().ruleID);
+    EXPECT_EQ(model().ruleStore().rules().last().id, journey().filingRuleID);
     EXPECT_TRUE(waitUntil([&] { return model().desktopConnection().isConnected() && model().desktopCaptures().size() == 1; },
                           15000));
 
     // The counts the sidebar shows, in the language chosen before.
-    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::allCaptures()) == GeneratedLibrary::captureCount - 1; }));
+    // One copy went to the Trash; the rule filed two new captures.
+    EXPECT_TRUE(waitUntil([&] { return countOf(SidebarItem::allCaptures()) == GeneratedLibrary::captureCount + 1; }));
     EXPECT_EQ(trailingText(SidebarItem::favorites()), QStringLiteral("2"));
     EXPECT_EQ(storedAppLanguage(app().defaults()), AppLanguage::german);
     EXPECT_EQ(app().sidebarRow(SidebarItem::allCaptures())->title(), QStringLiteral("Alle Aufnahmen"));

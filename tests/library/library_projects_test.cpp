@@ -1,3 +1,4 @@
+#include "foundation/name_rule.h"
 #include "library/library_view_model.h"
 #include "model/container_appearance.h"
 #include "services/metadata_store.h"
@@ -118,27 +119,31 @@ TEST(Projects, CreatingWithoutALibraryFolderIsRefused)
               QStringLiteral("Choose a Glimora folder first."));
 }
 
-TEST(Projects, NamesThatCannotBeAFolderAreRefusedWithTheInvalidNameText)
+TEST(Projects, NamesThatCannotBeAFolderAreRefusedWithTheRuleTheyBreak)
 {
     LibraryFixture fixture;
     auto model = openScannedLibrary(fixture);
-    const QString invalid = QStringLiteral("Please enter a name without “/” or “:” characters.");
-    const QList<QPair<const char *, QString>> cases{
-        {"empty", QStringLiteral("   ")},
-        {"leading dot", QStringLiteral(".hidden")},
-        {"slash", QStringLiteral("a/b")},
-        {"colon", QStringLiteral("a:b")},
-        {"NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
-        {"tab", QStringLiteral("a\tb")},
-        {"line break inside", QStringLiteral("a\nb")},
-        {"escape", QStringLiteral("a\x1b[31mb")},
-        {"delete", QStringLiteral("a") + QChar(0x7f)},
-        {"256 bytes", QString(256, QLatin1Char('x'))},
-        {"128 two-byte letters", QString(128, QChar(0xe9))},
+    const QString separator = QStringLiteral("Please enter a name without “/” or “:” characters.");
+    const QString blank = NameRule::description(NameRule::Fault::blank);
+    const QString hidden = NameRule::description(NameRule::Fault::hiddenCharacters);
+    const QString tooLong = NameRule::description(NameRule::Fault::tooLong);
+    const QString leadingDot = QStringLiteral("Please enter a name that doesn’t start with “.”.");
+    const QList<std::tuple<const char *, QString, QString>> cases{
+        {"empty", QStringLiteral("   "), blank},
+        {"leading dot", QStringLiteral(".hidden"), leadingDot},
+        {"slash", QStringLiteral("a/b"), separator},
+        {"colon", QStringLiteral("a:b"), separator},
+        {"NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), hidden},
+        {"tab", QStringLiteral("a\tb"), hidden},
+        {"line break inside", QStringLiteral("a\nb"), hidden},
+        {"escape", QStringLiteral("a\x1b[31mb"), hidden},
+        {"delete", QStringLiteral("a") + QChar(0x7f), hidden},
+        {"256 bytes", QString(256, QLatin1Char('x')), tooLong},
+        {"128 two-byte letters", QString(128, QChar(0xe9)), tooLong},
     };
-    for (const auto &[what, name] : cases) {
+    for (const auto &[what, name, reason] : cases) {
         model->setActiveModal(Model::Modal::newProject());
-        EXPECT_EQ(model->createProject(name, purpleStar, std::nullopt), invalid) << what;
+        EXPECT_EQ(model->createProject(name, purpleStar, std::nullopt), reason) << what;
         EXPECT_TRUE(model->activeModal().has_value()) << what;
     }
     EXPECT_TRUE(QDir(fixture.libraryPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());

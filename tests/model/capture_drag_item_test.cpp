@@ -47,7 +47,7 @@ TEST(CaptureDragItemTest, FilesOrGarbageFromOtherProgramsAreNotAPayload)
     EXPECT_FALSE(CaptureDragItem::mayCarryCaptures(nullptr, 10));
 }
 
-TEST(CaptureDragItemTest, ReceiverKeepsOnlyKnownCapturesInOrder)
+TEST(CaptureDragItemTest, ReceiverKeepsOnlyKnownCapturesInOrderEachOnce)
 {
     Capture a;
     a.id = "/library/a.png";
@@ -56,7 +56,9 @@ TEST(CaptureDragItemTest, ReceiverKeepsOnlyKnownCapturesInOrder)
     const QStringList dropped = {"/library/b.png", "/etc/passwd", "/library/a.png", "/library/../library/a.png",
                                  "/library/b.png"};
     EXPECT_EQ(CaptureDragItem::resolvedIDs(dropped, QList<Capture>{a, b}),
-              (QStringList{"/library/b.png", "/library/a.png", "/library/b.png"}));
+              (QStringList{"/library/b.png", "/library/a.png"}));
+    EXPECT_EQ(CaptureDragItem::withoutRepeats(dropped),
+              (QStringList{"/library/b.png", "/etc/passwd", "/library/a.png", "/library/../library/a.png"}));
     EXPECT_TRUE(CaptureDragItem::resolvedIDs(dropped, QSet<QString>{}).isEmpty());
 }
 

@@ -153,12 +153,13 @@ TEST(EmbeddedCaptureMetadataTest, ParsesDatesWithAndWithoutFraction)
     EXPECT_FALSE(EmbeddedCaptureMetadata::parseDate("1714558830"));
 }
 
-TEST(EmbeddedCaptureMetadataTest, WebURLAcceptsOnlyExactHttpSchemes)
+TEST(EmbeddedCaptureMetadataTest, WebURLAcceptsOnlyExactHttpSchemesWithAHost)
 {
     EXPECT_EQ(EmbeddedCaptureMetadata::webURL("https://photos.test/a"), QUrl("https://photos.test/a"));
     EXPECT_EQ(EmbeddedCaptureMetadata::webURL("http://photos.test"), QUrl("http://photos.test"));
     for (const char *text : {"HTTPS://photos.test", "hTTp://photos.test", "ftp://photos.test", "photos.test",
-                             "file:///tmp/x", "", "https"})
+                             "file:///tmp/x", "", "https", "https:javascript:alert(1)",
+                             "https:///etc/passwd", "http:photos.test", "https://:443/a"})
         EXPECT_FALSE(EmbeddedCaptureMetadata::webURL(text)) << text;
 }
 

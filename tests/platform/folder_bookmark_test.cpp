@@ -41,8 +41,12 @@ TEST(FolderBookmarkTest, EncodedFormRoundTripsAndRejectsAnythingElse)
     withoutBirthTime.birthTimeNanoseconds.reset();
     EXPECT_EQ(FolderBookmark::decode(withoutBirthTime.encoded())->birthTimeNanoseconds, std::nullopt);
 
-    FolderBookmark relative = bookmark;
-    relative.path = QStringLiteral("Downloads/Glimora");
+    // Relative paths, and Qt's resource paths, which it counts as absolute.
+    const auto withPath = [&bookmark](const char *path) {
+        FolderBookmark other = bookmark;
+        other.path = QString::fromUtf8(path);
+        return other.encoded();
+    };
     QByteArray wrongVersion = data;
     wrongVersion[7] = 2;
 
@@ -53,7 +57,10 @@ TEST(FolderBookmarkTest, EncodedFormRoundTripsAndRejectsAnythingElse)
         data.left(data.size() - 1),
         data + QByteArray(1, 'x'),
         wrongVersion,
-        relative.encoded(),
+        withPath("Downloads/Glimora"),
+        withPath(":"),
+        withPath(":/x"),
+        withPath(":/home/ana"),
     };
     for (const QByteArray &bytes : damaged)
         EXPECT_FALSE(FolderBookmark::decode(bytes).has_value()) << bytes.toHex().toStdString();
@@ -108,6 +115,7 @@ TEST(FolderBookmarkTest, CannotBeCreatedForMissingOrRelativePaths)
     EXPECT_FALSE(FolderBookmark::create(temp.filePath("missing"), &error).has_value());
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(FolderBookmark::create(QStringLiteral("relative/folder")).has_value());
+    EXPECT_FALSE(FolderBookmark::create(QStringLiteral(":/")).has_value());
 }
 
 // Siblings are compared by their raw names: a renamed folder whose new name

@@ -101,6 +101,44 @@ TEST_F(CollectionStoreTest, NamesAreTrimmedAndUniqueIgnoringCase)
     EXPECT_EQ(store->collectionWithID(trips.id)->name, "TRIPS");
 }
 
+// The rule every name follows: a refusal names the part the name broke, and
+// names that differ only in their Unicode form are one name.
+TEST_F(CollectionStoreTest, NamesFollowTheNameRuleAndCompareComposed)
+{
+    auto store = makeStore();
+    const auto failure = [&](const QString &name) -> QString {
+        try {
+            store->createCollection(name, {});
+        } catch (const CollectionStore::StoreError &error) {
+            return error.description();
+        }
+        return {};
+    };
+    const QString hidden =
+        QStringLiteral("Please enter a name without line breaks, control characters or invisible formatting characters.");
+    const struct {
+        QString name;
+        QString refusal;
+    } cases[] = {
+        {QStringLiteral("\u200B\u200B"), QStringLiteral("Please enter a name for the Collection.")},
+        {QStringLiteral("a\x00" "b"), hidden},
+        {QStringLiteral("\x1b[2J"), hidden},
+        {QStringLiteral("left\u202Eright"), hidden},
+        {QStringLiteral("two\nlines"), hidden},
+        {QString(1 << 20, QLatin1Char('x')), QStringLiteral("This name is too long. Please enter a shorter name.")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failure(c.name), c.refusal) << c.refusal.toStdString();
+    EXPECT_TRUE(store->collections().isEmpty());
+
+    const CaptureCollection cafe = store->createCollection(QStringLiteral("Cafe\u0301"), {});
+    EXPECT_EQ(cafe.name, QStringLiteral("Caf\u00E9"));
+    EXPECT_EQ(failure(QStringLiteral("CAF\u00C9")), QStringLiteral("A Collection named \u201CCAF\u00C9\u201D already exists."));
+    // Emoji joined into one picture keep their joiners.
+    EXPECT_TRUE(failure(QStringLiteral("\U0001F469\u200D\U0001F4BB work")).isEmpty());
+    EXPECT_EQ(store->collections().size(), 2);
+}
+
 TEST_F(CollectionStoreTest, CollectionsAreSortedLikeTheFileManager)
 {
     auto store = makeStore();

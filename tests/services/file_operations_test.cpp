@@ -86,12 +86,30 @@ TEST_F(FileOperationsTest, RenameRefusesBadNamesTakenNamesAndMissingFiles)
 {
     writeFile(path("a.png"), "a");
     writeFile(path("b.png"), "b");
-    for (const char *name : {"", "   ", "\n", ".b", "x/y", "x:y", " .hidden "})
-        EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), QString::fromUtf8(name), temp_.path()); }),
-                  FileOperationError::invalidName())
-            << name;
+    using Fault = FileOperationError::NameFault;
+    const struct {
+        const char *name;
+        Fault fault;
+    } bad[] = {
+        {"", Fault::blank},
+        {"   ", Fault::blank},
+        {"\n", Fault::blank},
+        {".b", Fault::leadingDot},
+        {" .hidden ", Fault::leadingDot},
+        {"x/y", Fault::slashOrColon},
+        {"x:y", Fault::slashOrColon},
+        {"two\nlines", Fault::hiddenCharacters},
+    };
+    for (const auto &c : bad)
+        EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), QString::fromUtf8(c.name), temp_.path()); }),
+                  FileOperationError::invalidName(c.fault))
+            << c.name;
+    // A name that fits one directory entry only without its extension.
+    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), QString(252, QLatin1Char('n')), temp_.path()); }),
+              FileOperationError::invalidName(Fault::tooLong));
     // An invalid name is reported before a missing file.
-    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("gone.png"), ".x", temp_.path()); }), FileOperationError::invalidName());
+    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("gone.png"), ".x", temp_.path()); }),
+              FileOperationError::invalidName(Fault::leadingDot));
 
     const auto taken = errorOf([&] { FileOperations::rename(path("a.png"), "b", temp_.path()); });
     ASSERT_TRUE(taken.has_value());
@@ -231,6 +249,57 @@ TEST_F(FileOperationsTest, CreatesProjectFoldersWithTrimmedNames)
             << error.description().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path("no")));
+}
+
+// Every name follows one rule, and a refusal says which part of it the name
+// broke; names that read alike in another Unicode form are one name.
+TEST_F(FileOperationsTest, NamesAreRefusedForTheRuleTheyBreakAndComparedComposed)
+{
+    using Fault = FileOperationError::NameFault;
+    const struct {
+        QString name;
+        Fault fault;
+        const char *description;
+    } cases[] = {
+        {QStringLiteral(".secret"), Fault::leadingDot, "Please enter a name that doesn’t start with “.”."},
+        {QStringLiteral(".."), Fault::leadingDot, "Please enter a name that doesn’t start with “.”."},
+        {QStringLiteral("a/b"), Fault::slashOrColon, "Please enter a name without “/” or “:” characters."},
+        {QStringLiteral("\u200B\u2060 "), Fault::blank, "Please enter a name."},
+        {QStringLiteral("nul\x00name"), Fault::hiddenCharacters,
+         "Please enter a name without line breaks, control characters or invisible formatting characters."},
+        {QStringLiteral("esc\x1b[31m"), Fault::hiddenCharacters,
+         "Please enter a name without line breaks, control characters or invisible formatting characters."},
+        {QStringLiteral("abc\u202Egnp.exe"), Fault::hiddenCharacters,
+         "Please enter a name without line breaks, control characters or invisible formatting characters."},
+        {QString(256, QLatin1Char('x')), Fault::tooLong, "This name is too long. Please enter a shorter name."},
+        {QString(128, QChar(0x00E9)), Fault::tooLong, "This name is too long. Please enter a shorter name."},
+    };
+    for (const auto &c : cases) {
+        const auto error = errorOf([&] { FileOperations::createFolder(c.name, temp_.path(), temp_.path()); });
+        ASSERT_TRUE(error.has_value()) << c.description;
+        EXPECT_EQ(*error, FileOperationError::invalidName(c.fault)) << c.description;
+        EXPECT_EQ(error->description(), QString::fromUtf8(c.description));
+    }
+    EXPECT_EQ(QDir(temp_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // A name in decomposed form is stored composed; either form then finds the other taken.
+    const QString composed = QStringLiteral("Caf\u00E9");
+    const QString decomposed = QStringLiteral("Cafe\u0301");
+    EXPECT_EQ(FileOperations::createFolder(decomposed, temp_.path(), temp_.path()), path(composed));
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder(composed, temp_.path(), temp_.path()); }),
+              FileOperationError::alreadyExists(composed));
+    ASSERT_TRUE(QDir(temp_.path()).rename(composed, decomposed)); // as another program may have named it
+    EXPECT_EQ(errorOf([&] { FileOperations::createFolder(composed, temp_.path(), temp_.path()); }),
+              FileOperationError::alreadyExists(decomposed));
+
+    writeFile(path(QStringLiteral("Menu\u0308.png")), "decomposed");
+    writeFile(path("a.png"), "a");
+    EXPECT_EQ(errorOf([&] { FileOperations::rename(path("a.png"), QStringLiteral("Men\u00FC"), temp_.path()); }),
+              FileOperationError::alreadyExists(QStringLiteral("Menu\u0308.png")));
+    // A file may take the composed form of its own name.
+    EXPECT_EQ(FileOperations::rename(path(QStringLiteral("Menu\u0308.png")), QStringLiteral("Men\u00FC"), temp_.path()),
+              path(QStringLiteral("Men\u00FC.png")));
+    EXPECT_EQ(readFile(path(QStringLiteral("Men\u00FC.png"))), "decomposed");
 }
 
 // A project folder replaced by a link to a folder elsewhere must not carry

@@ -13,7 +13,9 @@
 #include "support/xattr_fixture.h"
 
 #include <QDataStream>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -761,6 +763,71 @@ TEST_F(PersistedHeaderCacheTest, OlderFormIsReadOnceAndWrittenAgainInTheCurrentF
     bool current = false;
     EXPECT_EQ(HeaderCacheFile::decode(readFile(cacheFile_), rootPath, &current), entries);
     EXPECT_TRUE(current);
+}
+
+// The cache file changed in place (as a copy over it or a truncation does)
+// while a scanner waits for its folder: the scan that finds the folder again
+// reads the file as it is now, never what it held before, and writes it anew.
+TEST_F(PersistedHeaderCacheTest, ACacheChangedInPlaceWhileTheFolderWasMissingIsReadAgainAndRebuilt)
+{
+    const QByteArray good = readFile(cacheFile_);
+    const QByteArray payload = good.mid(8 + 32);
+    // The records follow the folder text (8 bytes) and the count (8); in
+    // each, the date is the second number and the texts follow sixteen
+    // 8-byte and four 4-byte numbers, the path first, then the download source.
+    constexpr int records = 16;
+    constexpr int recordSize = 208;
+    constexpr int date = 8;
+    constexpr int downloadText = 16 * 8 + 4 * 4 + 8;
+    const auto everyRecord = [&](int at, const QByteArray &value) {
+        QByteArray bytes = payload;
+        for (int record = records; record + recordSize <= bytes.size() && record < records + 4 * recordSize;
+             record += recordSize)
+            bytes.replace(record + at, value.size(), value);
+        return reframed(good, bytes);
+    };
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const quint32 farText[2] = {1u << 30, 16};
+    const struct {
+        const char *what;
+        std::function<bool(QFile &)> change;
+    } cases[] = {
+        {"truncated", [](QFile &file) { return file.resize(40); }},
+        {"emptied", [](QFile &file) { return file.resize(0); }},
+        {"text offsets beyond the file",
+         [&](QFile &file) {
+             return file.write(everyRecord(downloadText, QByteArray(reinterpret_cast<const char *>(farText), 8)))
+                 == good.size();
+         }},
+        {"dates not a number",
+         [&](QFile &file) {
+             return file.write(everyRecord(date, QByteArray(reinterpret_cast<const char *>(&notANumber), 8)))
+                 == good.size();
+         }},
+    };
+    const QString away = root_ + QStringLiteral(" away");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(cacheFile_, good));
+        scanner_ = std::make_unique<LibraryScanner>(reader_, clock_, cacheFile_, pdfHeaderLimit);
+        ASSERT_TRUE(QDir().rename(root_, away));
+        scanErrorOf(scanner_->scan(QUrl::fromLocalFile(root_)));
+        ASSERT_TRUE(QDir().rename(away, root_));
+
+        QFile file(cacheFile_);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)); // in place: the same file, not a new one
+        ASSERT_TRUE(c.change(file));
+        file.close();
+
+        const ScanResult result = scan();
+        EXPECT_EQ(result, first_);
+        for (const Capture &capture : result.captures)
+            EXPECT_FALSE(std::isnan(capture.modifiedAt.secondsSinceReferenceDate())) << capture.id.toStdString();
+        EXPECT_EQ(reader_->takeHeaderReads().size(), 4);
+        // Written anew: the next run reads nothing.
+        EXPECT_EQ(scanInNewRun(), first_);
+        EXPECT_EQ(reader_->takeHeaderReads().size(), 0);
+    }
 }
 
 TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNot)

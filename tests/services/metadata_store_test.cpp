@@ -1,5 +1,7 @@
 #include "services/metadata_store.h"
 
+#include "model/capture_text_limits.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -145,6 +147,30 @@ TEST_F(MetadataStoreTest, TagsAreUniqueIgnoringCaseButStoredAndRemovedExactly)
                         }()}});
     store->removeTag("a", b);
     EXPECT_EQ(store->metadataFor(b).tags, QStringList{"b"});
+}
+
+// Notes and tags stop at their limits; notes kept from before the limit stay
+// as they are and may only shrink.
+TEST_F(MetadataStoreTest, NotesAndTagsStopAtTheirLimits)
+{
+    auto store = makeStore();
+    store->setText(MetadataStore::TextField::notes, QString(150'000, QLatin1Char('n')), a);
+    EXPECT_EQ(store->metadataFor(a).notes.size(), CaptureTextLimits::maximumNotesLength);
+    // Never half a surrogate pair.
+    const QString emoji = QStringLiteral("\U0001F600");
+    store->setText(MetadataStore::TextField::notes, QString(99'999, QLatin1Char('n')) + emoji + emoji, a);
+    EXPECT_EQ(store->metadataFor(a).notes, QString(99'999, QLatin1Char('n')));
+
+    CaptureMetadata kept;
+    kept.notes = QString(300'000, QLatin1Char('k'));
+    store->setEntries({{b, kept}});
+    store->setText(MetadataStore::TextField::notes, kept.notes + QStringLiteral("more"), b);
+    EXPECT_EQ(store->metadataFor(b).notes, kept.notes);
+    store->setText(MetadataStore::TextField::notes, kept.notes.left(200'000), b);
+    EXPECT_EQ(store->metadataFor(b).notes.size(), 200'000);
+
+    EXPECT_TRUE(store->addTag(QString(1 << 20, QLatin1Char('t')), a));
+    EXPECT_EQ(store->metadataFor(a).tags, QStringList{QString(CaptureTextLimits::maximumTagLength, QLatin1Char('t'))});
 }
 
 TEST_F(MetadataStoreTest, MovingAndForgettingRecords)

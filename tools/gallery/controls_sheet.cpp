@@ -55,6 +55,16 @@ QWidget *makeButtonsSheet()
             ++row;
         }
     }
+    // The ring a button shows while it has the keyboard focus (Tab).
+    grid->addWidget(gallery::caption(QStringLiteral("keyboard focus")), row, 0);
+    int column = 1;
+    for (const auto &[kind, kindName] : kinds) {
+        auto *button = new GlimoraButton(kind == Kind::destructive ? QStringLiteral("Delete") : QStringLiteral("Create Project"),
+                                         { kind, 32 });
+        grid->addWidget(button, row, column++);
+        gallery::showKeyboardFocus(button);
+    }
+    ++row;
     grid->setRowStretch(row, 1);
     return sheet;
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "foundation/localization.h"
+#include "foundation/palette.h"
+
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace glimora::gallery {
@@ -18,6 +24,17 @@ struct GallerySheet {
 
 // Every sheet compiled into the gallery, in registration order.
 std::vector<GallerySheet> &gallerySheets();
+
+// The application's own style and font, as the app sets them.
+void applyInterfaceLook();
+void applyAppearance(EffectiveAppearance appearance);
+// The language named by a locale ("de", "pt_BR") or a stored raw value.
+std::optional<AppLanguage> languageNamed(const QString &name);
+// `sheet`'s widget built, laid out at its size (a window keeps at least its
+// minimum size), shown offscreen and settled: ready to draw or inspect.
+std::unique_ptr<QWidget> showSheet(const GallerySheet &sheet);
+// A shown sheet drawn at `scale`, once its thumbnails have settled.
+QImage renderShown(QWidget &widget, int scale);
 
 // Registers sheets from a file-scope object, so a new sheet file only has to
 // be dropped into tools/gallery/.

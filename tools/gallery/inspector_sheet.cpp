@@ -146,7 +146,42 @@ QWidget *makeInspectorSheet()
     return sheet;
 }
 
+// Names that leave no room: file names without a space to break at, a long
+// tag and a long collection name, in the narrowest column.
+QWidget *makeLongNamesSheet()
+{
+    gallery::settleMotion();
+    const QStringList names{QStringLiteral("glimora_capture_www.example.com_2024-05-12.png"),
+                            QStringLiteral("Screenshot_20240512-103211_Chrome.jpg")};
+    auto *sheet = new QWidget;
+    auto *row = new QHBoxLayout(sheet);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(24);
+    for (const QString &name : names) {
+        gallery::GalleryLibrary *library = makeLibrary();
+        LibraryViewModel &model = library->model();
+        QList<Capture> captures = model.captures();
+        Capture &capture = captures[0];
+        capture.filename = name;
+        capture.id = gallery::GalleryLibrary::libraryPath() + QLatin1Char('/') + name;
+        capture.url = QUrl::fromLocalFile(capture.id);
+        model.setCaptures(captures);
+        cacheThumbnails(captures);
+        model.metadata().addTag(QStringLiteral("competitor-research-pricing-pages-annual-plans-2024q4"), capture.id);
+        model.createCollection(QStringLiteral("Inspiration for the onboarding redesign, spring 2025 wave"),
+                               {ContainerIcon::lightbulb, ContainerColor::yellow}, {capture.id});
+        auto *view = new InspectorView(model);
+        model.setSelectedCaptureIDs({capture.id});
+        model.setPrimarySelectionID(capture.id);
+        view->refresh();
+        row->addWidget(framed(name, gallery::owning(view, library)));
+    }
+    return sheet;
+}
+
 } // namespace
 
+GLIMORA_GALLERY_SHEET(QStringLiteral("inspector-long-names"), QSize(2 * columnWidth + 24 + 32, columnHeight + 32 + 22),
+                      makeLongNamesSheet);
 GLIMORA_GALLERY_SHEET(QStringLiteral("inspector"), QSize(5 * columnWidth + 4 * 24 + 32, columnHeight + 32 + 22),
                       makeInspectorSheet);

@@ -5,11 +5,13 @@
 
 #include "platform/desktop_reduce_motion.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/tone_label.h"
 #include "ui/kit/motion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -45,16 +47,20 @@ inline void holdDown(QAbstractButton *button)
     QApplication::sendEvent(button, &press);
 }
 
+// Shows a control as it looks with the keyboard focus: offscreen there is
+// no active window to give the focus to, so the focus is only reported.
+inline void showKeyboardFocus(QWidget *control)
+{
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &focusIn);
+}
+
+// A note under a sample, in the secondary label colour of the appearance
+// shown (it follows a switch).
 inline QLabel *caption(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(kitFont(11));
-    QPalette palette = label->palette();
-    QColor colour = palette.color(QPalette::WindowText);
-    colour.setAlphaF(0.6f);
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    auto *label = new ToneLabel(kitFont(11), ToneLabel::Tone::secondary);
+    label->setText(text);
     return label;
 }
 

@@ -11,85 +11,22 @@
 #include "gallery_sheet.h"
 
 #include "foundation/localization.h"
-#include "foundation/palette.h"
-#include "services/thumbnail_service.h"
-#include "ui/kit/interface_style.h"
-#include "ui/kit/interface_font.h"
-#include "ui/kit/scaled_thumbnail_cache.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QPainter>
-#include <QStyleFactory>
 #include <cstdio>
 
 namespace glimora::gallery {
 
-std::vector<GallerySheet> &gallerySheets()
-{
-    static std::vector<GallerySheet> sheets;
-    return sheets;
-}
-
 namespace {
-
-void applyAppearance(EffectiveAppearance appearance)
-{
-    Palette::setCurrentAppearance(appearance);
-    QApplication::setPalette(Palette::interfacePalette(appearance));
-}
-
-// The language named by a locale ("de", "pt_BR") or a stored raw value.
-std::optional<AppLanguage> languageNamed(const QString &name)
-{
-    if (const std::optional<AppLanguage> language = fromRaw<AppLanguage>(name))
-        return language;
-    const std::optional<QString> code = supportedLanguageCode(name);
-    for (const AppLanguage language : allCases<AppLanguage>()) {
-        if (code && language != AppLanguage::system && localeIdentifier(language) == *code)
-            return language;
-    }
-    return std::nullopt;
-}
 
 bool renderSheet(const GallerySheet &sheet, const QString &suffix, EffectiveAppearance appearance, int scale,
                  const QDir &folder)
 {
     applyAppearance(appearance);
-    std::unique_ptr<QWidget> widget(sheet.make());
-    widget->setAttribute(Qt::WA_DontShowOnScreen);
-    widget->setAutoFillBackground(true);
-    widget->setPalette(QApplication::palette());
-    const QSize size = sheet.size.isEmpty() ? widget->sizeHint().expandedTo(QSize(1, 1)) : sheet.size;
-    widget->resize(size);
-    widget->show();
-    QApplication::processEvents();
-    // The thumbnail loads the views started are finished and delivered
-    // before the sheet is drawn: a load that fails shows "No preview" on
-    // every run, not only when it happened to finish in time.
-    ThumbnailService::shared().waitForIdle();
-    QApplication::processEvents();
-
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    // Thumbnails are scaled for their pixel size while first painted; the
-    // sheet shows them as they settle, once their scalings are kept. Views
-    // that keep what they drew as an image draw their first paints straight
-    // onto the device instead, which may round an antialiased edge pixel
-    // otherwise: every sheet is painted often enough to show the kept
-    // images, whatever number of paints its scalings took.
-    constexpr int settledPass = 2;
-    for (int pass = 0; pass < 4; ++pass) {
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        widget->render(&painter);
-        painter.end();
-        if (pass >= settledPass && ScaledThumbnailCache::shared().pendingCount() == 0)
-            break;
-        ScaledThumbnailCache::shared().finishPending();
-        QApplication::processEvents();
-    }
+    const std::unique_ptr<QWidget> widget = showSheet(sheet);
+    const QImage image = renderShown(*widget, scale);
     const QString fileName = QStringLiteral("%1%2-%3@%4x.png")
                                  .arg(sheet.name, suffix, appearance == EffectiveAppearance::dark ? QStringLiteral("dark") : QStringLiteral("light"))
                                  .arg(scale);
@@ -107,9 +44,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The application's own style and font, as the app sets them.
-    QApplication::setStyle(new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-    applyInterfaceFont();
+    gallery::applyInterfaceLook();
     QStringList arguments = QApplication::arguments();
     const auto usage = [] {
         std::fprintf(stderr, "usage: glimora-gallery [--language <de|fr|ja|…>] <output folder> [name filter]\n");

@@ -176,4 +176,7 @@ QWidget *makeFolderUnavailable()
 } // namespace
 
 GLIMORA_GALLERY_SHEET(QStringLiteral("main-window"), QSize(1400, 880), makeMainWindow);
+// The smallest window, the inspector shown (as it is unless hidden): the
+// window keeps its content at least this size, below any menu bar.
+GLIMORA_GALLERY_SHEET(QStringLiteral("main-window-minimum"), QSize(1000, 640), makeMainWindow);
 GLIMORA_GALLERY_SHEET(QStringLiteral("folder-unavailable"), QSize(1000, 640), makeFolderUnavailable);

@@ -45,12 +45,6 @@ QWidget *makeBackgroundContent()
     return content;
 }
 
-void showFocused(GlimoraTextField *field)
-{
-    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
-    QApplication::sendEvent(field, &focusIn);
-}
-
 QWidget *makeModalSheet()
 {
     gallery::settleMotion();
@@ -80,7 +74,7 @@ ContainerEditorPanel *makeEditor(const QString &name, ContainerAppearance appear
                                                  QStringLiteral("/home/someone/Downloads/Glimora/Projects/Research and reference material")));
     auto *field = new ContainerNameField(name, QStringLiteral("Collection name"), std::move(error));
     if (focused)
-        showFocused(field->textField());
+        gallery::showKeyboardFocus(field->textField());
     panel->addSection(field);
     panel->addSection(new ContainerIconPicker(appearance.icon, appearance.color, ContainerIconPicker::editorColumns()));
     panel->addSection(new ContainerColorPicker(appearance.color));
@@ -135,7 +129,7 @@ QWidget *makeFieldsSheet()
     column->addWidget(gallery::caption(QStringLiteral("name field: resting, focused, with a long error")));
     column->addWidget(new ContainerNameField({}, QStringLiteral("Project name"), std::nullopt));
     auto *focused = new ContainerNameField(QStringLiteral("Research"), QStringLiteral("Project name"), std::nullopt);
-    showFocused(focused->textField());
+    gallery::showKeyboardFocus(focused->textField());
     column->addWidget(focused);
     column->addWidget(new ContainerNameField(
         QStringLiteral("Research/2024"), QStringLiteral("Project name"),

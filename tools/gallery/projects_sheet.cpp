@@ -179,3 +179,15 @@ GLIMORA_GALLERY_SHEET(QStringLiteral("delete-project-deleting"), QSize(680, 600)
         return deleteSheet(library, false, LibraryViewModel::ProjectDeletionChoice::keepCaptures, true);
     });
 });
+GLIMORA_GALLERY_SHEET(QStringLiteral("delete-project-waiting-for-another"), QSize(680, 600), [] {
+    return sheet([](GalleryLibrary &library) {
+        // Another project's files are moving: Delete Project waits, and says why.
+        library.addProject(QStringLiteral("Old Screenshots"), 2);
+        Project other;
+        for (const Project &project : library.model().projects())
+            if (project.name == QStringLiteral("Old Screenshots"))
+                other = project;
+        library.model().setProjectDeletionProgress(LibraryViewModel::ProjectDeletionProgress{other, 1, 2});
+        return deleteSheet(library, false, LibraryViewModel::ProjectDeletionChoice::deleteCaptures);
+    });
+});

@@ -72,6 +72,8 @@ SettingsView::SettingsView(LibraryViewModel &library, QWidget *parent)
     // The form lies on the panel's own background. setWidget() turns the
     // form's own fill on, so it is turned off again afterwards.
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->viewport()->setAutoFillBackground(false);

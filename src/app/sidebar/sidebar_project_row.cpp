@@ -41,7 +41,7 @@ SidebarProjectRow::SidebarProjectRow(const Project &project, std::shared_ptr<Pho
 
 qsizetype SidebarProjectRow::libraryCaptures() const
 {
-    return librarySize_ ? librarySize_() : CaptureDragItem::assumedLibraryCaptures;
+    return CaptureDrop::libraryCapturesOf(librarySize_);
 }
 
 void SidebarProjectRow::setIcon(PhosphorIcon icon)

@@ -9,11 +9,13 @@
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "model/capture_drag_item.h"
+#include "ui/kit/capture_drop.h"
 #include "model/container_color.h"
 #include "model/container_icon.h"
 #include "platform/desktop_integration.h"
 #include "services/collection_store.h"
 #include "services/metadata_store.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/interface_style.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/sidebar_add_button.h"
@@ -101,6 +103,7 @@ SidebarView::SidebarView(LibraryViewModel &library, QWidget *parent)
             [this, desktopRow](const QPoint &position) { showMenu(desktopMenu(), desktopRow, position); });
     connect(list_, &SidebarRowList::moveCommand, this, &SidebarView::moveSelection);
     connect(list_, &SidebarRowList::focusChanged, this, [this](bool focused) { isFocused_ = focused; });
+    focusRing_ = FocusRing::attach(list_, SidebarNavRow::cornerRadius);
 
     for (auto signal : {&LibraryViewModel::capturesChanged, &LibraryViewModel::desktopCapturesChanged,
                         &LibraryViewModel::desktopConnectionChanged})
@@ -273,6 +276,12 @@ void SidebarView::refreshSelection()
         fixed.row->setSelected(highlights(fixed.kind, selection));
     for (SidebarProjectRow *row : std::as_const(projectRows_))
         row->setSelected(selection == SidebarItem::project(row->project().name));
+    // The list's focus shows on the selected row.
+    SidebarNavRow *selected = nullptr;
+    for (SidebarNavRow *candidate : list_->findChildren<SidebarNavRow *>())
+        if (candidate->isSelected())
+            selected = candidate;
+    focusRing_->setTarget(selected);
 }
 
 void SidebarView::refreshProjects()
@@ -323,7 +332,7 @@ void SidebarView::refreshProjects()
             const QString name = project.name;
             row = new SidebarProjectRow(
                 project, [this, name](const QStringList &ids) { return dropCaptures(ids, name); },
-                [this] { return library_.captures().size() + library_.desktopCaptures().size(); });
+                CaptureDrop::librarySizeOf(library_));
             connect(row, &SidebarNavRow::clicked, this, [this, name] { select(SidebarItem::project(name)); });
             row->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(row, &QWidget::customContextMenuRequested, this, [this, row](const QPoint &position) {

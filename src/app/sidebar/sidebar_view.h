@@ -17,6 +17,7 @@ class QMenu;
 namespace glimora {
 
 class DesktopIntegration;
+class FocusRing;
 class LibraryViewModel;
 class SidebarAddButton;
 class SidebarHeader;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<DesktopIntegration> systemDesktop_;
     int hintHiddenAfterProjects_ = defaultHintHiddenAfterProjects;
     bool isFocused_ = false;
+    FocusRing *focusRing_ = nullptr;
 
     SidebarHeader *header_;
     SidebarRowList *list_;

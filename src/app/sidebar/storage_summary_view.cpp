@@ -8,6 +8,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QEvent>
@@ -121,7 +122,7 @@ void StorageSummaryView::paintEvent(QPaintEvent *)
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     // One line: a long translation is cut rather than wrapped.
     painter.drawText(QRectF(left, y, textWidth, countMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     countMetrics.elidedText(countLine(), Qt::ElideRight, textWidth));
+                     elidedText(countMetrics, countLine(), Qt::ElideRight, textWidth, painter));
     y += countMetrics.height() + lineSpacing;
 
     const QFontMetricsF detailMetrics(detailFont());
@@ -132,7 +133,7 @@ void StorageSummaryView::paintEvent(QPaintEvent *)
             continue;
         painter.drawText(QRectF(left, y, textWidth, detailMetrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         detailMetrics.elidedText(*line, Qt::ElideRight, textWidth));
+                         elidedText(detailMetrics, *line, Qt::ElideRight, textWidth, painter));
         y += detailMetrics.height() + detailSpacing;
     }
 }

@@ -141,9 +141,13 @@ int BrowserChipBar::arrange(int width, bool apply) const
     }
     if (!rows.empty())
         y += int(std::ceil(rows.back().y + rows.back().height)) + rowSpacing;
+    // The pickers wrap as well where the column is narrower than their line.
+    const int pickerWidth = std::min(pickerSize.width(), std::max(inner, pickers_ ? pickers_->minimumSizeHint().width() : 0));
+    const int pickerHeight = pickers_ && pickers_->hasHeightForWidth() ? pickers_->heightForWidth(pickerWidth)
+                                                                       : pickerSize.height();
     if (pickers_ && apply)
-        pickers_->setGeometry(horizontalPadding, y, pickerSize.width(), pickerSize.height());
-    return y + pickerSize.height() + verticalPadding;
+        pickers_->setGeometry(horizontalPadding, y, pickerWidth, pickerHeight);
+    return y + pickerHeight + verticalPadding;
 }
 
 QSize BrowserChipBar::sizeHint() const
@@ -154,7 +158,12 @@ QSize BrowserChipBar::sizeHint() const
 
 QSize BrowserChipBar::minimumSizeHint() const
 {
-    return QSize(0, arrange(oneLineWidth(), false));
+    // The narrowest the bar can be with every chip and picker in reach: the
+    // widest of them, each on a line of its own.
+    int widest = pickers_ ? pickers_->minimumSizeHint().width() : 0;
+    for (const FilterChip *chip : widgets_)
+        widest = std::max(widest, chip->sizeHint().width());
+    return QSize(widest + 2 * horizontalPadding, arrange(oneLineWidth(), false));
 }
 
 int BrowserChipBar::heightForWidth(int width) const

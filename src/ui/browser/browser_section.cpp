@@ -15,6 +15,7 @@
 #include "ui/browser/fit_or_nothing_label.h"
 #include "ui/browser/menu_picker_button.h"
 #include "ui/browser/opacity_reveal.h"
+#include "ui/kit/flow_layout.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/view_mode_switch.h"
 #include "ui/organise/duplicates/duplicates_review_view.h"
@@ -163,14 +164,17 @@ void DesktopSection::refresh()
 ProjectsSection::ProjectsSection(CaptureBrowserView &browser, QWidget *parent) : BrowserSection(browser, parent)
 {
     addHeader(true);
-    QStringList sorts;
-    for (const ProjectSort sort : allCases<ProjectSort>())
-        sorts.append(title(sort));
     auto *pickers = new QWidget;
-    auto *pickerRow = new QHBoxLayout(pickers);
-    pickerRow->setContentsMargins(0, 0, 0, 0);
-    pickerRow->setSpacing(10);
-    sort_ = new MenuPickerButton(localize(QStringLiteral("Sort by")), sorts, int(browser.projectSort()));
+    auto *pickerRow = new FlowLayout(10, pickers);
+    sort_ = new MenuPickerButton(
+        [] { return localize(QStringLiteral("Sort by")); },
+        [] {
+            QStringList sorts;
+            for (const ProjectSort sort : allCases<ProjectSort>())
+                sorts.append(title(sort));
+            return sorts;
+        },
+        int(browser.projectSort()));
     viewMode_ = new ViewModeSwitch(browser.containerViewMode(), allModes);
     pickerRow->addWidget(sort_);
     pickerRow->addWidget(viewMode_);

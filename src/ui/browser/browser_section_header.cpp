@@ -6,7 +6,10 @@
 #include "ui/browser/fit_or_nothing_label.h"
 #include "ui/browser/opacity_reveal.h"
 #include "ui/kit/container_icon_chip.h"
+#include "ui/kit/heading_accessibility.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/tone_label.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/kit/system_colors.h"
@@ -41,11 +44,11 @@ BrowserSectionHeader::BrowserSectionHeader(LibraryViewModel &library, bool shows
     titleRow_->setSpacing(12);
     titleColumn_ = new QVBoxLayout;
     titleColumn_->setSpacing(1);
-    title_ = new QLabel;
-    title_->setTextFormat(Qt::PlainText);
+    // A title longer than the header is cut short with an ellipsis.
+    title_ = new ElidedLabel;
     title_->setFont(kitFont(titleSize, QFont::Bold));
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    title_->setAccessibleDescription(QStringLiteral("heading"));
+    markAsHeading(title_);
     titleColumn_->addWidget(title_);
     if (showsSubtitle_) {
         subtitle_ = new FitOrNothingLabel;
@@ -54,9 +57,8 @@ BrowserSectionHeader::BrowserSectionHeader(LibraryViewModel &library, bool shows
     titleRow_->addLayout(titleColumn_, 1);
     row->addLayout(titleRow_, 1);
 
-    status_ = new QLabel;
-    status_->setTextFormat(Qt::PlainText);
-    status_->setFont(kitFont(statusSize));
+    // Secondary text in whatever appearance is shown.
+    status_ = new ToneLabel(kitFont(statusSize), ToneLabel::Tone::secondary);
     status_->hide();
     row->addWidget(status_, 0, Qt::AlignVCenter);
     refresh();
@@ -77,7 +79,6 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
         if (context_) {
             chip_ = new ContainerIconChip(context_->icon, accentColor(context_->accent).resolved(), chipSize);
             chip_->setFixedSize(int(chipSize), int(chipSize));
-            chip_->setAccessibleName(QString());
             titleRow_->insertWidget(0, chip_, 0, Qt::AlignVCenter);
             chip_->show();
         }
@@ -105,9 +106,6 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
     if (status != status_->text()) {
         status_->setText(status);
         status_->setVisible(!status.isEmpty());
-        QPalette palette = status_->palette();
-        palette.setColor(QPalette::WindowText, SystemColors::secondaryLabel().resolved());
-        status_->setPalette(palette);
         if (!status.isEmpty())
             fadeIn(status_, statusFade());
     }

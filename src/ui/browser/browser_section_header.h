@@ -16,6 +16,8 @@ class QVBoxLayout;
 
 namespace glimora {
 
+class ElidedLabel;
+
 class BrowserBackButton;
 class ContainerIconChip;
 class FitOrNothingLabel;
@@ -80,7 +82,7 @@ private:
     QVBoxLayout *titleColumn_;
     QPointer<ContainerIconChip> chip_;
     QPointer<BrowserBackButton> back_;
-    QLabel *title_;
+    ElidedLabel *title_;
     FitOrNothingLabel *subtitle_ = nullptr;
     QLabel *status_;
     QPointer<SidebarAddButton> actionButton_;

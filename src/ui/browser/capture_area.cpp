@@ -7,6 +7,7 @@
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/browser/desktop_views.h"
 #include "ui/browser/opacity_reveal.h"
+#include "ui/kit/default_focus.h"
 
 #include <QStackedLayout>
 
@@ -62,6 +63,9 @@ void CaptureArea::update(const BrowserPipeline::Lists &lists, CaptureFilter filt
         }
     }
 
+    // A state shown in another language is built again in the current one.
+    if (makeState)
+        stateKey.prepend(Localization::shared().locale().name() + QLatin1Char('\n'));
     auto *stack = static_cast<QStackedLayout *>(layout());
     if (!makeState) {
         if (!captureView_) {
@@ -89,8 +93,13 @@ void CaptureArea::showState(QWidget *view)
     if (stateView_ == view)
         return;
     QPointer<QWidget> previous = stateView_;
+    // The view that replaces the one with the focus (or comes while nothing
+    // has it, as the grid after a launch's scan) takes it over.
+    const bool takesFocus = (previous && hasFocusWithin(previous)) || hasNoFocus(this);
     stateView_ = view;
     stack->setCurrentWidget(view);
+    if (takesFocus)
+        takeDefaultFocus(view);
     if (previous && previous != captureView_)
         previous->deleteLater();
 }

@@ -18,7 +18,10 @@
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/browser/desktop_views.h"
 #include "ui/browser/opacity_reveal.h"
+#include "ui/browser/scan_failed_view.h"
+#include "ui/browser/section_entrance.h"
 #include "ui/browser/sidebar_visibility.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/motion.h"
@@ -123,11 +126,17 @@ CaptureBrowserView::CaptureBrowserView(LibraryViewModel &library, SidebarVisibil
     connect(&library_, &LibraryViewModel::capturesChanged, this, listsChanged);
     connect(&library_, &LibraryViewModel::desktopCapturesChanged, this, listsChanged);
     for (auto signal : {&LibraryViewModel::projectsChanged, &LibraryViewModel::isScanningChanged,
-                        &LibraryViewModel::lastScanDateChanged, &LibraryViewModel::desktopConnectionChanged,
+                        &LibraryViewModel::lastScanDateChanged, &LibraryViewModel::didFailInitialScanChanged,
+                        &LibraryViewModel::desktopConnectionChanged,
                         &LibraryViewModel::isSyncingDesktopChanged, &LibraryViewModel::desktopSyncResultChanged,
                         &LibraryViewModel::isFindingDuplicatesChanged, &LibraryViewModel::duplicateGroupsChanged,
                         &LibraryViewModel::phaseChanged})
         connect(&library_, signal, this, dataChanged);
+    // Connecting or reconnecting the Desktop from its section stops the
+    // model's automatic synchronisation with the old access; the section
+    // keeps one running while it is shown.
+    connect(&library_, &LibraryViewModel::desktopConnectionChanged, this, [this] { keepDesktopAutoSync(true); });
+    connect(&library_, &LibraryViewModel::isSyncingDesktopChanged, this, [this] { keepDesktopAutoSync(false); });
     connect(&library_.metadata(), &MetadataStore::entriesChanged, this, [this] {
         storedKindsStale_ = true;
         scheduleRefresh();
@@ -384,6 +393,16 @@ void CaptureBrowserView::searchFocusChanged(bool focused)
         topBar_->searchField()->setFocused(false);
 }
 
+void CaptureBrowserView::keepDesktopAutoSync(bool restart)
+{
+    if (!isVisible() || library_.sidebarSelection() != SidebarItem::desktopScreenshots()
+        || !library_.desktopConnection().isConnected())
+        return;
+    const TaskHandle &loop = library_.desktopAutoSyncTask();
+    if (restart || !loop.isValid() || loop.isCancelled())
+        library_.startDesktopAutoSync();
+}
+
 void CaptureBrowserView::stopDesktopAutoSync()
 {
     library_.stopDesktopAutoSync();
@@ -400,6 +419,15 @@ void CaptureBrowserView::showEvent(QShowEvent *event)
     if (library_.sidebarSelection() == SidebarItem::desktopScreenshots())
         library_.startDesktopAutoSync();
     armMinuteTimer();
+}
+
+void CaptureBrowserView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        languageChanged_ = true;
+        scheduleRefresh();
+    }
 }
 
 void CaptureBrowserView::hideEvent(QHideEvent *event)
@@ -441,7 +469,11 @@ void CaptureBrowserView::scheduleRefresh()
 void CaptureBrowserView::refresh()
 {
     refreshPending_ = false;
-    if (sectionKey() != sectionKey_) {
+    // A section that shows a fixed state (an intro, the Desktop's, a failed
+    // scan) is built again in a new language; the others relocalise as they
+    // refresh.
+    const bool relocalise = std::exchange(languageChanged_, false) && qobject_cast<BrowserStateSection *>(section_);
+    if (sectionKey() != sectionKey_ || relocalise) {
         replaceSection(false);
         return;
     }
@@ -466,7 +498,8 @@ QString CaptureBrowserView::sectionKey() const
         return library_.collectionStore().collections().isEmpty() ? QStringLiteral("collections/intro") : identity;
     case SidebarItem::Case::projects:
         if (!library_.lastScanDate())
-            return QStringLiteral("projects/indexing");
+            return library_.didFailInitialScan() && !library_.isScanning() ? QStringLiteral("projects/failed")
+                                                                           : QStringLiteral("projects/indexing");
         return library_.hasScannedWithoutProjects() ? QStringLiteral("projects/intro") : identity;
     case SidebarItem::Case::desktopScreenshots: {
         const LibraryViewModel::DesktopConnection &connection = library_.desktopConnection();
@@ -496,6 +529,8 @@ BrowserSection *CaptureBrowserView::makeSection()
     }
     if (key == QLatin1String("projects/indexing"))
         return new BrowserStateSection(*this, new BrowserProgressView(localize(QStringLiteral("Indexing your captures…"))));
+    if (key == QLatin1String("projects/failed"))
+        return new BrowserStateSection(*this, new ScanFailedView(library_));
     if (key == QLatin1String("projects/intro")) {
         auto *intro = new ProjectsIntroView(library_);
         return new BrowserStateSection(*this, intro);
@@ -532,6 +567,10 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
     if (animate)
         leaving = previous->grab();
 
+    // A section that replaces the one with the focus takes it over; one
+    // that comes while nothing has the focus gives it to its captures.
+    const bool hadFocus = previous && hasFocusWithin(previous);
+    const bool focusIsFree = hasNoFocus(this);
     sectionKey_ = sectionKey();
     section_ = makeSection();
     contentHost_->layout()->addWidget(section_);
@@ -555,11 +594,15 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
             flyContainerParts();
     }
     delete previous;
+    if (hadFocus)
+        takeFocusWithin(section_);
+    else if (focusIsFree)
+        takeDefaultFocus(section_);
 
     if (animate) {
         const bool reduce = Motion::reduceMotion();
         const MotionCurve curve = columnCurve(reduce);
-        fadeIn(section_, curve);
+        enterSection(section_, lastTransition_, curve);
         auto *overlay = new QLabel(contentHost_);
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
         overlay->setScaledContents(true);

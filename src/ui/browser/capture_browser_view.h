@@ -125,6 +125,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // A new interface language: the column refreshes its texts.
+    void changeEvent(QEvent *event) override;
 
 private:
     void selectionChanged();
@@ -141,6 +143,9 @@ private:
     void choicesChanged();
     void armMinuteTimer();
     void stopDesktopAutoSync();
+    // Starts the Desktop's automatic synchronisation again while its section
+    // is shown and the loop has stopped (or always, with `restart`).
+    void keepDesktopAutoSync(bool restart);
 
     LibraryViewModel &library_;
     SidebarVisibility &sidebarVisibility_;
@@ -160,6 +165,7 @@ private:
     BrowserPipeline::Transition lastTransition_ = BrowserPipeline::Transition::fade;
     BrowserPipeline::Lists lists_;
     bool refreshPending_ = false;
+    bool languageChanged_ = false;
     bool resetting_ = false;
     bool shownOnce_ = false;
 

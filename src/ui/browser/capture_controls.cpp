@@ -2,23 +2,27 @@
 
 #include "foundation/localization.h"
 #include "ui/browser/menu_picker_button.h"
+#include "ui/kit/flow_layout.h"
 #include "ui/kit/view_mode_switch.h"
 #include "ui/organise/smart_refine_controls.h"
 
-#include <QHBoxLayout>
 
 namespace glimora {
 
 CaptureControls::CaptureControls(const Values &values, QWidget *parent) : QWidget(parent)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
+    // On one line while they fit, wrapping where the column is narrower.
+    auto *row = new FlowLayout(spacing, this);
     refine_ = new SmartRefineControls(values.refineTime, values.refineShape);
-    QStringList sorts;
-    for (const CaptureSort sort : allCases<CaptureSort>())
-        sorts.append(title(sort));
-    sort_ = new MenuPickerButton(localize(QStringLiteral("Sort by")), sorts, int(values.sort));
+    sort_ = new MenuPickerButton(
+        [] { return localize(QStringLiteral("Sort by")); },
+        [] {
+            QStringList sorts;
+            for (const CaptureSort sort : allCases<CaptureSort>())
+                sorts.append(title(sort));
+            return sorts;
+        },
+        int(values.sort));
     viewMode_ = new ViewModeSwitch(values.viewMode, {LibraryViewMode::largeGrid, LibraryViewMode::grid, LibraryViewMode::list});
     row->addWidget(refine_);
     row->addWidget(sort_);

@@ -15,7 +15,8 @@ class MenuPickerButton;
 class SmartRefineControls;
 class ViewModeSwitch;
 
-// The controls beside the chips of every capture list, in one line: the
+// The controls beside the chips of every capture list, in one line where it
+// fits (else wrapping as words do): the
 // time and shape refine menus (only where they apply), the "Sort by" picker
 // and the view-mode switch. The owner passes the values in and is told of
 // each choice.

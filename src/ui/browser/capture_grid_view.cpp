@@ -7,9 +7,13 @@
 #include "model/capture_date.h"
 #include "services/metadata_store.h"
 #include "ui/browser/capture_actions_menu.h"
+#include "ui/browser/capture_grid_accessible.h"
 #include "ui/browser/capture_drag.h"
 #include "ui/browser/capture_item_model.h"
 #include "ui/kit/animated_value.h"
+#include "ui/kit/context_menu_key.h"
+#include "ui/kit/default_focus.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/thumbnail_loader.h"
@@ -50,6 +54,7 @@ CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *th
     , thumbnails_(*viewport(), thumbnails)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setPrefersDefaultFocus(this);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -58,6 +63,9 @@ CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *th
     // The grid paints every pixel of its viewport itself (see paintEvent()),
     // so nothing beneath is painted first only to be covered by the cards.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Before the name: naming the grid while a screen reader listens makes
+    // its accessible interface, which must already be the grid's own.
+    CaptureGridAccessibility::install();
     setAccessibleName(localize(QStringLiteral("Captures")));
 
     scrollAnimation_.setDuration(scrollDurationMs);
@@ -312,6 +320,32 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
         if (ThumbnailLoader *loader = thumbnails_.loader(items_->capture(row).id))
             CaptureCard::paint(painter, cell, cardContent(row), *loader, palette(), backdrop);
     }
+    // The keyboard focus shows on the card the arrow keys move from.
+    if (const int row = focusRow(); row >= first && row < last) {
+        const QRectF card = viewportRect(row).translated(0, -CaptureCard::hoverLift * cardContent(row).hover);
+        FocusRing::paint(painter, card, CaptureCard::cornerRadius, Palette::appearanceOf(palette()));
+    }
+}
+
+int CaptureGridView::focusRow() const
+{
+    if (!hasFocus() || items_->captures().isEmpty())
+        return -1;
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    const int row = primary ? items_->rowOf(*primary) : -1;
+    return row >= 0 ? row : 0;
+}
+
+void CaptureGridView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CaptureGridView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 // ---- Hover and selection looks ----------------------------------------------
@@ -378,6 +412,7 @@ void CaptureGridView::updateAccessibleText()
     const std::optional<QString> &primary = library_.primarySelectionID();
     const int row = primary ? items_->rowOf(*primary) : -1;
     setAccessibleDescription(row < 0 ? QString() : CaptureCard::accessibleText(cardContent(row)));
+    CaptureGridAccessibility::selectionChanged(this);
 }
 
 // ---- Pointer ------------------------------------------------------------------
@@ -480,6 +515,12 @@ void CaptureGridView::leaveEvent(QEvent *event)
 
 void CaptureGridView::contextMenuEvent(QContextMenuEvent *event)
 {
+    // From the keyboard the menu belongs to the selection, wherever the
+    // pointer is.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openMenuForSelection();
+        return;
+    }
     const int row = rowAt(event->pos());
     if (row < 0)
         return;
@@ -491,6 +532,39 @@ void CaptureGridView::showMenu(int row, const QPoint &globalPosition)
     auto *menu = new CaptureActionsMenu(library_, items_->capture(row), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);
+    menu_ = menu;
+}
+
+int CaptureGridView::selectionMenuRow() const
+{
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    if (const int row = primary ? items_->rowOf(*primary) : -1; row >= 0)
+        return row;
+    const QSet<QString> &selected = library_.selectedCaptureIDs();
+    const QList<Capture> &list = items_->captures();
+    for (int row = 0; row < list.size(); ++row)
+        if (selected.contains(list[row].id))
+            return row;
+    return -1;
+}
+
+void CaptureGridView::openMenu(int row)
+{
+    if (row < 0 || row >= items_->captures().size())
+        return;
+    // The card comes into view at once, so the menu opens beside it.
+    scrollAnimation_.stop();
+    verticalScrollBar()->setValue(scrollShowing(row));
+    showMenu(row, viewport()->mapToGlobal(CaptureCard::menuRect(viewportRect(row)).bottomLeft().toPoint()));
+}
+
+void CaptureGridView::openMenuForSelection()
+{
+    // The Menu key arrives both as a key and, on some platforms, as a
+    // context menu request: one menu is enough.
+    if (menu_ && menu_->isVisible())
+        return;
+    openMenu(selectionMenuRow());
 }
 
 bool CaptureGridView::viewportEvent(QEvent *event)
@@ -569,12 +643,8 @@ bool CaptureGridView::isScrolling() const
     return scrollAnimation_.state() == QAbstractAnimation::Running;
 }
 
-void CaptureGridView::scrollToPrimary()
+int CaptureGridView::scrollShowing(int row) const
 {
-    const std::optional<QString> &primary = library_.primarySelectionID();
-    const int row = primary ? items_->rowOf(*primary) : -1;
-    if (row < 0)
-        return;
     // The least scrolling that shows the whole card, judged from where the
     // scroll is heading.
     const QRectF cell = cellRect(row);
@@ -585,7 +655,16 @@ void CaptureGridView::scrollToPrimary()
         target = int(std::floor(cell.top() - CaptureCard::ringOutset));
     else if (cell.bottom() + CaptureCard::ringOutset > current + height)
         target = int(std::ceil(cell.bottom() + CaptureCard::ringOutset)) - height;
-    target = std::clamp(target, 0, verticalScrollBar()->maximum());
+    return std::clamp(target, 0, verticalScrollBar()->maximum());
+}
+
+void CaptureGridView::scrollToPrimary()
+{
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    const int row = primary ? items_->rowOf(*primary) : -1;
+    if (row < 0)
+        return;
+    const int target = scrollShowing(row);
     // Under key repeat a new scroll starts from where the last one got to
     // rather than queueing behind it.
     scrollAnimation_.stop();
@@ -604,6 +683,10 @@ void CaptureGridView::keyPressEvent(QKeyEvent *event)
 {
     if (event == QKeySequence::SelectAll) {
         library_.selectAllVisible(items_->captures());
+        return;
+    }
+    if (isContextMenuKey(*event)) {
+        openMenuForSelection();
         return;
     }
     switch (event->key()) {

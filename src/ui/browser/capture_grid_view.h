@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
+
 namespace glimora {
 
 class AnimatedValue;
@@ -46,6 +48,7 @@ public:
     // The shown captures, in display order; a new list keeps the scroll
     // position, hover and the model's selection.
     void setCaptures(const QList<Capture> &captures);
+    LibraryViewModel &library() const { return library_; }
     const QList<Capture> &captures() const;
     CaptureItemModel &itemModel() const { return *items_; }
 
@@ -77,6 +80,12 @@ public:
     // over 0.15 s; a new request restarts from where the scroll is.
     void scrollToPrimary();
     bool isScrolling() const;
+    // Opens the card's actions menu at its "…" button, scrolling the card
+    // into view first.
+    void openMenu(int row);
+    // The menu of the keyboard (Menu key, Shift+F10): that of the primary
+    // capture, else of the first selected one; nothing without a selection.
+    void openMenuForSelection();
     // The vertical position a scroll is heading to.
     int scrollTarget() const;
 
@@ -101,6 +110,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -117,6 +128,12 @@ private:
     // The row the pressed capture sits at now, else -1 (no press, or its
     // capture is gone).
     int pressedRow() const;
+    int selectionMenuRow() const;
+    // The card that shows the keyboard focus: the primary capture's, else
+    // the first; -1 while the grid has no focus.
+    int focusRow() const;
+    // The scroll position that shows the row's whole card.
+    int scrollShowing(int row) const;
     void updateAccessibleText();
     QRectF viewportRect(int row) const;
     // The background of the dirty region where no card's opaque middle
@@ -141,6 +158,8 @@ private:
     // Kept per capture and minute: cardContent() runs for every card painted.
     mutable RelativeTimeTexts timeTexts_;
     std::optional<QString> hoveredID_;
+    // The actions menu while it is open.
+    QPointer<QMenu> menu_;
     // The selection the cards were last drawn with.
     QSet<QString> drawnSelection_;
 

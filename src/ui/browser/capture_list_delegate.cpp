@@ -7,6 +7,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/system_symbol.h"
 
@@ -85,7 +86,7 @@ void CaptureListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const qreal textLeft = frame.right() + nameSpacing;
         const qreal starRoom = favourite ? nameSpacing + starSize : 0;
         const qreal available = std::max<qreal>(cell.right() - textLeft - starRoom, 0);
-        const QString shown = metrics.elidedText(text, Qt::ElideMiddle, available);
+        const QString shown = elidedText(metrics, text, Qt::ElideMiddle, available, *painter);
         painter->setPen(primary);
         painter->drawText(QRectF(textLeft, cell.top(), available, cell.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
@@ -104,7 +105,7 @@ void CaptureListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const bool placeholder = index.data(CaptureItemModel::placeholderRole).toBool();
         painter->setPen(placeholder ? secondary : primary);
         painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          metrics.elidedText(text, Qt::ElideRight, cell.width()));
+                          elidedText(metrics, text, Qt::ElideRight, cell.width(), *painter));
         break;
     }
     }

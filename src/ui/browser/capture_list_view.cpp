@@ -7,6 +7,8 @@
 #include "ui/browser/capture_item_model.h"
 #include "ui/browser/capture_list_delegate.h"
 #include "ui/browser/capture_opening.h"
+#include "ui/kit/context_menu_key.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/thumbnail_loader.h"
 
 #include <QContextMenuEvent>
@@ -39,6 +41,9 @@ CaptureListView::CaptureListView(LibraryViewModel &library, ThumbnailService *th
     , thumbnails_(*viewport(), thumbnails)
 {
     setModel(items_.get());
+    setPrefersDefaultFocus(this);
+    // Tab leaves the list for the next control; the arrows move in it.
+    setTabKeyNavigation(false);
     setItemDelegate(new CaptureListDelegate(*this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -59,10 +64,12 @@ CaptureListView::CaptureListView(LibraryViewModel &library, ThumbnailService *th
     QHeaderView *header = horizontalHeader();
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
-    header->setStretchLastSection(true);
+    // The name takes what the other columns leave, so every column shows.
+    header->setStretchLastSection(false);
     header->setMinimumSectionSize(columnWidths[CaptureItemModel::formatColumn].minimum);
     for (int column = 0; column < CaptureItemModel::columnCount_; ++column)
         header->resizeSection(column, idealWidth(column));
+    header->setSectionResizeMode(CaptureItemModel::nameColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(CaptureItemModel::formatColumn, QHeaderView::Fixed);
     // Each column keeps its own minimum; none has a maximum.
     connect(header, &QHeaderView::sectionResized, this, [header](int column, int, int width) {
@@ -92,6 +99,34 @@ int CaptureListView::minimumWidth(int column)
 int CaptureListView::idealWidth(int column)
 {
     return columnWidths[column].ideal;
+}
+
+void CaptureListView::fitColumns()
+{
+    // The name keeps its minimum: the other columns give up width for it,
+    // the last first, down to their own minimums; with room to spare they
+    // take their ideal widths back.
+    QHeaderView *header = horizontalHeader();
+    int others = 0;
+    for (int column = 0; column < CaptureItemModel::columnCount_; ++column) {
+        if (column != CaptureItemModel::nameColumn)
+            others += header->sectionSize(column);
+    }
+    int spare = viewport()->width() - minimumWidth(CaptureItemModel::nameColumn) - others;
+    for (int column = CaptureItemModel::columnCount_ - 1; column > CaptureItemModel::nameColumn && spare != 0; --column) {
+        const int size = header->sectionSize(column);
+        const int wanted = std::clamp(size + spare, minimumWidth(column), std::max(size, idealWidth(column)));
+        if (wanted != size) {
+            header->resizeSection(column, wanted);
+            spare -= wanted - size;
+        }
+    }
+}
+
+void CaptureListView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 // ---- Selection ------------------------------------------------------------------
@@ -255,6 +290,10 @@ void CaptureListView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CaptureListView::contextMenuEvent(QContextMenuEvent *event)
 {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openMenuForSelection();
+        return;
+    }
     // Delivered from the viewport, in its coordinates.
     const int clicked = indexAt(event->pos()).row();
     if (clicked < 0)
@@ -265,10 +304,41 @@ void CaptureListView::contextMenuEvent(QContextMenuEvent *event)
     auto *menu = new CaptureActionsMenu(library_, items_->capture(clicked), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+    menu_ = menu;
+}
+
+void CaptureListView::openMenuForSelection()
+{
+    // The Menu key arrives both as a key and, on some platforms, as a
+    // context menu request: one menu is enough.
+    if (menu_ && menu_->isVisible())
+        return;
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    int row = primary ? items_->rowOf(*primary) : -1;
+    if (row < 0) {
+        const QModelIndexList selected = selectionModel()->selectedRows();
+        if (selected.isEmpty())
+            return;
+        row = selected.first().row();
+        for (const QModelIndex &index : selected)
+            row = std::min(row, index.row());
+    }
+    // The row comes into view, and the menu opens under its name.
+    const QModelIndex index = items_->index(row, 0);
+    scrollTo(index);
+    const QRect cell = visualRect(index);
+    auto *menu = new CaptureActionsMenu(library_, items_->capture(row), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(viewport()->mapToGlobal(cell.bottomLeft()));
+    menu_ = menu;
 }
 
 void CaptureListView::keyPressEvent(QKeyEvent *event)
 {
+    if (isContextMenuKey(*event)) {
+        openMenuForSelection();
+        return;
+    }
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         const std::optional<Capture> inspected = library_.inspectedCapture();
         library_.setTrashTargets(inspected ? QList<Capture>{ *inspected } : QList<Capture>{});

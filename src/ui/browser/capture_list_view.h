@@ -4,6 +4,8 @@
 #include "ui/browser/visible_thumbnails.h"
 
 #include <QHash>
+#include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <memory>
 #include <optional>
@@ -48,6 +50,8 @@ public:
     // The minimum and ideal width of a column (the Format column is fixed).
     static int minimumWidth(int column);
     static int idealWidth(int column);
+    // Fits the columns to the view's width, the name taking what is left.
+    void fitColumns();
 
     // What a double-click on a row opens: every capture of the set the
     // click was made on (the selection when the row is in it).
@@ -58,6 +62,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -66,6 +71,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The menu of the keyboard (Menu key, Shift+F10): that of the primary
+    // capture's row, else of the first selected row.
+    void openMenuForSelection();
     void tableSelectionChanged();
     void modelSelectionChanged();
     // The rows the table shows selected, in order.
@@ -79,6 +87,8 @@ private:
     bool syncing_ = false;
     // The capture pressed last, by identity: rows shift under a rescan.
     std::optional<QString> pressedID_;
+    // The actions menu while it is open.
+    QPointer<QMenu> menu_;
 };
 
 } // namespace glimora

@@ -61,6 +61,7 @@ QWidget *ContainerOverviewContent::makeCard(int index)
                                    transition_, false, item.drop ? item.drop : ContainerCard::DropAction(),
                                    [](QMenu &) {});
     card->setClock(&library_.clock());
+    card->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     card->setProperty("overviewIndex", index);
     connect(card, &QAbstractButton::clicked, this, [this, card] {
         const int shown = card->property("overviewIndex").toInt();
@@ -92,6 +93,7 @@ QWidget *ContainerOverviewContent::makeRow(int index)
     auto *row = new ContainerRow(item.title, item.icon, accentColor(item.color).resolved(), item.summary, drop,
                                  [](QMenu &) {});
     row->setClock(&library_.clock());
+    row->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     const SidebarItem destination = item.destination;
     connect(row, &QAbstractButton::clicked, this, [this, destination] { library_.setSidebarSelection(destination); });
     return row;

@@ -1,37 +1,33 @@
 #include "ui/browser/content_unavailable_view.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/default_action.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/tone_label.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace glimora {
 
 namespace {
 
-QLabel *plainLabel(const QString &text, const QFont &font)
+// Lines follow the appearance: their colours are resolved again whenever
+// the palette changes.
+ToneLabel *centredLabel(const QString &text, const QFont &font, ToneLabel::Tone tone)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new ToneLabel(font, tone);
+    label->setText(text);
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);
-    label->setFont(font);
     return label;
-}
-
-void colourLabel(QLabel *label, const DynamicColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour.resolved());
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -48,8 +44,7 @@ ContentUnavailableView::ContentUnavailableView(const QString &symbol, const QStr
     symbolSpace_->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(symbolSpace_, 0, Qt::AlignHCenter);
     column->addSpacing(12);
-    title_ = plainLabel(title, kitFont(titleSize, QFont::Bold));
-    colourLabel(title_, SystemColors::primaryLabel());
+    title_ = centredLabel(title, kitFont(titleSize, QFont::Bold), ToneLabel::Tone::primary);
     column->addWidget(title_);
     column->addSpacing(6);
     lines_ = new QVBoxLayout;
@@ -71,8 +66,7 @@ QLabel *ContentUnavailableView::addDescriptionLine(const QString &text, LineStyl
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPixelSize(int(calloutSize));
     }
-    QLabel *label = plainLabel(text, font);
-    colourLabel(label, SystemColors::secondaryLabel());
+    QLabel *label = centredLabel(text, font, ToneLabel::Tone::secondary);
     if (selectable) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setCursor(Qt::IBeamCursor);
@@ -96,11 +90,12 @@ GlimoraButton *ContentUnavailableView::addAction(const QString &title, std::func
     buttons_.append(button);
     if (isDefault) {
         defaultButton_ = button;
-        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-            auto *shortcut = new QShortcut(QKeySequence(key), this);
-            shortcut->setContext(Qt::WindowShortcut);
-            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-        }
+        new DefaultAction(this, [button] { button->click(); });
+        // The view itself can then hold the focus (a click on it, or the
+        // browser handing it the focus of the view it replaces), so that
+        // Return reaches its default action; Tab visits its buttons only.
+        setFocusPolicy(Qt::ClickFocus);
+        setPrefersDefaultFocus(this);
     }
     return button;
 }

@@ -15,8 +15,8 @@ class GlimoraButton;
 
 // A centred message for a place with nothing to show: a large symbol, a
 // title, description lines and an optional row of buttons, one of which may
-// be the default (Return and Enter choose it while the view is on screen in
-// the active window, like a window's default button). Every text is plain;
+// be the default (Return and Enter choose it while the keyboard focus lies
+// in the view or nowhere in the window, like a window's default button). Every text is plain;
 // callers localise what they pass.
 class ContentUnavailableView : public QWidget {
     Q_OBJECT

@@ -1,35 +1,64 @@
 #include "ui/browser/menu_picker_button.h"
 
 #include "ui/kit/kit_font.h"
+#include "ui/kit/plain_tool_tip.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
+#include <QStyleOptionToolButton>
 
 namespace glimora {
 
-MenuPickerButton::MenuPickerButton(const QString &label, const QStringList &rows, int current, QWidget *parent)
-    : QToolButton(parent), group_(new QActionGroup(this)), current_(current)
+namespace {
+
+QString menuTitle(QString title)
 {
-    setAccessibleName(label);
+    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+MenuPickerButton::MenuPickerButton(Text label, Rows rows, int current, QWidget *parent)
+    : QToolButton(parent), label_(std::move(label)), rowTitles_(std::move(rows)), group_(new QActionGroup(this)),
+      current_(current)
+{
     setFont(kitFont(titleSize, QFont::Medium));
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    // The title carries its own chevron.
-    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     auto *menu = new QMenu(this);
     group_->setExclusive(true);
-    for (int row = 0; row < rows.size(); ++row) {
-        QString title = rows[row];
-        QAction *action = menu->addAction(title.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    const QStringList titles = rowTitles_ ? rowTitles_() : QStringList();
+    for (int row = 0; row < titles.size(); ++row) {
+        QAction *action = menu->addAction(menuTitle(titles[row]));
         action->setCheckable(true);
         group_->addAction(action);
         connect(action, &QAction::triggered, this, [this, row] { choose(row); });
     }
     setMenu(menu);
+    applyTexts();
     setCurrent(current);
+}
+
+void MenuPickerButton::applyTexts()
+{
+    setAccessibleName(label_ ? label_() : QString());
+    if (help_)
+        setToolTip(plainToolTip(help_()));
+    const QStringList titles = rowTitles_ ? rowTitles_() : QStringList();
+    const QList<QAction *> actions = group_->actions();
+    for (qsizetype row = 0; row < actions.size() && row < titles.size(); ++row)
+        actions[row]->setText(menuTitle(titles[row]));
+    setCurrent(current_);
+}
+
+void MenuPickerButton::setHelp(Text help)
+{
+    help_ = std::move(help);
+    applyTexts();
 }
 
 void MenuPickerButton::setCurrent(int row)
@@ -66,6 +95,19 @@ void MenuPickerButton::choose(int row)
     }
     setCurrent(row);
     Q_EMIT currentChanged(row);
+}
+
+void MenuPickerButton::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        applyTexts();
+}
+
+void MenuPickerButton::initStyleOption(QStyleOptionToolButton *option) const
+{
+    QToolButton::initStyleOption(option);
+    option->features &= ~QStyleOptionToolButton::HasMenu;
 }
 
 } // namespace glimora

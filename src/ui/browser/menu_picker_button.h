@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QToolButton>
+#include <functional>
 
 class QActionGroup;
 
@@ -10,14 +11,19 @@ namespace glimora {
 // A compact menu picker: the chosen row's title with a chevron, and on a
 // click a menu of every row with the chosen one checked. Choosing a row
 // stores it and emits currentChanged; the owner may also set the row.
+// Its texts come from functions that are asked again whenever the
+// interface language changes.
 class MenuPickerButton : public QToolButton {
     Q_OBJECT
 public:
     static constexpr qreal titleSize = 12;
 
+    using Text = std::function<QString()>;
+    using Rows = std::function<QStringList()>;
+
     // `label` names the picker for assistive technology ("Sort by"); rows
-    // are shown verbatim (callers localise them).
-    MenuPickerButton(const QString &label, const QStringList &rows, int current, QWidget *parent = nullptr);
+    // are shown verbatim (the functions localise them).
+    MenuPickerButton(Text label, Rows rows, int current, QWidget *parent = nullptr);
 
     int current() const { return current_; }
     void setCurrent(int row);
@@ -26,11 +32,23 @@ public:
     void choose(int row);
     // Sets the first row ("Any …") apart from the rest in the menu.
     void addSeparatorAfterFirstRow();
+    // The help tag, localised by the function.
+    void setHelp(Text help);
 
 Q_SIGNALS:
     void currentChanged(int row);
 
+protected:
+    void changeEvent(QEvent *event) override;
+    // The title carries its own chevron: the style draws no menu arrow.
+    void initStyleOption(QStyleOptionToolButton *option) const override;
+
 private:
+    void applyTexts();
+
+    Text label_;
+    Rows rowTitles_;
+    Text help_;
     QActionGroup *group_;
     int current_;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QFontMetricsF>
@@ -45,7 +46,7 @@ void InspectorActionButton::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(font);
     const QRectF room = pill.adjusted(horizontalPadding, 0, -horizontalPadding, 0);
     const qreal textRoom = std::max<qreal>(0, room.width() - symbolSize - symbolSpacing);
-    const QString shown = metrics.elidedText(text(), Qt::ElideRight, textRoom);
+    const QString shown = elidedText(metrics, text(), Qt::ElideRight, textRoom, painter);
     const qreal contentWidth = symbolSize + symbolSpacing + metrics.horizontalAdvance(shown);
     const qreal left = room.center().x() - contentWidth / 2;
     const QRectF symbol(left, pill.center().y() - symbolSize / 2, symbolSize, symbolSize);

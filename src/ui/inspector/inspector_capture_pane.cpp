@@ -17,6 +17,7 @@
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/browser/move_to_project_menu.h"
+#include "ui/kit/breakable_label.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/minute_timer.h"
 #include "ui/kit/plain_tool_tip.h"
@@ -67,11 +68,13 @@ QLabel *textLabel(qreal size, QFont::Weight weight = QFont::Normal)
 
 CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &capture, QWidget *parent)
     : QScrollArea(parent), library_(library), capture_(capture), record_(library.metadata().metadataFor(capture.id)),
-      column_(new QVBoxLayout), preview_(new InspectorPreview(capture)), title_(textLabel(titleSize, QFont::DemiBold)),
+      column_(new QVBoxLayout), preview_(new InspectorPreview(capture)), title_(new BreakableLabel),
       star_(new InspectorSymbolButton(QStringLiteral("star"), starSize, InspectorSymbolButton::secondary())),
       summary_(textLabel(metaSize)), captured_(textLabel(metaSize)), tags_(new TagEditor(library, capture)),
       notesHeader_(nullptr), notes_(new InspectorNotesEditor), moveMenu_(new QMenu(this))
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,7 +93,7 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
     titleBlock->setSpacing(3);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
-    title_->setWordWrap(true);
+    title_->setFont(kitFont(titleSize, QFont::DemiBold));
     title_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     title_->setMaximumHeight(titleLines * QFontMetrics(title_->font()).lineSpacing());
     titleRow->addWidget(title_, 1, Qt::AlignTop);
@@ -339,7 +342,7 @@ void CaptureInspector::showFavourite(bool favourite)
 
 void CaptureInspector::showCaptureTexts()
 {
-    title_->setText(withoutExtension(capture_.filename));
+    title_->setPlainText(withoutExtension(capture_.filename));
     summary_->setText(localize(QStringLiteral("%@ · %@"), { formatLabel(capture_.format), formatByteCount(capture_.fileSize) }));
     captured_->setText(localize(QStringLiteral("Captured %@"), { relativeTimeText(captureDate(capture_), library_.clock().now()) }));
 }

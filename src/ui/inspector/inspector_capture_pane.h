@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace glimora {
 
+class BreakableLabel;
 class InspectorActionButton;
 class InspectorDetailsSection;
 class InspectorNotesEditor;
@@ -86,7 +87,7 @@ private:
 
     QVBoxLayout *column_;
     InspectorPreview *preview_;
-    QLabel *title_;
+    BreakableLabel *title_;
     InspectorSymbolButton *star_;
     QLabel *summary_;
     QLabel *captured_;

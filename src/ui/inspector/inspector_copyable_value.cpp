@@ -2,8 +2,10 @@
 
 #include "foundation/localization.h"
 #include "ui/inspector/inspector_symbol_button.h"
+#include "ui/kit/breakable_label.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,16 +35,18 @@ qsizetype fittingPrefix(const QString &text, const QFontMetricsF &metrics, qreal
     return low;
 }
 
+// Where a shown line ends: the label breaks there, as nothing wider fits.
+constexpr QChar lineBreak(0x200B);
+
 } // namespace
 
 CopyableValue::CopyableValue(const QString &text, const std::optional<QString> &copyText, QWidget *parent)
-    : QWidget(parent), text_(text), copyText_(copyText), label_(new QLabel),
+    : QWidget(parent), text_(text), copyText_(copyText), label_(new BreakableLabel),
       button_(new InspectorSymbolButton(QStringLiteral("doc.on.doc"), symbolSize, InspectorSymbolButton::secondary()))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    label_->setTextFormat(Qt::PlainText);
     label_->setFont(kitFont(fontSize));
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -52,12 +56,12 @@ CopyableValue::CopyableValue(const QString &text, const std::optional<QString> &
     layout->addWidget(button_, 0, Qt::AlignVCenter);
     connect(button_, &QAbstractButton::clicked, this, &CopyableValue::copy);
     retranslate();
-    label_->setText(text_);
+    label_->setPlainText(text_);
 }
 
 QStringList CopyableValue::shownLines() const
 {
-    return label_->text().split(QLatin1Char('\n'));
+    return label_->plainText().split(lineBreak);
 }
 
 void CopyableValue::setValue(const QString &text, const std::optional<QString> &copyText)
@@ -133,9 +137,11 @@ void CopyableValue::setDidCopy(bool value)
 void CopyableValue::layoutText()
 {
     const qreal width = this->width() - button_->width() - layout()->spacing();
-    const QString shown = middleElidedLines(text_, label_->font(), width, maxLines).join(QLatin1Char('\n'));
-    if (shown != label_->text())
-        label_->setText(shown);
+    const QStringList lines = middleElidedLines(text_, label_->font(), width, maxLines);
+    TextFitProbe::report(this, text_, lines.join(QString()));
+    // The lines are joined by a break point, not a line break: a copy of
+    // the selection is the text as shown, on one line.
+    label_->setPlainText(lines.join(lineBreak));
 }
 
 void CopyableValue::retranslate()

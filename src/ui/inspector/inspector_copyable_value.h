@@ -7,6 +7,8 @@ class QLabel;
 
 namespace glimora {
 
+class BreakableLabel;
+
 class InspectorSymbolButton;
 
 // A value of the inspector's details with a copy button at its trailing
@@ -54,7 +56,7 @@ private:
     QString text_;
     std::optional<QString> copyText_;
     bool didCopy_ = false;
-    QLabel *label_;
+    BreakableLabel *label_;
     InspectorSymbolButton *button_;
 };
 

@@ -202,6 +202,8 @@ void InspectorDetailsSection::changeEvent(QEvent *event)
     if (event && event->type() == QEvent::LanguageChange) {
         header_->setTitle(localize(QStringLiteral("Details")));
         fillKindPicker();
+        // Sizes and dates in the new language's formats.
+        setCapture(Capture(capture_));
     }
     if (event)
         QWidget::changeEvent(event);

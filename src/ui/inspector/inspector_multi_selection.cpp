@@ -131,6 +131,8 @@ MultiSelectionInspector::MultiSelectionInspector(LibraryViewModel &library, cons
       size_(new QLabel),
       clearButton_(new GlimoraButton(QString(), GlimoraButtonStyle{ GlimoraButtonStyle::Kind::secondary, 32 }))
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

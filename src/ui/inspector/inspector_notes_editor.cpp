@@ -1,6 +1,7 @@
 #include "ui/inspector/inspector_notes_editor.h"
 
 #include "foundation/localization.h"
+#include "model/capture_text_limits.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
@@ -10,6 +11,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <utility>
 #include <QVBoxLayout>
 
 namespace glimora {
@@ -20,10 +25,27 @@ namespace {
 constexpr int placeholderLeft = 11;
 constexpr int placeholderTop = 6;
 
+// Whether the text holds a run of characters without a space longer than
+// the start shown at once. Breaking such a run at word boundaries takes time
+// that grows with the square of its length (a second for 64,000 characters)
+// where breaking it anywhere takes time in step with it.
+bool hasLongRunWithoutSpaces(const QString &text)
+{
+    if (text.size() <= InspectorNotesEditor::shownAtOnce)
+        return false;
+    qsizetype run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() ? 0 : run + 1;
+        if (run > InspectorNotesEditor::shownAtOnce)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 InspectorNotesEditor::InspectorNotesEditor(QWidget *parent)
-    : QWidget(parent), editor_(new QPlainTextEdit), placeholder_(new QLabel(this))
+    : QWidget(parent), editor_(new QPlainTextEdit), placeholder_(new QLabel(this)), limitNote_(new QLabel)
 {
     setMinimumHeight(minimumHeight);
     // At least 80 high, growing only with room to spare: the editor
@@ -39,10 +61,22 @@ InspectorNotesEditor::InspectorNotesEditor(QWidget *parent)
     editor_->setTabChangesFocus(true);
     editor_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     editor_->installEventFilter(this);
+    editor_->viewport()->installEventFilter(this);
     layout->addWidget(editor_);
+    limitNote_->setTextFormat(Qt::PlainText);
+    limitNote_->setWordWrap(true);
+    limitNote_->setFont(kitFont(11));
+    limitNote_->hide();
+    layout->addWidget(limitNote_);
+    connect(editor_->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        changedAt_ = position;
+        changeAdded_ = added;
+    });
     connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!isShowingText_)
-            Q_EMIT textEdited(editor_->toPlainText());
+        if (isShowingText_)
+            return;
+        keepWithinLimit();
+        Q_EMIT textEdited(editor_->toPlainText());
     });
 
     editor_->setFont(kitFont(bodyFontSize));
@@ -62,16 +96,67 @@ QSize InspectorNotesEditor::sizeHint() const
 
 QString InspectorNotesEditor::text() const
 {
-    return editor_->toPlainText();
+    return fullText_ ? *fullText_ : editor_->toPlainText();
 }
 
 void InspectorNotesEditor::showText(const QString &text)
 {
-    if (editor_->toPlainText() == text)
+    if (this->text() == text)
         return;
+    limitNote_->hide();
+    if (text.size() <= shownAtOnce) {
+        fullText_.reset();
+        setEditorText(text);
+        return;
+    }
+    fullText_ = text;
+    setEditorText(CaptureTextLimits::cutToLength(text, shownAtOnce) + QStringLiteral("…"));
+}
+
+void InspectorNotesEditor::setEditorText(const QString &text)
+{
     isShowingText_ = true;
+    editor_->setReadOnly(fullText_.has_value());
+    editor_->setWordWrapMode(hasLongRunWithoutSpaces(text) ? QTextOption::WrapAnywhere
+                                                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
     editor_->setPlainText(text);
     isShowingText_ = false;
+}
+
+void InspectorNotesEditor::showWholeText()
+{
+    if (!fullText_)
+        return;
+    setEditorText(*std::exchange(fullText_, std::nullopt));
+}
+
+void InspectorNotesEditor::keepWithinLimit()
+{
+    QTextDocument *document = editor_->document();
+    // characterCount() counts the paragraph separator after the last block.
+    const int length = document->characterCount() - 1;
+    const int excess = length - int(CaptureTextLimits::maximumNotesLength);
+    // Only what this change brought is taken out: notes kept from before the
+    // limit that are longer already stay as they are, and can only shrink.
+    const int removable = std::min(excess, changeAdded_);
+    if (removable <= 0)
+        return;
+    QTextCursor cursor(document);
+    int end = changedAt_ + changeAdded_;
+    int start = end - removable;
+    // Never half a surrogate pair of what came in.
+    if (start > changedAt_ && document->characterAt(start - 1).isHighSurrogate())
+        --start;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    isShowingText_ = true;
+    cursor.joinPreviousEditBlock();
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    isShowingText_ = false;
+    limitNote_->setText(localize(QStringLiteral("Notes can hold up to %@ characters. The rest was left out."),
+                                 { Localization::shared().locale().toString(qlonglong(CaptureTextLimits::maximumNotesLength)) }));
+    limitNote_->show();
 }
 
 void InspectorNotesEditor::setPlaceholderShown(bool shown)
@@ -104,6 +189,12 @@ void InspectorNotesEditor::changeEvent(QEvent *event)
 
 bool InspectorNotesEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    // The whole text moves in as the user turns to the notes: by the focus,
+    // or by a click or a key when the editor kept the focus from before.
+    const QEvent::Type type = event->type();
+    if ((watched == editor_ && (type == QEvent::FocusIn || type == QEvent::KeyPress))
+        || (watched == editor_->viewport() && type == QEvent::MouseButtonPress))
+        showWholeText();
     if (watched == editor_ && event->type() == QEvent::FocusOut) {
         // A context menu or another window taking the keyboard leaves the
         // editor focused in its window.
@@ -126,6 +217,9 @@ void InspectorNotesEditor::applyColours()
     QPalette colours = placeholder_->palette();
     colours.setColor(QPalette::WindowText, SystemColors::tertiaryLabel().resolved(Palette::appearanceOf(palette())));
     placeholder_->setPalette(colours);
+    QPalette noteColours = limitNote_->palette();
+    noteColours.setColor(QPalette::WindowText, SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
+    limitNote_->setPalette(noteColours);
 }
 
 } // namespace glimora

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -12,6 +14,12 @@ namespace glimora {
 // placeholder "Add notes…" over its top leading corner while the stored
 // notes are empty (focused or not). It only shows and reports text; the
 // pane stores it.
+//
+// Laying text out costs time with its length (and more than that for a line
+// with nowhere to break), so long notes are shown by their start until the
+// user turns to them (focus, click or key), when the whole text moves in. The editor
+// takes no more than CaptureTextLimits::maximumNotesLength: what a paste or a
+// drop brings beyond that is left out, and a line under the text says so.
 class InspectorNotesEditor : public QWidget {
     Q_OBJECT
 public:
@@ -19,15 +27,23 @@ public:
     static constexpr int padding = 6;
     static constexpr qreal cornerRadius = 6;
     static constexpr qreal bodyFontSize = 13;
+    // The most characters laid out when notes are shown, before the editor
+    // is focused: several times what the box shows.
+    static constexpr qsizetype shownAtOnce = 2000;
 
     explicit InspectorNotesEditor(QWidget *parent = nullptr);
 
     QPlainTextEdit *editor() const { return editor_; }
+    // The notes shown, all of them even while only their start is laid out.
     QString text() const;
     QSize sizeHint() const override;
     // Shows stored text; the editor is left alone when it already holds it,
     // so typing keeps its cursor.
     void showText(const QString &text);
+    // Whether only the start of the notes is in the editor.
+    bool isShowingStart() const { return fullText_.has_value(); }
+    // The line telling that text was left out (hidden otherwise).
+    QLabel *limitNote() const { return limitNote_; }
     void setPlaceholderShown(bool shown);
     bool isPlaceholderShown() const;
     QLabel *placeholder() const { return placeholder_; }
@@ -46,10 +62,23 @@ protected:
 private:
     void retranslate();
     void applyColours();
+    // Puts `text` into the editor without reporting it as an edit, read-only
+    // while only the start of the notes is shown.
+    void setEditorText(const QString &text);
+    // Moves the whole text in, for editing.
+    void showWholeText();
+    // Takes out what the last change brought beyond the limit.
+    void keepWithinLimit();
 
     QPlainTextEdit *editor_;
     QLabel *placeholder_;
+    QLabel *limitNote_;
     bool isShowingText_ = false;
+    // The whole notes while the editor holds only their start.
+    std::optional<QString> fullText_;
+    // Where the last change put text in, and how much.
+    int changedAt_ = 0;
+    int changeAdded_ = 0;
 };
 
 } // namespace glimora

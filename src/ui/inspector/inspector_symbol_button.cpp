@@ -1,5 +1,7 @@
 #include "ui/inspector/inspector_symbol_button.h"
 
+#include "ui/kit/focus_ring.h"
+#include "ui/kit/return_presses_button.h"
 #include "ui/kit/system_colors.h"
 #include "ui/vector/system_symbol.h"
 
@@ -20,6 +22,8 @@ InspectorSymbolButton::InspectorSymbolButton(const QString &symbolName, qreal si
 {
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, focusCornerRadius);
+    pressOnReturn(this);
     setFixedSize(sizeHint());
 }
 

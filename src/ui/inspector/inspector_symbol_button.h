@@ -15,6 +15,8 @@ class InspectorSymbolButton : public QAbstractButton {
 public:
     using ColourFor = std::function<QColor(EffectiveAppearance)>;
     static constexpr qreal pressedOpacity = 0.6;
+    // The corners of the focus ring around the glyph.
+    static constexpr qreal focusCornerRadius = 4;
 
     InspectorSymbolButton(const QString &symbolName, qreal size, ColourFor colour, QWidget *parent = nullptr);
 

@@ -2,11 +2,13 @@
 
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
+#include "model/capture_text_limits.h"
 #include "services/metadata_store.h"
 #include "statistics/analytics.h"
 #include "ui/inspector/inspector_section_header.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/flow_layout.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
@@ -20,16 +22,29 @@
 
 namespace glimora {
 
+namespace {
+
+// A tag kept from before tags had a limit may be very long: the chip lays
+// out no more than any new tag can hold.
+QString chipText(const QString &tag)
+{
+    if (tag.size() <= CaptureTextLimits::maximumTagLength)
+        return tag;
+    return CaptureTextLimits::cutToLength(tag, CaptureTextLimits::maximumTagLength) + QStringLiteral("…");
+}
+
+} // namespace
+
 InspectorTagChip::InspectorTagChip(const QString &tag, QWidget *parent)
-    : QWidget(parent), tag_(tag), text_(new QLabel(tag)),
+    : QWidget(parent), tag_(tag), text_(new ElidedLabel(chipText(tag))),
       removeButton_(new InspectorSymbolButton(QStringLiteral("xmark"), symbolSize, InspectorSymbolButton::secondary()))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding - 3, verticalPadding);
     row->setSpacing(spacing - 3);
-    text_->setTextFormat(Qt::PlainText);
     text_->setFont(kitFont(fontSize));
-    row->addWidget(text_, 0, Qt::AlignVCenter);
+    // A tag longer than the column is cut short; its remove button stays.
+    row->addWidget(text_, 1, Qt::AlignVCenter);
     row->addWidget(removeButton_, 0, Qt::AlignVCenter);
     removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
     connect(removeButton_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(tag_); });
@@ -40,7 +55,7 @@ void InspectorTagChip::setTag(const QString &tag)
     if (tag == tag_)
         return;
     tag_ = tag;
-    text_->setText(tag_);
+    text_->setText(chipText(tag_));
     removeButton_->setAccessibleName(localize(QStringLiteral("Remove tag %@"), { tag_ }));
 }
 
@@ -62,7 +77,7 @@ void InspectorTagChip::changeEvent(QEvent *event)
 
 TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget *parent)
     : QWidget(parent), library_(library), capture_(capture), chips_(new QWidget), flow_(new FlowLayout(chipSpacing)),
-      field_(new QLineEdit)
+      field_(new QLineEdit), limitNote_(new QLabel)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +90,19 @@ TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget 
     field_->setClearButtonEnabled(false);
     connect(field_, &QLineEdit::returnPressed, this, &TagEditor::addTag);
     column->addWidget(field_);
+    // The field takes no more than a tag may hold; typing or pasting past
+    // that is told rather than silently dropped.
+    field_->setMaxLength(int(CaptureTextLimits::maximumTagLength));
+    limitNote_->setTextFormat(Qt::PlainText);
+    limitNote_->setWordWrap(true);
+    limitNote_->setFont(kitFont(11));
+    limitNote_->setForegroundRole(QPalette::PlaceholderText);
+    limitNote_->hide();
+    column->addWidget(limitNote_);
+    connect(field_, &QLineEdit::inputRejected, this, [this] {
+        if (field_->text().size() >= field_->maxLength())
+            limitNote_->show();
+    });
     retranslate();
     showTags(library_.metadata().metadataFor(capture_.id).tags);
 }
@@ -88,6 +116,7 @@ void TagEditor::setCapture(const Capture &capture)
 {
     capture_ = capture;
     field_->clear();
+    limitNote_->hide();
     showTags(library_.metadata().metadataFor(capture_.id).tags);
 }
 
@@ -126,6 +155,7 @@ void TagEditor::addTag()
         library_.analytics().reachMilestone(Milestone::firstMeaningfulUse);
     }
     field_->clear();
+    limitNote_->hide();
 }
 
 void TagEditor::removeTag(const QString &tag)
@@ -147,6 +177,8 @@ void TagEditor::retranslate()
     header_->setTitle(localize(QStringLiteral("Tags")));
     field_->setPlaceholderText(localize(QStringLiteral("Add tag")));
     field_->setAccessibleDescription(localize(QStringLiteral("Type a tag and press Return")));
+    limitNote_->setText(localize(QStringLiteral("Tags can hold up to %@ characters."),
+                                 { Localization::shared().locale().toString(qlonglong(CaptureTextLimits::maximumTagLength)) }));
 }
 
 } // namespace glimora

@@ -11,6 +11,7 @@ class QLineEdit;
 
 namespace glimora {
 
+class ElidedLabel;
 class FlowLayout;
 class InspectorSectionHeader;
 class LibraryViewModel;
@@ -41,7 +42,7 @@ protected:
 
 private:
     QString tag_;
-    QLabel *text_;
+    ElidedLabel *text_;
     QAbstractButton *removeButton_;
 };
 
@@ -59,6 +60,7 @@ public:
     // The tags shown, in stored order.
     QStringList shownTags() const { return shownTags_; }
     QLineEdit *field() const { return field_; }
+    QLabel *limitNote() const { return limitNote_; }
     QWidget *chipArea() const { return chips_; }
     QList<InspectorTagChip *> chipViews() const;
 
@@ -83,6 +85,8 @@ private:
     QWidget *chips_;
     FlowLayout *flow_;
     QLineEdit *field_;
+    // Shown when the field refused text past the tag limit.
+    QLabel *limitNote_;
 };
 
 } // namespace glimora

@@ -1,6 +1,8 @@
 #include "ui/kit/borderless_button.h"
 
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/return_presses_button.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,6 +17,8 @@ BorderlessButton::BorderlessButton(const QString &text, const DynamicColor &colo
     setFont(kitFont(fontSize));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, focusCornerRadius);
+    pressOnReturn(this);
 }
 
 QColor BorderlessButton::color() const

@@ -16,6 +16,8 @@ public:
     static constexpr qreal fontSize = 13;
     static constexpr qreal disabledOpacity = 0.45;
     static constexpr qreal pressedOpacity = 0.6;
+    // The corners of the focus ring around the text.
+    static constexpr qreal focusCornerRadius = 4;
 
     BorderlessButton(const QString &text, const DynamicColor &color, QWidget *parent = nullptr);
 

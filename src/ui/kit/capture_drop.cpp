@@ -1,10 +1,21 @@
 #include "ui/kit/capture_drop.h"
 
+#include "library/library_view_model.h"
 #include "model/capture_drag_item.h"
 
 #include <QDropEvent>
 
 namespace glimora::CaptureDrop {
+
+LibrarySize librarySizeOf(const LibraryViewModel &library)
+{
+    return [&library] { return library.captures().size() + library.desktopCaptures().size(); };
+}
+
+qsizetype libraryCapturesOf(const LibrarySize &size)
+{
+    return size ? size() : CaptureDragItem::assumedLibraryCaptures;
+}
 
 bool carriesCaptures(const QDropEvent *event, qsizetype libraryCaptures)
 {
@@ -14,7 +25,7 @@ bool carriesCaptures(const QDropEvent *event, qsizetype libraryCaptures)
 void deliver(QDropEvent *event, const std::function<bool(const QStringList &)> &drop, qsizetype libraryCaptures)
 {
     const auto item = CaptureDragItem::fromMimeData(event->mimeData(), libraryCaptures);
-    if (item && drop && drop(item->captureIDs)) {
+    if (item && drop && drop(CaptureDragItem::withoutRepeats(item->captureIDs))) {
         event->acceptProposedAction();
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/kit/centred_line.h"
 
+#include "ui/kit/text_fit_probe.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStaticText>
@@ -44,6 +46,8 @@ const PreparedLine &preparedLine(const QString &text, const QFont &font, qreal w
 void drawCentredLine(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font)
 {
     const PreparedLine &prepared = preparedLine(text, font, rect.width());
+    if (TextFitProbe::isRecording())
+        TextFitProbe::report(TextFitProbe::paintedWidget(painter), text, prepared.line.text());
     // Centred as drawText() centres a single line: its advance across, its
     // ascent and descent down.
     const QFontMetricsF metrics(font);

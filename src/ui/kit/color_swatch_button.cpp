@@ -1,5 +1,6 @@
 #include "ui/kit/color_swatch_button.h"
 
+#include "ui/kit/focus_ring.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QPainter>
@@ -14,6 +15,7 @@ ColorSwatchButton::ColorSwatchButton(ContainerColor color, bool isSelected, QWid
     setCheckable(true);
     setChecked(isSelected);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, 0, FocusRing::Shape::ellipse);
     setFixedSize(sizeHint());
     setToolTip(title(color).toHtmlEscaped());
     setAccessibleName(title(color));

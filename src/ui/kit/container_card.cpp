@@ -7,6 +7,7 @@
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/container_summary.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/mask_runs.h"
@@ -155,6 +156,7 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
     setMouseTracking(true);
     setAcceptDrops(true);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, ContainerShape().corner, FocusRing::Shape::roundedRect, QMargins(int(outerMargin), int(outerMargin), int(outerMargin), int(outerMargin)));
     setContentsMargins(int(outerMargin), int(outerMargin), int(outerMargin), int(outerMargin));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
@@ -172,6 +174,9 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
                            const QString &key, std::optional<QString> transition, bool isDimmed, DropAction drop,
                            MenuBuilder menu)
 {
+    // The same item shown again (its summary or previews changed) keeps its
+    // hover, press and drop state, and its dimming animates.
+    const bool sameItem = !key.isEmpty() && key == key_;
     // The parts registered for the previous item must not fly to this one.
     if (transition_)
         MatchedGeometryAnimator::forWindow(this).unregisterParts(this);
@@ -184,16 +189,21 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor
     drop_ = std::move(drop);
     menu_ = std::move(menu);
     countText_ = ContainerSummary::countText(summary);
-    // The new item starts at rest: no hover, press or drop highlight carries
-    // over, and its dimming is shown without animating from the old one's.
-    setDown(false);
-    isHovering_ = false;
-    isTargeted_ = false;
-    isDimmed_ = isDimmed;
-    hover_.jumpTo(0);
-    targeted_.jumpTo(0);
-    press_.jumpTo(0);
-    dim_.jumpTo(isDimmed ? 1 : 0);
+    if (sameItem) {
+        setDimmed(isDimmed);
+    } else {
+        // A new item starts at rest: no hover, press or drop highlight
+        // carries over, and its dimming is shown without animating from the
+        // old one's.
+        setDown(false);
+        isHovering_ = false;
+        isTargeted_ = false;
+        isDimmed_ = isDimmed;
+        hover_.jumpTo(0);
+        targeted_.jumpTo(0);
+        press_.jumpTo(0);
+        dim_.jumpTo(isDimmed ? 1 : 0);
+    }
     facePaints_ = 0;
     setCaptures(captures);
     updateAccessibility();
@@ -779,7 +789,7 @@ void ContainerCard::dragEnterEvent(QDragEnterEvent *event)
 {
     // Only the application's own capture drags; files and text dragged in
     // from elsewhere are refused outright.
-    if (!CaptureDrop::carriesCaptures(event, CaptureDragItem::assumedLibraryCaptures)) {
+    if (!CaptureDrop::carriesCaptures(event, CaptureDrop::libraryCapturesOf(librarySize_))) {
         event->ignore();
         return;
     }
@@ -801,7 +811,7 @@ void ContainerCard::dragLeaveEvent(QDragLeaveEvent *event)
 void ContainerCard::dropEvent(QDropEvent *event)
 {
     setTargeted(false);
-    CaptureDrop::deliver(event, drop_, CaptureDragItem::assumedLibraryCaptures);
+    CaptureDrop::deliver(event, drop_, CaptureDrop::libraryCapturesOf(librarySize_));
 }
 
 void ContainerCard::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 #include "model/capture.h"
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
+#include "ui/kit/capture_drop.h"
 #include "ui/kit/container_shape.h"
 #include "ui/kit/elided_line.h"
 #include "ui/kit/layer_image.h"
@@ -104,6 +105,9 @@ public:
     QString accessibilityText() const;
     // What "now" is for the update line (tests); not owned.
     void setClock(const Clock *clock);
+    // The library whose captures drops carry, which bounds what a drop may
+    // hold; it stays across rebinding.
+    void setLibrarySize(CaptureDrop::LibrarySize size) { librarySize_ = std::move(size); }
 
     // Geometry for the current width, in widget coordinates, at rest.
     QRectF faceRect() const;
@@ -218,6 +222,7 @@ private:
     DropAction drop_;
     MenuBuilder menu_;
     const Clock *clock_;
+    CaptureDrop::LibrarySize librarySize_;
     QString countText_;
     // The text lines as laid out last: rebinding to another item or a new
     // width lays a line out again.

@@ -5,6 +5,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QPainter>
 #include <cmath>
@@ -92,12 +93,12 @@ QRectF ContainerEditorPreview::textRect() const
 
 QString ContainerEditorPreview::elidedName() const
 {
-    return QFontMetricsF(nameFont()).elidedText(shownName(), Qt::ElideMiddle, textRect().width());
+    return elidedText(QFontMetricsF(nameFont()), shownName(), Qt::ElideMiddle, textRect().width(), this);
 }
 
 QString ContainerEditorPreview::elidedDetail() const
 {
-    return QFontMetricsF(detailFont()).elidedText(detail_, Qt::ElideLeft, textRect().width());
+    return elidedText(QFontMetricsF(detailFont()), detail_, Qt::ElideLeft, textRect().width(), this);
 }
 
 QSize ContainerEditorPreview::sizeHint() const

@@ -1,9 +1,5 @@
 #include "ui/kit/container_overview.h"
 
-#include "ui/kit/content_reveal.h"
-#include "ui/kit/overview_grid.h"
-
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace glimora {
@@ -21,6 +17,19 @@ ContainerOverview::ContainerOverview(int itemCount, LibraryViewMode viewMode, Bu
     rebuild();
 }
 
+void ContainerOverview::setRebinders(Rebinder card, Rebinder row)
+{
+    rebindCard_ = std::move(card);
+    rebindRow_ = std::move(row);
+    body_->setCardRebinder(viewMode_ == LibraryViewMode::list ? rebindRow_ : rebindCard_);
+}
+
+void ContainerOverview::setItemKey(OverviewGrid::ItemKey key)
+{
+    key_ = std::move(key);
+    body_->setItemKey(key_);
+}
+
 void ContainerOverview::setViewMode(LibraryViewMode viewMode)
 {
     if (viewMode == viewMode_)
@@ -32,45 +41,31 @@ void ContainerOverview::setViewMode(LibraryViewMode viewMode)
 void ContainerOverview::setItems(int itemCount)
 {
     itemCount_ = itemCount;
-    rebuild();
+    body_->updateItems(itemCount_);
 }
 
 OverviewGrid *ContainerOverview::grid() const
 {
-    return qobject_cast<OverviewGrid *>(body_);
+    return viewMode_ == LibraryViewMode::list ? nullptr : body_;
 }
 
 QList<QWidget *> ContainerOverview::rows() const
 {
-    return rows_;
+    return viewMode_ == LibraryViewMode::list ? body_->builtCards() : QList<QWidget *>();
 }
 
 void ContainerOverview::rebuild()
 {
     delete body_;
-    rows_.clear();
     if (viewMode_ == LibraryViewMode::list) {
-        auto *scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scroll->viewport()->setAutoFillBackground(false);
-        auto *stack = new QWidget;
-        auto *column = new QVBoxLayout(stack);
-        column->setSpacing(listSpacing);
-        column->setContentsMargins(listMargin, listMargin, listMargin, listMargin);
-        for (int index = 0; index < itemCount_; ++index) {
-            QWidget *row = row_(index);
-            column->addWidget(row);
-            rows_ << row;
-        }
-        column->addStretch();
-        scroll->setWidget(contentReveal(stack));
-        body_ = scroll;
+        body_ = new OverviewGrid(itemCount_, OverviewGrid::Flow::rows, row_);
+        body_->setCardRebinder(rebindRow_);
     } else {
         const qreal minimum = viewMode_ == LibraryViewMode::largeGrid ? largeGridMinimumWidth : gridMinimumWidth;
         body_ = new OverviewGrid(itemCount_, minimum, card_);
+        body_->setCardRebinder(rebindCard_);
     }
+    body_->setItemKey(key_);
     layout()->addWidget(body_);
 }
 

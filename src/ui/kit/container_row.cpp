@@ -8,8 +8,10 @@
 #include "ui/kit/container_icon_chip.h"
 #include "ui/kit/container_summary.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -91,6 +93,7 @@ ContainerRow::ContainerRow(const QString &title, PhosphorIcon icon, const QColor
     setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, cornerRadius);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *actionsMenu = new QMenu(actions_);
     connect(actionsMenu, &QMenu::aboutToShow, this, [this, actionsMenu] {
@@ -103,6 +106,32 @@ ContainerRow::ContainerRow(const QString &title, PhosphorIcon icon, const QColor
         connect(value, &AnimatedValue::valueChanged, actions_, qOverload<>(&QWidget::update));
     }
     updateAccessibility();
+}
+
+void ContainerRow::rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+                          const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop,
+                          MenuBuilder menu)
+{
+    icon_ = icon;
+    accent_ = accent;
+    summary_ = summary;
+    drop_ = std::move(drop);
+    menu_ = std::move(menu);
+    if (!drop_)
+        setTargeted(false);
+    setText(title);
+    updateAccessibility();
+    update();
+}
+
+void ContainerRow::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        actions_->setToolTip(localize(QStringLiteral("Actions")));
+        actions_->setAccessibleName(localize(QStringLiteral("Actions")));
+        updateAccessibility();
+    }
 }
 
 QString ContainerRow::summaryText() const
@@ -209,11 +238,11 @@ void ContainerRow::paintEvent(QPaintEvent *)
     painter.setFont(titleFont());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     painter.drawText(QRectF(textLeft, textTop, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::TextSingleLine,
-                     titleMetrics.elidedText(title(), Qt::ElideRight, textWidth));
+                     elidedText(titleMetrics, title(), Qt::ElideRight, textWidth, painter));
     painter.setFont(summaryFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
     painter.drawText(QRectF(textLeft, textTop + titleMetrics.height() + textSpacing, textWidth, summaryMetrics.height()),
-                     Qt::AlignLeft | Qt::TextSingleLine, summaryMetrics.elidedText(summaryText(), Qt::ElideRight, textWidth));
+                     Qt::AlignLeft | Qt::TextSingleLine, elidedText(summaryMetrics, summaryText(), Qt::ElideRight, textWidth, painter));
 }
 
 bool ContainerRow::hitButton(const QPoint &position) const
@@ -244,7 +273,7 @@ void ContainerRow::contextMenuEvent(QContextMenuEvent *event)
 void ContainerRow::dragEnterEvent(QDragEnterEvent *event)
 {
     // A row without a drop closure takes nothing and never lights up.
-    if (!drop_ || !CaptureDrop::carriesCaptures(event, CaptureDragItem::assumedLibraryCaptures)) {
+    if (!drop_ || !CaptureDrop::carriesCaptures(event, CaptureDrop::libraryCapturesOf(librarySize_))) {
         event->ignore();
         return;
     }
@@ -261,7 +290,7 @@ void ContainerRow::dragLeaveEvent(QDragLeaveEvent *event)
 void ContainerRow::dropEvent(QDropEvent *event)
 {
     setTargeted(false);
-    CaptureDrop::deliver(event, drop_ ? *drop_ : DropAction(), CaptureDragItem::assumedLibraryCaptures);
+    CaptureDrop::deliver(event, drop_ ? *drop_ : DropAction(), CaptureDrop::libraryCapturesOf(librarySize_));
 }
 
 } // namespace glimora

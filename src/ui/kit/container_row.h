@@ -3,6 +3,7 @@
 #include "library/library_view_model.h"
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
+#include "ui/kit/capture_drop.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -41,10 +42,18 @@ public:
                  const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop, MenuBuilder menu,
                  QWidget *parent = nullptr);
 
+    // Shows another container: the list reuses rows for the items that
+    // scroll into view or whose container changed.
+    void rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+                const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop, MenuBuilder menu);
+
     QString title() const { return text(); }
     const QColor &accent() const { return accent_; }
     QString summaryText() const;
     void setClock(const Clock *clock);
+    // The library whose captures drops carry, which bounds what a drop may
+    // hold; it stays across rebinding.
+    void setLibrarySize(CaptureDrop::LibrarySize size) { librarySize_ = std::move(size); }
 
     bool isHovering() const { return isHovering_; }
     void setHovering(bool hovering);
@@ -75,6 +84,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void updateAccessibility();
@@ -85,6 +95,7 @@ private:
     std::optional<DropAction> drop_;
     MenuBuilder menu_;
     const Clock *clock_;
+    CaptureDrop::LibrarySize librarySize_;
     QToolButton *actions_;
     bool isHovering_ = false;
     bool isTargeted_ = false;

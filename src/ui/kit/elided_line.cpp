@@ -1,5 +1,7 @@
 #include "ui/kit/elided_line.h"
 
+#include "ui/kit/text_fit_probe.h"
+
 #include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,6 +14,7 @@ namespace {
 struct LaidOutLine {
     QStaticText line;
     bool needsClip = false;
+    bool isCut = false;
 };
 
 struct LineKey {
@@ -45,6 +48,7 @@ LaidOutLine laidOut(const QString &text, const QSizeF &size, const QFont &font)
     auto *line = new LaidOutLine;
     line->line.setTextFormat(Qt::PlainText);
     line->line.setText(elided);
+    line->isCut = elided != text;
     line->line.prepare(QTransform(), font);
     // drawText() clips to its rectangle only where the line's box does
     // not fit in it (a line taller than the rectangle).
@@ -65,7 +69,10 @@ void ElidedLine::paint(QPainter &painter, const QRectF &rect, const QString &tex
         const LaidOutLine laid = laidOut(text, size_, font);
         line_ = laid.line;
         needsClip_ = laid.needsClip;
+        isCut_ = laid.isCut;
     }
+    if (TextFitProbe::isRecording())
+        TextFitProbe::report(TextFitProbe::paintedWidget(painter), text, isCut_ ? line_.text() : text);
     painter.setFont(font);
     if (!needsClip_) {
         painter.drawStaticText(rect.topLeft(), line_);

@@ -28,6 +28,7 @@ private:
     QFont font_;
     QStaticText line_;
     bool needsClip_ = false;
+    bool isCut_ = false;
 };
 
 } // namespace glimora

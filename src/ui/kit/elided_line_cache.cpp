@@ -1,5 +1,7 @@
 #include "ui/kit/elided_line_cache.h"
 
+#include "ui/kit/text_fit_probe.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -43,6 +45,8 @@ QString ElidedLineCache::shown(const QString &text, qreal width)
 void ElidedLineCache::draw(QPainter &painter, qreal left, qreal top, const QString &text, qreal width)
 {
     QStaticText &prepared = line(text, width);
+    if (TextFitProbe::isRecording())
+        TextFitProbe::report(TextFitProbe::paintedWidget(painter), singleLineText(text), prepared.text());
     painter.setFont(font_);
     painter.drawStaticText(QPointF(left, top), prepared);
 }

@@ -1,5 +1,7 @@
 #include "ui/kit/elided_text_box.h"
 
+#include "ui/kit/text_fit_probe.h"
+
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -32,10 +34,7 @@ void ElidedTextBox::setMinimumScale(qreal scale)
     update();
 }
 
-namespace {
-
-// The lines `text` wraps to at `width`, none cut.
-int linesNeeded(const QString &text, const QFont &font, qreal width)
+int ElidedTextBox::linesNeeded(const QString &text, const QFont &font, qreal width)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -57,8 +56,6 @@ int linesNeeded(const QString &text, const QFont &font, qreal width)
     layout.endLayout();
     return count;
 }
-
-} // namespace
 
 int ElidedTextBox::fittingLines(const QFont &font, const QSizeF &size) const
 {
@@ -88,9 +85,11 @@ QFont ElidedTextBox::shownFont(const QSizeF &size) const
     return font;
 }
 
-QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, qreal width, int maxLines)
+QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, qreal width, int maxLines, bool *isCut)
 {
     QStringList lines;
+    if (isCut)
+        *isCut = false;
     if (maxLines <= 0 || width <= 0)
         return lines;
     QTextLayout layout(text, font);
@@ -107,6 +106,8 @@ QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, q
             // The last line holds the rest, cut short when it does not fit.
             const QString rest = text.mid(line.textStart()).simplified();
             lines << QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
+            if (isCut)
+                *isCut = lines.last() != rest;
             break;
         }
         lines << text.mid(line.textStart(), line.textLength()).trimmed();
@@ -129,7 +130,13 @@ void ElidedTextBox::paintEvent(QPaintEvent *)
     painter.setPen(colour_);
     const QFontMetricsF metrics(font);
     qreal y = 0;
-    for (const QString &line : shownLines()) {
+    const QStringList lines = shownLines();
+    if (TextFitProbe::isRecording()) {
+        bool isCut = false;
+        elidedLines(text_, font, width(), fittingLines(font, size()), &isCut);
+        TextFitProbe::report(this, text_, isCut ? lines.join(QLatin1Char(' ')) : text_);
+    }
+    for (const QString &line : lines) {
         painter.drawText(QRectF(0, y, width(), metrics.height()), (alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, line);
         y += metrics.height() + extraLineSpacing_;
     }

@@ -27,7 +27,12 @@ public:
     // The lines shown in a box of `size`, the last one elided if needed.
     QStringList shownLines(const QSizeF &size) const;
     QStringList shownLines() const { return shownLines(size()); }
-    static QStringList elidedLines(const QString &text, const QFont &font, qreal width, int maxLines);
+    // The lines `text` wraps to at `width`, a word broken inside itself
+    // counting as a thousand (it does not fit either).
+    static int linesNeeded(const QString &text, const QFont &font, qreal width);
+    // `isCut`, when given, tells whether the last line was cut short.
+    static QStringList elidedLines(const QString &text, const QFont &font, qreal width, int maxLines,
+                                   bool *isCut = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

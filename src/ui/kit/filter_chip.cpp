@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
@@ -25,6 +26,7 @@ FilterChip::FilterChip(const QString &title, const QIcon &symbol, qint64 count, 
     setCheckable(true);
     setChecked(isSelected);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this, sizeHint().height() / 2.0);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (action_)

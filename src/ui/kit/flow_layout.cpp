@@ -19,6 +19,16 @@ FlowLayout::~FlowLayout()
         delete item;
 }
 
+QSize FlowLayout::shownSize(const QLayoutItem &item, qreal maxWidth)
+{
+    // An item wider than a line takes the line, down to its minimum width
+    // (a chip whose name is cut short), so what it holds stays in reach.
+    QSize size = item.sizeHint();
+    if (size.width() > maxWidth)
+        size.setWidth(std::max(item.minimumSize().width(), int(std::floor(maxWidth))));
+    return size;
+}
+
 std::vector<FlowLayout::Row> FlowLayout::rows(const std::vector<QSize> &sizes, int spacing, qreal maxWidth)
 {
     std::vector<Row> result;
@@ -54,7 +64,7 @@ std::vector<FlowLayout::Row> FlowLayout::rows(qreal maxWidth) const
         if (items_.at(index)->isEmpty())
             continue;
         shown.push_back(index);
-        sizes.push_back(items_.at(index)->sizeHint());
+        sizes.push_back(shownSize(*items_.at(index), maxWidth));
     }
     std::vector<Row> lines = rows(sizes, spacing_, maxWidth);
     for (Row &line : lines)
@@ -111,10 +121,16 @@ QSize FlowLayout::sizeHint() const
 
 QSize FlowLayout::minimumSize() const
 {
-    // Any width will do: what does not fit goes to further lines, and an
-    // item too wide for any line overflows.
+    // What does not fit goes to further lines, and an item too wide for any
+    // line shrinks to it: the narrowest a line can be is the widest item's
+    // own minimum.
+    int width = 0;
+    for (const QLayoutItem *item : items_) {
+        if (!item->isEmpty())
+            width = std::max(width, item->minimumSize().width());
+    }
     const QMargins margins = contentsMargins();
-    return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return QSize(width + margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 Qt::Orientations FlowLayout::expandingDirections() const
@@ -136,7 +152,7 @@ void FlowLayout::setGeometry(const QRect &rect)
     for (const Row &line : rows(area.width())) {
         qreal x = area.left();
         for (int index : line.indices) {
-            const QSize size = items_.at(index)->sizeHint();
+            const QSize size = shownSize(*items_.at(index), area.width());
             items_.at(index)->setGeometry(QRect(QPoint(qRound(x), area.top() + qRound(line.y)), size));
             x += size.width() + spacing_;
         }

@@ -51,6 +51,7 @@ public:
     void setGeometry(const QRect &rect) override;
 
 private:
+    static QSize shownSize(const QLayoutItem &item, qreal maxWidth);
     static qreal reportedHeight(const std::vector<Row> &lines);
 
     QList<QLayoutItem *> items_;

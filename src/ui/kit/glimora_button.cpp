@@ -3,7 +3,9 @@
 #include "foundation/palette.h"
 #include "ui/kit/centred_line.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/return_presses_button.h"
 #include "ui/kit/system_colors.h"
 
 #include <QPainter>
@@ -16,7 +18,11 @@ GlimoraButton::GlimoraButton(const QString &text, GlimoraButtonStyle style, QWid
     , style_(style)
 {
     setText(text);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the button and the ring shows it; a click leaves the
+    // keyboard focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, cornerRadius);
+    pressOnReturn(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(&press_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::pressed, this, [this] { press_.animateTo(1, Motion::press()); });

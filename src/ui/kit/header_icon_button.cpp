@@ -3,6 +3,7 @@
 #include "foundation/palette.h"
 #include "ui/kit/activity_spinner.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
 #include "ui/vector/phosphor_image.h"
@@ -44,6 +45,7 @@ HeaderIconButton::HeaderIconButton(Glyph glyph, const QString &help, bool isActi
     , spinner_(new ActivitySpinner(ActivitySpinner::smallSize, std::nullopt, this))
 {
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, cornerRadius);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setHelp(help);
     // Checkable so that assistive technology hears an active toggle as

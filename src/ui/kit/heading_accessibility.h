@@ -1,11 +1,12 @@
 #pragma once
 
-class QLabel;
+class QWidget;
 
 namespace glimora {
 
-// Marks a label as a heading for assistive technology, so screen readers
-// can jump between the titles of a panel.
-void markAsHeading(QLabel *label);
+// Marks a title (a label, or a text box named by its text) as a heading for
+// assistive technology, so screen readers can jump between the titles of a
+// panel.
+void markAsHeading(QWidget *title);
 
 } // namespace glimora

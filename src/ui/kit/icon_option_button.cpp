@@ -1,6 +1,7 @@
 #include "ui/kit/icon_option_button.h"
 
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/system_colors.h"
 #include "ui/vector/phosphor_image.h"
 
@@ -17,6 +18,7 @@ IconOptionButton::IconOptionButton(ContainerIcon icon, ContainerColor color, boo
     setChecked(isSelected);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, cornerRadius);
     setFixedSize(sizeHint());
     setToolTip(title(icon).toHtmlEscaped());
     setAccessibleName(title(icon));

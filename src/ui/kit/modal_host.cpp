@@ -1,5 +1,7 @@
 #include "ui/kit/modal_host.h"
 
+#include "ui/kit/default_focus.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -226,6 +228,10 @@ void ModalHost::setPresented(bool presented)
     if (presented == isPresented_)
         return;
     isPresented_ = presented;
+    // The control that had the focus gets it back when the modal goes;
+    // noted before the content is disabled, which moves the focus away.
+    if (presented && hasFocusWithin(content_))
+        focusBeforeModal_ = window()->focusWidget();
     content_->setEnabled(!presented);
     if (presented) {
         backdrop_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -241,6 +247,7 @@ void ModalHost::setPresented(bool presented)
             focused->clearFocus();
         container_->setEnabled(false);
         backdrop_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        restoreContentFocus();
     }
     if (QAccessible::isActive()) {
         QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
@@ -262,6 +269,19 @@ void ModalHost::focusModal()
 {
     if (!isModalFocused())
         container_->setFocus(Qt::OtherFocusReason);
+}
+
+void ModalHost::restoreContentFocus()
+{
+    QPointer<QWidget> previous = focusBeforeModal_;
+    focusBeforeModal_.clear();
+    if (previous && previous->isEnabled() && previous->isVisibleTo(content_) && content_->isAncestorOf(previous)) {
+        previous->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The control is gone (the modal changed the screen under it): the
+    // content's own first focus.
+    takeFocusWithin(content_);
 }
 
 void ModalHost::applyProgress()

@@ -16,6 +16,8 @@ class ModalContainer;
 // clicks nor keyboard shortcuts), a black backdrop dims it and swallows its
 // clicks, and the modal holds the keyboard focus from the moment it comes on
 // screen, so Esc cancels it even when none of its controls took the focus.
+// When it goes, the focus returns to the control of the content that had it
+// (or, if that control is gone, to the content's first focus).
 // Assistive technology then sees only the modal, as a modal dialog.
 // The caller owns the decision: it presents the modal and, from its own
 // callbacks, dismisses it again; the host never changes that itself.
@@ -70,6 +72,7 @@ private:
     void applyProgress();
     void repaintModalAfterTransition();
     void focusModal();
+    void restoreContentFocus();
     void backdropTapped();
     void cancelRequested();
 
@@ -78,6 +81,7 @@ private:
     ModalContainer *container_;
     QPointer<QWidget> modal_;
     bool isPresented_ = false;
+    QPointer<QWidget> focusBeforeModal_;
     std::function<void()> onBackdropTap_;
     std::function<void()> onCancel_;
     AnimatedValue progress_;

@@ -3,8 +3,10 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -55,6 +57,7 @@ OptionCard::OptionCard(const QString &title, const QString &description, std::op
     setChecked(isSelected);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this, cornerRadius);
     // As wide as offered; as tall as its content, never stretched.
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
@@ -145,7 +148,7 @@ QString OptionCard::shownDetailValue() const
 {
     if (!hasDetailLine())
         return {};
-    return QFontMetricsF(detailFont()).elidedText(*detailValue_, Qt::ElideMiddle, geometryFor(width()).detailValue.width());
+    return elidedText(QFontMetricsF(detailFont()), *detailValue_, Qt::ElideMiddle, geometryFor(width()).detailValue.width(), this);
 }
 
 QSize OptionCard::sizeHint() const

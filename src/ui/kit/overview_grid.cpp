@@ -13,6 +13,8 @@ namespace {
 
 // Spare cards kept once a scroll settles: about a screen's worth.
 constexpr std::size_t poolLimit = 24;
+// Rows take the whole width whatever it is.
+constexpr qreal gridMinimumForRows = 1;
 
 } // namespace
 
@@ -23,6 +25,8 @@ OverviewGrid::OverviewGrid(int itemCount, qreal minimumCardWidth, CardBuilder ca
     , card_(std::move(card))
     , canvas_(new QWidget)
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     Q_ASSERT(minimumCardWidth_ > 0);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -32,6 +36,12 @@ OverviewGrid::OverviewGrid(int itemCount, qreal minimumCardWidth, CardBuilder ca
     widget()->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutCards(); });
+}
+
+OverviewGrid::OverviewGrid(int itemCount, Flow flow, CardBuilder row, QWidget *parent)
+    : OverviewGrid(itemCount, gridMinimumForRows, std::move(row), parent)
+{
+    flow_ = flow;
 }
 
 int OverviewGrid::columnCount(qreal width, qreal minimumCardWidth)
@@ -45,6 +55,8 @@ int OverviewGrid::columnCount(qreal width, qreal minimumCardWidth)
 
 int OverviewGrid::columnCount() const
 {
+    if (flow_ == Flow::rows)
+        return 1;
     // The count follows the whole offered width, as the overview was
     // designed with overlay scroll bars; the cells share what the scroll
     // bar leaves.
@@ -54,7 +66,22 @@ int OverviewGrid::columnCount() const
 qreal OverviewGrid::columnWidth() const
 {
     const int columns = columnCount();
-    return std::max<qreal>((viewport()->width() - 2 * margin - (columns - 1) * spacing) / columns, 10);
+    return std::max<qreal>((viewport()->width() - 2 * margin - (columns - 1) * gap()) / columns, 10);
+}
+
+qreal OverviewGrid::gap() const
+{
+    return flow_ == Flow::rows ? rowSpacing : spacing;
+}
+
+void OverviewGrid::setItemKey(ItemKey key)
+{
+    key_ = std::move(key);
+    cardKeys_.clear();
+    if (key_)
+        for (auto it = cards_.cbegin(); it != cards_.cend(); ++it)
+            if (it.value())
+                cardKeys_.insert(it.value(), key_(it.key()));
 }
 
 void OverviewGrid::setCardRebinder(CardRebinder rebind)
@@ -105,12 +132,23 @@ QRectF OverviewGrid::cellRect(int index) const
     const qreal height = std::max<qreal>(rowHeight(), 0);
     const int row = index / columns;
     const int column = index % columns;
-    return QRectF(margin + column * (width + spacing), margin + row * (height + spacing), width, height);
+    return QRectF(margin + column * (width + gap()), margin + row * (height + gap()), width, height);
 }
 
 QWidget *OverviewGrid::cardAt(int index) const
 {
     return cards_.value(index);
+}
+
+QList<QWidget *> OverviewGrid::builtCards() const
+{
+    QList<int> indexes = cards_.keys();
+    std::sort(indexes.begin(), indexes.end());
+    QList<QWidget *> built;
+    for (const int index : std::as_const(indexes))
+        if (QWidget *card = cards_.value(index))
+            built.append(card);
+    return built;
 }
 
 void OverviewGrid::clearCards()
@@ -120,20 +158,83 @@ void OverviewGrid::clearCards()
     cards_.clear();
     for (QWidget *card : std::exchange(pool_, {}))
         delete card;
+    cardKeys_.clear();
 }
 
 QWidget *OverviewGrid::takeCard(int index, std::vector<QWidget *> &spares)
 {
-    while (rebind_ && !spares.empty()) {
-        QWidget *card = spares.back();
+    QWidget *card = nullptr;
+    while (rebind_ && !spares.empty() && !card) {
+        card = spares.back();
         spares.pop_back();
-        if (rebind_(card, index))
-            return card;
+        if (!rebind_(card, index)) {
+            cardKeys_.remove(card);
+            delete card;
+            card = nullptr;
+        }
+    }
+    if (!card) {
+        card = card_(index);
+        card->setParent(canvas_);
+    }
+    if (key_)
+        cardKeys_.insert(card, key_(index));
+    return card;
+}
+
+void OverviewGrid::retire(QWidget *card)
+{
+    if (rebind_ && pool_.size() < poolLimit) {
+        card->hide();
+        pool_.push_back(card);
+    } else {
+        cardKeys_.remove(card);
         delete card;
     }
-    QWidget *card = card_(index);
-    card->setParent(canvas_);
-    return card;
+}
+
+void OverviewGrid::updateItems(int itemCount)
+{
+    itemCount_ = std::max(itemCount, 0);
+    // The items in view after the change, by key: each card that showed one
+    // of them goes with it.
+    const int columns = columnCount();
+    const qreal height = rowHeight();
+    QHash<QString, int> wanted;
+    int firstIndex = 0;
+    int lastIndex = -1;
+    if (itemCount_ > 0 && height >= 0) {
+        const int rows = (itemCount_ + columns - 1) / columns;
+        const qreal top = verticalScrollBar()->value();
+        const qreal bottom = top + viewport()->height();
+        firstIndex = std::clamp(int(std::floor((top - margin) / (height + gap()))), 0, rows - 1) * columns;
+        lastIndex = std::min(itemCount_ - 1,
+                             (std::clamp(int(std::floor((bottom - margin) / (height + gap()))), 0, rows - 1) + 1) * columns - 1);
+        if (key_)
+            for (int index = firstIndex; index <= lastIndex; ++index)
+                wanted.insert(key_(index), index);
+    }
+    QHash<int, QPointer<QWidget>> kept;
+    for (auto it = cards_.cbegin(); it != cards_.cend(); ++it) {
+        QWidget *card = it.value().data();
+        if (!card)
+            continue;
+        const int index = key_ ? wanted.value(cardKeys_.value(card), -1)
+                               : (it.key() >= firstIndex && it.key() <= lastIndex ? it.key() : -1);
+        if (index < 0 || kept.contains(index)) {
+            retire(card);
+        } else if (rebind_ && rebind_(card, index)) {
+            kept.insert(index, card);
+        } else {
+            // Without a rebinder the card is built again for what it shows now.
+            cardKeys_.remove(card);
+            delete card;
+        }
+    }
+    cards_ = std::move(kept);
+    if (cards_.isEmpty())
+        measuredRowHeight_ = -1;
+    layoutCards();
 }
 
 void OverviewGrid::layoutCards()
@@ -145,19 +246,19 @@ void OverviewGrid::layoutCards()
     }
     // The first card sets the row height for the whole grid.
     if (rowHeight() < 0 && !cards_.contains(0)) {
-        QWidget *first = card_(0);
-        first->setParent(canvas_);
-        cards_.insert(0, first);
+        std::vector<QWidget *> spares = std::exchange(pool_, {});
+        cards_.insert(0, takeCard(0, spares));
+        pool_ = std::move(spares);
     }
     const int columns = columnCount();
     const int rows = (itemCount_ + columns - 1) / columns;
     const qreal height = rowHeight();
-    canvas_->setMinimumHeight(int(std::ceil(2 * margin + rows * height + (rows - 1) * spacing)));
+    canvas_->setMinimumHeight(int(std::ceil(2 * margin + rows * height + (rows - 1) * gap())));
 
     const qreal top = verticalScrollBar()->value();
     const qreal bottom = top + viewport()->height();
-    const int firstRow = std::clamp(int(std::floor((top - margin) / (height + spacing))), 0, rows - 1);
-    const int lastRow = std::clamp(int(std::floor((bottom - margin) / (height + spacing))), 0, rows - 1);
+    const int firstRow = std::clamp(int(std::floor((top - margin) / (height + gap()))), 0, rows - 1);
+    const int lastRow = std::clamp(int(std::floor((bottom - margin) / (height + gap()))), 0, rows - 1);
     const int firstIndex = firstRow * columns;
     const int lastIndex = std::min(itemCount_ - 1, (lastRow + 1) * columns - 1);
 
@@ -188,14 +289,8 @@ void OverviewGrid::layoutCards()
             card->show();
     }
     // What no item took is kept hidden while a rebinder can reuse it.
-    for (QWidget *card : spares) {
-        if (rebind_ && pool_.size() < poolLimit) {
-            card->hide();
-            pool_.push_back(card);
-        } else {
-            delete card;
-        }
-    }
+    for (QWidget *card : spares)
+        retire(card);
 }
 
 void OverviewGrid::resizeEvent(QResizeEvent *event)

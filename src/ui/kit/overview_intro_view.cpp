@@ -4,8 +4,11 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/elided_text_box.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
+#include "ui/vector/decorative_accessibility.h"
 #include "ui/vector/phosphor_image.h"
 
 #include <QAccessible>
@@ -81,7 +84,7 @@ protected:
         painter.setPen(SystemColors::primaryLabel().resolved(appearance));
         const QRectF title(padding, square.bottom() + spacing, width() - 2 * padding, QFontMetricsF(kitFont(15, QFont::DemiBold)).height());
         painter.drawText(title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QFontMetricsF(painter.font()).elidedText(title_, Qt::ElideRight, title.width()));
+                         elidedText(QFontMetricsF(painter.font()), title_, Qt::ElideRight, title.width(), painter));
     }
 
 private:
@@ -131,6 +134,8 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
     : QScrollArea(parent)
     , content_(new QWidget)
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -147,15 +152,14 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
-        label->setAccessibleName(QString());
-        label->setProperty("decorative", true);
+        hideFromAccessibility(label);
         eyebrow_ = label;
     }
     title_ = new ElidedTextBox(title, kitFont(32, QFont::Bold), QColor(), Qt::AlignHCenter, 0, 0, content_);
     // A title a little too long for its box (a longer language) is drawn
     // smaller rather than cut.
     title_->setMinimumScale(titleMinimumScale);
-    title_->setAccessibleDescription(QStringLiteral("heading"));
+    markAsHeading(title_);
     message_ = new ElidedTextBox(message, kitFont(15), QColor(), Qt::AlignHCenter, 2, 0, content_);
     for (const CardContent &card : cards) {
         auto *view = new IntroCard(card.icon, card.title, card.text, content_);

@@ -1,6 +1,7 @@
 #include "ui/kit/painted_button.h"
 
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/system_colors.h"
 
 #include <QHash>
@@ -13,8 +14,6 @@ namespace glimora {
 
 namespace {
 
-constexpr qreal focusRingWidth = 2;
-constexpr qreal focusRingOpacity = 0.5;
 
 // Buttons at rest look alike on every card: their pills are kept, one per
 // look, and blitted, and only the label is drawn. A pill drawn directly is
@@ -218,15 +217,8 @@ void PaintedButton::paint(QPainter &painter, EffectiveAppearance appearance, boo
     } else {
         GlimoraButton::paint(painter, pill, text_, style_, appearance, hover, opacity());
     }
-    if (focused) {
-        // A ring a point clear of the pill, so the pill looks as it does
-        // unfocused.
-        painter.setOpacity(1);
-        const qreal inset = -(focusRingWidth + 1);
-        paintContinuousRoundedRect(painter, pill.adjusted(inset, inset, -inset, -inset),
-                                   GlimoraButton::cornerRadius - inset, Qt::transparent,
-                                   withOpacity(Palette::accent().resolved(appearance), focusRingOpacity), focusRingWidth);
-    }
+    if (focused)
+        FocusRing::paint(painter, pill, GlimoraButton::cornerRadius, appearance);
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/palette.h"
 #include "ui/kit/activity_spinner.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
@@ -24,6 +25,7 @@ SidebarAddButton::SidebarAddButton(PhosphorIcon icon, const QString &title, cons
 {
     setText(title);
     setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, sizeHint().height() / 2.0);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setToolTip(plainToolTip(help_));
     setAccessibleName(help_);
@@ -33,6 +35,13 @@ SidebarAddButton::SidebarAddButton(PhosphorIcon icon, const QString &title, cons
             action_();
     });
     resize(sizeHint());
+}
+
+void SidebarAddButton::setHelp(const QString &help)
+{
+    help_ = help;
+    setToolTip(plainToolTip(help_));
+    setAccessibleName(help_);
 }
 
 void SidebarAddButton::setBusy(bool busy)

@@ -30,6 +30,7 @@ public:
                      std::function<void()> action, QWidget *parent = nullptr);
 
     QString help() const { return help_; }
+    void setHelp(const QString &help);
     bool isBusy() const { return isBusy_; }
     void setBusy(bool busy);
     void setAction(std::function<void()> action) { action_ = std::move(action); }

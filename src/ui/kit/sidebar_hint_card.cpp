@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
@@ -45,6 +46,7 @@ public:
     {
         setFixedSize(int(SidebarHintCard::dismissFrame), int(SidebarHintCard::dismissFrame));
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(this, 4);
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/phosphor_image.h"
 
 #include <QAccessible>
@@ -229,7 +230,7 @@ SidebarNavRow::Geometry SidebarNavRow::geometry() const
 
 QString SidebarNavRow::shownTitle() const
 {
-    return QFontMetricsF(titleFont()).elidedText(title_, Qt::ElideRight, geometry().title.width());
+    return elidedText(QFontMetricsF(titleFont()), title_, Qt::ElideRight, geometry().title.width(), this);
 }
 
 QSize SidebarNavRow::sizeHint() const

@@ -4,6 +4,7 @@
 #include "foundation/palette.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/decorative_accessibility.h"
 #include "ui/vector/phosphor_image.h"
 
@@ -181,7 +182,7 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
     painter.setPen(colour);
     painter.drawText(QRectF(frame.left(), symbol.bottom() + failureSpacing, frame.width(), metrics.height()),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     metrics.elidedText(text, Qt::ElideRight, frame.width()));
+                     elidedText(metrics, text, Qt::ElideRight, frame.width(), painter));
     painter.restore();
 }
 

@@ -1,6 +1,9 @@
 #include "ui/kit/wheel_guard.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace glimora::WheelGuard {
@@ -18,8 +21,19 @@ protected:
     {
         if (watched != &control_ || event->type() != QEvent::Wheel || control_.hasFocus())
             return false;
-        // Kept from the control but left unaccepted: the application then
-        // hands the wheel to the control's parents, the scroll area among them.
+        // The scroll area holding the control scrolls, as if the pointer were
+        // over its background.
+        for (QWidget *holder = control_.parentWidget(); holder; holder = holder->parentWidget()) {
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(holder)) {
+                const auto *wheel = static_cast<QWheelEvent *>(event);
+                QWheelEvent passed(area->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                                   wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                                   wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+                QCoreApplication::sendEvent(area->viewport(), &passed);
+                return true;
+            }
+        }
+        // Nothing scrolls: left unaccepted for whatever holds the control.
         event->ignore();
         return true;
     }

@@ -5,6 +5,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QEvent>
@@ -39,7 +40,7 @@ void drawLine(QPainter &painter, const QRectF &frame, const QString &text, const
 {
     painter.setFont(font);
     painter.setPen(colour);
-    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, frame.width());
+    const QString shown = elidedText(QFontMetricsF(font), text, Qt::ElideRight, frame.width(), painter);
     painter.drawText(frame, alignment | Qt::TextSingleLine, shown);
 }
 

@@ -5,7 +5,7 @@
 #include "ui/onboarding/finder_illustration.h"
 #include "ui/onboarding/onboarding_card_background.h"
 #include "ui/onboarding/photo_stack_illustration.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 #include "ui/onboarding/symbol_glyph.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

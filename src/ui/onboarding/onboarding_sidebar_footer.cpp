@@ -38,20 +38,49 @@ std::optional<QString> OnboardingSidebarFooter::freeLine() const
     return localize(QStringLiteral("%@ free on Mac"), {formatByteCount(*freeSpace_)});
 }
 
+namespace {
+
+constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The height `text` takes wrapped at `width` in `font`.
+qreal wrappedHeight(const QString &text, const QFont &font, qreal width)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), textFlags, text).height();
+}
+
+} // namespace
+
+OnboardingSidebarFooter::TextRects OnboardingSidebarFooter::textRects(qreal width) const
+{
+    const qreal left = horizontalPadding + statusWidth + partSpacing;
+    const qreal textWidth = std::max<qreal>(width - horizontalPadding - left, 1);
+    TextRects rects;
+    rects.status = QRectF(left, verticalPadding, textWidth, wrappedHeight(statusLine(), statusFont(), textWidth));
+    qreal bottom = rects.status.bottom();
+    if (const auto line = freeLine()) {
+        rects.free = QRectF(left, bottom + lineSpacing, textWidth, wrappedHeight(*line, freeFont(), textWidth));
+        bottom = rects.free.bottom();
+    }
+    rects.bottom = std::max(bottom, verticalPadding + statusHeight) + verticalPadding;
+    return rects;
+}
+
+int OnboardingSidebarFooter::heightForWidth(int width) const
+{
+    return int(std::ceil(textRects(width).bottom));
+}
+
 QSize OnboardingSidebarFooter::sizeHint() const
 {
-    qreal texts = QFontMetricsF(statusFont()).height();
-    if (freeSpace_)
-        texts += lineSpacing + QFontMetricsF(freeFont()).height();
-    const qreal height = 2 * verticalPadding + std::max(texts, statusHeight);
     const qreal width = 2 * horizontalPadding + statusWidth + partSpacing
                         + QFontMetricsF(statusFont()).horizontalAdvance(statusLine());
-    return {int(std::ceil(width)), int(std::ceil(height))};
+    return {int(std::ceil(width)), heightForWidth(int(std::ceil(width)))};
 }
 
 QSize OnboardingSidebarFooter::minimumSizeHint() const
 {
-    return {int(2 * horizontalPadding + statusWidth + partSpacing), sizeHint().height()};
+    const int width = int(2 * horizontalPadding + statusWidth + partSpacing);
+    return {width, heightForWidth(width)};
 }
 
 void OnboardingSidebarFooter::paintEvent(QPaintEvent *)
@@ -65,21 +94,14 @@ void OnboardingSidebarFooter::paintEvent(QPaintEvent *)
     symbol.moveCenter(status.center());
     SystemSymbol::paint(painter, symbol, QStringLiteral("internaldrive"), secondary);
 
-    const qreal left = status.right() + partSpacing;
-    const qreal textWidth = std::max<qreal>(width() - horizontalPadding - left, 0);
-    const QFontMetricsF statusMetrics(statusFont());
+    const TextRects rects = textRects(width());
     painter.setFont(statusFont());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(QRectF(left, status.top(), textWidth, statusMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     statusMetrics.elidedText(statusLine(), Qt::ElideRight, textWidth));
+    painter.drawText(rects.status, textFlags, statusLine());
     if (const auto line = freeLine()) {
-        const QFontMetricsF freeMetrics(freeFont());
         painter.setFont(freeFont());
         painter.setPen(secondary);
-        painter.drawText(QRectF(left, status.top() + statusMetrics.height() + lineSpacing, textWidth, freeMetrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         freeMetrics.elidedText(*line, Qt::ElideRight, textWidth));
+        painter.drawText(rects.free, textFlags, *line);
     }
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 #include <optional>
 
 namespace glimora {
 
 // The setup sidebar's footer: a drive glyph beside "Nothing indexed yet"
-// and, when known, the free space of the home folder's volume. One element
-// for assistive technology.
+// and, when known, the free space of the home folder's volume, each
+// wrapped to the column's width, never cut. One element for assistive
+// technology.
 class OnboardingSidebarFooter : public QWidget {
     Q_OBJECT
 public:
@@ -27,12 +29,21 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Where the two texts go at a width, top to bottom.
+    struct TextRects {
+        QRectF status;
+        QRectF free;  // empty without a free-space line
+        qreal bottom = 0;
+    };
+    TextRects textRects(qreal width) const;
     void refresh();
 
     std::optional<qint64> freeSpace_;

@@ -3,6 +3,8 @@
 #include "foundation/palette.h"
 #include "library/library_view_model.h"
 #include "statistics/analytics.h"
+#include "ui/kit/default_action.h"
+#include "ui/kit/default_focus.h"
 #include "ui/onboarding/finder_illustration.h"
 #include "ui/onboarding/onboarding_illustration.h"
 #include "ui/onboarding/onboarding_intro.h"
@@ -12,8 +14,6 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
-#include <QShortcut>
-#include <vector>
 
 namespace glimora {
 
@@ -45,6 +45,8 @@ OnboardingView::OnboardingView(LibraryViewModel &library, QWidget *parent) : QWi
     // height, so short content sits in the middle and long content scrolls.
     scroll_ = new QScrollArea;
     scroll_->setFrameShape(QFrame::NoFrame);
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *page = new QWidget;
@@ -81,23 +83,14 @@ OnboardingView::OnboardingView(LibraryViewModel &library, QWidget *parent) : QWi
     notes_ = new OnboardingPrivacyNotes(library_.analytics().consent().defaults());
     column->addWidget(notes_);
 
-    // "Choose Glimora Folder" is the screen's default action.
-    // It is off while a modal (the settings panel) lies over the screen, so
-    // Return reaches the modal instead.
-    std::vector<QShortcut *> shortcuts;
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &OnboardingView::chooseFolder);
-        shortcuts.push_back(shortcut);
-    }
-    const auto updateShortcuts = [this, shortcuts] {
-        for (QShortcut *shortcut : shortcuts)
-            shortcut->setEnabled(!library_.activeModal());
-    };
-    connect(&library_, &LibraryViewModel::activeModalChanged, this, updateShortcuts);
-    updateShortcuts();
-    setFocusPolicy(Qt::StrongFocus);
+    // "Choose Glimora Folder" is the screen's default action. While a modal
+    // (the settings panel) lies over the screen the focus is in the modal,
+    // so Return reaches the modal instead.
+    new DefaultAction(this, [this] { chooseFolder(); });
+    // The screen holds the focus when it appears, so Return reaches its
+    // default action at once; Tab visits its controls, not the screen.
+    setFocusPolicy(Qt::ClickFocus);
+    setPrefersDefaultFocus(this);
     arrange(width() - OnboardingSidebar::columnWidth);
 }
 

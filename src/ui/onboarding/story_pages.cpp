@@ -21,7 +21,8 @@ QList<StoryPage> storyPages()
         {localize(QStringLiteral("Your files stay yours.")),
          localize(QStringLiteral(
              "Your library stays on your Mac. Glimora can’t upload your captures. You choose the folder it works with.")),
-         {{Icon::hardDrives, QStringLiteral("On your Mac"), true},
+         // The page's own Linux wording: "on your computer".
+         {{Icon::hardDrives, QStringLiteral("On your computer"), true},
           {Icon::cloudSlash, QStringLiteral("No uploads"), true},
           {Icon::folderSimple, QStringLiteral("You pick the folder"), true}}},
     };

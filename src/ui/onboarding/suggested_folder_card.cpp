@@ -2,8 +2,9 @@
 
 #include "foundation/localization.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/onboarding/symbol_glyph.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QEvent>
@@ -44,7 +45,7 @@ QString SuggestedFolderCard::shownTitle() const
 void SuggestedFolderCard::fitTitle()
 {
     const int available = std::max(titleLabel_->width(), 0);
-    titleLabel_->setText(titleLabel_->fontMetrics().elidedText(title_, Qt::ElideMiddle, available));
+    titleLabel_->setText(elidedText(titleLabel_->fontMetrics(), title_, Qt::ElideMiddle, available, this));
 }
 
 void SuggestedFolderCard::updateTexts()

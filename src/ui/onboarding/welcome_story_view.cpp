@@ -5,29 +5,36 @@
 #include "statistics/analytics.h"
 #include "statistics/analytics_event.h"
 #include "ui/kit/animated_value.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/elided_text_box.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/onboarding/story_artwork.h"
 #include "ui/onboarding/story_chip_row.h"
 #include "ui/onboarding/story_continue_button.h"
 #include "ui/onboarding/story_pages.h"
 #include "ui/onboarding/story_progress_dots.h"
 #include "ui/onboarding/story_skip_button.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/vector/brand_lockup.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QShortcut>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace glimora {
 
 namespace {
+
+// The message's frame: two lines of its text.
+constexpr qreal messageFrameHeight = 44;
 
 // Room around the artwork's frame that its composition may draw into.
 constexpr qreal artworkOverhangX = 120;
@@ -39,7 +46,10 @@ void fitText(QLabel *label, const QString &text)
 {
     const QFontMetricsF metrics(label->font());
     const int lines = std::max(1, int(label->height() / metrics.lineSpacing()));
-    label->setText(ElidedTextBox::elidedLines(text, label->font(), label->width(), lines).join(QLatin1Char('\n')));
+    bool isCut = false;
+    const QStringList shown = ElidedTextBox::elidedLines(text, label->font(), label->width(), lines, &isCut);
+    TextFitProbe::report(label, text, isCut ? shown.join(QLatin1Char(' ')) : text);
+    label->setText(shown.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -56,10 +66,38 @@ WelcomeStoryView::Metrics WelcomeStoryView::metricsFor(QSizeF size)
     return metrics;
 }
 
+WelcomeStoryView::TitleFit WelcomeStoryView::fitTitle(const QString &title, qreal width, qreal frameHeight)
+{
+    constexpr int fullSize = 40;
+    constexpr int smallestSize = 30;
+    QFont font = kitFont(fullSize, QFont::Bold);
+    for (int size = fullSize; size >= smallestSize; --size) {
+        font.setPixelSize(size);
+        const int lines = std::max(1, int((frameHeight + 0.5) / QFontMetricsF(font).lineSpacing()));
+        if (ElidedTextBox::linesNeeded(title, font, width) <= lines)
+            return {font, frameHeight};
+    }
+    // Too long even at the smallest size: more lines, each word whole
+    // where it fits the width and broken where it alone does not.
+    QTextLayout layout(title, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return {font, std::max(frameHeight, std::ceil(lines * QFontMetricsF(font).lineSpacing()))};
+}
+
 WelcomeStoryView::WelcomeStoryView(LibraryViewModel &library, QWidget *parent, StoryScreenshots *screenshots)
     : QWidget(parent), library_(library)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setPrefersDefaultFocus(this);
 
     artwork_ = new StoryArtwork(page(), screenshots, this);
     lockup_ = new BrandLockup(18, this);
@@ -222,7 +260,16 @@ void WelcomeStoryView::layoutParts()
 
     // The story column, centred between the two bars.
     const qreal columnTop = verticalPadding + topBarHeight;
-    const qreal contentHeight = metrics.artworkHeight + 24 + StoryChipRow::rowHeight + 22 + metrics.titleHeight + 8 + 44 + 16;
+    const TitleFit title = fitTitle(title_->accessibleName(), metrics.textWidth, metrics.titleHeight);
+    // The message's frame holds two lines; a language that needs more
+    // lines gets them rather than losing its end.
+    const qreal messageHeight = std::max<qreal>(
+        messageFrameHeight, std::ceil(QFontMetricsF(message_->font())
+                                          .boundingRect(QRectF(0, 0, metrics.textWidth, 1e6), Qt::TextWordWrap,
+                                                        message_->accessibleName())
+                                          .height()));
+    const qreal contentHeight = metrics.artworkHeight + 24 + StoryChipRow::rowHeight + 22 + title.height + 8
+                                + messageHeight + 16;
     qreal y = columnTop + std::max<qreal>(0, (barTop - columnTop - contentHeight) / 2);
     const qreal centreX = width() / 2.0;
     artworkFrame_ = QRectF(centreX - metrics.artworkWidth / 2, y, metrics.artworkWidth, metrics.artworkHeight);
@@ -231,10 +278,11 @@ void WelcomeStoryView::layoutParts()
     y += metrics.artworkHeight + 24;
     chips_->setGeometry(QRectF(left, y, right - left, StoryChipRow::rowHeight).toRect());
     y += StoryChipRow::rowHeight + 22;
-    title_->setGeometry(QRectF(centreX - metrics.textWidth / 2, y, metrics.textWidth, metrics.titleHeight).toRect());
-    y += metrics.titleHeight + 8;
-    message_->setGeometry(QRectF(centreX - metrics.textWidth / 2, y, metrics.textWidth, 44).toRect());
-    fitText(title_, title_->accessibleName());
+    title_->setFont(title.font);
+    title_->setText(title_->accessibleName());
+    title_->setGeometry(QRectF(centreX - metrics.textWidth / 2, y, metrics.textWidth, title.height).toRect());
+    y += title.height + 8;
+    message_->setGeometry(QRectF(centreX - metrics.textWidth / 2, y, metrics.textWidth, messageHeight).toRect());
     fitText(message_, message_->accessibleName());
 }
 

@@ -49,6 +49,16 @@ public:
     };
     static Metrics metricsFor(QSizeF size);
 
+    // The title's font and frame height: the full size where the title fits
+    // the frame's lines, else the largest size down to three quarters that
+    // does, else three quarters on as many lines as the title takes (the
+    // frame growing to hold them). A title is never cut.
+    struct TitleFit {
+        QFont font;
+        qreal height = 0;
+    };
+    static TitleFit fitTitle(const QString &title, qreal width, qreal frameHeight);
+
     // `screenshots`: the sample images the artwork shows; the process-wide
     // set when none is given.
     explicit WelcomeStoryView(LibraryViewModel &library, QWidget *parent = nullptr,
@@ -64,8 +74,8 @@ public:
     StoryArtwork *artwork() const { return artwork_; }
     QRectF artworkFrame() const { return artworkFrame_; }
     StoryChipRow *chipRow() const { return chips_; }
-    // The labels show as much of the page's texts as their frames hold; the
-    // whole texts are their accessible names.
+    // The title shows the page's whole title (fitTitle); the message as
+    // much as its frame holds. The whole texts are their accessible names.
     ToneLabel *titleLabel() const { return title_; }
     ToneLabel *messageLabel() const { return message_; }
     GlimoraButton *backButton() const { return back_; }

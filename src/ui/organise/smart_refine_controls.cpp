@@ -40,14 +40,16 @@ SmartRefineControls::SmartRefineControls(std::optional<TimeGroup> time, std::opt
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(spacing);
-    time_ = new MenuPickerButton(localize(QStringLiteral("When")), optionalRows<TimeGroup>(localize(QStringLiteral("Any time"))),
+    time_ = new MenuPickerButton([] { return localize(QStringLiteral("When")); },
+                                 [] { return optionalRows<TimeGroup>(localize(QStringLiteral("Any time"))); },
                                  optionalRow(time));
     time_->addSeparatorAfterFirstRow();
-    time_->setToolTip(plainToolTip(localize(QStringLiteral("Show only captures from this period"))));
-    shape_ = new MenuPickerButton(localize(QStringLiteral("Shape")),
-                                  optionalRows<CaptureShape>(localize(QStringLiteral("Any shape"))), optionalRow(shape));
+    time_->setHelp([] { return localize(QStringLiteral("Show only captures from this period")); });
+    shape_ = new MenuPickerButton([] { return localize(QStringLiteral("Shape")); },
+                                  [] { return optionalRows<CaptureShape>(localize(QStringLiteral("Any shape"))); },
+                                  optionalRow(shape));
     shape_->addSeparatorAfterFirstRow();
-    shape_->setToolTip(plainToolTip(localize(QStringLiteral("Show only captures with this orientation"))));
+    shape_->setHelp([] { return localize(QStringLiteral("Show only captures with this orientation")); });
     row->addWidget(time_);
     row->addWidget(shape_);
 

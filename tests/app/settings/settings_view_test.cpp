@@ -230,6 +230,7 @@ TEST_F(SettingsViewTest, TheWheelOverTheLanguagePickerScrollsThePanelAndChangesN
     view->setMaxHeight(300);
     QApplication::processEvents();
     QComboBox *picker = view->appearanceSection()->languagePicker();
+    ASSERT_FALSE(picker->hasFocus());
     const int shown = picker->currentIndex();
     test::turnWheelOver(picker);
     test::turnWheelOver(picker, 1);

@@ -10,10 +10,15 @@
 #include "statistics/analytics.h"
 #include "statistics/analytics_consent.h"
 #include "support/capture_builder.h"
+#include "support/controlled_futures.h"
 #include "support/library_fixture.h"
+#include "support/png_fixture.h"
 #include "support/recorded_statistics.h"
 #include "ui/browser/browser_back_button.h"
 #include "ui/browser/browser_chip_bar.h"
+#include "ui/browser/browser_progress_view.h"
+#include "ui/browser/section_entrance.h"
+#include "ui/browser/browser_test_support.h"
 #include "ui/browser/browser_section.h"
 #include "ui/browser/browser_section_header.h"
 #include "ui/browser/browser_top_bar.h"
@@ -213,6 +218,147 @@ TEST_F(BrowserViewTest, DesktopSectionStartsAndStopsTheAutomaticSynchronisation)
     const TaskHandle running = model->desktopAutoSyncTask();
     view.reset();
     EXPECT_TRUE(running.isCancelled());
+}
+
+// "Connect Desktop" and "Reconnect Desktop" from the Desktop section: the
+// header says auto-sync is on, and it is: a screenshot saved afterwards
+// appears without leaving the section.
+TEST_F(BrowserViewTest, ConnectingFromTheDesktopSectionKeepsTheAutomaticSynchronisation)
+{
+    const QString desktop = fixture.makeFolder("Desktop");
+    const QByteArray png = test::PngFixture(40, 30).bytes();
+    model->setSidebarSelection(SidebarItem::desktopScreenshots());
+    open();
+    const auto savesAScreenshotThatAppears = [&](const QString &name) {
+        ASSERT_TRUE(test::waitUntil([&] { return !model->isSyncingDesktop(); }));
+        ASSERT_TRUE(test::writeFile(desktop + QLatin1Char('/') + name, png));
+        fixture.clock().advance(10); // the last synchronisation is no longer fresh
+        EXPECT_TRUE(test::waitUntil([&] {
+            for (const Capture &capture : model->desktopCaptures())
+                if (capture.filename == name)
+                    return true;
+            return false;
+        }, 3000)) << name.toStdString() << " never appeared";
+    };
+
+    auto *intro = qobject_cast<DesktopScreenshotsIntroView *>(sectionAs<BrowserStateSection>()->content());
+    ASSERT_NE(intro, nullptr);
+    fixture.picker().willChoose(QUrl::fromLocalFile(desktop));
+    intro->actionButton()->click();
+    ASSERT_TRUE(model->desktopConnection().isConnected());
+    savesAScreenshotThatAppears(QStringLiteral("Screenshot 2024-05-01 at 10.22.33.png"));
+
+    model->setDesktopConnection(LibraryViewModel::DesktopConnection::needsReconnect(desktop, QStringLiteral("Denied")));
+    QApplication::processEvents();
+    auto *reconnect = qobject_cast<DesktopReconnectView *>(sectionAs<BrowserStateSection>()->content());
+    ASSERT_NE(reconnect, nullptr);
+    fixture.picker().willChoose(QUrl::fromLocalFile(desktop));
+    reconnect->defaultAction()->click();
+    ASSERT_TRUE(model->desktopConnection().isConnected());
+    savesAScreenshotThatAppears(QStringLiteral("Screenshot 2024-05-02 at 11.22.33.png"));
+}
+
+// The library's first scan fails while its folder is still there: the
+// Projects section says so and offers a rescan instead of "Indexing your
+// captures…" for ever; the rescan that works shows the projects.
+TEST(BrowserFailedScan, ProjectsShowTheFailedFirstScanAndRescan)
+{
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    fixture.storeCompletedSetup();
+    test::ControlledFutures<ScanResult, QUrl> scans;
+    auto dependencies = fixture.dependencies();
+    dependencies.scanFolder = scans.function();
+    LibraryViewModel model(dependencies);
+    model.launch();
+    model.setSidebarSelection(SidebarItem::projects());
+    SidebarVisibility sidebar;
+    CaptureBrowserView view(model, sidebar);
+    view.resize(1000, 700);
+    view.show();
+    QApplication::processEvents();
+    const auto shown = [&] { return qobject_cast<BrowserStateSection *>(view.section()); };
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_NE(qobject_cast<BrowserProgressView *>(shown()->content()), nullptr) << "indexing while the scan runs";
+
+    ASSERT_EQ(scans.started(), 1);
+    scans.fail(0, std::runtime_error("The disk went away"));
+    ASSERT_TRUE(test::waitUntil([&] { return !model.isScanning(); }));
+    QApplication::processEvents();
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(qobject_cast<BrowserProgressView *>(shown()->content()), nullptr) << "still indexing after the scan failed";
+    auto *failed = qobject_cast<ContentUnavailableView *>(shown()->content());
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->title(), QStringLiteral("Your library could not be read"));
+    ASSERT_NE(failed->defaultAction(), nullptr);
+    EXPECT_EQ(failed->defaultAction()->text(), QStringLiteral("Rescan Library"));
+
+    failed->defaultAction()->click();
+    ASSERT_EQ(scans.started(), 2);
+    QApplication::processEvents();
+    EXPECT_NE(qobject_cast<BrowserProgressView *>(shown()->content()), nullptr) << "indexing again while the rescan runs";
+    ScanResult result;
+    result.rootURL = fixture.libraryURL();
+    result.scannedAt = fixture.clock().now();
+    scans.succeed(1, result);
+    ASSERT_TRUE(test::waitUntil([&] { return model.lastScanDate().has_value(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(shown() ? qobject_cast<BrowserProgressView *>(shown()->content()) : nullptr, nullptr);
+    EXPECT_EQ(shown() ? qobject_cast<ContentUnavailableView *>(shown()->content()) : nullptr, nullptr);
+}
+
+// Changing sections moves the incoming section too: it slides the last
+// 8 points in from the left, or settles from 1.02 of its size into a
+// project; under reduce motion it only fades.
+TEST(BrowserSectionTransition, TheIncomingSectionSlidesOrScalesIn)
+{
+    struct Case {
+        bool reduceMotion;
+        SidebarItem destination;
+        BrowserPipeline::Transition transition;
+    };
+    const QList<Case> cases{
+        {false, SidebarItem::favorites(), BrowserPipeline::Transition::slide},
+        {false, SidebarItem::project(QStringLiteral("Travel")), BrowserPipeline::Transition::scale},
+        {true, SidebarItem::favorites(), BrowserPipeline::Transition::fade},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.transition));
+        test::ScopedReduceMotion motion{c.reduceMotion};
+        test::BrowserFixture browser;
+        browser.addCaptures(3, QStringLiteral("Travel"));
+        browser.model->setProjects({Project{QStringLiteral("Travel"),
+                                            QUrl::fromLocalFile(browser.fixture.libraryPath() + QStringLiteral("/Travel")), 3}});
+        browser.model->setSidebarSelection(SidebarItem::allCaptures());
+        SidebarVisibility sidebar;
+        CaptureBrowserView view(*browser.model, sidebar);
+        view.resize(1000, 700);
+        view.show();
+        QApplication::processEvents();
+
+        browser.model->setSidebarSelection(c.destination);
+        auto *entrance = qobject_cast<SectionEntranceEffect *>(view.section()->graphicsEffect());
+        ASSERT_NE(entrance, nullptr) << "the incoming section does not move";
+        EXPECT_EQ(entrance->kind(), c.transition);
+        EXPECT_NEAR(entrance->opacity(), 0, 0.01);
+        const QTransform start = entrance->transform();
+        switch (c.transition) {
+        case BrowserPipeline::Transition::slide:
+            EXPECT_NEAR(start.dx(), -8, 0.01);
+            EXPECT_NEAR(start.m11(), 1, 0.001);
+            break;
+        case BrowserPipeline::Transition::scale:
+            EXPECT_NEAR(start.m11(), 1.02, 0.001);
+            EXPECT_NEAR(start.m22(), 1.02, 0.001);
+            EXPECT_NEAR(start.map(QPointF(view.section()->width() / 2.0, 0)).y(), 0, 0.01) << "anchored at the top";
+            break;
+        case BrowserPipeline::Transition::fade:
+            EXPECT_TRUE(start.isIdentity());
+            break;
+        }
+        // At rest once the column's animation has run.
+        EXPECT_TRUE(test::waitUntil([&] { return view.section()->graphicsEffect() == nullptr; }, 2000));
+    }
 }
 
 TEST_F(BrowserViewTest, DesktopSectionActionFollowsTheSynchronisation)

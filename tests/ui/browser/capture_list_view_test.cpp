@@ -61,11 +61,11 @@ TEST_F(CaptureListViewTest, SixColumnsWithPlaceholdersAndKinds)
     const QStringList titles{ "Name", "Project", "Type", "Format", "Size", "Captured" };
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(list->itemModel().headerData(column, Qt::Horizontal).toString(), titles[column]);
-    EXPECT_EQ(header->sectionSize(CaptureItemModel::nameColumn), 300);
+    // The name takes what the other columns leave, and never less than 200.
+    EXPECT_EQ(header->sectionResizeMode(CaptureItemModel::nameColumn), QHeaderView::Stretch);
+    EXPECT_GE(header->sectionSize(CaptureItemModel::nameColumn), 200);
     EXPECT_EQ(header->sectionSize(CaptureItemModel::formatColumn), 50);
     EXPECT_EQ(header->sectionResizeMode(CaptureItemModel::formatColumn), QHeaderView::Fixed);
-    header->resizeSection(CaptureItemModel::nameColumn, 50);
-    EXPECT_EQ(header->sectionSize(CaptureItemModel::nameColumn), 200);
 
     EXPECT_EQ(text(0, CaptureItemModel::nameColumn), QStringLiteral("c0"));
     EXPECT_EQ(text(0, CaptureItemModel::projectColumn), QStringLiteral("None"));

@@ -1,6 +1,7 @@
 #include "ui/inspector/inspector_test_support.h"
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
+#include "model/capture_text_limits.h"
 #include "services/metadata_store.h"
 #include "support/opened_web_pages.h"
 #include "ui/inspector/inspector_copyable_value.h"
@@ -10,6 +11,7 @@
 #include "ui/inspector/inspector_source_section.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/glimora_text_field.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -196,7 +199,7 @@ TEST(CopyableValue, LongTextIsCutInTheMiddleOnTwoLines)
 
 // ---- Source -----------------------------------------------------------------
 
-TEST(InspectorSource, TheOpenButtonNeedsAnHttpSchemeAsWritten)
+TEST(InspectorSource, TheOpenButtonNeedsAnHttpSchemeAsWrittenAndAHost)
 {
     struct Case {
         const char *stored;
@@ -210,6 +213,9 @@ TEST(InspectorSource, TheOpenButtonNeedsAnHttpSchemeAsWritten)
         { "ftp://a.example", "https://b.example", false },
         { "", "https://b.example", true },
         { "javascript:alert(1)", nullptr, false },
+        { "https:javascript:alert(1)", nullptr, false },
+        { "https:///etc/passwd", nullptr, false },
+        { "", "http:///b.example", false },
         { "", nullptr, false },
     };
     for (const Case &c : cases) {
@@ -375,6 +381,33 @@ TEST(TagEditor, AddsTrimmedTagsOnceIgnoringCaseAndRecordsThem)
     EXPECT_EQ(browser.recorded(AnalyticsEvent::tagChanged(TagAction::removed, TagVia::inspector)), 2);
 }
 
+// The field takes no more than a tag may hold and says so when a paste was
+// cut; a longer tag kept from before the limit is laid out only by its start.
+TEST(TagEditor, TagsStopAtTheirLimitAndSaySo)
+{
+    InspectorFixture browser;
+    const Capture capture = browser.make("t.png");
+    CaptureMetadata record;
+    record.tags = QStringList{ QString(1 << 20, QLatin1Char('k')) };
+    browser.model->metadata().setEntries({ { capture.id, record } });
+    TagEditor editor(*browser.model, capture);
+    editor.show();
+    ASSERT_EQ(editor.chipViews().size(), 1);
+    EXPECT_LT(editor.chipViews()[0]->sizeHint().width(), 2000);
+    EXPECT_EQ(editor.chipViews()[0]->tag().size(), 1 << 20);
+
+    QTest::mouseClick(editor.field(), Qt::LeftButton);
+    EXPECT_TRUE(editor.limitNote()->isHidden());
+    QGuiApplication::clipboard()->setText(QString(150, QLatin1Char('t')));
+    QTest::keyClick(editor.field(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.field()->text().size(), CaptureTextLimits::maximumTagLength);
+    EXPECT_FALSE(editor.limitNote()->isHidden());
+    EXPECT_EQ(editor.limitNote()->text(), "Tags can hold up to 100 characters.");
+    QTest::keyClick(editor.field(), Qt::Key_Return);
+    EXPECT_EQ(browser.model->metadata().metadataFor(capture.id).tags.value(1), QString(100, QLatin1Char('t')));
+    EXPECT_TRUE(editor.limitNote()->isHidden());
+}
+
 TEST(TagEditor, AnotherCapturesTagsReuseTheChipsInTheirOrder)
 {
     InspectorFixture browser;
@@ -392,7 +425,7 @@ TEST(TagEditor, AnotherCapturesTagsReuseTheChipsInTheirOrder)
         QStringList tags;
         for (InspectorTagChip *chip : editor.chipViews()) {
             EXPECT_EQ(chip->removeButton()->accessibleName(), "Remove tag " + chip->tag());
-            EXPECT_EQ(chip->findChild<QLabel *>()->text(), chip->tag());
+            EXPECT_EQ(chip->findChild<ElidedLabel *>()->text(), chip->tag());
             tags << chip->tag();
         }
         return tags;

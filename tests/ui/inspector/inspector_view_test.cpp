@@ -1,6 +1,7 @@
 #include "ui/inspector/inspector_view.h"
 
 #include "ui/inspector/inspector_test_support.h"
+#include "model/capture_text_limits.h"
 #include "services/metadata_store.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/inspector/inspector_action_button.h"
@@ -17,16 +18,28 @@
 #include "ui/kit_test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace glimora {
 namespace {
+
+// Where a click in a field puts the keyboard focus.
+void clickInto(QWidget *field)
+{
+    QWidget *target = field;
+    if (auto *scroll = qobject_cast<QAbstractScrollArea *>(field))
+        target = scroll->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+}
 
 using test::InspectorFixture;
 using test::recordedCount;
@@ -120,6 +133,7 @@ TEST_F(InspectorViewTest, TheWheelOverThePickersScrollsThePaneAndStoresNothing)
     QScrollBar *scroll = pane()->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0);
     for (QComboBox *picker : { pane()->details()->kindPicker(), pane()->source()->viewportPicker() }) {
+        ASSERT_FALSE(picker->hasFocus());
         const int before = scroll->value();
         test::turnWheelOver(picker);
         EXPECT_GT(scroll->value(), before) << picker->currentText().toStdString();
@@ -161,7 +175,7 @@ TEST_F(InspectorViewTest, NotesEditedWithoutLeavingTheEditorAreRecordedWhenThePa
     browser.inspect(captures[0]);
     settle();
     QPlainTextEdit *editor = pane()->notes()->editor();
-    editor->setFocus();
+    clickInto(editor);
     QTest::keyClicks(editor, QStringLiteral("hello"));
     EXPECT_EQ(browser.model->metadata().metadataFor(captures[0].id).notes, "hello");
 
@@ -183,23 +197,23 @@ TEST_F(InspectorViewTest, EachEditedFieldYieldsOneEventPerPeriod)
     QLineEdit *url = pane()->source()->urlField();
 
     // Several keystrokes in two fields, counted when the notes lose the focus.
-    url->setFocus();
+    clickInto(url);
     QTest::keyClicks(url, QStringLiteral("https://a.example"));
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     QTest::keyClicks(notes->editor(), QStringLiteral("first"));
-    url->setFocus();
+    clickInto(url);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::metadataChanged(MetadataField::sourceURL)), 1);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::added)), 1);
 
     // A later period edits, then removes.
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     QTest::keyClicks(notes->editor(), QStringLiteral(" more"));
-    url->setFocus();
+    clickInto(url);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::edited)), 1);
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     notes->editor()->selectAll();
     QTest::keyClick(notes->editor(), Qt::Key_Delete);
-    url->setFocus();
+    clickInto(url);
     EXPECT_EQ(browser.recorded(AnalyticsEvent::noteChanged(NoteAction::removed)), 1);
 
     // The kind changed and changed back records nothing; changed, once.
@@ -263,7 +277,7 @@ TEST_F(InspectorViewTest, TheNotesPlaceholderFollowsTheStoredNotesEvenWithFocus)
     browser.inspect(captures[0]);
     settle();
     InspectorNotesEditor *notes = pane()->notes();
-    notes->editor()->setFocus();
+    clickInto(notes->editor());
     EXPECT_TRUE(notes->isPlaceholderShown());
     EXPECT_EQ(notes->placeholder()->text(), "Add notes…");
     QTest::keyClicks(notes->editor(), QStringLiteral("x"));
@@ -271,6 +285,50 @@ TEST_F(InspectorViewTest, TheNotesPlaceholderFollowsTheStoredNotesEvenWithFocus)
     QTest::keyClick(notes->editor(), Qt::Key_Backspace);
     EXPECT_TRUE(notes->isPlaceholderShown());
     EXPECT_EQ(browser.model->metadata().metadataFor(captures[0].id).notes, "");
+}
+
+// Notes are laid out by their start until the user clicks into them, so a
+// capture with notes of any length is selected at once; the whole text moves
+// in for editing, and what a paste brings past the limit is left out with a
+// line that says so.
+TEST_F(InspectorViewTest, LongNotesShowTheirStartUntilClickedAndPastesStopAtTheLimit)
+{
+    // Kept from before notes had a limit: one line with nowhere to break.
+    const QString kept(300'000, QLatin1Char('n'));
+    CaptureMetadata record;
+    record.notes = kept;
+    browser.model->metadata().setEntries({ { captures[1].id, record } });
+    browser.inspect(captures[1]);
+    settle();
+    InspectorNotesEditor *notes = pane()->notes();
+    EXPECT_TRUE(notes->isShowingStart());
+    EXPECT_LE(notes->editor()->toPlainText().size(), InspectorNotesEditor::shownAtOnce + 1);
+    EXPECT_EQ(notes->text(), kept);
+    EXPECT_FALSE(notes->isPlaceholderShown());
+
+    QTest::mouseClick(notes->editor()->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(notes->isShowingStart());
+    EXPECT_EQ(notes->editor()->toPlainText(), kept);
+    EXPECT_EQ(browser.model->metadata().metadataFor(captures[1].id).notes, kept);
+
+    browser.inspect(captures[2]);
+    settle();
+    notes = pane()->notes();
+    QTest::mouseClick(notes->editor()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(notes->editor(), QStringLiteral("ab"));
+    QTest::keyClick(notes->editor(), Qt::Key_Left);
+    EXPECT_TRUE(notes->limitNote()->isHidden());
+    QGuiApplication::clipboard()->setText(QStringLiteral("p ").repeated(75'000));
+    QTest::keyClick(notes->editor(), Qt::Key_V, Qt::ControlModifier);
+    const QString stored = browser.model->metadata().metadataFor(captures[2].id).notes;
+    EXPECT_EQ(stored.size(), CaptureTextLimits::maximumNotesLength);
+    // Cut from the pasted text, not from what the notes held around it.
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("ap ")));
+    EXPECT_TRUE(stored.endsWith(QStringLiteral(" b")));
+    EXPECT_FALSE(notes->limitNote()->isHidden());
+    EXPECT_EQ(notes->limitNote()->text(), "Notes can hold up to 100,000 characters. The rest was left out.");
+    QTest::keyClicks(notes->editor(), QStringLiteral("x"));
+    EXPECT_EQ(browser.model->metadata().metadataFor(captures[2].id).notes, stored);
 }
 
 TEST_F(InspectorViewTest, TheFavouriteStarFlipsAndShowsTheNewState)

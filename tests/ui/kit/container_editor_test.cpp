@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -163,14 +164,14 @@ TEST(ContainerNameField, FocusBorderAndInlineError)
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    other->setFocus();
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
     EXPECT_FALSE(field->errorRow()->isVisible());
     EXPECT_EQ(field->textField()->borderColor(), Palette::border().light());
     QSignalSpy focusChanges(field, &ContainerNameField::focusedChanged);
     field->setFocused(true);
     EXPECT_TRUE(field->isFocused());
     EXPECT_EQ(field->textField()->borderColor(), withOpacity(Palette::accent().light(), 0.7));
-    other->setFocus();
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->rect().center());
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(field->textField()->borderColor(), Palette::border().light());
     EXPECT_EQ(focusChanges.count(), 2);

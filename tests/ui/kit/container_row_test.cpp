@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace glimora;
@@ -184,6 +185,10 @@ TEST(ContainerOverviewTest, ViewModeChoosesGridWidthsOrRows)
     EXPECT_EQ(overview.grid()->minimumCardWidth(), 206);
     overview.setViewMode(LibraryViewMode::list);
     EXPECT_EQ(overview.grid(), nullptr);
+    // Rows are made for the part of the list in view.
+    overview.resize(600, 400);
+    overview.show();
+    QApplication::processEvents();
     ASSERT_EQ(overview.rows().size(), 3);
     EXPECT_EQ(overview.rows()[2]->objectName(), QStringLiteral("2"));
     overview.setItems(0);

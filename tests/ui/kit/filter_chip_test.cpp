@@ -2,6 +2,7 @@
 #include "ui/kit/filter_chip.h"
 #include "ui/kit/system_colors.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,7 +29,10 @@ TEST(FilterChip, ClickRunsTheActionAndLeavesTheSelectionToTheCaller)
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(chip.isSelected());
 
-    chip.setFocus();
+    // The window gives its only control the focus.
+    chip.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chip));
+    ASSERT_EQ(QApplication::focusWidget(), &chip);
     QTest::keyClick(&chip, Qt::Key_Space);
     EXPECT_EQ(runs, 2);
     EXPECT_FALSE(chip.isSelected());

@@ -79,8 +79,16 @@ TEST(FlowLayout, ReportsHeightForWidthAndPlacesItemsAtTheirIdealSize)
     layout->setGeometry(QRect(10, 5, 120, 200));
     EXPECT_EQ(first->geometry(), QRect(10, 5, 50, 20));
     EXPECT_EQ(tall->geometry(), QRect(66, 5, 60, 30)); // shares the line's top edge
-    EXPECT_EQ(wide->geometry(), QRect(10, 41, 200, 20)); // full width, past the bounds
+    EXPECT_EQ(wide->geometry(), QRect(10, 41, 120, 20)); // too wide for a line: takes the line
     EXPECT_EQ(last->geometry(), QRect(10, 67, 40, 20));
+
+    // One that cannot shrink keeps its width, past the bounds; the layout's
+    // minimum is the widest item's own.
+    wide->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->invalidate();
+    layout->setGeometry(QRect(10, 5, 120, 200));
+    EXPECT_EQ(wide->geometry(), QRect(10, 41, 200, 20));
+    EXPECT_EQ(layout->minimumSize().width(), 200);
 
     // A hidden item takes no place, not even spacing; indices still count it.
     host.show();

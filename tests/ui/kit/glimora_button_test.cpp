@@ -1,8 +1,10 @@
 #include "ui/kit_test_support.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/system_colors.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -111,14 +113,43 @@ TEST_F(GlimoraButtonTest, HoverFollowsThePointerAndStaysWhileDisabled)
     EXPECT_EQ(button->fillColor(), Palette::accent().light());
 }
 
-TEST_F(GlimoraButtonTest, KeyboardActivatesAFocusedButton)
+TEST_F(GlimoraButtonTest, TabFocusesAButtonWithARingAndSpaceOrReturnPressesIt)
 {
-    GlimoraButton button(QStringLiteral("Save"), { Kind::primary, 32 });
-    button.show();
-    button.setFocus();
-    QSignalSpy clicks(&button, &QAbstractButton::clicked);
-    QTest::keyClick(&button, Qt::Key_Space);
-    EXPECT_EQ(clicks.count(), 1);
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(12, 12, 12, 12);
+    auto *first = new QLineEdit;
+    auto *button = new GlimoraButton(QStringLiteral("Save"), { Kind::primary, 32 });
+    layout->addWidget(first);
+    layout->addWidget(button);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const QImage before = window.grab().toImage();
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    // The ring lies just outside the pill, so the pill looks as before.
+    const QImage focused = window.grab().toImage();
+    const QPoint outside = button->geometry().topLeft() + QPoint(button->width() / 2, -2);
+    EXPECT_NE(focused.pixel(outside), before.pixel(outside));
+    const QPoint inside = button->geometry().center() + QPoint(button->width() / 2 - 4, 0);
+    EXPECT_EQ(focused.pixel(inside), before.pixel(inside));
+
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks.count(), 3);
+
+    // A click presses the button but leaves the focus where it was.
+    QTest::keyClick(button, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_EQ(clicks.count(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_FALSE(FocusRing::of(button)->isVisible());
 }
 
 TEST_F(GlimoraButtonTest, StretchesAcrossItsContainerAndTakesClicksOnlyInsideThePill)

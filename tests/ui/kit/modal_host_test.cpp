@@ -112,7 +112,7 @@ TEST(ModalHost, WithoutCallbacksTheBackdropAndEscDoNothing)
     EXPECT_TRUE(w.host->modalContainer()->isVisible());
 }
 
-TEST(ModalHost, EscCancelsWithNothingFocusedOnEveryShow)
+TEST(ModalHost, EscCancelsWithNothingFocusedOnEveryShowAndTheFocusComesBack)
 {
     test::ScopedReduceMotion reduced(true);
     ModalWindow w;
@@ -121,8 +121,8 @@ TEST(ModalHost, EscCancelsWithNothingFocusedOnEveryShow)
         w.host->setPresented(false);
     });
     for (int show = 1; show <= 2; ++show) {
-        // Focus sits in the content before the modal comes.
-        w.button->setFocus();
+        // Focus sits in the content before the modal comes: the window gave
+        // it to its first control, and the closed modal gives it back.
         ASSERT_EQ(QApplication::focusWidget(), w.button);
         w.host->setPresented(true);
         EXPECT_TRUE(w.host->isModalFocused());
@@ -131,6 +131,7 @@ TEST(ModalHost, EscCancelsWithNothingFocusedOnEveryShow)
         EXPECT_EQ(w.cancels, show);
         EXPECT_FALSE(w.host->isPresented());
         EXPECT_FALSE(w.host->isModalFocused());
+        EXPECT_EQ(QApplication::focusWidget(), w.button);
     }
     // Esc with the modal gone reaches nothing.
     w.key(Qt::Key_Escape);

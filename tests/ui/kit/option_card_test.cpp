@@ -2,6 +2,7 @@
 #include "ui/kit/option_card.h"
 #include "ui/kit/system_colors.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -76,7 +77,10 @@ TEST(OptionCard, TheWholeOutlineIsClickable)
     QTest::mouseClick(card.get(), Qt::LeftButton, {}, QPoint(1, 1)); // outside the rounded corner
     EXPECT_EQ(selects.count(), 5);
 
-    card->setFocus();
+    // The window gives its only control the focus.
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card.get()));
+    ASSERT_EQ(QApplication::focusWidget(), card.get());
     QTest::keyClick(card.get(), Qt::Key_Space);
     EXPECT_EQ(selects.count(), 6);
 }

@@ -18,7 +18,7 @@
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/photo_stack_illustration.h"
 #include "ui/onboarding/suggested_folder_card.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 
 #include <QAccessible>
 #include <QScrollArea>
@@ -116,7 +116,6 @@ TEST(OnboardingView, ReturnOpensTheChooserAndAChoiceOpensTheLibrary)
     view.show();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-    view.setFocus();
 
     // Cancelled: nothing changes.
     fixture.picker().willCancel();

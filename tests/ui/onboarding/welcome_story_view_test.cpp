@@ -12,13 +12,16 @@
 #include "ui/kit_test_support.h"
 #include "ui/onboarding/story_artwork.h"
 #include "ui/onboarding/story_chip_row.h"
+#include "ui/onboarding/story_pages.h"
 #include "ui/onboarding/story_continue_button.h"
 #include "ui/onboarding/story_skip_button.h"
 #include "ui/onboarding/story_progress_dots.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/onboarding/welcome_story_view.h"
 
+#include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,7 +56,8 @@ struct ShownStory {
         view->show();
         view->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
-        view->setFocus();
+        // The screen takes the focus itself when it is shown.
+        EXPECT_EQ(QApplication::focusWidget(), view.get());
     }
     static std::unique_ptr<Model> prepare(LibraryFixture &fixture)
     {
@@ -117,6 +121,50 @@ TEST(WelcomeStoryView, ShowsThePagesTextsChipsAndDots)
     EXPECT_FALSE(view.backButton()->isVisible());
     EXPECT_FALSE(view.backButton()->isEnabled());
     EXPECT_EQ(view.artwork()->step(), 0);
+}
+
+TEST(WelcomeStoryView, TheChipsWordingIsThePagesOwn)
+{
+    // The third page says "on your computer"; its chip says the same.
+    const StoryPage page = storyPages().at(2);
+    EXPECT_EQ(page.chips.at(0).label, QStringLiteral("On your computer"));
+    EXPECT_TRUE(page.message.contains(page.chips.at(0).label, Qt::CaseInsensitive)) << page.message.toStdString();
+}
+
+TEST(WelcomeStoryView, ALongTitleShrinksThenWrapsButIsNeverCut)
+{
+    const qreal width = 660;
+    const auto pixelSize = [](const WelcomeStoryView::TitleFit &fit) { return fit.font.pixelSize(); };
+    // Fits at full size: unchanged.
+    const auto fits = WelcomeStoryView::fitTitle(QStringLiteral("Your files stay yours."), width, 48);
+    EXPECT_EQ(pixelSize(fits), 40);
+    EXPECT_EQ(fits.height, 48);
+    // A little too long: smaller, still on the frame's one line.
+    // Cut to what three quarters of the size holds, whatever the font.
+    QString longer = QStringLiteral("Alles, was Sie aufnehmen. An einem Ort.");
+    QFont smallest = fits.font;
+    smallest.setPixelSize(30);
+    while (QFontMetricsF(smallest).horizontalAdvance(longer) > width - 1)
+        longer.chop(1);
+    ASSERT_GT(QFontMetricsF(fits.font).horizontalAdvance(longer), width);
+    const auto shrunk = WelcomeStoryView::fitTitle(longer, width, 48);
+    EXPECT_LT(pixelSize(shrunk), 40);
+    EXPECT_GE(pixelSize(shrunk), 30);
+    EXPECT_EQ(shrunk.height, 48);
+    EXPECT_LE(QFontMetricsF(shrunk.font).horizontalAdvance(longer), width);
+    // Far too long for one line even at three quarters: a second line, the
+    // frame growing to hold it.
+    const QString longest = QStringLiteral("Alles, was Sie aufnehmen, sicher und geordnet an einem einzigen Ort.");
+    const auto wrapped = WelcomeStoryView::fitTitle(longest, width, 48);
+    EXPECT_EQ(pixelSize(wrapped), 30);
+    EXPECT_GE(wrapped.height, 2 * QFontMetricsF(wrapped.font).lineSpacing() - 1);
+
+    // Shown whole on the screen, in a language whose title is long.
+    LibraryFixture fixture;
+    ShownStory story(fixture, 1);
+    story.view->resize(900, 700);
+    const QString title = story.view->titleLabel()->accessibleName();
+    EXPECT_EQ(story.view->titleLabel()->text().simplified(), title);
 }
 
 TEST(WelcomeStoryView, ReturnAndRightGoOnLeftAndCtrlBracketGoBack)
@@ -227,8 +275,8 @@ TEST(WelcomeStoryView, SettingsOverTheStoryTakeTheKeys)
     EXPECT_EQ(model->onboardingStage(), Stage::story(1));
     EXPECT_EQ(test::recordedCount(*model, skipped) - skippedBefore, 0);
 
-    // With the panel gone the keys work again.
-    story->setFocus();
+    // With the panel gone the focus is back on the story and its keys work.
+    EXPECT_EQ(QApplication::focusWidget(), story);
     QTest::keyClick(story, Qt::Key_Right);
     EXPECT_EQ(model->onboardingStage(), Stage::story(2));
 }

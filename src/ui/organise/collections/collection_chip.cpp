@@ -3,9 +3,12 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
+#include "ui/kit/return_presses_button.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QFontMetricsF>
@@ -25,19 +28,18 @@ public:
         setText(name);
         setFont(kitFont(CollectionChip::nameSize));
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(this, 4);
+        pressOnReturn(this);
         setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
-    QSize sizeHint() const override
+    QSize sizeHint() const override { return sizeFor(QFontMetricsF(font()).horizontalAdvance(text())); }
+    // A long name is cut short: the detail and the remove button stay.
+    QSize minimumSizeHint() const override
     {
-        qreal width = QFontMetricsF(font()).horizontalAdvance(text());
-        qreal height = QFontMetricsF(font()).height();
-        if (detail_) {
-            const QFontMetricsF metrics(kitFont(CollectionChip::detailSize));
-            width += CollectionChip::spacing + metrics.horizontalAdvance(*detail_);
-            height = std::max(height, metrics.height());
-        }
-        return QSize(int(std::ceil(width)), int(std::ceil(height)));
+        const QFontMetricsF metrics(font());
+        return sizeFor(std::min(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(text().left(1) + QChar(0x2026))));
     }
 
 protected:
@@ -45,16 +47,36 @@ protected:
     {
         QPainter painter(this);
         const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-        const qreal nameWidth = QFontMetricsF(font()).horizontalAdvance(text());
+        const QFontMetricsF metrics(font());
+        const qreal detailRoom = detail_ ? CollectionChip::spacing + detailWidth() : 0;
+        const QString name = elidedText(metrics, text(), Qt::ElideRight, std::max<qreal>(0, width() - detailRoom), painter);
+        const qreal nameWidth = metrics.horizontalAdvance(name);
         painter.setFont(font());
         painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-        painter.drawText(QRectF(0, 0, nameWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        painter.drawText(QRectF(0, 0, nameWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, name);
         if (detail_) {
             painter.setFont(kitFont(CollectionChip::detailSize));
             painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
             painter.drawText(QRectF(nameWidth + CollectionChip::spacing, 0, width(), height()),
                              Qt::AlignLeft | Qt::AlignVCenter, *detail_);
         }
+    }
+
+private:
+    qreal detailWidth() const
+    {
+        return detail_ ? QFontMetricsF(kitFont(CollectionChip::detailSize)).horizontalAdvance(*detail_) : 0;
+    }
+
+    QSize sizeFor(qreal nameWidth) const
+    {
+        qreal width = nameWidth;
+        qreal height = QFontMetricsF(font()).height();
+        if (detail_) {
+            width += CollectionChip::spacing + detailWidth();
+            height = std::max(height, QFontMetricsF(kitFont(CollectionChip::detailSize)).height());
+        }
+        return QSize(int(std::ceil(width)), int(std::ceil(height)));
     }
 
 private:
@@ -67,6 +89,8 @@ public:
     ChipRemoveButton()
     {
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(this, 0, FocusRing::Shape::ellipse);
+        pressOnReturn(this);
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -93,9 +117,9 @@ CollectionChip::CollectionChip(const QString &name, const std::optional<QString>
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
     layout->setSpacing(spacing);
-    layout->addWidget(open_, 0, Qt::AlignVCenter);
+    layout->addWidget(open_, 1, Qt::AlignVCenter);
     layout->addWidget(remove_, 0, Qt::AlignVCenter);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     open_->setToolTip(plainToolTip(localize(QStringLiteral("Open “%@”"), {name})));
     open_->setAccessibleName(detail ? name + QLatin1Char(' ') + *detail : name);

@@ -28,7 +28,8 @@ CollectionsInspectorSection::CollectionsInspectorSection(LibraryViewModel &libra
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    column->addWidget(new InspectorSectionHeader(localize(QStringLiteral("Collections")), QStringLiteral("square.stack")));
+    header_ = new InspectorSectionHeader(localize(QStringLiteral("Collections")), QStringLiteral("square.stack"));
+    column->addWidget(header_);
 
     chipArea_ = new QWidget;
     chipFlow_ = new FlowLayout(chipSpacing, chipArea_);
@@ -36,7 +37,7 @@ CollectionsInspectorSection::CollectionsInspectorSection(LibraryViewModel &libra
     column->addWidget(chipArea_);
 
     addButton_ = new SidebarAddButton(PhosphorIcon::plus, localize(QStringLiteral("Add to Collection")),
-                                      QStringLiteral("Add to Collection"), false, [this] { showPopover(); });
+                                      localize(QStringLiteral("Add to Collection")), false, [this] { showPopover(); });
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->addWidget(addButton_);
@@ -45,6 +46,16 @@ CollectionsInspectorSection::CollectionsInspectorSection(LibraryViewModel &libra
 
     connect(&library_.collectionStore(), &CollectionStore::collectionsChanged, this, &CollectionsInspectorSection::refresh);
     refresh();
+}
+
+void CollectionsInspectorSection::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        header_->setTitle(localize(QStringLiteral("Collections")));
+        addButton_->setText(localize(QStringLiteral("Add to Collection")));
+        addButton_->setHelp(localize(QStringLiteral("Add to Collection")));
+    }
 }
 
 void CollectionsInspectorSection::setCaptureIds(const QStringList &ids)

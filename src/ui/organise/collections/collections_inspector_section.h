@@ -13,6 +13,8 @@ class QLabel;
 
 namespace glimora {
 
+class InspectorSectionHeader;
+
 class AddToCollectionPopover;
 class CollectionChip;
 class FlowLayout;
@@ -58,6 +60,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct ChipContent {
@@ -74,6 +77,7 @@ private:
 
     LibraryViewModel &library_;
     QStringList captureIDs_;
+    InspectorSectionHeader *header_;
     QWidget *chipArea_;
     FlowLayout *chipFlow_;
     QList<ChipContent> chipContent_;

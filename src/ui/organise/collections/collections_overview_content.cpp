@@ -6,6 +6,7 @@
 #include "model/container_icon.h"
 #include "services/collection_store.h"
 #include "ui/browser/content_unavailable_view.h"
+#include "ui/browser/menu_title.h"
 #include "ui/kit/container_card.h"
 #include "ui/kit/container_overview.h"
 #include "ui/kit/container_row.h"
@@ -16,19 +17,6 @@
 #include <QVBoxLayout>
 
 namespace glimora {
-
-namespace {
-
-QList<QUuid> idsOf(const QList<CaptureCollection> &collections)
-{
-    QList<QUuid> ids;
-    ids.reserve(collections.size());
-    for (const CaptureCollection &collection : collections)
-        ids.append(collection.id);
-    return ids;
-}
-
-} // namespace
 
 CollectionsOverviewContent::CollectionsOverviewContent(LibraryViewModel &library, QWidget *parent)
     : QWidget(parent), library_(library), captures_(library)
@@ -85,25 +73,21 @@ void CollectionsOverviewContent::setContent(const QString &search, LibraryViewMo
         return;
     }
     empty_->hide();
-    const bool sameShape = overview_ && viewMode == viewMode_ && transition == transition_ && idsOf(kept) == idsOf(items_);
-    if (!sameShape || (viewMode == LibraryViewMode::list && (capturesChanged || kept != items_))) {
-        items_ = kept;
-        viewMode_ = viewMode;
-        transition_ = transition;
-        rebuildOverview();
+    if (overview_ && viewMode == viewMode_ && transition == transition_) {
+        // In place: cards and rows in view show their collections again,
+        // following them where they moved; the scroll position, hover and
+        // focus stay.
+        if (kept != items_ || capturesChanged) {
+            items_ = kept;
+            overview_->setItems(int(items_.size()));
+        }
+        applyDimming();
         return;
     }
-    // The same cards in the same places: only those whose collection or
-    // captures changed are rebound.
-    for (int index = 0; index < items_.size(); ++index) {
-        const bool changed = !(kept[index] == items_[index]);
-        items_[index] = kept[index];
-        if (!changed && !capturesChanged)
-            continue;
-        if (ContainerCard *card = cardAt(index))
-            rebindCard(card, index);
-    }
-    applyDimming();
+    items_ = kept;
+    viewMode_ = viewMode;
+    transition_ = transition;
+    rebuildOverview();
 }
 
 void CollectionsOverviewContent::rebuildOverview()
@@ -112,8 +96,9 @@ void CollectionsOverviewContent::rebuildOverview()
     overview_ = new ContainerOverview(
         int(items_.size()), viewMode_, [this](int index) { return makeCard(index); },
         [this](int index) { return makeRow(index); });
-    if (OverviewGrid *grid = overview_->grid())
-        grid->setCardRebinder([this](QWidget *card, int index) { return rebindCard(card, index); });
+    overview_->setRebinders([this](QWidget *card, int index) { return rebindCard(card, index); },
+                            [this](QWidget *row, int index) { return rebindRow(row, index); });
+    overview_->setItemKey([this](int index) { return cardKey(items_[index].id); });
     layout()->addWidget(overview_);
     overview_->show();
 }
@@ -152,7 +137,7 @@ void CollectionsOverviewContent::buildMenu(QMenu &menu, int index) const
     const QUuid id = collection.id;
     QObject::connect(menu.addAction(localize(QStringLiteral("Open"))), &QAction::triggered, &menu,
                      [library, id] { library->setSidebarSelection(SidebarItem::collection(id)); });
-    QObject::connect(menu.addAction(localize(QStringLiteral("Edit Icon & Color…"))), &QAction::triggered, &menu,
+    QObject::connect(menu.addAction(plainMenuTitle(localize(QStringLiteral("Edit Icon & Color…")))), &QAction::triggered, &menu,
                      [library, collection] { library->setActiveModal(LibraryViewModel::Modal::renameCollection(collection)); });
     menu.addSeparator();
     QAction *remove = menu.addAction(localize(QStringLiteral("Delete Collection…")));
@@ -165,6 +150,7 @@ QWidget *CollectionsOverviewContent::makeCard(int index)
     auto *card = new ContainerCard(QString(), PhosphorIcon::bookmarkSimple, QColor(), {}, {}, QString(), std::nullopt,
                                    false, nullptr, nullptr);
     card->setClock(&library_.clock());
+    card->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     rebindCard(card, index);
     connect(card, &QAbstractButton::clicked, this, [this, card] {
         const int shown = card->property("collectionIndex").toInt();
@@ -194,18 +180,33 @@ bool CollectionsOverviewContent::rebindCard(QWidget *widget, int index)
 
 QWidget *CollectionsOverviewContent::makeRow(int index)
 {
+    auto *row = new ContainerRow(QString(), PhosphorIcon::bookmarkSimple, QColor(), {}, std::nullopt, nullptr);
+    row->setClock(&library_.clock());
+    rebindRow(row, index);
+    connect(row, &QAbstractButton::clicked, this, [this, row] {
+        const int shown = row->property("collectionIndex").toInt();
+        if (shown >= 0 && shown < items_.size())
+            open(items_[shown].id);
+    });
+    return row;
+}
+
+bool CollectionsOverviewContent::rebindRow(QWidget *widget, int index)
+{
+    auto *row = qobject_cast<ContainerRow *>(widget);
+    if (!row || index < 0 || index >= items_.size())
+        return false;
     const CaptureCollection &collection = items_[index];
     const CollectionCaptures::Content content = captures_.content(collection, 0);
     const QUuid id = collection.id;
     LibraryViewModel *library = &library_;
-    auto *row = new ContainerRow(
-        collection.name, phosphorIcon(collection.appearance.icon), accentColor(collection.appearance.color).resolved(),
-        content.summary,
-        ContainerRow::DropAction([library, id](const QStringList &captureIDs) { return library->addCapturesToCollection(captureIDs, id); }),
-        [this, index](QMenu &menu) { buildMenu(menu, index); });
-    row->setClock(&library_.clock());
-    connect(row, &QAbstractButton::clicked, this, [this, id] { open(id); });
-    return row;
+    row->rebind(collection.name, phosphorIcon(collection.appearance.icon), accentColor(collection.appearance.color).resolved(),
+                content.summary,
+                ContainerRow::DropAction([library, id](const QStringList &captureIDs) { return library->addCapturesToCollection(captureIDs, id); }),
+                [this, row](QMenu &menu) { buildMenu(menu, row->property("collectionIndex").toInt()); });
+    row->setProperty("collectionIndex", index);
+    row->setLibrarySize(CaptureDrop::librarySizeOf(library_));
+    return true;
 }
 
 } // namespace glimora

@@ -62,6 +62,7 @@ private:
     QWidget *makeCard(int index);
     bool rebindCard(QWidget *card, int index);
     QWidget *makeRow(int index);
+    bool rebindRow(QWidget *row, int index);
     void open(const QUuid &id) const;
     bool isDimmed(const QUuid &id) const;
     void applyDimming();

@@ -4,6 +4,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/vector/phosphor_image.h"
 
 #include <QAccessible>
@@ -170,7 +171,7 @@ void PopoverRow::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     const QFontMetricsF metrics(font());
-    const QString shown = metrics.elidedText(text(), Qt::ElideRight, std::max<qreal>(0, titleRight - titleLeft));
+    const QString shown = elidedText(metrics, text(), Qt::ElideRight, std::max<qreal>(0, titleRight - titleLeft), painter);
     painter.drawText(QRectF(titleLeft, content.top(), std::max<qreal>(0, titleRight - titleLeft), content.height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

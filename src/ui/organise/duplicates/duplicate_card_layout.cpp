@@ -1,9 +1,11 @@
 #include "ui/organise/duplicates/duplicate_card_layout.h"
 
+#include "foundation/localization.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +39,74 @@ QFont DuplicateCardLayout::detailFont()
 QFont DuplicateCardLayout::badgeFont()
 {
     return kitFont(10, QFont::DemiBold);
+}
+
+qreal DuplicateCardLayout::locationLineHeight()
+{
+    // Measured once per language: the localised parts of the text (its
+    // source, a relative time) are what a fallback font may draw.
+    static QString measured;
+    static qreal height = 0;
+    const QString sample = QStringLiteral("Ag ") + localize(QStringLiteral("Unknown source")) + QLatin1Char(' ')
+                           + localize(QStringLiteral("Desktop Screenshots"));
+    if (sample != measured) {
+        QTextLayout layout(sample, detailFont());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLeadingIncluded(true);
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        height = std::max(QFontMetricsF(detailFont()).lineSpacing(), line.height());
+        measured = sample;
+    }
+    return height;
+}
+
+DuplicateCardLayout::ActionWidths DuplicateCardLayout::actionWidths()
+{
+    const GlimoraButtonStyle plain{GlimoraButtonStyle::Kind::secondary, actionHeight};
+    const GlimoraButtonStyle filled{GlimoraButtonStyle::Kind::primary, actionHeight};
+    return {GlimoraButton::sizeHint(localize(QStringLiteral("Open")), plain).width(),
+            GlimoraButton::sizeHint(localize(QStringLiteral("Reveal")), plain).width(),
+            GlimoraButton::sizeHint(localize(QStringLiteral("Keep This")), plain).width(),
+            GlimoraButton::sizeHint(localize(QStringLiteral("Keeping")), filled).width()};
+}
+
+namespace {
+
+// The row (0 or more) each button starts on, and its left edge: buttons
+// follow each other from the left, the keep button at the right end of its
+// row, each on the next row where it would touch the one before.
+struct ActionPlacement {
+    int row[3] = {0, 0, 0};
+    int left[3] = {0, 0, 0};
+    int rows = 1;
+};
+
+ActionPlacement placeActions(int width, const DuplicateCardLayout::ActionWidths &widths, bool kept)
+{
+    const int spacing = int(DuplicateCardLayout::actionSpacing);
+    ActionPlacement placement;
+    placement.left[1] = widths.open + spacing;
+    if (placement.left[1] + widths.reveal > width) {
+        placement.row[1] = 1;
+        placement.left[1] = 0;
+    }
+    // Whether kept or not, the keep button takes the room of the wider
+    // label, so choosing a copy never moves the buttons.
+    const int keepRoom = std::max(widths.keep, widths.keeping);
+    const int revealRight = placement.left[1] + widths.reveal;
+    placement.row[2] = revealRight + spacing + keepRoom > width ? placement.row[1] + 1 : placement.row[1];
+    placement.left[2] = width - (kept ? widths.keeping : widths.keep);
+    placement.rows = placement.row[2] + 1;
+    return placement;
+}
+
+} // namespace
+
+int DuplicateCardLayout::actionRowCount(qreal width, const ActionWidths &widths)
+{
+    return placeActions(int(width), widths, false).rows;
 }
 
 qreal DuplicateCardLayout::maximumWidth(int copies)
@@ -85,8 +155,10 @@ DuplicateCardLayout::DuplicateCardLayout(qreal width, int copies, qreal statusHe
     headerHeight = 2 * headerVerticalPadding + QFontMetricsF(titleFont()).height();
     pictureHeight = (column - 2 * tilePadding) / pictureAspect;
     const qreal info = QFontMetricsF(nameFont()).height() + infoSpacing + QFontMetricsF(detailFont()).height()
-                       + infoSpacing + locationLines * QFontMetricsF(detailFont()).lineSpacing();
-    tileHeight = std::ceil(2 * tilePadding + pictureHeight + tileSpacing + info + tileSpacing + actionHeight);
+                       + infoSpacing + locationLines * locationLineHeight();
+    actionRows = actionRowCount(column - 2 * tilePadding, actionWidths());
+    const qreal actions = actionRows * actionHeight + (actionRows - 1) * actionSpacing;
+    tileHeight = std::ceil(2 * tilePadding + pictureHeight + tileSpacing + info + tileSpacing + actions);
     footerHeight = std::ceil(2 * headerVerticalPadding + std::max(trashButtonHeight, statusHeight));
     const int rows = (copies + columns - 1) / columns;
     const qreal grid = rows * tileHeight + std::max(0, rows - 1) * rowSpacing;
@@ -151,12 +223,22 @@ QRectF DuplicateCardLayout::folderRect() const
 QRectF DuplicateCardLayout::locationRect() const
 {
     const qreal top = folderRect().bottom() + infoSpacing;
-    return QRectF(tilePadding, top, column - 2 * tilePadding, locationLines * QFontMetricsF(detailFont()).lineSpacing());
+    return QRectF(tilePadding, top, column - 2 * tilePadding, locationLines * locationLineHeight());
 }
 
-QRectF DuplicateCardLayout::actionRowRect() const
+DuplicateCardLayout::ActionFrames DuplicateCardLayout::actionFrames(const ActionWidths &widths, bool kept) const
 {
-    return QRectF(tilePadding, tileHeight - tilePadding - actionHeight, column - 2 * tilePadding, actionHeight);
+    // The buttons lie on whole points, as widgets would.
+    const int left = int(std::floor(tilePadding));
+    const int width = int(std::ceil(column - 2 * tilePadding));
+    const int height = int(actionHeight);
+    const int step = int(actionHeight + actionSpacing);
+    const int top = int(std::floor(tileHeight - tilePadding - actionRows * actionHeight - (actionRows - 1) * actionSpacing));
+    const ActionPlacement placement = placeActions(width, widths, kept);
+    const auto frame = [&](int index, int buttonWidth) {
+        return QRect(left + placement.left[index], top + placement.row[index] * step, buttonWidth, height);
+    };
+    return {frame(0, widths.open), frame(1, widths.reveal), frame(2, kept ? widths.keeping : widths.keep)};
 }
 
 } // namespace glimora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -14,7 +15,9 @@ namespace glimora {
 // A card is a header, a divider, the copies in an adaptive grid (columns of
 // 230 to 300, 12 apart, centred), a divider and a footer. Every tile of a
 // card has the same height: the location line always has room for its two
-// lines, so rows of tiles line up whatever their texts.
+// lines, so rows of tiles line up whatever their texts. A tile's buttons
+// (Open and Reveal from the left, Keep This at the right) never overlap:
+// where a language's labels do not fit one row, they take two.
 struct DuplicateCardLayout {
     static constexpr qreal listPadding = 24;
     static constexpr qreal cardSpacing = 14;
@@ -49,6 +52,21 @@ struct DuplicateCardLayout {
     static QFont nameFont();
     static QFont detailFont();
     static QFont badgeFont();
+    // The height of a line of the location text, in the tallest of the fonts
+    // that draw it in the current language (a fallback font draws Japanese,
+    // Chinese and Korean words, with taller lines than the interface font).
+    static qreal locationLineHeight();
+
+    // The widths of a tile's buttons, measured in the current language.
+    struct ActionWidths {
+        int open = 0;
+        int reveal = 0;
+        int keep = 0;     // "Keep This"
+        int keeping = 0;  // the chosen copy's "Keeping"
+    };
+    static ActionWidths actionWidths();
+    // How many rows the buttons take in a row `width` wide.
+    static int actionRowCount(qreal width, const ActionWidths &widths);
 
     // 300 × k + 12 × (k − 1) + 32 with k the copies clamped to 1…3.
     static qreal maximumWidth(int copies);
@@ -72,6 +90,7 @@ struct DuplicateCardLayout {
     qreal column;
     qreal headerHeight;
     qreal tileHeight;
+    int actionRows;
     qreal pictureHeight;
     qreal footerHeight;
     qreal height;
@@ -88,7 +107,14 @@ struct DuplicateCardLayout {
     QRectF nameRect() const;
     QRectF folderRect() const;
     QRectF locationRect() const;
-    QRectF actionRowRect() const;
+    // The frames of a tile's Open, Reveal and Keep buttons (the last as wide
+    // as "Keeping" when `kept`), on whole points, relative to the tile.
+    struct ActionFrames {
+        QRect open;
+        QRect reveal;
+        QRect keep;
+    };
+    ActionFrames actionFrames(const ActionWidths &widths, bool kept) const;
 };
 
 } // namespace glimora

@@ -6,6 +6,7 @@
 #include "foundation/palette.h"
 #include "library/library_view_model.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/hover_button.h"
 #include "ui/kit/elided_line_cache.h"
@@ -19,6 +20,7 @@
 #include "ui/kit/thumbnail_loader.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/system_symbol.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -98,6 +100,7 @@ public:
     {
         setCursor(Qt::ArrowCursor);
         setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(this, 6);
         setFixedSize(int(DuplicateCardLayout::menuWidth), int(DuplicateCardLayout::menuHeight));
     }
 
@@ -283,10 +286,7 @@ DuplicateGroupCard::Tile &DuplicateGroupCard::tileAt(int copy)
 
 void DuplicateGroupCard::measureButtons()
 {
-    openWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Open")), tileButtonStyle(false)).width();
-    revealWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Reveal")), tileButtonStyle(false)).width();
-    keepWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keep This")), tileButtonStyle(false)).width();
-    keepingWidth_ = GlimoraButton::sizeHint(localize(QStringLiteral("Keeping")), tileButtonStyle(true)).width();
+    actionWidths_ = DuplicateCardLayout::actionWidths();
 }
 
 void DuplicateGroupCard::runTileButton(int index)
@@ -406,17 +406,14 @@ void DuplicateGroupCard::placeChildren()
                                trashSize.height()).toRect());
     menuButton_->move(QPointF(trash_->x() - DuplicateCardLayout::footerSpacing - DuplicateCardLayout::menuWidth,
                               centre - DuplicateCardLayout::menuHeight / 2).toPoint());
-    // The buttons lie on whole points, as widgets would.
-    const QRectF row = layout_.actionRowRect();
-    const int height = int(DuplicateCardLayout::actionHeight);
-    const int spacing = int(DuplicateCardLayout::actionSpacing);
     for (int copy = 0; copy < group_.captures.size(); ++copy) {
         Tile &tile = *tiles_[size_t(copy)];
-        const QRect frame = row.translated(layout_.tileRect(copy).topLeft()).toAlignedRect();
-        tile.open.setGeometry(QRect(frame.left(), frame.top(), openWidth_, height));
-        tile.reveal.setGeometry(QRect(frame.left() + openWidth_ + spacing, frame.top(), revealWidth_, height));
-        const int keepWidth = isKept(copy) ? keepingWidth_ : keepWidth_;
-        tile.keep.setGeometry(QRect(frame.left() + frame.width() - keepWidth, frame.top(), keepWidth, height));
+        const QPointF corner = layout_.tileRect(copy).topLeft();
+        const QPoint origin(int(std::floor(corner.x())), int(std::floor(corner.y())));
+        const DuplicateCardLayout::ActionFrames frames = layout_.actionFrames(actionWidths_, isKept(copy));
+        tile.open.setGeometry(frames.open.translated(origin));
+        tile.reveal.setGeometry(frames.reveal.translated(origin));
+        tile.keep.setGeometry(frames.keep.translated(origin));
     }
 }
 
@@ -566,6 +563,18 @@ bool DuplicateGroupCard::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void DuplicateGroupCard::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setVisibleArea(visibleArea_);
+}
+
+void DuplicateGroupCard::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    setVisibleArea(visibleArea_);
+}
+
 void DuplicateGroupCard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && !group_.captures.isEmpty()) {
@@ -599,12 +608,12 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
         HeaderTexts texts;
         texts.freed = freedText();
         const qreal freedWidth = fonts.sizeMetrics.horizontalAdvance(texts.freed);
-        texts.title = fonts.titleMetrics.elidedText(titleText(), Qt::ElideRight,
-                                                    header.width() - freedWidth - DuplicateCardLayout::spacerMinimum);
+        texts.title = elidedText(fonts.titleMetrics, titleText(), Qt::ElideRight,
+                                                    header.width() - freedWidth - DuplicateCardLayout::spacerMinimum, painter);
         texts.eachLeft = header.left() + fonts.titleMetrics.horizontalAdvance(texts.title) + DuplicateCardLayout::headerSpacing;
         texts.freedLeft = header.right() - freedWidth;
-        texts.each = fonts.sizeMetrics.elidedText(
-            eachText(), Qt::ElideRight, std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft));
+        texts.each = elidedText(fonts.sizeMetrics, 
+            eachText(), Qt::ElideRight, std::max<qreal>(0, texts.freedLeft - DuplicateCardLayout::spacerMinimum - texts.eachLeft), painter);
         texts.status = status();
         header_ = std::move(texts);
     }
@@ -715,8 +724,8 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     const QRectF name = layout_.nameRect();
     const QRectF folder = layout_.folderRect();
     if (tile.elidedWidth != name.width()) {
-        tile.shownName = fonts.nameMetrics.elidedText(singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width());
-        tile.shownFolder = fonts.detailMetrics.elidedText(singleLineText(tile.folder), Qt::ElideMiddle, folder.width());
+        tile.shownName = elidedText(fonts.nameMetrics, singleLineText(tile.capture.filename), Qt::ElideMiddle, name.width(), painter);
+        tile.shownFolder = elidedText(fonts.detailMetrics, singleLineText(tile.folder), Qt::ElideMiddle, folder.width(), painter);
         tile.elidedWidth = name.width();
     }
     // Single elided lines drawn at their baselines, centred down their rows as
@@ -732,8 +741,16 @@ void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts 
     painter.drawText(baselineIn(folder, fonts.detailMetrics), tile.shownFolder);
     painter.setPen(SystemColors::tertiaryLabel().resolved(appearance));
     // At most two lines; a longer line is cut at the second.
-    painter.setClipRect(layout_.locationRect(), Qt::IntersectClip);
-    painter.drawText(layout_.locationRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tile.location);
+    const QRectF location = layout_.locationRect();
+    constexpr int locationFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    if (TextFitProbe::isRecording()) {
+        // The lines shown are shown whole.
+        const QRectF needed = painter.boundingRect(QRectF(location.topLeft(), QSizeF(location.width(), 1e6)), locationFlags,
+                                                   tile.location);
+        TextFitProbe::report(this, tile.location, needed.height() > location.height() + 0.5 ? QString() : tile.location);
+    }
+    painter.setClipRect(location, Qt::IntersectClip);
+    painter.drawText(location, locationFlags, tile.location);
     painter.restore();
 }
 

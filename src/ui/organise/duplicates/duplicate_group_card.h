@@ -101,6 +101,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Tiles in view load while the card is on screen, also when the review
+    // appears with the card already placed.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct Tile;
@@ -134,10 +138,7 @@ private:
     QRectF visibleArea_;
     PaintedButtonSet *tileButtons_;
     // The widths of the tiles' button labels, measured once per language.
-    int openWidth_ = 0;
-    int revealWidth_ = 0;
-    int keepWidth_ = 0;
-    int keepingWidth_ = 0;
+    DuplicateCardLayout::ActionWidths actionWidths_;
     QAbstractButton *menuButton_;
     GlimoraButton *trash_;
     QPointer<ConfirmationDialog> confirmation_;

@@ -12,6 +12,8 @@ namespace glimora {
 DuplicateGroupList::DuplicateGroupList(LibraryViewModel &library, ThumbnailService *thumbnails, QWidget *parent)
     : QAbstractScrollArea(parent), library_(library), thumbnails_(thumbnails)
 {
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -134,6 +134,14 @@ bool DeleteProjectView::isDeleting() const
     return progress && progress->project == project_;
 }
 
+std::optional<Project> DeleteProjectView::otherDeletion() const
+{
+    const auto &progress = library_.projectDeletionProgress();
+    if (!progress || progress->project == project_)
+        return std::nullopt;
+    return progress->project;
+}
+
 void DeleteProjectView::choose(Choice choice)
 {
     if (isDeleting())
@@ -144,7 +152,9 @@ void DeleteProjectView::choose(Choice choice)
 
 void DeleteProjectView::confirm()
 {
-    if (!choice_ || isDeleting())
+    // One deletion moves files at a time; this one waits for the user to
+    // try again, unrecorded.
+    if (!choice_ || isDeleting() || otherDeletion())
         return;
     const int count = library_.projectCaptureCount(project_);
     const ProjectDeletionOutcome outcome = count == 0                        ? ProjectDeletionOutcome::none
@@ -165,12 +175,13 @@ void DeleteProjectView::refresh()
                                    {localize(QStringLiteral("%lld captures"), {qlonglong(captures)}), project_.name}));
 
     const bool deleting = isDeleting();
+    const std::optional<Project> other = otherDeletion();
     keepCard_->setSelected(choice_ == Choice::keepCaptures);
     trashCard_->setSelected(choice_ == Choice::deleteCaptures);
     keepCard_->setEnabled(!deleting);
     trashCard_->setEnabled(!deleting);
     cancel_->setEnabled(!deleting);
-    delete_->setEnabled(choice_.has_value() && !deleting);
+    delete_->setEnabled(choice_.has_value() && !deleting && !other);
 
     // A listing of the folder: read when something changed, never to paint.
     const int others = deleting ? 0 : library_.unmanagedFiles(project_);
@@ -182,8 +193,13 @@ void DeleteProjectView::refresh()
     // The note keeps its last text while the files move.
     note_->setVisible(deleting ? note_->isVisible() : others >= 1);
 
-    progressRow_->setVisible(deleting);
-    if (deleting) {
+    // The row says why Delete Project waits while another project's files move.
+    progressRow_->setVisible(deleting || other);
+    if (other) {
+        progressLabel_->setText(localize(
+            QStringLiteral("“%@” is still being deleted. You can delete this project once that has finished."),
+            {other->name}));
+    } else if (deleting) {
         const auto &progress = *library_.projectDeletionProgress();
         const QLocale locale = Localization::shared().locale();
         const QVariantList figures{locale.toString(progress.done), locale.toString(progress.total)};

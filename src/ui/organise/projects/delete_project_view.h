@@ -19,7 +19,8 @@ class OptionCard;
 // (neither at first, and Delete Project stays disabled until then), and is
 // told when the folder also holds files the application leaves alone.
 // While the chosen deletion moves the files the sheet shows its progress
-// and takes no input; the model closes it once they are done. Escape
+// and takes no input; the model closes it once they are done. While another
+// project's files move, Delete Project is disabled and the sheet says why. Escape
 // closes it (before a deletion starts) through the modal host.
 class DeleteProjectView : public QWidget {
     Q_OBJECT
@@ -46,6 +47,9 @@ public:
     QString destinationText() const;
     // Whether this project's files are moving now.
     bool isDeleting() const;
+    // The project whose files are moving now, when it is another one: this
+    // sheet's Delete Project waits for it, and the progress row says so.
+    std::optional<Project> otherDeletion() const;
 
     QLabel *titleLabel() const { return title_; }
     QLabel *explanationLabel() const { return explanation_; }
@@ -54,7 +58,7 @@ public:
     // Shown only while the folder holds entries that are not captures.
     QWidget *note() const { return note_; }
     QLabel *noteLabel() const { return noteLabel_; }
-    // Shown only while the files move.
+    // Shown only while files move: this project's, or another's.
     QWidget *progressRow() const { return progressRow_; }
     QLabel *progressLabel() const { return progressLabel_; }
     GlimoraButton *cancelButton() const { return cancel_; }

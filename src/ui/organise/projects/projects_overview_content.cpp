@@ -112,26 +112,12 @@ void ProjectsOverviewContent::setInputs(const Inputs &inputs)
     delete emptyState_;
     emptyForSearch_.reset();
 
-    if (overview_ && sameBody && previous.size() == shown_.size()) {
-        if (OverviewGrid *grid = overview_->grid()) {
-            // Only the cards whose project changed are shown again; a change
-            // of dimming alone animates.
-            for (int index = 0; index < shown_.size(); ++index) {
-                auto *card = qobject_cast<ContainerCard *>(grid->cardAt(index));
-                if (!card || previous[index] == shown_[index])
-                    continue;
-                Shown before = previous[index];
-                before.isDimmed = shown_[index].isDimmed;
-                if (before == shown_[index])
-                    card->setDimmed(shown_[index].isDimmed);
-                else
-                    rebindCard(card, index);
-            }
-            return;
-        }
-        if (previous == shown_)
-            return;
-        overview_->setItems(int(shown_.size()));
+    if (overview_ && sameBody) {
+        // In place: cards and rows in view show their projects again,
+        // following them where they moved (a change of dimming alone
+        // animates); the scroll position, hover and focus stay.
+        if (previous != shown_)
+            overview_->setItems(int(shown_.size()));
         return;
     }
 
@@ -139,8 +125,9 @@ void ProjectsOverviewContent::setInputs(const Inputs &inputs)
     overview_ = new ContainerOverview(
         int(shown_.size()), inputs_.viewMode, [this](int index) { return makeCard(index); },
         [this](int index) { return makeRow(index); });
-    if (OverviewGrid *grid = overview_->grid())
-        grid->setCardRebinder([this](QWidget *card, int index) { return rebindCard(card, index); });
+    overview_->setRebinders([this](QWidget *card, int index) { return rebindCard(card, index); },
+                            [this](QWidget *row, int index) { return rebindRow(row, index); });
+    overview_->setItemKey([this](int index) { return cardKey(shown_[index].project); });
     layout()->addWidget(overview_);
     overview_->show();
 }
@@ -208,6 +195,7 @@ QWidget *ProjectsOverviewContent::makeCard(int index)
         });
     *shownBy = card;
     card->setClock(&library_.clock());
+    card->setLibrarySize(CaptureDrop::librarySizeOf(library_));
     card->setProperty("overviewIndex", index);
     connect(card, &QAbstractButton::clicked, this, [this, card] {
         const int shownIndex = card->property("overviewIndex").toInt();
@@ -220,7 +208,7 @@ QWidget *ProjectsOverviewContent::makeCard(int index)
 bool ProjectsOverviewContent::rebindCard(QWidget *widget, int index)
 {
     auto *card = qobject_cast<ContainerCard *>(widget);
-    if (!card)
+    if (!card || index < 0 || index >= shown_.size())
         return false;
     const Shown &item = shown_[index];
     const Project project = item.project;
@@ -235,18 +223,32 @@ bool ProjectsOverviewContent::rebindCard(QWidget *widget, int index)
 
 QWidget *ProjectsOverviewContent::makeRow(int index)
 {
+    auto *row = new ContainerRow(QString(), PhosphorIcon::folder, QColor(), {}, std::nullopt, nullptr);
+    row->setClock(&library_.clock());
+    rebindRow(row, index);
+    connect(row, &QAbstractButton::clicked, this, [this, row] {
+        const int shownIndex = row->property("overviewIndex").toInt();
+        if (shownIndex >= 0 && shownIndex < shown_.size())
+            library_.setSidebarSelection(SidebarItem::project(shown_[shownIndex].project.name));
+    });
+    return row;
+}
+
+bool ProjectsOverviewContent::rebindRow(QWidget *widget, int index)
+{
+    auto *row = qobject_cast<ContainerRow *>(widget);
+    if (!row || index < 0 || index >= shown_.size())
+        return false;
     const Shown &item = shown_[index];
     const Project project = item.project;
     LibraryViewModel *model = &library_;
     // Rows have no previews, no key and are never dimmed.
-    auto *row = new ContainerRow(
-        project.name, phosphorIcon(item.look.icon), accentColor(item.look.color).resolved(), item.summary,
-        ContainerRow::DropAction([model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); }),
-        [this, index](QMenu &menu) { buildMenu(menu, index); });
-    row->setClock(&library_.clock());
-    connect(row, &QAbstractButton::clicked, this,
-            [model, name = project.name] { model->setSidebarSelection(SidebarItem::project(name)); });
-    return row;
+    row->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color).resolved(), item.summary,
+                ContainerRow::DropAction([model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); }),
+                [this, row](QMenu &menu) { buildMenu(menu, row->property("overviewIndex").toInt()); });
+    row->setProperty("overviewIndex", index);
+    row->setLibrarySize(CaptureDrop::librarySizeOf(library_));
+    return true;
 }
 
 } // namespace glimora

@@ -80,6 +80,7 @@ private:
 
     QWidget *makeCard(int index);
     QWidget *makeRow(int index);
+    bool rebindRow(QWidget *row, int index);
     bool rebindCard(QWidget *card, int index);
     QList<Capture> previewCaptures(const Project &project);
     void showEmptyState(bool searching);

@@ -12,8 +12,8 @@
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/tone_label.h"
 #include "ui/kit/wheel_guard.h"
-#include "ui/onboarding/tone_label.h"
 #include "ui/organise/rules/rule_error_line.h"
 #include "ui/organise/rules/rule_preview_row.h"
 

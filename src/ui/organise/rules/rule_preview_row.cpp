@@ -5,7 +5,7 @@
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/vector/system_symbol.h"
 
 #include <QHBoxLayout>

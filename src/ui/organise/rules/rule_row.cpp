@@ -1,16 +1,17 @@
 #include "ui/organise/rules/rule_row.h"
 
-#include "ui/kit/confirmation_dialog.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "library/library_view_model.h"
 #include "services/collection_store.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/organise/rules/rule_status_line.h"
 #include "ui/organise/rules/rule_switch.h"
 
@@ -55,7 +56,7 @@ protected:
         QPainter painter(this);
         painter.setPen(SystemColors::primaryLabel().resolved(Palette::appearanceOf(palette())));
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(text_, Qt::ElideRight, width()));
+                         elidedText(fontMetrics(), text_, Qt::ElideRight, width(), this));
     }
 
 private:

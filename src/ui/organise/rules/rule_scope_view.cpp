@@ -6,7 +6,7 @@
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/option_card.h"
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 #include "ui/organise/rules/rule_error_line.h"
 
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 #include "ui/kit/activity_spinner.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 
 #include <QPainter>
 
@@ -85,7 +86,7 @@ void RuleStatusLine::paintEvent(QPaintEvent *)
     painter.setPen(textColor());
     const QRectF rect = textRect();
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text_, Qt::ElideRight, int(rect.width())));
+                     elidedText(fontMetrics(), text_, Qt::ElideRight, int(rect.width()), painter));
 }
 
 } // namespace glimora

@@ -38,6 +38,8 @@ RulesView::RulesView(LibraryViewModel &library, QWidget *parent)
     , empty_(nullptr)
 {
     scroll_->setFrameShape(QFrame::NoFrame);
+    // A container: Tab goes to the controls inside it, never to the area itself.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

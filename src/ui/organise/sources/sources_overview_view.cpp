@@ -138,18 +138,19 @@ void SourcesOverviewView::apply(bool force)
         return;
     }
     if (overview_ && overview_->viewMode() == viewMode_) {
+        // In place: the scroll position, hover and focus stay.
         overview_->setItems(int(visible_.size()));
-    } else {
-        delete overview_;
-        overview_ = new ContainerOverview(
-            int(visible_.size()), viewMode_, [this](int index) { return makeCard(index); },
-            [this](int index) { return makeRow(index); });
-        layout()->addWidget(overview_);
-        overview_->show();
+        return;
     }
-    // Each rebuild makes a new grid.
-    if (OverviewGrid *grid = overview_->grid())
-        grid->setCardRebinder([this](QWidget *card, int index) { return rebindCard(card, index); });
+    delete overview_;
+    overview_ = new ContainerOverview(
+        int(visible_.size()), viewMode_, [this](int index) { return makeCard(index); },
+        [this](int index) { return makeRow(index); });
+    overview_->setRebinders([this](QWidget *card, int index) { return rebindCard(card, index); },
+                            [this](QWidget *row, int index) { return rebindRow(row, index); });
+    overview_->setItemKey([this](int index) { return groups_[visible_[index]].cardKey; });
+    layout()->addWidget(overview_);
+    overview_->show();
 }
 
 bool SourcesOverviewView::isDimmed(const SourceKey &key) const
@@ -195,15 +196,30 @@ bool SourcesOverviewView::rebindCard(QWidget *widget, int index)
 
 QWidget *SourcesOverviewView::makeRow(int index)
 {
+    auto *row = new ContainerRow(QString(), PhosphorIcon::globe, QColor(), {}, std::nullopt, [](QMenu &) {});
+    row->setClock(&library_.clock());
+    rebindRow(row, index);
+    connect(row, &QAbstractButton::clicked, this, [this, row] {
+        const int shown = row->property("sourceIndex").toInt();
+        if (shown >= 0 && shown < visible_.size())
+            open(groups_[visible_[shown]].key);
+    });
+    return row;
+}
+
+bool SourcesOverviewView::rebindRow(QWidget *widget, int index)
+{
+    auto *row = qobject_cast<ContainerRow *>(widget);
+    if (!row || index < 0 || index >= visible_.size())
+        return false;
     const Group &group = groups_[visible_[index]];
     const SourceKey key = group.key;
-    auto *row = new ContainerRow(group.name, group.icon, accentColor(group.color).resolved(), group.summary, std::nullopt,
-                                 [this, key](QMenu &menu) {
-                                     menu.addAction(localize(QStringLiteral("Open")), this, [this, key] { open(key); });
-                                 });
-    row->setClock(&library_.clock());
-    connect(row, &QAbstractButton::clicked, this, [this, key] { open(key); });
-    return row;
+    row->rebind(group.name, group.icon, accentColor(group.color).resolved(), group.summary, std::nullopt,
+                [this, key](QMenu &menu) {
+                    menu.addAction(localize(QStringLiteral("Open")), this, [this, key] { open(key); });
+                });
+    row->setProperty("sourceIndex", index);
+    return true;
 }
 
 } // namespace glimora

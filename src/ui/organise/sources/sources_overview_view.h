@@ -68,6 +68,7 @@ private:
     QWidget *makeCard(int index);
     bool rebindCard(QWidget *card, int index);
     QWidget *makeRow(int index);
+    bool rebindRow(QWidget *row, int index);
 
     LibraryViewModel &library_;
     QList<Group> groups_;

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ struct Overview {
         content.resize(900, 700);
         content.show();
         content.setContent(search, mode, std::nullopt);
-        if (content.overview() && content.overview()->grid())
-            content.overview()->grid()->layoutCards();
+        if (content.overview())
+            content.overview()->body()->layoutCards();
     }
     CollectionsOverviewContent content;
 };
@@ -176,6 +177,53 @@ TEST(CollectionsOverviewContent, ADropAddsOnlyNewPresentCapturesAndCountsEveryId
     EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 4);
 }
 
+// Cards and rows bound what they read by the library's real size, as the
+// sidebar does, and hand each dropped identifier on once.
+TEST(CollectionsOverviewContent, DropsAreBoundedByTheLibrarysSizeAndTakeEachIdentifierOnce)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    const CaptureCollection collection = f.addCollection(QStringLiteral("Bounded"));
+    const qsizetype libraryCaptures = f.model->captures().size() + f.model->desktopCaptures().size();
+    const QString type = QString::fromLatin1(CaptureDragItem::mimeType);
+    // Within what a drag of a million captures could weigh, far beyond this library's.
+    QByteArray oversized = R"({"captureIDs":[")" + ids[0].toUtf8() + R"("],"pad":")";
+    oversized += QByteArray(CaptureDragItem::maximumPayloadBytes(libraryCaptures), 'x') + R"("})";
+    QStringList tooMany;
+    for (qsizetype i = 0; i <= libraryCaptures; ++i)
+        tooMany.append(ids[0]);
+    const QByteArray tooManyPayload = CaptureDragItem{tooMany}.toMimeData()->data(type);
+
+    for (const LibraryViewMode mode : {LibraryViewMode::grid, LibraryViewMode::list}) {
+        SCOPED_TRACE(mode == LibraryViewMode::grid ? "card" : "row");
+        Overview overview(f, QString(), mode);
+        QWidget *target = mode == LibraryViewMode::grid ? static_cast<QWidget *>(overview.content.cardAt(0))
+                                                        : overview.content.overview()->rows().value(0);
+        ASSERT_NE(target, nullptr);
+        const QPointF at = QRectF(target->rect()).center();
+        for (const QByteArray &payload : {oversized, tooManyPayload}) {
+            QMimeData data;
+            data.setData(type, payload);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+            EXPECT_FALSE(event.isAccepted());
+        }
+        EXPECT_TRUE(f.memberPaths(collection.id).isEmpty());
+        EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 0);
+    }
+
+    // Repeats within the bound reach the collection once each.
+    Overview overview(f);
+    ContainerCard *card = overview.content.cardAt(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(drop(*card, card->faceRect().center(), {ids[1], ids[1]}));
+    EXPECT_EQ(f.memberPaths(collection.id), QStringList{ids[1]});
+    EXPECT_EQ(f.membershipEvents(MembershipAction::added, MembershipVia::drag), 1);
+}
+
 TEST(CollectionsOverviewContent, TheCollectionMenuOpensEditsAndAsksToDelete)
 {
     test::ScopedReduceMotion reduced(true);
@@ -187,7 +235,9 @@ TEST(CollectionsOverviewContent, TheCollectionMenuOpensEditsAndAsksToDelete)
     const QList<QAction *> actions = menu.actions();
     ASSERT_EQ(actions.size(), 4);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Open"));
-    EXPECT_EQ(actions[1]->text(), QStringLiteral("Edit Icon & Color…"));
+    // "&" doubled, so the menu shows it rather than taking it for a
+    // mnemonic mark ("Edit Icon _Color…").
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Edit Icon && Color…"));
     EXPECT_TRUE(actions[2]->isSeparator());
     EXPECT_EQ(actions[3]->text(), QStringLiteral("Delete Collection…"));
     EXPECT_TRUE(InterfaceStyle::isDestructive(*actions[3]));
@@ -225,6 +275,7 @@ TEST(CollectionsOverviewContent, ListRowsSummariseOpenAndTakeDrops)
     EXPECT_EQ(f.memberPaths(collection.id).size(), 2);
     // The list follows the change at once.
     overview.content.setContent(QString(), LibraryViewMode::list, std::nullopt);
+    ASSERT_FALSE(overview.content.overview()->rows().isEmpty());
     row = qobject_cast<ContainerRow *>(overview.content.overview()->rows().first());
     EXPECT_TRUE(row->summaryText().startsWith(QStringLiteral("2 captures")));
     row->click();
@@ -264,6 +315,49 @@ TEST(CollectionsOverviewContent, KeptSummariesFollowMembersChangedInPlace)
     overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
     EXPECT_EQ(overview.content.cardAt(0)->previewCaptures().value(0).id, ids[1]);
     EXPECT_TRUE(f.model->collectionStore().collectionWithID(collection.id));
+}
+
+
+// A capture arrives (a rescan after the extension saved it) and joins a
+// collection while the user browses the middle of 300 collections, as rows
+// and as cards: the view stays where it was, the rows and cards in view
+// stay the same widgets, and the collection that grew shows its new count.
+TEST(CollectionsOverviewContent, ANewCaptureKeepsTheUsersPlace)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(2);
+    f.model->collectionStore().performBatch([&] {
+        for (int index = 0; index < 300; ++index)
+            f.addCollection(QStringLiteral("Collection %1").arg(index, 3, 10, QLatin1Char('0')), {ids[index % 2]});
+    });
+    for (const LibraryViewMode mode : {LibraryViewMode::list, LibraryViewMode::grid}) {
+        SCOPED_TRACE(rawValue(mode).toStdString());
+        Overview overview(f, QString(), mode);
+        QApplication::processEvents();
+        OverviewGrid *body = overview.content.overview()->body();
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        const int scrolled = body->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+        const QList<QWidget *> before = body->builtCards();
+        ASSERT_GE(before.size(), 3);
+        const int grown = before.at(1)->property("collectionIndex").toInt();
+        const QUuid grownID = overview.content.collections().at(grown).id;
+
+        const QString added = f.addCaptures(1).first();
+        f.model->collectionStore().addCaptures(f.model->presentCaptures({added}), grownID);
+        overview.content.setContent(QString(), mode, std::nullopt);
+        QApplication::processEvents();
+
+        EXPECT_EQ(overview.content.overview()->body(), body) << "the overview was built again";
+        EXPECT_EQ(body->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(body->builtCards(), before);
+        QWidget *widget = before.at(1);
+        const QString summary = qobject_cast<ContainerRow *>(widget) ? qobject_cast<ContainerRow *>(widget)->summaryText()
+                                                                       : qobject_cast<ContainerCard *>(widget)->countText();
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("2 captures"))) << summary.toStdString();
+    }
 }
 
 } // namespace

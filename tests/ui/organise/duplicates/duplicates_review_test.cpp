@@ -5,6 +5,7 @@
 #include "ui/organise/duplicates/duplicates_review_view.h"
 
 #include "ui/kit/confirmation_dialog.h"
+#include "foundation/localization.h"
 #include "library/library_view_model.h"
 #include "support/capture_builder.h"
 #include "support/controlled_futures.h"
@@ -28,10 +29,16 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace glimora {
 namespace {
+
+// Leaves the shared localisation in English for the tests that follow.
+struct EnglishAfterwardsForCards {
+    ~EnglishAfterwardsForCards() { Localization::shared().applyLanguage(AppLanguage::english); }
+};
 
 using test::CaptureBuilder;
 using test::LibraryFixture;
@@ -164,7 +171,10 @@ TEST_F(ReviewTest, TheTilesPaintedButtonsOpenRevealAndKeepByPointerKeyboardAndAs
     card = firstCard();
     view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
-    card->setFocus(Qt::TabFocusReason);
+    // Tab from where the window put the focus until the card has it.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != card; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view.get(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), card);
     const PaintedButtonSet &buttons = card->tileButtons();
     EXPECT_EQ(buttons.focusedIndex(), buttons.indexOf(card->openButton(0)));
     QTest::keyClick(card, Qt::Key_Tab);
@@ -374,6 +384,57 @@ TEST(DuplicateCards, AHeldTileButtonLetsGoWhenAnotherGroupTakesTheCard)
     EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{second.captures[0].url});
 }
 
+TEST(DuplicateCards, TheTileButtonsNeverOverlapButTakeASecondRow)
+{
+    struct Case {
+        DuplicateCardLayout::ActionWidths widths;
+        qreal column;
+        int rows;
+    };
+    const Case cases[] = {
+        {{60, 70, 80, 76}, 300, 1},   // all on one line
+        {{60, 70, 110, 96}, 230, 2},  // Keep This alone on the next line
+        {{110, 120, 110, 96}, 230, 3}, // each on its own line
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(DuplicateCardLayout::actionRowCount(c.column - 2 * DuplicateCardLayout::tilePadding, c.widths), c.rows);
+        DuplicateCardLayout layout(2 * DuplicateCardLayout::gridPadding + c.column, 1, 16);
+        ASSERT_EQ(layout.column, c.column);
+        for (const bool kept : {false, true}) {
+            layout.actionRows = DuplicateCardLayout::actionRowCount(c.column - 2 * DuplicateCardLayout::tilePadding, c.widths);
+            const auto frames = layout.actionFrames(c.widths, kept);
+            const QRect tile(QPoint(0, 0), QSizeF(layout.column, layout.tileHeight).toSize());
+            EXPECT_FALSE(frames.open.intersects(frames.reveal));
+            EXPECT_FALSE(frames.reveal.intersects(frames.keep));
+            EXPECT_FALSE(frames.open.intersects(frames.keep));
+            for (const QRect &frame : {frames.open, frames.reveal, frames.keep})
+                EXPECT_TRUE(tile.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width();
+        }
+    }
+    // A tile is as tall as its rows of buttons need.
+    DuplicateCardLayout oneRow(2 * DuplicateCardLayout::gridPadding + 300, 1, 16);
+    EXPECT_EQ(oneRow.actionRows, 1);
+}
+
+TEST(DuplicateCards, TheLocationLinesAreAsTallAsTheFontThatDrawsThem)
+{
+    EnglishAfterwardsForCards restore;
+    const qreal latin = DuplicateCardLayout::locationLineHeight();
+    EXPECT_GE(latin, QFontMetricsF(DuplicateCardLayout::detailFont()).lineSpacing());
+    Localization::shared().applyLanguage(AppLanguage::japanese);
+    // Japanese words come from a fallback font with taller lines.
+    QTextLayout text(localize(QStringLiteral("Unknown source")), DuplicateCardLayout::detailFont());
+    text.beginLayout();
+    QTextLine line = text.createLine();
+    line.setLeadingIncluded(true);
+    line.setLineWidth(1000);
+    text.endLayout();
+    EXPECT_GE(DuplicateCardLayout::locationLineHeight(), line.height());
+    DuplicateCardLayout layout(956, 3, 16);
+    EXPECT_GE(layout.locationRect().height(), DuplicateCardLayout::locationLines * line.height());
+}
+
 TEST(DuplicateList, OnlyCardsAndTilesInViewAreBuiltAndLoadThumbnails)
 {
     test::ScopedReduceMotion reduceMotion{true};
@@ -418,6 +479,39 @@ TEST(DuplicateList, OnlyCardsAndTilesInViewAreBuiltAndLoadThumbnails)
     list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
     check();
     EXPECT_NEAR(list.contentHeight(), list.cardTop(1999) + list.cardFor(1999)->height() + 24, 1);
+}
+
+
+// The review appears with its groups already known (they were found while
+// another section was shown): the tiles in view load their thumbnails at
+// once, without waiting for a scroll.
+TEST(DuplicateList, TilesInViewLoadWhenTheReviewFirstAppears)
+{
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    test::FakeThumbnails thumbnails;
+    QList<DuplicateGroup> groups;
+    for (int index = 0; index < 20; ++index) {
+        DuplicateGroup group{QStringLiteral("h%1").arg(index), {}};
+        for (int copy = 0; copy < 2; ++copy)
+            group.captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("g%1-%2.png").arg(index).arg(copy)).size(100));
+        groups.append(group);
+    }
+    QWidget review;
+    auto *list = new DuplicateGroupList(*model, &thumbnails.service(), &review);
+    list->resize(1100, 800);
+    list->setGroups(groups);
+    review.resize(1100, 800);
+    review.show();
+    QApplication::processEvents();
+
+    const QList<DuplicateGroupCard *> cards = list->cards();
+    ASSERT_FALSE(cards.isEmpty());
+    int loading = 0;
+    for (DuplicateGroupCard *card : cards)
+        loading += int(card->loadingCaptureIDs().size());
+    EXPECT_GT(loading, 0) << "no tile in view loads its thumbnail";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
 #include "statistics/analytics_event.h"
+#include "support/held_project_deletion.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
 #include "support/scanned_library.h"
@@ -98,10 +99,21 @@ TEST(ProjectEditor, CreateMakesTheFolderSelectsTheProjectAndShowsRefusals)
     type(editor, QStringLiteral("Existing 2"));
     EXPECT_EQ(editor.errorMessage(), std::nullopt) << "editing the name clears the message";
 
-    for (const QString &refused : {QStringLiteral("a\tb"), QString(300, QLatin1Char('x'))}) {
-        type(editor, refused);
+    // Each refusal names the rule the name broke.
+    const struct {
+        QString name;
+        QString refusal;
+    } refusals[] = {
+        {QStringLiteral("a\tb"),
+         QStringLiteral("Please enter a name without line breaks, control characters or invisible formatting characters.")},
+        {QString(300, QLatin1Char('x')), QStringLiteral("This name is too long. Please enter a shorter name.")},
+        {QStringLiteral(".secret"), QStringLiteral("Please enter a name that doesn’t start with “.”.")},
+        {QStringLiteral("a/b"), QStringLiteral("Please enter a name without “/” or “:” characters.")},
+    };
+    for (const auto &refused : refusals) {
+        type(editor, refused.name);
         editor.confirm();
-        EXPECT_EQ(editor.errorMessage(), QStringLiteral("Please enter a name without “/” or “:” characters."));
+        EXPECT_EQ(editor.errorMessage(), refused.refusal);
     }
 
     // A chosen look goes with the new folder.
@@ -295,6 +307,58 @@ TEST_F(DeleteDialogTest, TrashingCountsAsRecycled)
     ASSERT_TRUE(test::waitForProjectDeletion(*model));
     EXPECT_EQ(recordedCount(*model, AnalyticsEvent::projectDeleted(ProjectDeletionOutcome::recycled)), 1);
     EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
+    ASSERT_TRUE(test::waitForScan(*model));
+}
+
+TEST(DeleteDialogWhileAnotherRuns, DeleteProjectWaitsAndSaysWhy)
+{
+    LibraryFixture fixture;
+    for (const char *name : {"a.png", "b.png"})
+        fixture.addCapture(QString::fromLatin1(name), QStringLiteral("Work"));
+    fixture.addCapture(QStringLiteral("c.png"), QStringLiteral("Other"));
+    const QString emptyFolder = fixture.addProject(QStringLiteral("Empty"));
+    test::HeldProjectDeletion held;
+    fixture.setBeforeDeletionMove(held.hook());
+    auto model = test::openScannedLibrary(fixture);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+    const Project other = projectNamed(*model, QStringLiteral("Other"));
+
+    model->setActiveModal(Model::Modal::deleteProject(work));
+    DeleteProjectView working(*model, work);
+    working.keepCard()->click();
+    working.deleteButton()->click();
+    ASSERT_TRUE(working.isDeleting());
+
+    // Another project's sheet, meanwhile: its choice can be made, but
+    // Delete Project waits, and the sheet says for what.
+    DeleteProjectView waiting(*model, other);
+    waiting.show();
+    waiting.trashCard()->click();
+    EXPECT_FALSE(waiting.deleteButton()->isEnabled());
+    EXPECT_TRUE(waiting.cancelButton()->isEnabled());
+    EXPECT_FALSE(waiting.progressRow()->isHidden());
+    EXPECT_EQ(waiting.progressLabel()->text(),
+              QStringLiteral("“Work” is still being deleted. You can delete this project once that has finished."));
+    QTest::mouseClick(waiting.deleteButton(), Qt::LeftButton);
+    waiting.confirm();
+    EXPECT_EQ(recordedCount(*model, QStringLiteral("project_deleted")), 1) << "only the deletion that runs";
+    EXPECT_TRUE(QFileInfo(other.url.toLocalFile()).isDir());
+
+    // An empty project has nothing to move: its confirmation deletes it at once.
+    model->deleteProjectKeepingCaptures(projectNamed(*model, QStringLiteral("Empty")));
+    EXPECT_FALSE(QFileInfo::exists(emptyFolder));
+    EXPECT_TRUE(working.isDeleting());
+
+    held.release();
+    ASSERT_TRUE(test::waitForProjectDeletion(*model));
+    EXPECT_TRUE(waiting.deleteButton()->isEnabled());
+    EXPECT_TRUE(waiting.progressRow()->isHidden());
+    waiting.deleteButton()->click();
+    ASSERT_TRUE(test::waitForProjectDeletion(*model));
+    EXPECT_EQ(recordedCount(*model, AnalyticsEvent::projectDeleted(ProjectDeletionOutcome::recycled)), 1);
+    EXPECT_FALSE(QFileInfo::exists(other.url.toLocalFile()));
+    EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
+    EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
     ASSERT_TRUE(test::waitForScan(*model));
 }
 

@@ -13,6 +13,7 @@
 
 #include <QMenu>
 #include <QScrollBar>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -54,8 +55,9 @@ protected:
         content->setInputs(inputs);
         content->resize(900, 700);
         content->show();
-        if (content->overview() && content->overview()->grid())
-            content->overview()->grid()->layoutCards();
+        QApplication::processEvents();
+        if (content->overview())
+            content->overview()->body()->layoutCards();
     }
 
     ContainerCard *card(int index) const
@@ -219,6 +221,39 @@ TEST_F(ProjectsOverviewTest, ScrolledCardsAreReboundToTheProjectsComingIntoView)
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->title(), QStringLiteral("P119"));
     EXPECT_TRUE(last->countText().startsWith(QStringLiteral("2 captures"))) << last->countText().toStdString();
+}
+
+
+// A capture arrives in a project while the user browses the middle of the
+// list or the grid: the view stays where it was, the rows and cards in view
+// stay the same widgets, and the project shows its new count.
+TEST_F(ProjectsOverviewTest, ANewCaptureKeepsTheUsersPlace)
+{
+    for (int index = 0; index < 200; ++index)
+        addProject(QStringLiteral("P%1").arg(index, 3, 10, QLatin1Char('0')), 1);
+    for (const LibraryViewMode mode : {LibraryViewMode::list, LibraryViewMode::grid}) {
+        SCOPED_TRACE(rawValue(mode).toStdString());
+        show({QString(), ProjectFilter::all, ProjectSort::name, mode});
+        OverviewGrid *body = content->overview()->body();
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        const int scrolled = body->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+        const QList<QWidget *> before = body->builtCards();
+        ASSERT_GE(before.size(), 3);
+        const QString grown = content->projects().at(before.at(1)->property("overviewIndex").toInt()).name;
+
+        browser.addCaptures(1, grown);
+        show({QString(), ProjectFilter::all, ProjectSort::name, mode});
+
+        EXPECT_EQ(content->overview()->body(), body) << "the overview was built again";
+        EXPECT_EQ(body->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(body->builtCards(), before);
+        QWidget *widget = before.at(1);
+        const QString summary = qobject_cast<ContainerRow *>(widget) ? qobject_cast<ContainerRow *>(widget)->summaryText()
+                                                                       : qobject_cast<ContainerCard *>(widget)->countText();
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("2 captures"))) << summary.toStdString();
+    }
 }
 
 } // namespace

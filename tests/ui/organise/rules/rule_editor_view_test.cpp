@@ -116,6 +116,7 @@ TEST(RuleEditor, TheWheelOverAPickerChangesNothing)
     RuleEditorView &view = editor.view;
     const CaptureRule drafted = view.draftRule();
     for (QComboBox *picker : {view.conditionPicker(), view.actionPicker(), view.projectPicker()}) {
+        ASSERT_FALSE(picker->hasFocus());
         const int shown = picker->currentIndex();
         test::turnWheelOver(picker);
         test::turnWheelOver(picker, 1);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -23,6 +24,24 @@ namespace {
 
 using test::CaptureBuilder;
 using test::LibraryFixture;
+
+QString titleOf(QWidget *widget)
+{
+    if (auto *card = qobject_cast<ContainerCard *>(widget))
+        return card->title();
+    if (auto *row = qobject_cast<ContainerRow *>(widget))
+        return row->title();
+    return QString();
+}
+
+QString summaryOf(QWidget *widget)
+{
+    if (auto *card = qobject_cast<ContainerCard *>(widget))
+        return card->countText();
+    if (auto *row = qobject_cast<ContainerRow *>(widget))
+        return row->summaryText();
+    return QString();
+}
 
 class SourcesTest : public ::testing::Test {
 protected:
@@ -148,6 +167,7 @@ TEST_F(SourcesTest, OpeningASourceSelectsItAndOnlyOtherSourcesDim)
     // The list's rows open through their menu's one item.
     model->setSidebarSelection(SidebarItem::smart(SmartSection::sources));
     view.setInputs(QStringLiteral("SHOTS"), LibraryViewMode::list, std::nullopt);
+    QApplication::processEvents();
     ASSERT_EQ(view.overview()->rows().size(), 1);
     auto *row = qobject_cast<ContainerRow *>(view.overview()->rows().first());
     QMenu menu;
@@ -156,6 +176,61 @@ TEST_F(SourcesTest, OpeningASourceSelectsItAndOnlyOtherSourcesDim)
     EXPECT_EQ(menu.actions().first()->text(), QStringLiteral("Open"));
     menu.actions().first()->trigger();
     EXPECT_EQ(model->sidebarSelection(), SidebarItem::source(SourceKey::desktop()));
+}
+
+
+// The extension saves a capture while the user browses the middle of a long
+// list or grid of sources: the view stays where it is, the cards and rows
+// in view stay the same widgets (hover and focus with them) and show the
+// new counts, and a source that moved takes its card along.
+TEST_F(SourcesTest, ANewCaptureKeepsTheUsersPlace)
+{
+    QList<Capture> captures;
+    for (int host = 0; host < 300; ++host)
+        captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("s%1.png").arg(host))
+                            .embeddedHost(QStringLiteral("site%1.example").arg(host, 3, 10, QLatin1Char('0')))
+                            .size(100));
+    model->setCaptures(captures);
+    view.show();
+    for (const LibraryViewMode mode : {LibraryViewMode::list, LibraryViewMode::grid}) {
+        SCOPED_TRACE(rawValue(mode).toStdString());
+        view.setInputs(QString(), mode, std::nullopt);
+        QApplication::processEvents();
+        OverviewGrid *body = view.overview()->body();
+        body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum() / 2);
+        QApplication::processEvents();
+        const int scrolled = body->verticalScrollBar()->value();
+        ASSERT_GT(scrolled, 0);
+        QHash<QString, QWidget *> shownBefore;
+        for (QWidget *widget : body->builtCards())
+            shownBefore.insert(titleOf(widget), widget);
+        ASSERT_GE(shownBefore.size(), 3);
+        // A second capture from a source in view: it moves to the top of the
+        // list (more captures first) and takes its card along.
+        const QString busy = titleOf(body->builtCards().at(1));
+        captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("new-%1.png").arg(rawValue(mode)))
+                            .embeddedHost(busy)
+                            .size(100));
+        model->setCaptures(captures);
+        QApplication::processEvents();
+
+        EXPECT_EQ(view.overview()->body(), body) << "the list was built again";
+        EXPECT_EQ(body->verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(view.visibleGroups().first().name, busy);
+        int kept = 0;
+        for (QWidget *widget : body->builtCards()) {
+            if (shownBefore.value(titleOf(widget)) == widget)
+                ++kept;
+        }
+        EXPECT_GE(kept, int(shownBefore.size()) - 2) << "the cards in view were replaced";
+        body->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        ASSERT_FALSE(body->builtCards().isEmpty());
+        EXPECT_EQ(titleOf(body->builtCards().first()), busy);
+        EXPECT_TRUE(summaryOf(body->builtCards().first()).startsWith(QStringLiteral("2 captures")));
+        captures.removeLast();
+        model->setCaptures(captures);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/onboarding/tone_label.h"
+#include "ui/kit/tone_label.h"
 
 #include "foundation/palette.h"
 #include "ui/kit/system_colors.h"

@@ -1,0 +1,305 @@
+// A first run of the real program with the keyboard alone: no step sends a
+// mouse event, and every step checks where the keyboard focus is. The steps
+// run in the order written, in a process (and private HOME) of their own;
+// after a failing step the rest are skipped.
+#include "app/dialogs/usage_statistics_prompt.h"
+#include "app/main_window.h"
+#include "app/root_view.h"
+#include "app/settings/settings_view.h"
+#include "app/sidebar/sidebar_view.h"
+#include "e2e/app_session.h"
+#include "e2e/generated_library.h"
+#include "library/library_view_model.h"
+#include "services/metadata_store.h"
+#include "support/library_fixture.h"
+#include "ui/browser/browser_top_bar.h"
+#include "ui/browser/capture_actions_menu.h"
+#include "ui/browser/capture_browser_view.h"
+#include "ui/browser/capture_grid_view.h"
+#include "ui/browser/capture_item_model.h"
+#include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_symbol_button.h"
+#include "ui/inspector/inspector_tag_editor.h"
+#include "ui/inspector/inspector_view.h"
+#include "ui/kit/modal_host.h"
+#include "ui/onboarding/onboarding_view.h"
+#include "ui/onboarding/welcome_story_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace glimora::e2e {
+namespace {
+
+using test::waitUntil;
+
+struct KeyboardJourney {
+    GeneratedLibrary library{QDir::homePath()};
+    test::FakeFolderPicker picker;
+    test::FakeDesktopIntegration desktop;
+    std::unique_ptr<AppSession> app;
+    QString favourite;
+};
+
+// Fails the test on the first mouse event any widget receives.
+class NoMouse : public QObject {
+public:
+    NoMouse() { qApp->installEventFilter(this); }
+    ~NoMouse() override { qApp->removeEventFilter(this); }
+    bool sawMouse = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            sawMouse = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+class KeyboardOnly : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        journey_ = new KeyboardJourney;
+        noMouse_ = new NoMouse;
+    }
+    static void TearDownTestSuite()
+    {
+        delete noMouse_;
+        noMouse_ = nullptr;
+        delete journey_;
+        journey_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (broken_)
+            GTEST_SKIP() << "an earlier step of the path failed";
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(noMouse_->sawMouse) << "a mouse event was sent";
+        if (HasFailure())
+            broken_ = true;
+    }
+
+    AppSession &app() const { return *journey_->app; }
+    LibraryViewModel &model() const { return journey_->app->model(); }
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    template <typename View>
+    static View *focusedIn()
+    {
+        for (QWidget *widget = focused(); widget; widget = widget->parentWidget())
+            if (auto *view = qobject_cast<View *>(widget))
+                return view;
+        return nullptr;
+    }
+    // A key to the open menu, else as the focused widget of the window gets it.
+    void press(int key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key(key), modifiers);
+        else
+            app().key(key, modifiers);
+        QApplication::processEvents();
+    }
+    // Tabs until `reached` holds for the focused widget; every stop is a
+    // shown control of the window.
+    bool tabUntil(const std::function<bool(QWidget *)> &reached, int limit = 40) const
+    {
+        for (int i = 0; i < limit; ++i) {
+            press(Qt::Key_Tab);
+            QWidget *now = focused();
+            EXPECT_TRUE(now && now->isVisible())
+                << "Tab " << i << " went to no shown control: " << (now ? now->metaObject()->className() : "none");
+            if (now && reached(now))
+                return true;
+        }
+        return false;
+    }
+    // Moves through the open menu with the arrow keys to the item `text`.
+    static bool highlight(QMenu &menu, const QString &text)
+    {
+        for (int i = 0; i <= menu.actions().size(); ++i) {
+            QAction *active = menu.activeAction();
+            if (active && (active->text() == text || (active->menu() && active->menu()->title() == text)))
+                return true;
+            QTest::keyClick(&menu, Qt::Key_Down);
+        }
+        return false;
+    }
+
+    static KeyboardJourney *journey_;
+    static NoMouse *noMouse_;
+    static bool broken_;
+};
+
+KeyboardJourney *KeyboardOnly::journey_ = nullptr;
+NoMouse *KeyboardOnly::noMouse_ = nullptr;
+bool KeyboardOnly::broken_ = false;
+
+TEST_F(KeyboardOnly, TheStoryAnswersReturnLeftRightAndEscape)
+{
+    journey_->app = std::make_unique<AppSession>(journey_->picker, journey_->desktop);
+    ASSERT_TRUE(app().show());
+    ASSERT_TRUE(waitUntil([&] { return app().window().rootView()->screen() == RootView::Screen::story; }));
+    ASSERT_TRUE(waitUntil([&] { return focusedIn<WelcomeStoryView>() != nullptr; }));
+
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().onboardingStage().page(), 1);
+    EXPECT_NE(focusedIn<WelcomeStoryView>(), nullptr);
+    press(Qt::Key_Left);
+    EXPECT_EQ(model().onboardingStage().page(), 0);
+    EXPECT_NE(focusedIn<WelcomeStoryView>(), nullptr);
+    press(Qt::Key_Right);
+    EXPECT_EQ(model().onboardingStage().page(), 1);
+    EXPECT_NE(focusedIn<WelcomeStoryView>(), nullptr);
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return app().window().rootView()->screen() == RootView::Screen::setup; }));
+    EXPECT_NE(focusedIn<OnboardingView>(), nullptr);
+}
+
+TEST_F(KeyboardOnly, ReturnOnTheSetupScreenChoosesTheFolderAndTheGridTakesTheFocus)
+{
+    journey_->picker.willChoose(journey_->library.rootURL());
+    press(Qt::Key_Return);
+    ASSERT_EQ(journey_->picker.requests().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return model().phase() == LibraryViewModel::Phase::library; }));
+    ASSERT_TRUE(waitUntil([&] { return model().lastScanDate().has_value() && !model().isScanning(); }, 20000));
+
+    // The usage question comes up as a sheet with the focus in it; Escape
+    // answers "Not Now".
+    QPointer<QDialog> sheet;
+    ASSERT_TRUE(waitUntil([&] {
+        sheet = app().window().findChild<QDialog *>(QStringLiteral("usagePromptSheet"));
+        return sheet && sheet->isVisible() && QApplication::activeWindow() == sheet;
+    }));
+    ASSERT_TRUE(focused() && sheet->isAncestorOf(focused()));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !sheet || !sheet->isVisible(); }));
+    app().restoreActivation();
+
+    ASSERT_TRUE(waitUntil([&] { return app().gridNames().size() == GeneratedLibrary::captureCount; }));
+    EXPECT_EQ(focused(), app().grid());
+    // The PDFs' headers come from their own queue after the listing; the
+    // inspector rebuilds its details when they land.
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Capture &capture : model().captures())
+            if (capture.format == CaptureFormat::pdf && !capture.pageCount)
+                return false;
+        return true;
+    }, 15000));
+    EXPECT_EQ(focused(), app().grid());
+}
+
+TEST_F(KeyboardOnly, TheArrowsMoveTheSelectionInTheGrid)
+{
+    CaptureGridView *grid = app().grid();
+    ASSERT_NE(grid, nullptr);
+    press(Qt::Key_Right);
+    EXPECT_EQ(model().primarySelectionID(), grid->captures()[0].id);
+    press(Qt::Key_Right);
+    EXPECT_EQ(model().primarySelectionID(), grid->captures()[1].id);
+    press(Qt::Key_Down);
+    const int columns = grid->columnCount();
+    EXPECT_EQ(model().primarySelectionID(), grid->captures()[1 + columns].id);
+    press(Qt::Key_Up);
+    EXPECT_EQ(model().primarySelectionID(), grid->captures()[1].id);
+    EXPECT_EQ(focused(), grid);
+    journey_->favourite = grid->captures()[1].filename;
+}
+
+TEST_F(KeyboardOnly, TabAndReturnFavouriteAndTagTheCaptureInTheInspector)
+{
+    const QString name = journey_->favourite;
+    CaptureInspector *pane = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (pane = app().inspectorPane(name)) != nullptr; }));
+    ASSERT_FALSE(app().capture(name)->id.isEmpty());
+    const QString id = app().capture(name)->id;
+
+    // The star of the title row.
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == pane->favouriteButton(); }));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(model().metadata().metadataFor(id).isFavorite);
+    EXPECT_EQ(focused(), pane->favouriteButton());
+
+    // The tag field: a tag typed and Return adds it, the focus stays.
+    QLineEdit *field = pane->tags()->field();
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == field; }));
+    app().type(QStringLiteral("keyboard"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(model().metadata().metadataFor(id).tags.contains(QStringLiteral("keyboard")));
+    EXPECT_EQ(focused(), field);
+    EXPECT_TRUE(field->text().isEmpty());
+}
+
+TEST_F(KeyboardOnly, TheKeyboardsContextMenuMovesTheCaptureToAProject)
+{
+    // Round the chain back to the captures.
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == app().grid(); }));
+    const QString name = journey_->favourite;
+    ASSERT_EQ(model().primarySelectionID(), app().capture(name)->id);
+
+    press(Qt::Key_Menu);
+    auto *menu = qobject_cast<CaptureActionsMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->targets(), QStringList{app().capture(name)->id});
+    ASSERT_TRUE(highlight(*menu, QStringLiteral("Move to Project")));
+    press(Qt::Key_Right);
+    QMenu *projects = menu->activeAction()->menu();
+    ASSERT_TRUE(waitUntil([&] { return projects->isVisible() && QApplication::activePopupWidget() == projects; }));
+    ASSERT_TRUE(highlight(*projects, QStringLiteral("Travel")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return !QApplication::activePopupWidget(); }));
+    app().restoreActivation();
+
+    ASSERT_TRUE(waitUntil([&] {
+        const auto moved = app().capture(name);
+        return !model().isScanning() && moved && moved->url.path().contains(QStringLiteral("/Travel/"));
+    }, 15000));
+    // The menu gave the focus back to the grid.
+    EXPECT_EQ(focused(), app().grid());
+}
+
+TEST_F(KeyboardOnly, SettingsOpenAndCloseWithTheKeysAndTheArrowsStillWork)
+{
+    press(Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return model().activeModal().has_value(); }));
+    EXPECT_TRUE(app().window().rootView()->modalHost()->isModalFocused());
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !model().activeModal(); }));
+    CaptureGridView *grid = app().grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(focused(), grid);
+
+    const int before = model().primarySelectionID() ? grid->itemModel().rowOf(*model().primarySelectionID()) : -1;
+    press(Qt::Key_Right);
+    const int after = grid->itemModel().rowOf(*model().primarySelectionID());
+    EXPECT_EQ(after, before < 0 ? 0 : before + 1);
+    EXPECT_EQ(focused(), grid);
+}
+
+TEST_F(KeyboardOnly, CtrlQQuits)
+{
+    app().quit();
+    EXPECT_FALSE(app().window().isVisible());
+    journey_->app.reset();
+}
+
+} // namespace
+} // namespace glimora::e2e
