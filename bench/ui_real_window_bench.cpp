@@ -55,6 +55,7 @@
 #include "ui/kit/sidebar_nav_row.h"
 #include "ui/kit/smart_tab_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -161,16 +162,42 @@ void settle()
     measure([] {});
 }
 
-double peakRssMib()
+double statusMib(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name(field);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The peak resident memory since the start or the last resetPeakRss.
+double peakRssMib()
+{
+    return statusMib("VmHWM:");
+}
+
+double rssMib()
+{
+    return statusMib("VmRSS:");
+}
+
+// Starts the peak afresh from what is resident now.
+void resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        std::printf("  (the peak could not be reset: it includes the first launch)\n");
+}
+
+void printMemory(const char *stage)
+{
+    std::printf("  memory %s: %.0f MiB, peak %.0f MiB\n", stage, rssMib(), peakRssMib());
+    std::fflush(stdout);
 }
 
 // One run of the program as main() puts it together.
@@ -279,14 +306,19 @@ int main(int argc, char **argv)
         model.scanner().pdfHeadersRead().waitForFinished();
         model.rescanLibrary(ScanTrigger::change);
         require(waitFor([&] { return !model.isScanning(); }), "the rescan");
+        printMemory("after the first launch's scan");
         session.key(Qt::Key_Q, Qt::ControlModifier);
         session.delegate.applicationWillTerminate();
     }
+    // The run measured is the launch over the indexed library and what
+    // follows; the first launch's indexing is set-up.
+    resetPeakRss();
 
     // The launch that is measured.
     auto session = std::make_unique<Session>(defaults);
     require(waitFor([&] { return session->populated(); }), "the launch");
     settle();
+    printMemory("after the launch");
 
     // Typing into the search of All Captures, one key at a time.
     double searchLongest = 0;
@@ -306,7 +338,7 @@ int main(int argc, char **argv)
         settle();
     }
     std::printf("real_search_keystroke_50k_longest_event_ms: %.1f\n", searchLongest);
-    std::fflush(stdout);
+    printMemory("after the search");
 
     // Switching sections from the sidebar and the Smart tabs.
     std::vector<double> switches;
@@ -342,7 +374,7 @@ int main(int argc, char **argv)
         switchTo("Rules", tabClick(SmartSection::rules), SidebarItem::smart(SmartSection::rules));
     }
     std::printf("real_section_switch_50k_busy_ms: %.1f\n", median(switches));
-    std::fflush(stdout);
+    printMemory("after the switches");
 
     // Select All in the grid of All Captures, after a click on a card.
     session->click(session->row(SidebarItem::allCaptures()));
@@ -371,7 +403,7 @@ int main(int argc, char **argv)
                     *std::max_element(inspections.begin(), inspections.end()));
     }
     std::printf("real_inspector_switch_50k_busy_ms: %.1f\n", median(inspections));
-    std::fflush(stdout);
+    printMemory("after the inspections");
 
     // 300 captures moved to another project from the card menu.
     {
@@ -398,12 +430,18 @@ int main(int argc, char **argv)
         QTest::keyClick(menu, Qt::Key_Right);
         QMenu *projects = opener->menu();
         require(waitFor([&] { return projects->isVisible(); }), "the project menu");
-        const QString targetName = session->model->projects().at(150).name;
+        // The lowest project the menu shows without scrolling (300 projects
+        // are taller than the screen), other than the first capture's.
+        const std::optional<QString> firstProject = session->model->captures().front().projectName;
         QAction *target = nullptr;
-        for (QAction *action : projects->actions())
-            if (action->text() == targetName)
+        for (QAction *action : projects->actions()) {
+            const QRect geometry = projects->actionGeometry(action);
+            if (!action->isSeparator() && action->isEnabled() && action->text() != firstProject
+                && projects->rect().contains(geometry) && geometry.bottom() < projects->height() - 24)
                 target = action;
+        }
         require(target != nullptr, "the target project");
+        const QString targetName = target->text();
         const Measured move = measure(
             [&] { QTest::mouseClick(projects, Qt::LeftButton, {}, projects->actionGeometry(target).center()); },
             [&] {
@@ -446,8 +484,8 @@ int main(int argc, char **argv)
         if (!frames.empty())
             std::printf("  scroll: %d pages, frame median %.1f ms, p95 %.1f ms, max %.1f ms, peak %.0f MiB\n", pages,
                         frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(), peakRssMib());
-        std::fflush(stdout);
         settle();
+        printMemory("after the scroll");
     }
 
     // Quit: Ctrl+Q closes the window, the delegate saves.

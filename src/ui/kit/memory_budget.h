@@ -26,7 +26,7 @@ inline constexpr qint64 layerImages = LayerImageCache::totalCostLimit;
 // The two card caches of cut names (bounded by count; about 8 MiB).
 inline constexpr qint64 elidedLines = 2 * qint64(ElidedLineCache::defaultCapacity) * ElidedLineCache::lineBytesEstimate;
 // Image decodes running at once.
-inline constexpr qint64 decodes = concurrentDecodeBudgetBytes;
+inline constexpr qint64 decodes = ThumbnailRenderer::concurrentDecodeBudgetBytes;
 // Freed decode buffers the allocator keeps for reuse, in all its arenas.
 inline constexpr qint64 keptDecodeBuffers = keptDecodeBufferBytes;
 
