@@ -52,6 +52,8 @@
 #include "ui/browser/capture_grid_view.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/memory_budget.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
+#include "services/thumbnail_service.h"
 #include "ui/kit/sidebar_nav_row.h"
 #include "ui/kit/smart_tab_bar.h"
 
@@ -102,12 +104,13 @@ public:
         if (elapsed >= busyEventNs)
             lastBusyEndNs_ = end;
         if (showOverNs_ >= 0 && elapsed > showOverNs_)
-            std::printf("  event %d to %s: %.1f ms\n", int(event->type()), receiver->metaObject()->className(),
-                        double(elapsed) / 1e6);
+            std::printf("  at %.1f ms: event %d to %s (%s): %.1f ms\n", double(start) / 1e6, int(event->type()),
+                        receiver->metaObject()->className(), qPrintable(receiver->objectName()), double(elapsed) / 1e6);
         return result;
     }
 
     qint64 now() const { return clock_.nsecsElapsed(); }
+    bool showingEvents() const { return showOverNs_ >= 0; }
     void resetLongest() { longestNs_ = 0; }
     qint64 longestNs() const { return longestNs_; }
     qint64 lastBusyEndNs() const { return lastBusyEndNs_; }
@@ -123,7 +126,7 @@ private:
     qint64 longestNs_ = 0;
     qint64 lastBusyEndNs_ = 0;
     const qint64 showOverNs_ = qEnvironmentVariableIsSet("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS")
-                                   ? qEnvironmentVariableIntValue("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS") * 1'000'000LL
+                                   ? qint64(qgetenv("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS").toDouble() * 1e6)
                                    : -1;
 };
 
@@ -142,6 +145,8 @@ Measured measure(const std::function<void()> &input, const std::function<bool()>
     app.resetLongest();
     const qint64 start = app.now();
     app.markBusyUntil(start);
+    if (app.showingEvents())
+        std::printf("  input at %.1f ms\n", double(start) / 1e6);
     input();
     app.markBusyUntil(app.now());
     for (;;) {
@@ -196,7 +201,11 @@ void resetPeakRss()
 
 void printMemory(const char *stage)
 {
-    std::printf("  memory %s: %.0f MiB, peak %.0f MiB\n", stage, rssMib(), peakRssMib());
+    const ThumbnailMemoryCache &thumbnails = ThumbnailService::shared().memoryCache();
+    std::printf("  memory %s: %.0f MiB, peak %.0f MiB (thumbnails %lld kept, %.0f MiB; %lld scalings kept, %lld "
+                "waiting)\n",
+                stage, rssMib(), peakRssMib(), qlonglong(thumbnails.count()), double(thumbnails.totalCost()) / 1048576,
+                qlonglong(ScaledThumbnailCache::shared().count()), qlonglong(ScaledThumbnailCache::shared().pendingCount()));
     std::fflush(stdout);
 }
 

@@ -27,8 +27,9 @@ public:
     // Draws what `paint` draws within `frame` (painter coordinates) through
     // the image kept for `look` at the frame's size and placement, making it
     // first if needed. `look` names everything else the drawing depends on
-    // (colours, widths, shape). A painter that rotates or scales unevenly
-    // gets the drawing directly.
+    // (colours, widths, shape). A painter that rotates or scales unevenly,
+    // and a frame whose image would not fit in the cache, get the drawing
+    // directly.
     // `band` as for LayerImage::blit(): the drawing is transparent inside it.
     // With `phaseSteps`, frames share the image made for their phase rounded
     // to that fraction of a pixel (see LayerImage::coarsened()).
@@ -50,7 +51,8 @@ public:
 
     // The kept image of `look` for a frame placed at `placement`, made first
     // if needed (see LayerImage::render()), with its core for
-    // LayerImage::blitAround().
+    // LayerImage::blitAround(). An image too large to keep is made afresh
+    // for each call.
     Layer layer(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                 const LayerImage::PaintFunction &paint);
 
@@ -71,12 +73,15 @@ private:
         }
     };
 
-    const Layer &kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
-                     const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
+    // The kept layer, made first if needed; null when its image would be
+    // larger than the whole cache.
+    const Layer *kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+                      const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
+    bool keeps(const LayerImage::Placement &placement) const;
+    static Layer made(const LayerImage::Placement &placement, const QRectF &frame,
+                      const LayerImage::PaintFunction &paint, QRgb backdrop);
 
     QCache<Key, Layer> cache_;
-    // What kept() returns when the image was too large to keep.
-    Layer uncached_;
 };
 
 } // namespace glimora

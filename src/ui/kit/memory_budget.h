@@ -3,6 +3,7 @@
 #include "platform/decode_memory.h"
 #include "services/thumbnail_memory_cache.h"
 #include "services/thumbnail_renderer.h"
+#include "services/thumbnail_service.h"
 #include "ui/kit/elided_line_cache.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
@@ -25,17 +26,19 @@ inline constexpr qint64 scaledThumbnails = ScaledThumbnailCache::totalCostLimit;
 inline constexpr qint64 layerImages = LayerImageCache::totalCostLimit;
 // The two card caches of cut names (bounded by count; about 8 MiB).
 inline constexpr qint64 elidedLines = 2 * qint64(ElidedLineCache::defaultCapacity) * ElidedLineCache::lineBytesEstimate;
+// Rendered thumbnails waiting for their disk copies to be written.
+inline constexpr qint64 diskWriteBacklog = ThumbnailService::diskBacklogLimitBytes;
 // Image decodes running at once.
 inline constexpr qint64 decodes = ThumbnailRenderer::concurrentDecodeBudgetBytes;
 // Freed decode buffers the allocator keeps for reuse, in all its arenas.
 inline constexpr qint64 keptDecodeBuffers = keptDecodeBufferBytes;
 
 inline constexpr qint64 total =
-    thumbnails + scaledThumbnails + layerImages + elidedLines + decodes + keptDecodeBuffers;
+    thumbnails + scaledThumbnails + layerImages + elidedLines + diskWriteBacklog + decodes + keptDecodeBuffers;
 
-// 628 MiB at the most, of which the decodes and the kept buffers are held
+// 660 MiB at the most, of which the decodes and the kept buffers are held
 // only while thumbnails are being made. The real window's run over 50,000
 // captures (bench/ui_real_window_bench.cpp) prints this beside its peak.
-static_assert(total == 628 * mebibyte, "a cache's budget changed: update the sum's note above");
+static_assert(total == 660 * mebibyte, "a cache's budget changed: update the sum's note above");
 
 } // namespace glimora::MemoryBudget
