@@ -95,6 +95,12 @@ public:
         if (depth_ > 0)
             return QApplication::notify(receiver, event);
         ++depth_;
+        // Named before delivery: the event (a deferred delete) may end the
+        // receiver, and the event's type is read only now.
+        const int type = int(event->type());
+        const QByteArray name = showOverNs_ >= 0 ? QByteArray(receiver->metaObject()->className()) + " ("
+                + receiver->objectName().toUtf8() + ")"
+                                                 : QByteArray();
         const qint64 start = clock_.nsecsElapsed();
         const bool result = QApplication::notify(receiver, event);
         const qint64 end = clock_.nsecsElapsed();
@@ -104,8 +110,8 @@ public:
         if (elapsed >= busyEventNs)
             lastBusyEndNs_ = end;
         if (showOverNs_ >= 0 && elapsed > showOverNs_)
-            std::printf("  at %.1f ms: event %d to %s (%s): %.1f ms\n", double(start) / 1e6, int(event->type()),
-                        receiver->metaObject()->className(), qPrintable(receiver->objectName()), double(elapsed) / 1e6);
+            std::printf("  at %.1f ms: event %d to %s: %.1f ms\n", double(start) / 1e6, type, name.constData(),
+                        double(elapsed) / 1e6);
         return result;
     }
 
@@ -497,8 +503,13 @@ int main(int argc, char **argv)
         printMemory("after the scroll");
     }
 
-    // Quit: Ctrl+Q closes the window, the delegate saves.
+    // Quit: Ctrl+Q closes the window, the delegate saves. The window is the
+    // active one again first, as after the user's click into it (the menus
+    // above took the activation away, which the offscreen platform does not
+    // hand back by itself).
     {
+        session->window->activateWindow();
+        QTest::qWaitForWindowActive(session->window.get());
         const qint64 start = timing()->now();
         qint64 hidden = -1;
         session->key(Qt::Key_Q, Qt::ControlModifier);
