@@ -16,8 +16,10 @@ namespace glimora {
 // bytes, least recently used first out.
 class LayerImageCache {
 public:
-    // 16 MiB (counted in MemoryBudget).
-    static constexpr qsizetype totalCostLimit = 16'777'216;
+    // 32 MiB (counted in MemoryBudget): the shells of the cards of one
+    // screen of the duplicates review at a device pixel ratio of 2 are about
+    // 8 MiB each, and must stay kept while it scrolls.
+    static constexpr qsizetype totalCostLimit = 33'554'432;
 
     explicit LayerImageCache(qsizetype costLimit = totalCostLimit);
 

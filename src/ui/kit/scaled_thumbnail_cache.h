@@ -48,10 +48,10 @@ public:
         return {image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio};
     }
 
-    // 48 MiB (counted in MemoryBudget): the renditions of the cards of a few
-    // screens of a grid, or of about one screen of an overview at a device
-    // pixel ratio of 2.
-    static constexpr qsizetype totalCostLimit = 50'331'648;
+    // 128 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
+    // renditions of the cards of a few screens of an overview take about
+    // half of it.
+    static constexpr qsizetype totalCostLimit = 134'217'728;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
     // Waits for the scalings under way.
