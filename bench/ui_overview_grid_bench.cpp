@@ -71,7 +71,7 @@ void BM_OverviewGridScroll(benchmark::State &state)
     const auto title = [](int index) { return QStringLiteral("Project %1").arg(index); };
     const auto key = [](int index) { return QStringLiteral("project:%1").arg(index); };
     const LibraryViewModel::ProjectSummary summary{ 3, 4'200'000, std::nullopt };
-    const QColor accent(0x4C, 0x7A, 0xE0);
+    const DynamicColor accent(QColor(0x4C, 0x7A, 0xE0), QColor(0x4C, 0x7A, 0xE0));
     const auto drop = [](const QStringList &) { return false; };
     OverviewGrid grid(projectCount, 206, [&](int index) -> QWidget * {
         return new ContainerCard(title(index), PhosphorIcon::folderSimple, accent, captures[std::size_t(index)],

@@ -1,3 +1,4 @@
+#include "gallery_sheet.h"
 #include "support/test_environment.h"
 #include "ui/kit/interface_font.h"
 #include "ui/kit/interface_style.h"
@@ -15,6 +16,9 @@ int main(int argc, char **argv)
     // The application's own style and font, as the app and the gallery set them.
     QApplication::setStyle(new glimora::InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     glimora::applyInterfaceFont();
+    // Pictures taken at different moments must show spinners and the text
+    // cursor alike.
+    glimora::gallery::holdStill();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

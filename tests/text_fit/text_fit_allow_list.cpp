@@ -31,10 +31,14 @@ constexpr Allowance allowances[] = {
     {Finding::Kind::elided, "SidebarNavRow"},
     {Finding::Kind::elided, "SidebarProjectRow"},
     {Finding::Kind::elided, "ContainerRow"},
+    {Finding::Kind::elided, "RuleRow > QWidget > QWidget#ruleName"},
+    // The sidebar footer's count line is one line; its figures wrap.
+    {Finding::Kind::elided, "StorageSummaryView"},
     {Finding::Kind::elided, "ElidedLabel"},
     {Finding::Kind::elided, "CollectionChip > QAbstractButton"},
-    // An introduction card's text has a line limit.
-    {Finding::Kind::elided, "OverviewIntroView > QWidget > QWidget > QWidget > ElidedTextBox"},
+    // An introduction card's text has a line limit (any of the introductions:
+    // viewport, content, card, text).
+    {Finding::Kind::elided, "IntroView > QWidget > QWidget > QWidget > ElidedTextBox"},
     // The settings' library path: two lines cut in the middle.
     {Finding::Kind::cut, "MiddleElidedPathLabel"},
     // The story artwork's frame is larger than the screen's on purpose:
@@ -48,16 +52,6 @@ constexpr Allowance allowances[] = {
     // A container card's title and placeholder: one line on a card whose
     // width the grid sets.
     {Finding::Kind::elided, "ContainerCard"},
-
-    // Still open, each to be mended and then taken off this list: the
-    // sidebar's storage summary lines are elided rather than wrapped; the
-    // overview introductions' title and card texts are cut in the longer
-    // languages; a row of the capture inspector (the action buttons) is
-    // wider than the column in German.
-    {Finding::Kind::elided, "StorageSummaryView"},
-    {Finding::Kind::elided, "ElidedTextBox"},
-    {Finding::Kind::elided, "IntroView > QWidget > QWidget > QWidget"},
-    {Finding::Kind::outside, "CaptureInspector > QWidget > QWidget"},
 };
 
 } // namespace

@@ -48,6 +48,14 @@ int main(int argc, char **argv)
         const std::unique_ptr<QWidget> widget = gallery::showSheet(sheet);
         gallery::renderShown(*widget, 1);
         record.stop();
+        // A sheet that switched the language would have the ones after it
+        // checked in another language than asked for.
+        if (Localization::shared().locale() != locale(*language)) {
+            ++failures;
+            std::printf("FOUND %s: the sheet switched the language to %s\n", qPrintable(sheet.name),
+                        qPrintable(Localization::shared().locale().name()));
+            Localization::shared().applyLanguage(*language);
+        }
         std::vector<textfit::Finding> findings = record.findings(*widget);
         for (textfit::Finding &finding : textfit::inspectWidgetTree(*widget))
             findings.push_back(std::move(finding));

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -106,17 +105,39 @@ QWidget *largeGrid()
     return gallery::owning(grid, library);
 }
 
-QWidget *dragPreviews(const QPalette &palette)
+// A drag preview as a drag would show it now: drawn whenever the sheet is,
+// in the sheet's appearance (a drag draws its preview as it starts).
+class DragPreviewPicture : public QWidget {
+public:
+    DragPreviewPicture(Capture capture, int count) : capture_(std::move(capture)), count_(count)
+    {
+        // The preview's frame, and its badge where that sticks out of it.
+        const QRectF bounds = QRectF(QPointF(0, 0), CaptureDragPreview::size()).united(CaptureDragPreview::badgeRect(count));
+        setFixedSize(bounds.size().toSize());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QPixmap preview =
+            CaptureDragPreview::render(capture_, count_, painter.device()->devicePixelRatioF(), palette());
+        painter.drawPixmap(0, 0, preview);
+    }
+
+private:
+    Capture capture_;
+    int count_;
+};
+
+QWidget *dragPreviews()
 {
     gallery::GalleryLibrary *library = makeLibrary();
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 8, 0, 0);
-    for (int count : { 1, 3, 128 }) {
-        auto *label = new QLabel;
-        label->setPixmap(CaptureDragPreview::render(library->model().captures()[count % 5], count, 2, palette));
-        layout->addWidget(label);
-    }
+    for (int count : { 1, 3, 128 })
+        layout->addWidget(new DragPreviewPicture(library->model().captures()[count % 5], count));
     layout->addStretch();
     return gallery::owning(row, library);
 }
@@ -142,7 +163,7 @@ QWidget *makeCaptureGridSheet()
     auto *left = new QVBoxLayout;
     left->addWidget(framed(QStringLiteral("grid: three selected, third card hovered"), selectedGrid(), QSize(1000, 560)));
     left->addWidget(framed(QStringLiteral("drag previews: one, three and 128 captures"),
-                           dragPreviews(QApplication::palette()), QSize(1000, 150)));
+                           dragPreviews(), QSize(1000, 150)));
     auto *right = new QVBoxLayout;
     right->addWidget(framed(QStringLiteral("large grid"), largeGrid(), QSize(960, 400)));
     right->addWidget(framed(QStringLiteral("list: two selected"), list(), QSize(960, 310)));

@@ -6,6 +6,7 @@
 #include "kit_gallery_support.h"
 
 #include "foundation/palette.h"
+#include "model/container_color.h"
 #include "ui/kit/container_card.h"
 #include "ui/kit/format_badge.h"
 #include "ui/kit/thumbnail_view.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace glimora;
 
-ContainerCard *makeCard(const QString &title, PhosphorIcon icon, const QColor &accent, int captures,
+ContainerCard *makeCard(const QString &title, PhosphorIcon icon, const DynamicColor &accent, int captures,
                         LibraryViewModel::ProjectSummary summary)
 {
     auto *card = new ContainerCard(title, icon, accent, gallery::cachedCaptures(captures), summary, title, std::nullopt,
@@ -49,8 +50,8 @@ QWidget *makeCardSheet()
         { "hovered and drop target", 1, true, true, false, 734003 },
         { "dimmed (keeps its place)", 2, false, false, true, 2400000 },
     };
-    const QColor accents[] = { Palette::accent().resolved(), QColor(0xE0, 0x6C, 0x4C), QColor(0x4C, 0xA8, 0x6B),
-                               QColor(0x8E, 0x6C, 0xE0) };
+    const DynamicColor accents[] = { accentColor(ContainerColor::teal), accentColor(ContainerColor::orange),
+                                     accentColor(ContainerColor::green), accentColor(ContainerColor::purple) };
     const PhosphorIcon icons[] = { PhosphorIcon::folderSimple, PhosphorIcon::bookmarkSimple, PhosphorIcon::rocket,
                                    PhosphorIcon::palette };
     int index = 0;

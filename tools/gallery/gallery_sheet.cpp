@@ -2,6 +2,7 @@
 
 #include "foundation/palette.h"
 #include "services/thumbnail_service.h"
+#include "ui/kit/animation_clock.h"
 #include "ui/kit/interface_font.h"
 #include "ui/kit/interface_style.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleHints>
 
 namespace glimora::gallery {
 
@@ -22,6 +24,13 @@ void applyInterfaceLook()
 {
     QApplication::setStyle(new InterfaceStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     applyInterfaceFont();
+}
+
+void holdStill()
+{
+    AnimationClock::setPaused(true);
+    // A flash time of zero keeps the text cursor shown.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 }
 
 void applyAppearance(EffectiveAppearance appearance)
@@ -40,6 +49,16 @@ std::optional<AppLanguage> languageNamed(const QString &name)
             return language;
     }
     return std::nullopt;
+}
+
+AppLanguage currentLanguage()
+{
+    const QLocale current = Localization::shared().locale();
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        if (language != AppLanguage::system && locale(language) == current)
+            return language;
+    }
+    return AppLanguage::system;
 }
 
 std::unique_ptr<QWidget> showSheet(const GallerySheet &sheet)

@@ -27,9 +27,15 @@ std::vector<GallerySheet> &gallerySheets();
 
 // The application's own style and font, as the app sets them.
 void applyInterfaceLook();
+// Endless animations stand still: spinners show one phase and the text
+// cursor stays lit, so a sheet looks the same whenever it is drawn.
+void holdStill();
 void applyAppearance(EffectiveAppearance appearance);
 // The language named by a locale ("de", "pt_BR") or a stored raw value.
 std::optional<AppLanguage> languageNamed(const QString &name);
+// The language the gallery draws in, for views that apply the language their
+// defaults store (the root view does on creation): they store this one.
+AppLanguage currentLanguage();
 // `sheet`'s widget built, laid out at its size (a window keeps at least its
 // minimum size), shown offscreen and settled: ready to draw or inspect.
 std::unique_ptr<QWidget> showSheet(const GallerySheet &sheet);

@@ -34,11 +34,10 @@ QWidget *makeIconsSheet()
     auto *sheet = new QWidget;
     auto *grid = new QGridLayout(sheet);
     grid->setSpacing(6);
-    const QColor tint = Palette::accent().resolved();
     int index = 0;
     for (PhosphorIcon icon : TextEnum<PhosphorIcon>::allCases) {
         auto *cell = new QVBoxLayout;
-        cell->addWidget(new PhosphorImage(icon, 24, tint), 0, Qt::AlignHCenter);
+        cell->addWidget(new PhosphorImage(icon, 24, Palette::accent()), 0, Qt::AlignHCenter);
         cell->addWidget(caption(rawValue(icon)));
         grid->addLayout(cell, index / 8, index % 8);
         ++index;
@@ -55,8 +54,8 @@ QWidget *makeIconSizesSheet()
     for (bool tinted : {true, false}) {
         auto *row = new QHBoxLayout;
         for (qreal size : {12.0, 14.0, 16.0, 20.0, 24.0, 32.0}) {
-            const std::optional<QColor> color =
-                tinted ? std::optional<QColor>(Palette::accent().resolved()) : std::nullopt;
+            const std::optional<DynamicColor> color =
+                tinted ? std::optional<DynamicColor>(Palette::accent()) : std::nullopt;
             row->addWidget(new PhosphorImage(PhosphorIcon::magnifyingGlass, size, color));
             row->addWidget(new PhosphorImage(PhosphorIcon::folderSimple, size, color));
         }

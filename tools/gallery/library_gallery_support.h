@@ -40,8 +40,10 @@ public:
         const QString own = QDir(root).filePath(QStringLiteral("library-%1").arg(++libraries));
         for (const char *variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
             qputenv(variable, QDir(own).filePath(QString::fromLatin1(variable)).toUtf8());
+        // Numbered like the stores: a library made where a freed one lay must
+        // not read the settings (a view mode, say) that one left behind.
         defaults_ = std::make_unique<UserDefaults>(
-            QDir(root).filePath(QStringLiteral("defaults-%1.json").arg(quintptr(this))));
+            QDir(root).filePath(QStringLiteral("defaults-%1.json").arg(libraries)));
         LibraryViewModel::Dependencies dependencies;
         dependencies.defaults = defaults_.get();
         dependencies.desktop = &desktop_;

@@ -45,6 +45,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     gallery::applyInterfaceLook();
+    gallery::holdStill();
     QStringList arguments = QApplication::arguments();
     const auto usage = [] {
         std::fprintf(stderr, "usage: glimora-gallery [--language <de|fr|ja|…>] <output folder> [name filter]\n");

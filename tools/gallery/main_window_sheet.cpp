@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/root_view.h"
+#include "foundation/app_language.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "services/first_run_state.h"
@@ -148,6 +149,7 @@ QWidget *makeMainWindow()
 {
     gallery::settleMotion();
     GalleryLibrary &library = openLibrary();
+    library.defaults->setString(QString::fromLatin1(appLanguageKey), rawValue(gallery::currentLanguage()));
     auto *window = new MainWindow(*library.model, *library.defaults);
     return window;
 }
@@ -170,6 +172,7 @@ QWidget *makeFolderUnavailable()
                                            QStringLiteral("The folder can’t be found. It may have been moved, renamed or deleted."));
         return made;
     }();
+    library->defaults->setString(QString::fromLatin1(appLanguageKey), rawValue(gallery::currentLanguage()));
     return new RootView(*library->model);
 }
 

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -38,19 +39,55 @@ QMenu *inlineMenu(const QStringList &items, int destructive, int active)
     return menu;
 }
 
-// The tooltip Qt shows for a text, as a picture of its window.
-QLabel *toolTipPicture(const QString &text, QWidget *anchor)
-{
-    QToolTip::showText(QPoint(0, 0), plainToolTip(text), anchor);
-    QApplication::processEvents();
-    auto *picture = new QLabel;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("QTipLabel") && widget->isVisible())
-            picture->setPixmap(widget->grab());
+// The tooltips Qt shows for some texts, as pictures of their windows, one
+// under the other. The pictures are taken again after an appearance switch,
+// as tooltips shown then would look.
+class ToolTipPictures : public QWidget {
+public:
+    explicit ToolTipPictures(const QStringList &texts) : texts_(texts)
+    {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (int index = 0; index < texts_.size(); ++index) {
+            pictures_ << new QLabel;
+            column->addWidget(pictures_.last());
+        }
+        take();
     }
-    QToolTip::hideText();
-    return picture;
-}
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        // Once the tooltip window takes the new palette too; all the pictures
+        // at once, since taking one lets events run.
+        if (event->type() == QEvent::PaletteChange && !retakePending_) {
+            retakePending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                retakePending_ = false;
+                take();
+            });
+        }
+    }
+
+private:
+    void take()
+    {
+        for (int index = 0; index < texts_.size(); ++index) {
+            QToolTip::showText(QPoint(0, 0), plainToolTip(texts_[index]), this);
+            QApplication::processEvents();
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible())
+                    pictures_[index]->setPixmap(widget->grab());
+            }
+            QToolTip::hideText();
+        }
+    }
+
+    QStringList texts_;
+    QList<QLabel *> pictures_;
+    bool retakePending_ = false;
+};
 
 QWidget *makeMenusSheet()
 {
@@ -81,11 +118,9 @@ QWidget *makeMenusSheet()
     }
     auto *tips = new QVBoxLayout;
     tips->addWidget(gallery::caption(QStringLiteral("tooltips")));
-    tips->addWidget(toolTipPicture(QStringLiteral("New Project (Ctrl+Shift+N)"), sheet));
-    tips->addWidget(toolTipPicture(QStringLiteral("Settings (Ctrl+,)"), sheet));
-    tips->addWidget(toolTipPicture(QStringLiteral("A longer explanation that runs past the width a tooltip keeps to one "
-                                                  "line, so it wraps onto a second line instead."),
-                                   sheet));
+    tips->addWidget(new ToolTipPictures({QStringLiteral("New Project (Ctrl+Shift+N)"), QStringLiteral("Settings (Ctrl+,)"),
+                                         QStringLiteral("A longer explanation that runs past the width a tooltip keeps "
+                                                        "to one line, so it wraps onto a second line instead.")}));
     tips->addStretch(1);
     row->addLayout(tips);
     row->addStretch(1);

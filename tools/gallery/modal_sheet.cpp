@@ -153,4 +153,4 @@ GLIMORA_GALLERY_SHEET(QStringLiteral("container-editor-empty"), QSize(640, 800),
     return makeEditorSheet({}, {}, std::nullopt, false);
 });
 GLIMORA_GALLERY_SHEET(QStringLiteral("container-pickers"), QSize(460, 560), makePickersSheet);
-GLIMORA_GALLERY_SHEET(QStringLiteral("container-editor-fields"), QSize(470, 660), makeFieldsSheet);
+GLIMORA_GALLERY_SHEET(QStringLiteral("container-editor-fields"), QSize(470, 720), makeFieldsSheet);

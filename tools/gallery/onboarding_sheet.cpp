@@ -5,6 +5,7 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
+#include "ui/onboarding/onboarding_sidebar_footer.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/story_artwork.h"
 #include "ui/onboarding/welcome_story_view.h"
@@ -28,7 +29,11 @@ QWidget *makeSetup()
 {
     settleMotion();
     GalleryLibrary *library = onboardingLibrary(LibraryViewModel::OnboardingStage::setup());
-    return owning(new OnboardingView(library->model()), library);
+    auto *view = new OnboardingView(library->model());
+    // A fixed figure: the disk's own changes between one picture and the next.
+    for (auto *footer : view->findChildren<OnboardingSidebarFooter *>())
+        footer->setFreeSpace(qint64(245'800'000'000));
+    return owning(view, library);
 }
 
 QWidget *makeStory(int page)

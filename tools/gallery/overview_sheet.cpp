@@ -6,6 +6,7 @@
 #include "kit_gallery_support.h"
 
 #include "foundation/palette.h"
+#include "model/container_color.h"
 #include "ui/kit/container_card.h"
 #include "ui/kit/container_row.h"
 #include "ui/kit/overview_grid.h"
@@ -18,8 +19,9 @@ namespace {
 
 using namespace glimora;
 
-const QColor rowAccents[] = { QColor(0x4C, 0x7A, 0xE0), QColor(0xE0, 0x6C, 0x4C), QColor(0x4C, 0xA8, 0x6B),
-                              QColor(0x8E, 0x6C, 0xE0) };
+// Accents as users pick them, each with its light and dark value.
+const DynamicColor rowAccents[] = { accentColor(ContainerColor::blue), accentColor(ContainerColor::orange),
+                                    accentColor(ContainerColor::green), accentColor(ContainerColor::purple) };
 
 QWidget *makeRowSheet()
 {

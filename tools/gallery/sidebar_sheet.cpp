@@ -59,7 +59,7 @@ QWidget *makeSidebarSheet()
         rows->addWidget(row);
     }
     auto *tinted = new SidebarNavRow(SidebarNavRow::phosphorIcon(PhosphorIcon::heart), QStringLiteral("Tinted icon"), 2);
-    tinted->setIconTint(Palette::folderBlue().resolved());
+    tinted->setIconTint(Palette::folderBlue());
     tinted->setFixedWidth(240);
     rows->addWidget(gallery::caption(QStringLiteral("icon tint")));
     rows->addWidget(tinted);

@@ -318,7 +318,6 @@ void SidebarView::refreshProjects()
     }
     projectRows_.clear();
 
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     int index = first;
     const auto placeLeaving = [&](QWidget *after) {
         for (QWidget *leaving : leavingAfter.take(after))
@@ -342,7 +341,7 @@ void SidebarView::refreshProjects()
         row->setProject(project);
         if (const auto appearanceOfProject = library_.metadata().appearanceForProject(project.url)) {
             row->setIcon(phosphorIcon(appearanceOfProject->icon));
-            row->setIconTint(accentColor(appearanceOfProject->color).resolved(appearance));
+            row->setIconTint(accentColor(appearanceOfProject->color));
         } else {
             row->setIcon(PhosphorIcon::folder);
             row->setIconTint(std::nullopt);
@@ -567,8 +566,6 @@ void SidebarView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         applyTexts();
-    else if (event->type() == QEvent::PaletteChange)
-        refreshProjects(); // the tints resolve per appearance
     QWidget::changeEvent(event);
 }
 

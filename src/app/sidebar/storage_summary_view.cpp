@@ -31,7 +31,9 @@ StorageSummaryView::StorageSummaryView(LibraryViewModel &library, QWidget *paren
     , library_(library)
     , spinner_(new ActivitySpinner(ActivitySpinner::miniSize, std::nullopt, this))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     for (auto signal : {&LibraryViewModel::capturesChanged, &LibraryViewModel::folderSizeBytesChanged,
                         &LibraryViewModel::diskSpaceChanged, &LibraryViewModel::isScanningChanged})
         connect(&library_, signal, this, &StorageSummaryView::refresh);
@@ -76,22 +78,55 @@ QRectF StorageSummaryView::statusFrame() const
     return QRectF(horizontalPadding, 1 + verticalPadding, statusWidth, statusHeight);
 }
 
-qreal StorageSummaryView::contentHeight() const
+QStringList StorageSummaryView::detailLines() const
 {
+    QStringList lines;
+    for (const auto &line : {sizeLine(), freeLine()}) {
+        if (line)
+            lines << *line;
+    }
+    return lines;
+}
+
+qreal StorageSummaryView::textWidth(int width) const
+{
+    return std::max<qreal>(width - horizontalPadding - (statusFrame().right() + partSpacing), 1);
+}
+
+qreal StorageSummaryView::wrappedHeight(const QFont &font, const QString &text, qreal width)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), wrapFlags, text).height();
+}
+
+qreal StorageSummaryView::contentHeight(int width) const
+{
+    const qreal textWidth = this->textWidth(width);
     qreal texts = QFontMetricsF(countFont()).height();
-    const qreal detail = QFontMetricsF(detailFont()).height();
-    const int details = int(sizeLine().has_value()) + int(freeLine().has_value());
-    if (details > 0)
-        texts += lineSpacing + details * detail + (details - 1) * detailSpacing;
+    const QStringList details = detailLines();
+    if (!details.isEmpty()) {
+        texts += lineSpacing + (details.size() - 1) * detailSpacing;
+        for (const QString &line : details)
+            texts += wrappedHeight(detailFont(), line, textWidth);
+    }
     return std::max(texts, statusHeight);
+}
+
+bool StorageSummaryView::hasHeightForWidth() const
+{
+    return true;
+}
+
+int StorageSummaryView::heightForWidth(int width) const
+{
+    return int(std::ceil(1 + 2 * verticalPadding + contentHeight(width)));
 }
 
 QSize StorageSummaryView::sizeHint() const
 {
-    const qreal height = 1 + 2 * verticalPadding + contentHeight();
     const qreal width = 2 * horizontalPadding + statusWidth + partSpacing
                         + QFontMetricsF(countFont()).horizontalAdvance(countLine());
-    return {int(std::ceil(width)), int(std::ceil(height))};
+    const int shownWidth = width > 0 && this->width() > 0 ? this->width() : int(std::ceil(width));
+    return {int(std::ceil(width)), heightForWidth(shownWidth)};
 }
 
 QSize StorageSummaryView::minimumSizeHint() const
@@ -115,26 +150,22 @@ void StorageSummaryView::paintEvent(QPaintEvent *)
     }
 
     const qreal left = status.right() + partSpacing;
-    const qreal textWidth = std::max<qreal>(width() - horizontalPadding - left, 0);
+    const qreal textWidth = this->textWidth(width());
     qreal y = status.top();
+    // The count is one line, cut at its end; the figures below wrap.
     const QFontMetricsF countMetrics(countFont());
     painter.setFont(countFont());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    // One line: a long translation is cut rather than wrapped.
     painter.drawText(QRectF(left, y, textWidth, countMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      elidedText(countMetrics, countLine(), Qt::ElideRight, textWidth, painter));
     y += countMetrics.height() + lineSpacing;
 
-    const QFontMetricsF detailMetrics(detailFont());
     painter.setFont(detailFont());
     painter.setPen(secondary);
-    for (const auto &line : {sizeLine(), freeLine()}) {
-        if (!line)
-            continue;
-        painter.drawText(QRectF(left, y, textWidth, detailMetrics.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         elidedText(detailMetrics, *line, Qt::ElideRight, textWidth, painter));
-        y += detailMetrics.height() + detailSpacing;
+    for (const QString &line : detailLines()) {
+        const qreal height = wrappedHeight(detailFont(), line, textWidth);
+        painter.drawText(QRectF(left, y, textWidth, height), Qt::AlignLeft | Qt::AlignVCenter | wrapFlags, line);
+        y += height + detailSpacing;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -36,6 +37,8 @@ public:
     bool isShowingSpinner() const;
     QString statusHelp() const;
 
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -47,7 +50,12 @@ protected:
 
 private:
     QRectF statusFrame() const;
-    qreal contentHeight() const;
+    // A long translation takes more lines, wrapped at words.
+    static constexpr int wrapFlags = Qt::TextWordWrap;
+    static qreal wrappedHeight(const QFont &font, const QString &text, qreal width);
+    QStringList detailLines() const;
+    qreal textWidth(int width) const;
+    qreal contentHeight(int width) const;
     void refresh();
 
     LibraryViewModel &library_;

@@ -77,7 +77,7 @@ void BrowserSectionHeader::refresh(const std::optional<SectionAction> &action)
         chipKey_ = chipKey;
         delete chip_;
         if (context_) {
-            chip_ = new ContainerIconChip(context_->icon, accentColor(context_->accent).resolved(), chipSize);
+            chip_ = new ContainerIconChip(context_->icon, accentColor(context_->accent), chipSize);
             chip_->setFixedSize(int(chipSize), int(chipSize));
             titleRow_->insertWidget(0, chip_, 0, Qt::AlignVCenter);
             chip_->show();

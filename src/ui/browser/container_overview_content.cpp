@@ -56,7 +56,7 @@ void ContainerOverviewContent::setItems(const QList<Item> &items, LibraryViewMod
 QWidget *ContainerOverviewContent::makeCard(int index)
 {
     const Item &item = items_[index];
-    auto *card = new ContainerCard(item.title, item.icon, accentColor(item.color).resolved(),
+    auto *card = new ContainerCard(item.title, item.icon, accentColor(item.color),
                                    item.captures ? item.captures() : QList<Capture>(), item.summary, item.key,
                                    transition_, false, item.drop ? item.drop : ContainerCard::DropAction(),
                                    [](QMenu &) {});
@@ -77,7 +77,7 @@ bool ContainerOverviewContent::rebindCard(QWidget *widget, int index)
     if (!card)
         return false;
     const Item &item = items_[index];
-    card->rebind(item.title, item.icon, accentColor(item.color).resolved(),
+    card->rebind(item.title, item.icon, accentColor(item.color),
                  item.captures ? item.captures() : QList<Capture>(), item.summary, item.key, transition_, false,
                  item.drop ? item.drop : ContainerCard::DropAction(), [](QMenu &) {});
     card->setProperty("overviewIndex", index);
@@ -90,7 +90,7 @@ QWidget *ContainerOverviewContent::makeRow(int index)
     std::optional<ContainerRow::DropAction> drop;
     if (item.drop)
         drop = item.drop;
-    auto *row = new ContainerRow(item.title, item.icon, accentColor(item.color).resolved(), item.summary, drop,
+    auto *row = new ContainerRow(item.title, item.icon, accentColor(item.color), item.summary, drop,
                                  [](QMenu &) {});
     row->setClock(&library_.clock());
     row->setLibrarySize(CaptureDrop::librarySizeOf(library_));

@@ -8,6 +8,7 @@
 #include "statistics/analytics.h"
 #include "ui/browser/browser_divider.h"
 #include "ui/inspector/inspector_action_button.h"
+#include "ui/inspector/inspector_action_pair.h"
 #include "ui/inspector/inspector_collections_slot.h"
 #include "ui/inspector/inspector_details_section.h"
 #include "ui/inspector/inspector_notes_editor.h"
@@ -159,11 +160,7 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
     buttons_ = { open, reveal, rename, move, trash };
     actions->addWidget(open);
     actions->addWidget(reveal);
-    auto *renameRow = new QHBoxLayout;
-    renameRow->setSpacing(8);
-    renameRow->addWidget(rename, 1);
-    renameRow->addWidget(move, 1);
-    actions->addLayout(renameRow);
+    actions->addWidget(new InspectorActionPair(rename, move, actions->spacing()));
     actions->addWidget(trash);
     column_->addLayout(actions);
     column_->addStretch(1);

@@ -56,7 +56,12 @@ InspectorNotesEditor::InspectorNotesEditor(QWidget *parent)
     editor_->setFrameShape(QFrame::NoFrame);
     editor_->viewport()->setAutoFillBackground(false);
     editor_->setAutoFillBackground(false);
-    editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    // The rounded field shows through. Only this role is the editor's own:
+    // its text keeps inheriting the window's colours, in either appearance
+    // (a style sheet would pin them as they were when it was set).
+    QPalette editorColours = editor_->palette();
+    editorColours.setBrush(QPalette::Base, Qt::transparent);
+    editor_->setPalette(editorColours);
     editor_->document()->setDocumentMargin(0);
     editor_->setTabChangesFocus(true);
     editor_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);

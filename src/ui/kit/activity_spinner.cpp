@@ -1,6 +1,7 @@
 #include "ui/kit/activity_spinner.h"
 
 #include "foundation/palette.h"
+#include "ui/kit/animation_clock.h"
 #include "ui/kit/system_colors.h"
 #include "ui/vector/decorative_accessibility.h"
 
@@ -17,7 +18,7 @@ constexpr int stepMs = 1000 / spokeCount;
 
 } // namespace
 
-ActivitySpinner::ActivitySpinner(qreal diameter, std::optional<QColor> color, QWidget *parent)
+ActivitySpinner::ActivitySpinner(qreal diameter, std::optional<DynamicColor> color, QWidget *parent)
     : QWidget(parent)
     , diameter_(diameter)
     , color_(color)
@@ -37,13 +38,16 @@ void ActivitySpinner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor base = color_.value_or(SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
+    const QColor base = color_.value_or(SystemColors::secondaryLabel()).resolved(Palette::appearanceOf(palette()));
     const qreal radius = diameter_ / 2;
     const qreal spokeWidth = std::max<qreal>(diameter_ * 0.09, 0.8);
+    // Every spinner shows the shared clock's moment, however long it has
+    // been shown.
+    const int phase = int((AnimationClock::elapsedMs() / stepMs) % spokeCount);
     painter.translate(QRectF(rect()).center());
     for (int spoke = 0; spoke < spokeCount; ++spoke) {
         // The spoke at the phase is brightest; the ones behind it fade.
-        const int behind = (phase_ - spoke + spokeCount) % spokeCount;
+        const int behind = (phase - spoke + spokeCount) % spokeCount;
         const qreal strength = 1.0 - 0.75 * behind / (spokeCount - 1);
         QPen pen(withOpacity(base, strength), spokeWidth, Qt::SolidLine, Qt::RoundCap);
         painter.setPen(pen);
@@ -60,13 +64,14 @@ void ActivitySpinner::timerEvent(QTimerEvent *event)
         QWidget::timerEvent(event);
         return;
     }
-    phase_ = (phase_ + 1) % spokeCount;
     update();
 }
 
 void ActivitySpinner::showEvent(QShowEvent *event)
 {
-    timer_.start(stepMs, this);
+    // A paused clock shows one phase: nothing to redraw.
+    if (!AnimationClock::isPaused())
+        timer_.start(stepMs, this);
     QWidget::showEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/palette.h"
+
 #include <QBasicTimer>
 #include <QColor>
 #include <QWidget>
@@ -8,7 +10,8 @@
 namespace glimora {
 
 // The indeterminate progress spinner of small controls: twelve spokes
-// around the centre whose brightest spoke turns once a second. It spins
+// around the centre whose brightest spoke turns once a second, in step with
+// the kit's animation clock. It spins
 // only while shown, takes no pointer events and is hidden from assistive
 // technology (its control carries the meaning).
 class ActivitySpinner : public QWidget {
@@ -20,7 +23,9 @@ public:
 
     // `diameter` is the drawn size (a control size, possibly scaled);
     // without a colour the spinner is grey, in the secondary label colour.
-    explicit ActivitySpinner(qreal diameter, std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
+    // Colours are resolved for the appearance the spinner is painted in.
+    explicit ActivitySpinner(qreal diameter, std::optional<DynamicColor> color = std::nullopt,
+                             QWidget *parent = nullptr);
 
     qreal diameter() const { return diameter_; }
     bool isSpinning() const { return timer_.isActive(); }
@@ -35,8 +40,7 @@ protected:
 
 private:
     qreal diameter_;
-    std::optional<QColor> color_;
-    int phase_ = 0;
+    std::optional<DynamicColor> color_;
     QBasicTimer timer_;
 };
 

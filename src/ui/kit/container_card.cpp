@@ -144,11 +144,12 @@ qreal textColumnHeight()
 
 } // namespace
 
-ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QColor &accent,
+ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const DynamicColor &accent,
                              const QList<Capture> &captures, const LibraryViewModel::ProjectSummary &summary,
                              const QString &key, std::optional<QString> transition, bool isDimmed, DropAction drop,
                              MenuBuilder menu, QWidget *parent)
     : QAbstractButton(parent)
+    , accent_(accent)
     , isDimmed_(isDimmed)
     , clock_(&Clock::system())
     , dim_(isDimmed ? 1 : 0)
@@ -169,7 +170,7 @@ ContainerCard::ContainerCard(const QString &title, PhosphorIcon icon, const QCol
            std::move(menu));
 }
 
-void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const DynamicColor &accent,
                            const QList<Capture> &captures, const LibraryViewModel::ProjectSummary &summary,
                            const QString &key, std::optional<QString> transition, bool isDimmed, DropAction drop,
                            MenuBuilder menu)
@@ -364,11 +365,16 @@ ContainerCard::TextLayout ContainerCard::textLayout(const QRectF &face) const
     return layout;
 }
 
+QColor ContainerCard::accent() const
+{
+    return accent_.resolved(Palette::appearanceOf(palette()));
+}
+
 QColor ContainerCard::borderColor() const
 {
     const QColor rest = Palette::border().resolved(Palette::appearanceOf(palette()));
-    const QColor hovered = mixedColor(rest, withOpacity(accent_, hoveredBorderOpacity), hover_.value());
-    return mixedColor(hovered, accent_, targeted_.value());
+    const QColor hovered = mixedColor(rest, withOpacity(accent(), hoveredBorderOpacity), hover_.value());
+    return mixedColor(hovered, accent(), targeted_.value());
 }
 
 qreal ContainerCard::borderWidth() const
@@ -417,10 +423,10 @@ int ContainerCard::heightForWidth(int width) const
 void ContainerCard::paintEmptyPreview(QPainter &painter, const QRectF &area) const
 {
     painter.fillRect(area, Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())));
-    painter.fillRect(area, withOpacity(accent_, placeholderTintOpacity));
+    painter.fillRect(area, withOpacity(accent(), placeholderTintOpacity));
     const QRectF glyph(area.center() - QPointF(placeholderGlyphSize / 2, placeholderGlyphSize / 2),
                        QSizeF(placeholderGlyphSize, placeholderGlyphSize));
-    PhosphorImage::paint(painter, glyph, icon_, withOpacity(accent_, placeholderGlyphOpacity));
+    PhosphorImage::paint(painter, glyph, icon_, withOpacity(accent(), placeholderGlyphOpacity));
 }
 
 void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell)
@@ -573,7 +579,7 @@ ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement 
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QColor fill = Palette::cardFill().resolved(appearance);
-    const QColor gradientTop = withOpacity(accent_, gradientTopOpacity());
+    const QColor gradientTop = withOpacity(accent(), gradientTopOpacity());
     const QString look = QStringLiteral("card-shell|") + rgbaText(fill) + QLatin1Char('|') + rgbaText(gradientTop);
     LayerImageCache::Layer layer =
         LayerImageCache::shared().layer(placement, face, look, [&](QPainter &painter) { paintShell(painter, face); });
@@ -585,8 +591,8 @@ void ContainerCard::paintShell(QPainter &painter, const QRectF &face) const
     const QPainterPath shell = shellShape().path(face);
     painter.fillPath(shell, Palette::cardFill().resolved(Palette::appearanceOf(palette())));
     QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-    gradient.setColorAt(0, withOpacity(accent_, gradientTopOpacity()));
-    gradient.setColorAt(1, withOpacity(accent_, 0));
+    gradient.setColorAt(0, withOpacity(accent(), gradientTopOpacity()));
+    gradient.setColorAt(1, withOpacity(accent(), 0));
     painter.fillPath(shell, gradient);
 }
 
@@ -604,9 +610,10 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     paintPreview(painter, preview, shell);
 
     const TextLayout layout = textLayout(face);
+    const QColor accent = this->accent();
     drawLayer(painter, layout.chip, sharedLayers,
-              QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent_),
-              [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent_); });
+              QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent),
+              [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent); });
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     titleLine_.paint(painter, layout.title, title(), titleFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/palette.h"
 #include "library/library_view_model.h"
 #include "model/capture.h"
 #include "model/phosphor_icon.h"
@@ -69,7 +70,7 @@ public:
     static constexpr qreal targetedGradientOpacity = 0.26;
     static constexpr int previewLimit = 3;
 
-    ContainerCard(const QString &title, PhosphorIcon icon, const QColor &accent, const QList<Capture> &captures,
+    ContainerCard(const QString &title, PhosphorIcon icon, const DynamicColor &accent, const QList<Capture> &captures,
                   const LibraryViewModel::ProjectSummary &summary, const QString &key,
                   std::optional<QString> transition, bool isDimmed, DropAction drop, MenuBuilder menu,
                   QWidget *parent = nullptr);
@@ -78,12 +79,13 @@ public:
     // Shows another item: everything the constructor takes is replaced and
     // the card starts at rest, as a card built for that item would (grids
     // reuse cards that scrolled away this way).
-    void rebind(const QString &title, PhosphorIcon icon, const QColor &accent, const QList<Capture> &captures,
+    void rebind(const QString &title, PhosphorIcon icon, const DynamicColor &accent, const QList<Capture> &captures,
                 const LibraryViewModel::ProjectSummary &summary, const QString &key,
                 std::optional<QString> transition, bool isDimmed, DropAction drop, MenuBuilder menu);
 
     QString title() const { return text(); }
-    const QColor &accent() const { return accent_; }
+    // The accent as drawn now, in the appearance the card is shown in.
+    QColor accent() const;
     const QString &key() const { return key_; }
     const std::optional<QString> &transition() const { return transition_; }
     // The first three captures, previewed in this order.
@@ -213,7 +215,9 @@ private:
     void updateAccessibility();
 
     PhosphorIcon icon_;
-    QColor accent_;
+    // Resolved whenever the card is painted, so an appearance switch
+    // recolours it.
+    DynamicColor accent_;
     QList<Capture> previewCaptures_;
     LibraryViewModel::ProjectSummary summary_;
     QString key_;

@@ -10,7 +10,7 @@
 
 namespace glimora {
 
-ContainerIconChip::ContainerIconChip(PhosphorIcon icon, const QColor &accent, qreal size, QWidget *parent)
+ContainerIconChip::ContainerIconChip(PhosphorIcon icon, const DynamicColor &accent, qreal size, QWidget *parent)
     : QWidget(parent)
     , icon_(icon)
     , accent_(accent)
@@ -39,7 +39,7 @@ void ContainerIconChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, QRectF(0, 0, size_, size_), icon_, accent_);
+    paint(painter, QRectF(0, 0, size_, size_), icon_, accent_.resolved(Palette::appearanceOf(palette())));
 }
 
 } // namespace glimora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/palette.h"
 #include "model/phosphor_icon.h"
 
 #include <QColor>
@@ -16,7 +17,8 @@ public:
     static constexpr qreal glyphFactor = 0.55;
     static constexpr qreal fillOpacity = 0.14;
 
-    ContainerIconChip(PhosphorIcon icon, const QColor &accent, qreal size, QWidget *parent = nullptr);
+    // The accent is resolved for the appearance the chip is painted in.
+    ContainerIconChip(PhosphorIcon icon, const DynamicColor &accent, qreal size, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
     // For views that paint their chips themselves; `frame` is the square.
@@ -27,7 +29,7 @@ protected:
 
 private:
     PhosphorIcon icon_;
-    QColor accent_;
+    DynamicColor accent_;
     qreal size_;
 };
 

@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-ContainerRow::ContainerRow(const QString &title, PhosphorIcon icon, const QColor &accent,
+ContainerRow::ContainerRow(const QString &title, PhosphorIcon icon, const DynamicColor &accent,
                            const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop,
                            MenuBuilder menu, QWidget *parent)
     : QAbstractButton(parent)
@@ -108,7 +108,7 @@ ContainerRow::ContainerRow(const QString &title, PhosphorIcon icon, const QColor
     updateAccessibility();
 }
 
-void ContainerRow::rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+void ContainerRow::rebind(const QString &title, PhosphorIcon icon, const DynamicColor &accent,
                           const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop,
                           MenuBuilder menu)
 {
@@ -170,17 +170,22 @@ void ContainerRow::setTargeted(bool targeted)
     targeted_.animateTo(targeted ? 1 : 0, rowHover());
 }
 
+QColor ContainerRow::accent() const
+{
+    return accent_.resolved(Palette::appearanceOf(palette()));
+}
+
 QColor ContainerRow::fillColor() const
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QColor rest = mixedColor(Palette::cardFill().resolved(appearance), Palette::subtleFill().resolved(appearance),
                             hover_.value());
-    return mixedColor(rest, withOpacity(accent_, targetedFillOpacity), targeted_.value());
+    return mixedColor(rest, withOpacity(accent(), targetedFillOpacity), targeted_.value());
 }
 
 QColor ContainerRow::borderColor() const
 {
-    return mixedColor(Palette::border().resolved(Palette::appearanceOf(palette())), accent_, targeted_.value());
+    return mixedColor(Palette::border().resolved(Palette::appearanceOf(palette())), accent(), targeted_.value());
 }
 
 qreal ContainerRow::borderWidth() const
@@ -228,7 +233,7 @@ void ContainerRow::paintEvent(QPaintEvent *)
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     paintContinuousRoundedRect(painter, rect(), cornerRadius, fillColor(), borderColor(), borderWidth());
     const QRectF chip(horizontalPadding, (height() - chipSize) / 2, chipSize, chipSize);
-    ContainerIconChip::paint(painter, chip, icon_, accent_);
+    ContainerIconChip::paint(painter, chip, icon_, accent());
 
     const QFontMetricsF titleMetrics(titleFont());
     const QFontMetricsF summaryMetrics(summaryFont());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/palette.h"
 #include "library/library_view_model.h"
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
@@ -38,17 +39,18 @@ public:
     static constexpr qreal targetedFillOpacity = 0.12;
     static constexpr int hoverDurationMs = 120;
 
-    ContainerRow(const QString &title, PhosphorIcon icon, const QColor &accent,
+    ContainerRow(const QString &title, PhosphorIcon icon, const DynamicColor &accent,
                  const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop, MenuBuilder menu,
                  QWidget *parent = nullptr);
 
     // Shows another container: the list reuses rows for the items that
     // scroll into view or whose container changed.
-    void rebind(const QString &title, PhosphorIcon icon, const QColor &accent,
+    void rebind(const QString &title, PhosphorIcon icon, const DynamicColor &accent,
                 const LibraryViewModel::ProjectSummary &summary, std::optional<DropAction> drop, MenuBuilder menu);
 
     QString title() const { return text(); }
-    const QColor &accent() const { return accent_; }
+    // The accent as drawn now, in the appearance the row is shown in.
+    QColor accent() const;
     QString summaryText() const;
     void setClock(const Clock *clock);
     // The library whose captures drops carry, which bounds what a drop may
@@ -90,7 +92,9 @@ private:
     void updateAccessibility();
 
     PhosphorIcon icon_;
-    QColor accent_;
+    // Resolved whenever the row is painted, so an appearance switch
+    // recolours it.
+    DynamicColor accent_;
     LibraryViewModel::ProjectSummary summary_;
     std::optional<DropAction> drop_;
     MenuBuilder menu_;

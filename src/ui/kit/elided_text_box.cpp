@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace glimora {
 
@@ -34,16 +35,30 @@ void ElidedTextBox::setMinimumScale(qreal scale)
     update();
 }
 
-int ElidedTextBox::linesNeeded(const QString &text, const QFont &font, qreal width)
+namespace {
+
+// `text` wrapped at words, else anywhere, to `width`; `eachLine` sees each line.
+template <typename EachLine>
+void wrapLines(const QString &text, const QFont &font, qreal width, EachLine eachLine)
 {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    int count = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        eachLine(line);
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+int ElidedTextBox::linesNeeded(const QString &text, const QFont &font, qreal width)
+{
+    int count = 0;
+    wrapLines(text, font, width, [&](const QTextLine &line) {
         // A word broken inside itself does not fit either (a break after a
         // hyphen is a word's own).
         if (line.textStart() > 0) {
@@ -52,9 +67,15 @@ int ElidedTextBox::linesNeeded(const QString &text, const QFont &font, qreal wid
                 count += 1000;
         }
         ++count;
-    }
-    layout.endLayout();
+    });
     return count;
+}
+
+qreal ElidedTextBox::wrappedHeight(const QString &text, const QFont &font, qreal width)
+{
+    qreal height = 0;
+    wrapLines(text, font, width, [&](const QTextLine &line) { height += line.height(); });
+    return std::ceil(height);
 }
 
 int ElidedTextBox::fittingLines(const QFont &font, const QSizeF &size) const
@@ -83,6 +104,19 @@ QFont ElidedTextBox::shownFont(const QSizeF &size) const
             return font;
     }
     return font;
+}
+
+qreal ElidedTextBox::neededHeight(qreal width, qreal least) const
+{
+    const QSizeF box(width, least);
+    const QFont font = shownFont(box);
+    bool isCut = false;
+    elidedLines(text_, font, width, fittingLines(font, box), &isCut);
+    if (!isCut)
+        return least;
+    const int lines = int(elidedLines(text_, font, width, std::numeric_limits<int>::max()).size());
+    const qreal lineHeight = QFontMetricsF(font).height() + extraLineSpacing_;
+    return std::max(least, std::ceil(lines * lineHeight - extraLineSpacing_));
 }
 
 QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, qreal width, int maxLines, bool *isCut)

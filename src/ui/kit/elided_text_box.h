@@ -24,12 +24,20 @@ public:
     // smaller one where that lets the whole text fit.
     QFont shownFont(const QSizeF &size) const;
     QFont shownFont() const { return shownFont(size()); }
+    // The height of a box `width` wide that shows the whole text: `least`
+    // when the text fits there (drawn smaller if need be), else as many
+    // lines of the smallest font as the text wraps to.
+    qreal neededHeight(qreal width, qreal least) const;
     // The lines shown in a box of `size`, the last one elided if needed.
     QStringList shownLines(const QSizeF &size) const;
     QStringList shownLines() const { return shownLines(size()); }
     // The lines `text` wraps to at `width`, a word broken inside itself
     // counting as a thousand (it does not fit either).
     static int linesNeeded(const QString &text, const QFont &font, qreal width);
+    // The height `text` takes wrapped to `width`: the lines' own heights,
+    // which follow the font that draws each glyph (a Japanese line is
+    // taller than the Latin font's line spacing says).
+    static qreal wrappedHeight(const QString &text, const QFont &font, qreal width);
     // `isCut`, when given, tells whether the last line was cut short.
     static QStringList elidedLines(const QString &text, const QFont &font, qreal width, int maxLines,
                                    bool *isCut = nullptr);

@@ -80,9 +80,14 @@ protected:
         const QRectF square(padding, padding, 50, 50);
         paintContinuousRoundedRect(painter, square, 11, withOpacity(accent, 0.12));
         PhosphorImage::paint(painter, QRectF(square.center() - QPointF(14, 14), QSizeF(28, 28)), icon_, accent);
-        painter.setFont(kitFont(15, QFont::DemiBold));
         painter.setPen(SystemColors::primaryLabel().resolved(appearance));
         const QRectF title(padding, square.bottom() + spacing, width() - 2 * padding, QFontMetricsF(kitFont(15, QFont::DemiBold)).height());
+        // A title a little too long for the card (a longer language) is
+        // drawn smaller, down to three quarters of its size, before any cut.
+        QFont titleFont = kitFont(15, QFont::DemiBold);
+        for (int size = 15; size > 12 && QFontMetricsF(titleFont).horizontalAdvance(title_) > title.width(); --size)
+            titleFont.setPixelSize(size - 1);
+        painter.setFont(titleFont);
         painter.drawText(title, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          elidedText(QFontMetricsF(painter.font()), title_, Qt::ElideRight, title.width(), painter));
     }
@@ -168,7 +173,7 @@ OverviewIntroView::OverviewIntroView(OverviewIntroArtwork::Style artwork, std::o
     }
     button_ = new GlimoraButton(actionTitle, { GlimoraButtonStyle::Kind::primary, buttonHeight }, content_);
     // The glyph rides in front of the centred title.
-    auto *glyph = new PhosphorImage(actionIcon, buttonIconSize, Palette::onAccent().resolved(), button_);
+    auto *glyph = new PhosphorImage(actionIcon, buttonIconSize, Palette::onAccent(), button_);
     glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
     const qreal titleWidth = QFontMetricsF(kitFont(GlimoraButton::fontSize, QFont::DemiBold)).horizontalAdvance(actionTitle);
     button_->setFixedSize(int(buttonWidth), int(buttonHeight));
@@ -209,8 +214,13 @@ void OverviewIntroView::relayout()
     }
 
     const qreal eyebrowHeight = eyebrow_ ? eyebrow_->sizeHint().height() : 0;
-    const qreal textHeight = (eyebrow_ ? eyebrowHeight + textSpacing : 0) + m.titleBox.height() + textSpacing +
-                             m.messageBox.height();
+    // A title that does not fit its line even drawn smaller, and a message
+    // longer than its lines (a longer language), take more lines: a headline
+    // is never cut.
+    const QSizeF titleBox(m.titleBox.width(), title_->neededHeight(m.titleBox.width(), m.titleBox.height()));
+    const QSizeF messageBox(m.messageBox.width(), message_->neededHeight(m.messageBox.width(), m.messageBox.height()));
+    const qreal textHeight = (eyebrow_ ? eyebrowHeight + textSpacing : 0) + titleBox.height() + textSpacing +
+                             messageBox.height();
     const int cardCount = int(cards_.size());
     QSizeF cardsSize;
     if (cardCount > 0) {
@@ -239,10 +249,10 @@ void OverviewIntroView::relayout()
         placeCentred(eyebrow_, QSizeF(std::max<qreal>(width - 2 * horizontalMargin, 0), eyebrowHeight));
         y += eyebrowHeight + textSpacing;
     }
-    placeCentred(title_, m.titleBox);
-    y += m.titleBox.height() + textSpacing;
-    placeCentred(message_, m.messageBox);
-    y += m.messageBox.height() + stackSpacing;
+    placeCentred(title_, titleBox);
+    y += titleBox.height() + textSpacing;
+    placeCentred(message_, messageBox);
+    y += messageBox.height() + stackSpacing;
     if (cardCount > 0) {
         const qreal left = centreX - cardsSize.width() / 2;
         for (int index = 0; index < cardCount; ++index) {

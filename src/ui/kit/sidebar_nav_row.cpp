@@ -107,7 +107,7 @@ void SidebarNavRow::setBadge(std::optional<QString> badge)
     update();
 }
 
-void SidebarNavRow::setIconTint(std::optional<QColor> tint)
+void SidebarNavRow::setIconTint(std::optional<DynamicColor> tint)
 {
     iconTint_ = tint;
     update();
@@ -170,7 +170,7 @@ QColor SidebarNavRow::titleColor() const
 QColor SidebarNavRow::iconColor() const
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    const QColor resting = iconTint_.value_or(SystemColors::secondaryLabel().resolved(appearance));
+    const QColor resting = iconTint_.value_or(SystemColors::secondaryLabel()).resolved(appearance);
     return mixedColor(resting, Palette::accent().resolved(appearance), selected_.value());
 }
 

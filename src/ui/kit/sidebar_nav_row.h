@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/palette.h"
 #include "model/phosphor_icon.h"
 #include "ui/kit/animated_value.h"
 
@@ -54,7 +55,7 @@ public:
     std::optional<QString> badge() const { return badge_; }
     void setBadge(std::optional<QString> badge);
     // The icon's colour when not selected; absent: the secondary label colour.
-    void setIconTint(std::optional<QColor> tint);
+    void setIconTint(std::optional<DynamicColor> tint);
 
     bool isSelected() const { return isSelected_; }
     void setSelected(bool selected);
@@ -104,7 +105,7 @@ private:
     QString title_;
     std::optional<qint64> count_;
     std::optional<QString> badge_;
-    std::optional<QColor> iconTint_;
+    std::optional<DynamicColor> iconTint_;
     bool isSelected_ = false;
     bool isDropTarget_ = false;
     bool isHovering_ = false;

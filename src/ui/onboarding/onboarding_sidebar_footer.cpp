@@ -26,6 +26,12 @@ OnboardingSidebarFooter::OnboardingSidebarFooter(std::optional<qint64> freeSpace
     refresh();
 }
 
+void OnboardingSidebarFooter::setFreeSpace(std::optional<qint64> freeSpace)
+{
+    freeSpace_ = freeSpace;
+    refresh();
+}
+
 QString OnboardingSidebarFooter::statusLine() const
 {
     return localize(QStringLiteral("Nothing indexed yet"));

@@ -23,6 +23,10 @@ public:
 
     explicit OnboardingSidebarFooter(std::optional<qint64> freeSpace, QWidget *parent = nullptr);
 
+    // Shows another figure; public so that a gallery can show a fixed one
+    // rather than whatever the disk holds when it is drawn.
+    void setFreeSpace(std::optional<qint64> freeSpace);
+
     QString statusLine() const;
     // Absent while the free space is unknown.
     std::optional<QString> freeLine() const;

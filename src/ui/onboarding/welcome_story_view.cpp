@@ -75,22 +75,11 @@ WelcomeStoryView::TitleFit WelcomeStoryView::fitTitle(const QString &title, qrea
         font.setPixelSize(size);
         const int lines = std::max(1, int((frameHeight + 0.5) / QFontMetricsF(font).lineSpacing()));
         if (ElidedTextBox::linesNeeded(title, font, width) <= lines)
-            return {font, frameHeight};
+            return {font, std::max(frameHeight, ElidedTextBox::wrappedHeight(title, font, width))};
     }
     // Too long even at the smallest size: more lines, each word whole
     // where it fits the width and broken where it alone does not.
-    QTextLayout layout(title, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return {font, std::max(frameHeight, std::ceil(lines * QFontMetricsF(font).lineSpacing()))};
+    return {font, std::max(frameHeight, ElidedTextBox::wrappedHeight(title, font, width))};
 }
 
 WelcomeStoryView::WelcomeStoryView(LibraryViewModel &library, QWidget *parent, StoryScreenshots *screenshots)

@@ -8,7 +8,7 @@
 
 namespace glimora {
 
-PhosphorImage::PhosphorImage(PhosphorIcon icon, qreal size, std::optional<QColor> color, QWidget *parent)
+PhosphorImage::PhosphorImage(PhosphorIcon icon, qreal size, std::optional<DynamicColor> color, QWidget *parent)
     : QWidget(parent), icon_(icon), size_(size), color_(color)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -30,7 +30,9 @@ void PhosphorImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRectF frame(QPointF((width() - size_) / 2, (height() - size_) / 2), QSizeF(size_, size_));
-    paint(painter, frame, icon_, color_.value_or(palette().color(QPalette::WindowText)));
+    const QColor color = color_ ? color_->resolved(Palette::appearanceOf(palette()))
+                                : palette().color(QPalette::WindowText);
+    paint(painter, frame, icon_, color);
 }
 
 } // namespace glimora

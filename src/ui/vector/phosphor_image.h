@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/palette.h"
 #include "model/phosphor_icon.h"
 
 #include <QColor>
@@ -12,12 +13,14 @@ namespace glimora {
 class PhosphorImage : public QWidget {
     Q_OBJECT
 public:
-    // Without a colour the icon takes the inherited window-text colour.
-    PhosphorImage(PhosphorIcon icon, qreal size, std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
+    // Without a colour the icon takes the inherited window-text colour; a
+    // colour is resolved for the appearance the icon is painted in.
+    PhosphorImage(PhosphorIcon icon, qreal size, std::optional<DynamicColor> color = std::nullopt,
+                  QWidget *parent = nullptr);
 
     PhosphorIcon icon() const { return icon_; }
     qreal iconSize() const { return size_; }
-    const std::optional<QColor> &color() const { return color_; }
+    const std::optional<DynamicColor> &color() const { return color_; }
 
     QSize sizeHint() const override;
 
@@ -30,7 +33,7 @@ protected:
 private:
     PhosphorIcon icon_;
     qreal size_;
-    std::optional<QColor> color_;
+    std::optional<DynamicColor> color_;
 };
 
 } // namespace glimora

@@ -74,13 +74,15 @@ TEST_F(StorageSummaryViewTest, SpinnerStandsInForTheDriveWhileScanning)
     EXPECT_FALSE(summary.isShowingSpinner());
 }
 
-TEST_F(StorageSummaryViewTest, LongCountLineStaysOneLine)
+TEST_F(StorageSummaryViewTest, CountLineStaysOneLineWhileTheFiguresWrap)
 {
-    model->setFolderSizeBytes(10);
-    summary.resize(120, summary.sizeHint().height());
-    const int narrow = summary.sizeHint().height();
-    summary.resize(600, narrow);
-    EXPECT_EQ(summary.sizeHint().height(), narrow);
+    // Only the count line: as tall in a narrow footer as in a wide one.
+    EXPECT_EQ(summary.heightForWidth(120), summary.heightForWidth(600));
+    // A figure too long for the width takes a second line instead of being cut.
+    model->setFolderSizeBytes(2'734'000'000);
+    EXPECT_GT(summary.heightForWidth(120), summary.heightForWidth(600));
+    summary.resize(120, summary.heightForWidth(120));
+    EXPECT_EQ(summary.sizeHint().height(), summary.heightForWidth(120));
 }
 
 } // namespace

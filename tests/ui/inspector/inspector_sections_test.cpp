@@ -4,6 +4,8 @@
 #include "model/capture_text_limits.h"
 #include "services/metadata_store.h"
 #include "support/opened_web_pages.h"
+#include "ui/inspector/inspector_action_button.h"
+#include "ui/inspector/inspector_action_pair.h"
 #include "ui/inspector/inspector_copyable_value.h"
 #include "ui/inspector/inspector_details_section.h"
 #include "ui/inspector/inspector_edit_tracking.h"
@@ -511,6 +513,29 @@ TEST(InspectorEditTracking, NamesTheNoteActionAndStartsANewPeriod)
     tracking.takeEdits(record);
     record.sourceURL = "x ";
     EXPECT_EQ(tracking.takeEdits(record), QList<AnalyticsEvent>{ AnalyticsEvent::metadataChanged(MetadataField::sourceURL) });
+}
+
+TEST(InspectorActionPair, StacksTheButtonsWhenTheirLabelsDoNotFitSideBySide)
+{
+    const GlimoraButtonStyle style{ GlimoraButtonStyle::Kind::secondary, 28 };
+    auto *rename = new InspectorActionButton(QStringLiteral("Umbenennen…"), QStringLiteral("pencil"), style);
+    auto *move = new InspectorActionButton(QStringLiteral("Verschieben nach …"), QStringLiteral("folder.badge.plus"), style);
+    InspectorActionPair pair(rename, move, 8);
+    pair.show();
+    const int sideBySide = 2 * std::max(rename->sizeHint().width(), move->sizeHint().width()) + 8;
+    for (const int width : { sideBySide + 40, sideBySide - 1, move->sizeHint().width() }) {
+        SCOPED_TRACE(width);
+        pair.resize(width, pair.heightForWidth(width));
+        const bool stacked = width < sideBySide;
+        EXPECT_EQ(pair.fitsSideBySide(width), !stacked);
+        EXPECT_EQ(move->y() > rename->y(), stacked);
+        // Each button shows its whole label, inside the row.
+        for (const QWidget *button : { static_cast<QWidget *>(rename), static_cast<QWidget *>(move) }) {
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_TRUE(pair.rect().contains(button->geometry()));
+        }
+    }
+    EXPECT_LE(pair.minimumSizeHint().width(), move->sizeHint().width());
 }
 
 } // namespace

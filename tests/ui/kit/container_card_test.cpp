@@ -32,7 +32,7 @@ protected:
         for (int index = 0; index < captureCount; ++index)
             captures << FakeThumbnails::capture(QStringLiteral("shot%1.png").arg(index));
         auto card = std::make_unique<ContainerCard>(
-            QStringLiteral("Design"), PhosphorIcon::folderSimple, QColor(Qt::blue), captures, summary,
+            QStringLiteral("Design"), PhosphorIcon::folderSimple, DynamicColor(Qt::blue, Qt::blue), captures, summary,
             QStringLiteral("project:Design"), transition, false,
             [this](const QStringList &ids) {
                 dropped = CaptureDragItem::resolvedIDs(ids, known);
@@ -210,7 +210,7 @@ TEST_F(ContainerCardTest, ARecycledCardShowsExactlyWhatAFreshCardShows)
     const LibraryViewModel::ProjectSummary summary{ 1, 2048, std::nullopt };
     const QString key = QStringLiteral("project:Archive");
     const QString transition = QStringLiteral("overview");
-    auto *fresh = new ContainerCard(QStringLiteral("Archive"), PhosphorIcon::star, QColor(Qt::darkGreen), captures(1),
+    auto *fresh = new ContainerCard(QStringLiteral("Archive"), PhosphorIcon::star, DynamicColor(Qt::darkGreen, Qt::darkGreen), captures(1),
                                     summary, key, std::nullopt, false, nullptr, nullptr, &window);
     fresh->resize(272, fresh->heightForWidth(272));
 
@@ -226,7 +226,7 @@ TEST_F(ContainerCardTest, ARecycledCardShowsExactlyWhatAFreshCardShows)
     recycled->setTargeted(true);
     recycled->setDown(true);
     recycled->setDimmed(true);
-    recycled->rebind(QStringLiteral("Archive"), PhosphorIcon::star, QColor(Qt::darkGreen), captures(1), summary, key,
+    recycled->rebind(QStringLiteral("Archive"), PhosphorIcon::star, DynamicColor(Qt::darkGreen, Qt::darkGreen), captures(1), summary, key,
                      transition, false, nullptr, nullptr);
 
     EXPECT_FALSE(recycled->isHovering());

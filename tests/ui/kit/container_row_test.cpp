@@ -26,12 +26,12 @@ protected:
 
 TEST_F(ContainerRowTest, SummaryJoinsCountSizeAndUpdate)
 {
-    ContainerRow bare(QStringLiteral("Inbox"), PhosphorIcon::tray, Qt::red, { 4, 0, std::nullopt }, std::nullopt, nullptr);
+    ContainerRow bare(QStringLiteral("Inbox"), PhosphorIcon::tray, Palette::accent(), { 4, 0, std::nullopt }, std::nullopt, nullptr);
     bare.setClock(&clock);
     EXPECT_EQ(bare.summaryText(), QStringLiteral("4 captures"));
     EXPECT_EQ(bare.accessibleName(), QStringLiteral("Inbox, 4 captures"));
 
-    ContainerRow full(QStringLiteral("Inbox"), PhosphorIcon::tray, Qt::red, { 4, 5000, clock.now().addingSeconds(-120) },
+    ContainerRow full(QStringLiteral("Inbox"), PhosphorIcon::tray, Palette::accent(), { 4, 5000, clock.now().addingSeconds(-120) },
                       std::nullopt, nullptr);
     full.setClock(&clock);
     const QStringList parts = full.summaryText().split(QStringLiteral(" · "));
@@ -53,12 +53,12 @@ TEST_F(ContainerRowTest, DropsNeedAClosureAndOurOwnDragType)
         QApplication::sendEvent(&row, &drop);
         return drop.isAccepted();
     };
-    ContainerRow closed(QStringLiteral("Source"), PhosphorIcon::globe, Qt::blue, {}, std::nullopt, nullptr);
+    ContainerRow closed(QStringLiteral("Source"), PhosphorIcon::globe, Palette::accent(), {}, std::nullopt, nullptr);
     EXPECT_FALSE(deliver(closed, *data));
     EXPECT_FALSE(closed.isTargeted());
 
     QStringList received;
-    ContainerRow open(QStringLiteral("Project"), PhosphorIcon::folder, Qt::blue, {},
+    ContainerRow open(QStringLiteral("Project"), PhosphorIcon::folder, Palette::accent(), {},
                       ContainerRow::DropAction([&](const QStringList &ids) {
                           received = ids;
                           return true;
@@ -73,7 +73,7 @@ TEST_F(ContainerRowTest, DropsNeedAClosureAndOurOwnDragType)
 
 TEST_F(ContainerRowTest, HoverChangesOnlyTheFillAndTheMenuOpacity)
 {
-    ContainerRow row(QStringLiteral("Inbox"), PhosphorIcon::tray, Qt::red, {}, std::nullopt, [](QMenu &menu) {
+    ContainerRow row(QStringLiteral("Inbox"), PhosphorIcon::tray, DynamicColor(Qt::red, Qt::red), {}, std::nullopt, [](QMenu &menu) {
         menu.addAction(QStringLiteral("Rename"));
         menu.addAction(QStringLiteral("Delete"));
     });

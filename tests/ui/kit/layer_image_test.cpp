@@ -116,7 +116,7 @@ protected:
     std::unique_ptr<ContainerCard> makeCard()
     {
         auto card = std::make_unique<ContainerCard>(
-            QStringLiteral("Design"), PhosphorIcon::folderSimple, QColor(0x4C, 0x7A, 0xE0), QList<Capture>{},
+            QStringLiteral("Design"), PhosphorIcon::folderSimple, DynamicColor(QColor(0x4C, 0x7A, 0xE0), QColor(0x4C, 0x7A, 0xE0)), QList<Capture>{},
             LibraryViewModel::ProjectSummary{ 4, 2048, Date::fromReferenceSeconds(800000000 - 7200) }, QStringLiteral("project:Design"),
             std::nullopt, false, nullptr, nullptr);
         card->setClock(&clock);

@@ -143,4 +143,27 @@ TEST(OverviewIntroTest, TitlesFitTheirBoxInEnglishAndGerman)
     EXPECT_EQ(intro.titleBox()->shownFont().pixelSize(), 32);
 }
 
+TEST(OverviewIntroTest, ALongTitleAndMessageTakeMoreLinesRatherThanBeingCut)
+{
+    const QString title = QStringLiteral("Ordne deine Bildschirmfotos vom Schreibtisch und alle anderen gleich mit");
+    const QString message = QStringLiteral(
+        "Verbinde deinen Schreibtisch, und Glimora Pro findet die dort gesicherten Bildschirmfotos, ohne sie zu "
+        "verschieben oder zu ändern, und zeigt sie hier neben deiner Bibliothek.");
+    for (const int width : {1000, 500}) {
+        SCOPED_TRACE(width);
+        OverviewIntroView intro(OverviewIntroArtwork::Style::project, std::nullopt, title, message, {}, PhosphorIcon::plus,
+                                QStringLiteral("Go"), nullptr);
+        intro.resize(width, 800);
+        intro.relayout();
+        for (const ElidedTextBox *box : {intro.titleBox(), intro.messageBox()}) {
+            const QStringList lines = box->shownLines();
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_FALSE(lines.last().endsWith(QChar(0x2026))) << lines.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(lines.join(QString()).remove(QLatin1Char(' ')), QString(box->text()).remove(QLatin1Char(' ')));
+        }
+        EXPECT_GT(intro.titleBox()->shownLines().size(), 1);
+        EXPECT_LT(intro.titleBox()->geometry().bottom(), intro.messageBox()->y());
+    }
+}
+
 } // namespace

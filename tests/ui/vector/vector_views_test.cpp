@@ -53,12 +53,17 @@ void expectOnlyColour(const QImage &image, QColor colour)
     EXPECT_GT(opaque, 20);
 }
 
-TEST(PhosphorImage, DrawsEveryShapeInTheTint)
+TEST(PhosphorImage, DrawsEveryShapeInTheTintOfTheAppearanceItIsShownIn)
 {
     const QColor tint(200, 30, 60);
+    const QColor darkTint(240, 120, 150);
     for (qreal ratio : {1.0, 2.0}) {
-        PhosphorImage icon(PhosphorIcon::arrowsClockwise, 32, tint);
+        PhosphorImage icon(PhosphorIcon::arrowsClockwise, 32, DynamicColor(tint, darkTint));
+        icon.setPalette(Palette::interfacePalette(EffectiveAppearance::light));
         expectOnlyColour(render(icon, ratio), tint);
+        // The same icon after a switch to dark.
+        icon.setPalette(Palette::interfacePalette(EffectiveAppearance::dark));
+        expectOnlyColour(render(icon, ratio), darkTint);
     }
     // A template ignores the colours the file paints in.
     const auto document = SVGDocument::parse(

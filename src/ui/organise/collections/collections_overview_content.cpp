@@ -147,7 +147,7 @@ void CollectionsOverviewContent::buildMenu(QMenu &menu, int index) const
 
 QWidget *CollectionsOverviewContent::makeCard(int index)
 {
-    auto *card = new ContainerCard(QString(), PhosphorIcon::bookmarkSimple, QColor(), {}, {}, QString(), std::nullopt,
+    auto *card = new ContainerCard(QString(), PhosphorIcon::bookmarkSimple, Palette::accent(), {}, {}, QString(), std::nullopt,
                                    false, nullptr, nullptr);
     card->setClock(&library_.clock());
     card->setLibrarySize(CaptureDrop::librarySizeOf(library_));
@@ -170,7 +170,7 @@ bool CollectionsOverviewContent::rebindCard(QWidget *widget, int index)
     const QUuid id = collection.id;
     LibraryViewModel *library = &library_;
     card->rebind(collection.name, phosphorIcon(collection.appearance.icon),
-                 accentColor(collection.appearance.color).resolved(), content.previews, content.summary, cardKey(id),
+                 accentColor(collection.appearance.color), content.previews, content.summary, cardKey(id),
                  transition_, isDimmed(id),
                  [library, id](const QStringList &captureIDs) { return library->addCapturesToCollection(captureIDs, id); },
                  [this, card](QMenu &menu) { buildMenu(menu, card->property("collectionIndex").toInt()); });
@@ -180,7 +180,7 @@ bool CollectionsOverviewContent::rebindCard(QWidget *widget, int index)
 
 QWidget *CollectionsOverviewContent::makeRow(int index)
 {
-    auto *row = new ContainerRow(QString(), PhosphorIcon::bookmarkSimple, QColor(), {}, std::nullopt, nullptr);
+    auto *row = new ContainerRow(QString(), PhosphorIcon::bookmarkSimple, Palette::accent(), {}, std::nullopt, nullptr);
     row->setClock(&library_.clock());
     rebindRow(row, index);
     connect(row, &QAbstractButton::clicked, this, [this, row] {
@@ -200,7 +200,7 @@ bool CollectionsOverviewContent::rebindRow(QWidget *widget, int index)
     const CollectionCaptures::Content content = captures_.content(collection, 0);
     const QUuid id = collection.id;
     LibraryViewModel *library = &library_;
-    row->rebind(collection.name, phosphorIcon(collection.appearance.icon), accentColor(collection.appearance.color).resolved(),
+    row->rebind(collection.name, phosphorIcon(collection.appearance.icon), accentColor(collection.appearance.color),
                 content.summary,
                 ContainerRow::DropAction([library, id](const QStringList &captureIDs) { return library->addCapturesToCollection(captureIDs, id); }),
                 [this, row](QMenu &menu) { buildMenu(menu, row->property("collectionIndex").toInt()); });

@@ -101,8 +101,8 @@ DeleteProjectView::DeleteProjectView(LibraryViewModel &library, Project project,
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->setSpacing(10);
     buttons->addStretch(1);
-    cancel_->setFixedWidth(cancelWidth);
-    delete_->setFixedWidth(deleteWidth);
+    cancel_->setMinimumWidth(cancelWidth);
+    delete_->setMinimumWidth(deleteWidth);
     buttons->addWidget(cancel_, 0, Qt::AlignVCenter);
     buttons->addWidget(delete_, 0, Qt::AlignVCenter);
     column->addLayout(buttons);

@@ -186,7 +186,7 @@ QWidget *ProjectsOverviewContent::makeCard(int index)
     // The menu follows the project the card shows when it opens.
     const auto shownBy = std::make_shared<QPointer<ContainerCard>>();
     auto *card = new ContainerCard(
-        project.name, phosphorIcon(item.look.icon), accentColor(item.look.color).resolved(), previewCaptures(project),
+        project.name, phosphorIcon(item.look.icon), accentColor(item.look.color), previewCaptures(project),
         item.summary, cardKey(project), inputs_.transition, item.isDimmed,
         [model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); },
         [this, shownBy](QMenu &menu) {
@@ -213,7 +213,7 @@ bool ProjectsOverviewContent::rebindCard(QWidget *widget, int index)
     const Shown &item = shown_[index];
     const Project project = item.project;
     LibraryViewModel *model = &library_;
-    card->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color).resolved(),
+    card->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color),
                  previewCaptures(project), item.summary, cardKey(project), inputs_.transition, item.isDimmed,
                  [model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); },
                  [this, card](QMenu &menu) { buildMenu(menu, card->property("overviewIndex").toInt()); });
@@ -223,7 +223,7 @@ bool ProjectsOverviewContent::rebindCard(QWidget *widget, int index)
 
 QWidget *ProjectsOverviewContent::makeRow(int index)
 {
-    auto *row = new ContainerRow(QString(), PhosphorIcon::folder, QColor(), {}, std::nullopt, nullptr);
+    auto *row = new ContainerRow(QString(), PhosphorIcon::folder, Palette::accent(), {}, std::nullopt, nullptr);
     row->setClock(&library_.clock());
     rebindRow(row, index);
     connect(row, &QAbstractButton::clicked, this, [this, row] {
@@ -243,7 +243,7 @@ bool ProjectsOverviewContent::rebindRow(QWidget *widget, int index)
     const Project project = item.project;
     LibraryViewModel *model = &library_;
     // Rows have no previews, no key and are never dimmed.
-    row->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color).resolved(), item.summary,
+    row->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color), item.summary,
                 ContainerRow::DropAction([model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); }),
                 [this, row](QMenu &menu) { buildMenu(menu, row->property("overviewIndex").toInt()); });
     row->setProperty("overviewIndex", index);

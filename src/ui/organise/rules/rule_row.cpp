@@ -32,6 +32,7 @@ class RuleNameLine : public QWidget {
 public:
     explicit RuleNameLine(QWidget *parent = nullptr) : QWidget(parent)
     {
+        setObjectName(QStringLiteral("ruleName"));
         setFont(kitFont(RuleRow::nameSize, QFont::DemiBold));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }

@@ -70,9 +70,9 @@ RuleScopeView::RuleScopeView(LibraryViewModel &library, CaptureRule rule, int ma
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->setSpacing(10);
     buttons->addStretch(1);
-    cancel_->setFixedWidth(cancelWidth);
+    cancel_->setMinimumWidth(cancelWidth);
     cancel_->setShortcut(QKeySequence(Qt::Key_Escape));
-    save_->setFixedWidth(saveWidth);
+    save_->setMinimumWidth(saveWidth);
     buttons->addWidget(cancel_);
     buttons->addWidget(save_);
     column->addLayout(buttons);

@@ -167,7 +167,7 @@ void SourcesOverviewView::open(const SourceKey &key)
 
 QWidget *SourcesOverviewView::makeCard(int index)
 {
-    auto *card = new ContainerCard(QString(), PhosphorIcon::globe, QColor(), {}, {}, QString(), std::nullopt, false,
+    auto *card = new ContainerCard(QString(), PhosphorIcon::globe, Palette::accent(), {}, {}, QString(), std::nullopt, false,
                                    refuseDrop, [](QMenu &) {});
     card->setClock(&library_.clock());
     rebindCard(card, index);
@@ -186,7 +186,7 @@ bool SourcesOverviewView::rebindCard(QWidget *widget, int index)
         return false;
     const Group &group = groups_[visible_[index]];
     const SourceKey key = group.key;
-    card->rebind(group.name, group.icon, accentColor(group.color).resolved(), group.previews, group.summary,
+    card->rebind(group.name, group.icon, accentColor(group.color), group.previews, group.summary,
                  group.cardKey, transition_, isDimmed(key), refuseDrop, [this, key](QMenu &menu) {
                      menu.addAction(localize(QStringLiteral("Open")), this, [this, key] { open(key); });
                  });
@@ -196,7 +196,7 @@ bool SourcesOverviewView::rebindCard(QWidget *widget, int index)
 
 QWidget *SourcesOverviewView::makeRow(int index)
 {
-    auto *row = new ContainerRow(QString(), PhosphorIcon::globe, QColor(), {}, std::nullopt, [](QMenu &) {});
+    auto *row = new ContainerRow(QString(), PhosphorIcon::globe, Palette::accent(), {}, std::nullopt, [](QMenu &) {});
     row->setClock(&library_.clock());
     rebindRow(row, index);
     connect(row, &QAbstractButton::clicked, this, [this, row] {
@@ -214,7 +214,7 @@ bool SourcesOverviewView::rebindRow(QWidget *widget, int index)
         return false;
     const Group &group = groups_[visible_[index]];
     const SourceKey key = group.key;
-    row->rebind(group.name, group.icon, accentColor(group.color).resolved(), group.summary, std::nullopt,
+    row->rebind(group.name, group.icon, accentColor(group.color), group.summary, std::nullopt,
                 [this, key](QMenu &menu) {
                     menu.addAction(localize(QStringLiteral("Open")), this, [this, key] { open(key); });
                 });
