@@ -3,7 +3,10 @@
 // The libraries the scan and relaunch benchmarks run over, and the plain
 // directory walk their figures are measured against.
 
+#include "foundation/user_defaults.h"
 #include "model/capture_file_inspection.h"
+#include "services/first_run_state.h"
+#include "services/folder_access_service.h"
 #include "support/embedded_metadata_fixture.h"
 #include "support/jpeg_fixture.h"
 #include "support/pdf_fixture.h"
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QString>
 #include <QVariantList>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -91,6 +95,37 @@ inline void writeRealisticLibrary(const QString &root, int count)
             test::setMetadataAttribute(path, QStringLiteral("kMDItemWhereFroms"),
                                        QVariantList{QStringLiteral("https://example.com/shots/%1").arg(i)});
     }
+}
+
+// A realistic library of `count` captures below the system's temporary
+// folder, written on the first run only and reused by later runs and other
+// benchmarks (a marker file beside it says it is complete): writing 50,000
+// captures takes minutes.
+inline QString cachedRealisticLibrary(const QString &name, int count)
+{
+    const QString base = QDir(QDir::tempPath()).filePath(QStringLiteral("glimora-bench-cache/") + name);
+    const QString root = QDir(base).filePath(QStringLiteral("Glimora"));
+    const QString marker = QDir(base).filePath(QStringLiteral("complete"));
+    if (QFile::exists(marker))
+        return root;
+    QDir(root).removeRecursively();
+    QDir().mkpath(root);
+    std::printf("writing a library of %d captures into %s (once)\n", count, qPrintable(root));
+    std::fflush(stdout);
+    writeRealisticLibrary(root, count);
+    QFile done(marker);
+    if (!done.open(QIODevice::WriteOnly))
+        std::abort();
+    return root;
+}
+
+// Preferences of a user who set the library at `root` up in an earlier run,
+// so that a launch opens it without onboarding.
+inline void rememberSetUpLibrary(UserDefaults &defaults, const QString &root)
+{
+    FolderAccessService::library(defaults).saveBookmark(root);
+    defaults.setBool(QString::fromLatin1(FirstRunState::productOnboardingSeenKey), true);
+    defaults.setBool(QString::fromLatin1(FirstRunState::folderSetupCompletedKey), true);
 }
 
 inline qint64 walkFolder(const QString &root)

@@ -95,26 +95,6 @@ private:
                                    : -1;
 };
 
-// The library folder, written on the first run only: a marker file beside it
-// says it is complete.
-QString cachedLibrary()
-{
-    const QString base = QDir(QDir::tempPath()).filePath(QStringLiteral("glimora-bench-cache/relaunch-50k"));
-    const QString root = QDir(base).filePath(QStringLiteral("Glimora"));
-    const QString marker = QDir(base).filePath(QStringLiteral("complete"));
-    if (QFile::exists(marker))
-        return root;
-    QDir(root).removeRecursively();
-    QDir().mkpath(root);
-    std::printf("writing a library of %d captures into %s (once)\n", captureCount, qPrintable(root));
-    std::fflush(stdout);
-    bench::writeRealisticLibrary(root, captureCount);
-    QFile done(marker);
-    if (!done.open(QIODevice::WriteOnly))
-        std::abort();
-    return root;
-}
-
 struct Session {
     std::unique_ptr<LibraryViewModel> model;
     std::unique_ptr<MainWindow> window;
@@ -163,15 +143,13 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString root = cachedLibrary();
+    const QString root = bench::cachedRealisticLibrary(QStringLiteral("relaunch-50k"), captureCount);
     // The model's data and cache files land in a temporary home.
     const test::IsolatedEnvironment environment;
     TimingApplication app(argc, argv);
 
     UserDefaults defaults(AppPaths::userDefaultsFile());
-    FolderAccessService::library(defaults).saveBookmark(root);
-    defaults.setBool(QString::fromLatin1(FirstRunState::productOnboardingSeenKey), true);
-    defaults.setBool(QString::fromLatin1(FirstRunState::folderSetupCompletedKey), true);
+    bench::rememberSetUpLibrary(defaults, root);
 
     // The first launch indexes the library, leaves its header cache (PDF
     // headers included) and the metadata of a used library.

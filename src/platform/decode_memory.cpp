@@ -6,8 +6,9 @@ namespace glimora {
 
 void keepDecodeBuffersForReuse()
 {
+    mallopt(M_ARENA_MAX, allocatorArenas);
     mallopt(M_MMAP_THRESHOLD, 8 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, int(keptBytesPerArena));
 }
 
 } // namespace glimora

@@ -13,7 +13,7 @@ namespace glimora {
 // read it on the GUI thread while renders finish on workers).
 class ThumbnailMemoryCache {
 public:
-    // 300 MiB.
+    // 300 MiB (counted in MemoryBudget).
     static constexpr qsizetype totalCostLimit = 314'572'800;
 
     explicit ThumbnailMemoryCache(qsizetype costLimit = totalCostLimit);

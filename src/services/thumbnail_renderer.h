@@ -21,8 +21,9 @@ namespace glimora::ThumbnailRenderer {
 // 65,500 × 65,500 (268 MB even at 1/8).
 inline constexpr qint64 pngDecodeLimitBytes = 192ll * 1024 * 1024;
 inline constexpr qint64 jpegDecodeLimitBytes = 192ll * 1024 * 1024;
-// Two decodes of the largest admitted size fit at once; smaller ones share.
-inline constexpr qint64 concurrentDecodeBudgetBytes = 384ll * 1024 * 1024;
+// One decode of the largest admitted size at a time; smaller ones share
+// (counted in MemoryBudget).
+inline constexpr qint64 concurrentDecodeBudgetBytes = 192ll * 1024 * 1024;
 
 // Sets Qt's process-wide allocation limit to the larger of the per-format
 // limits, a backstop behind the estimates below, and keeps decode buffers

@@ -42,6 +42,7 @@ int ThumbnailService::queueWidth(int processorCount)
 
 ThumbnailService::ThumbnailService(Options options)
     : render_(options.render ? std::move(options.render) : Renderer(&ThumbnailRenderer::render))
+    , diskBacklogLimit_(options.diskBacklogLimit)
     , diskCache_(std::move(options.diskCacheFolder))
 {
     ThumbnailRenderer::applyAllocationLimit();
@@ -116,8 +117,37 @@ QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile,
         return rendered;
     // Written after the request completes; failures only cost a render next launch.
     if (diskFile)
-        diskWriter_.start([file = *diskFile, rendered] { ThumbnailDiskCache::write(file, rendered); });
+        writeToDisk(*diskFile, rendered);
     return rendered;
+}
+
+namespace {
+
+// An image's share of the disk writer's backlog, given back when its write
+// is done or dropped (clearCache drops the writes still waiting).
+class BacklogShare {
+public:
+    BacklogShare(std::atomic<qint64> &backlog, qint64 bytes) : backlog_(backlog), bytes_(bytes) {}
+    ~BacklogShare() { backlog_ -= bytes_; }
+    BacklogShare(const BacklogShare &) = delete;
+    BacklogShare &operator=(const BacklogShare &) = delete;
+
+private:
+    std::atomic<qint64> &backlog_;
+    const qint64 bytes_;
+};
+
+} // namespace
+
+void ThumbnailService::writeToDisk(const QString &diskFile, const QImage &rendered)
+{
+    const qint64 bytes = rendered.sizeInBytes();
+    if (diskBacklogBytes_.fetch_add(bytes) + bytes > diskBacklogLimit_) {
+        diskBacklogBytes_ -= bytes;
+        return;
+    }
+    auto share = std::make_shared<BacklogShare>(diskBacklogBytes_, bytes);
+    diskWriter_.start([file = diskFile, rendered, share] { ThumbnailDiskCache::write(file, rendered); });
 }
 
 bool ThumbnailService::failedBefore(const QString &path, const FileVersion &version) const

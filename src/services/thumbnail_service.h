@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QImage>
 #include <QThreadPool>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -37,11 +38,21 @@ public:
         int processorCount = 1;
         // Renders one capture file; a null image means no thumbnail.
         Renderer render;
+        // The most bytes of rendered images that may wait for the disk
+        // writer at once.
+        qint64 diskBacklogLimit = diskBacklogLimitBytes;
 
         // The caches folder of this user, this machine's cores and the real
         // renderer.
         static Options defaults();
     };
+
+    // The disk writer runs at idle priority and encodes each copy, so a
+    // fast scroll over thousands of captures renders far quicker than their
+    // copies are written. What waits for it is bounded by this (counted in
+    // MemoryBudget): a copy that would exceed it is not written, and the
+    // capture is rendered again when a later launch shows it. 32 MiB.
+    static constexpr qint64 diskBacklogLimitBytes = 32ll * 1024 * 1024;
 
     // The process-wide instance, created on first use.
     static ThumbnailService &shared();
@@ -57,7 +68,7 @@ public:
     // made. A memory hit gives a finished future at once. Otherwise the disk
     // copy is read or the file rendered on the pool; a rendered image is
     // handed over at once and its disk copy written afterwards by the
-    // low-priority disk writer.
+    // low-priority disk writer (when its backlog has room).
     // Cancelling the future before its render starts means the render never
     // runs and nothing is written; a render already running completes and
     // still fills both caches. Requests for one key are not merged.
@@ -99,7 +110,12 @@ private:
     };
     bool failedBefore(const QString &path, const FileVersion &version) const;
 
+    // Hands a rendered image to the disk writer unless its backlog is full.
+    void writeToDisk(const QString &diskFile, const QImage &rendered);
+
     Renderer render_;
+    const qint64 diskBacklogLimit_;
+    std::atomic<qint64> diskBacklogBytes_ = 0;
     ThumbnailMemoryCache memoryCache_;
     ThumbnailDiskCache diskCache_;
     mutable std::mutex failedPdfsMutex_;

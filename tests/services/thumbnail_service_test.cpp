@@ -243,6 +243,32 @@ TEST_F(ThumbnailServiceTest, WithoutADiskFolderImagesStayInMemory)
     EXPECT_FALSE(QFileInfo::exists(cacheFolder()));
 }
 
+// The disk writer's backlog is bounded in bytes: a copy that does not fit is
+// not written (the image is still handed over and kept in memory), and each
+// finished write gives its bytes back.
+TEST_F(ThumbnailServiceTest, DiskCopiesBeyondTheWritersBacklogAreNotWritten)
+{
+    const qint64 gridBytes = 560 * 420 * 4;
+    const struct {
+        qint64 limit;
+        int written;
+    } cases[] = {{gridBytes - 1, 0}, {gridBytes, 3}};
+    for (const auto &[limit, written] : cases) {
+        QDir(cacheFolder()).removeRecursively();
+        ThumbnailService::Options options;
+        options.diskCacheFolder = cacheFolder();
+        options.diskBacklogLimit = limit;
+        ThumbnailService service(std::move(options));
+        for (const char *name : {"a.png", "b.png", "c.png"}) {
+            const Capture shot = capture(name, test::bandedImage(800, 600, 10, Qt::white, Qt::blue), "png");
+            EXPECT_EQ(service.image(shot, ThumbnailSize::grid).result().size(), QSize(560, 420)) << limit;
+            EXPECT_TRUE(service.memoryCache().contains(thumbnailCacheKey(shot, ThumbnailSize::grid))) << limit;
+            service.waitForIdle();
+        }
+        EXPECT_EQ(diskFiles().size(), written) << limit;
+    }
+}
+
 TEST_F(ThumbnailServiceTest, ResultsReachTheGuiThreadThroughAContext)
 {
     const Capture shot = capture("shot.png", test::bandedImage(600, 400, 10, Qt::white, Qt::blue), "png");

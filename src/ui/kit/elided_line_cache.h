@@ -20,7 +20,12 @@ QString singleLineText(const QString &text);
 // line shows them. Bounded by count, least recently used first out.
 class ElidedLineCache {
 public:
-    ElidedLineCache(const QFont &font, Qt::TextElideMode mode, int capacity = 2048);
+    static constexpr int defaultCapacity = 2048;
+    // About what a kept line of a card's width holds (its text and glyph
+    // layout), for the process's memory budget.
+    static constexpr qint64 lineBytesEstimate = 2048;
+
+    ElidedLineCache(const QFont &font, Qt::TextElideMode mode, int capacity = defaultCapacity);
 
     const QFont &font() const { return font_; }
     // The height of a line.

@@ -24,43 +24,58 @@ void LayerImageCache::draw(QPainter &painter, const QRectF &frame, const QString
     if (const auto placement = LayerImage::place(painter, frame)) {
         const LayerImage::Placement made = phaseSteps > 0 ? LayerImage::coarsened(*placement, phaseSteps) : *placement;
         const QRgb under = backdrop.isValid() && backdrop.alpha() == 255 ? backdrop.rgba() : 0;
-        const Layer &layer = kept(made, frame, look, paint, under);
-        if (hidden.isEmpty())
-            LayerImage::blit(painter, *placement, layer.image, band, layer.core);
-        else
-            LayerImage::blitAround(painter, *placement, layer.image, hidden, layer.core);
+        if (const Layer *layer = kept(made, frame, look, paint, under)) {
+            if (hidden.isEmpty())
+                LayerImage::blit(painter, *placement, layer->image, band, layer->core);
+            else
+                LayerImage::blitAround(painter, *placement, layer->image, hidden, layer->core);
+            return;
+        }
     }
-    else
-        paint(painter);
+    paint(painter);
 }
 
 LayerImageCache::Layer LayerImageCache::layer(const LayerImage::Placement &placement, const QRectF &frame,
                                               const QString &look, const LayerImage::PaintFunction &paint)
 {
-    return kept(placement, frame, look, paint);
+    if (const Layer *layer = kept(placement, frame, look, paint))
+        return *layer;
+    return made(placement, frame, paint, 0);
 }
 
-const LayerImageCache::Layer &LayerImageCache::kept(const LayerImage::Placement &placement, const QRectF &frame,
+bool LayerImageCache::keeps(const LayerImage::Placement &placement) const
+{
+    return qint64(placement.pixels.width()) * placement.pixels.height() * 4 <= cache_.maxCost();
+}
+
+LayerImageCache::Layer LayerImageCache::made(const LayerImage::Placement &placement, const QRectF &frame,
+                                             const LayerImage::PaintFunction &paint, QRgb backdrop)
+{
+    Layer layer;
+    LayerImage::render(layer.image, placement, frame, paint);
+    if (backdrop != 0)
+        layer.image = LayerImage::over(layer.image, backdrop);
+    layer.core = LayerImage::solidCore(layer.image);
+    return layer;
+}
+
+const LayerImageCache::Layer *LayerImageCache::kept(const LayerImage::Placement &placement, const QRectF &frame,
                                                    const QString &look, const LayerImage::PaintFunction &paint,
                                                    QRgb backdrop)
 {
+    // An image larger than the whole cache (the shell of a card many screens
+    // tall) is never made: it would be dropped at once, after costing its
+    // bytes.
+    if (!keeps(placement))
+        return nullptr;
     Key key{ look, frame.width(), frame.height(), placement.key(), backdrop };
     if (const Layer *found = cache_.object(key))
-        return *found;
-    auto made = std::make_unique<Layer>();
-    LayerImage::render(made->image, placement, frame, paint);
-    if (backdrop != 0)
-        made->image = LayerImage::over(made->image, backdrop);
-    made->core = LayerImage::solidCore(made->image);
-    const qsizetype cost = ThumbnailMemoryCache::cost(made->image);
-    if (cost > cache_.maxCost()) {
-        // insert() would drop it at once.
-        uncached_ = std::move(*made);
-        return uncached_;
-    }
-    Layer *inserted = made.release();
+        return found;
+    auto layer = std::make_unique<Layer>(made(placement, frame, paint, backdrop));
+    const qsizetype cost = ThumbnailMemoryCache::cost(layer->image);
+    Layer *inserted = layer.release();
     cache_.insert(std::move(key), inserted, cost);
-    return *inserted;
+    return inserted;
 }
 
 } // namespace glimora

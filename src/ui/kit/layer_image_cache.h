@@ -16,7 +16,9 @@ namespace glimora {
 // bytes, least recently used first out.
 class LayerImageCache {
 public:
-    // 32 MiB.
+    // 32 MiB (counted in MemoryBudget): the shells of the cards of one
+    // screen of the duplicates review at a device pixel ratio of 2 are about
+    // 8 MiB each, and must stay kept while it scrolls.
     static constexpr qsizetype totalCostLimit = 33'554'432;
 
     explicit LayerImageCache(qsizetype costLimit = totalCostLimit);
@@ -27,8 +29,9 @@ public:
     // Draws what `paint` draws within `frame` (painter coordinates) through
     // the image kept for `look` at the frame's size and placement, making it
     // first if needed. `look` names everything else the drawing depends on
-    // (colours, widths, shape). A painter that rotates or scales unevenly
-    // gets the drawing directly.
+    // (colours, widths, shape). A painter that rotates or scales unevenly,
+    // and a frame whose image would not fit in the cache, get the drawing
+    // directly.
     // `band` as for LayerImage::blit(): the drawing is transparent inside it.
     // With `phaseSteps`, frames share the image made for their phase rounded
     // to that fraction of a pixel (see LayerImage::coarsened()).
@@ -50,7 +53,8 @@ public:
 
     // The kept image of `look` for a frame placed at `placement`, made first
     // if needed (see LayerImage::render()), with its core for
-    // LayerImage::blitAround().
+    // LayerImage::blitAround(). An image too large to keep is made afresh
+    // for each call.
     Layer layer(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                 const LayerImage::PaintFunction &paint);
 
@@ -71,12 +75,15 @@ private:
         }
     };
 
-    const Layer &kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
-                     const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
+    // The kept layer, made first if needed; null when its image would be
+    // larger than the whole cache.
+    const Layer *kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+                      const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
+    bool keeps(const LayerImage::Placement &placement) const;
+    static Layer made(const LayerImage::Placement &placement, const QRectF &frame,
+                      const LayerImage::PaintFunction &paint, QRgb backdrop);
 
     QCache<Key, Layer> cache_;
-    // What kept() returns when the image was too large to keep.
-    Layer uncached_;
 };
 
 } // namespace glimora

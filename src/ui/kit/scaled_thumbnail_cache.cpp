@@ -65,7 +65,7 @@ QImage ScaledThumbnailCache::kept(const QImage &image, const QSize &pixelSize, q
 {
     if (image.isNull() || pixelSize.isEmpty())
         return {};
-    const Key key{ image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio };
+    const Key key = keyOf(image, pixelSize, devicePixelRatio);
     const QMutexLocker lock(&mutex_);
     if (const QImage *found = cache_.object(key))
         return *found;
@@ -79,7 +79,7 @@ QImage ScaledThumbnailCache::scaled(const QImage &image, const QSize &pixelSize,
     if (QImage found = kept(image, pixelSize, devicePixelRatio); !found.isNull())
         return found;
     const QImage result = scaledNow(image, pixelSize, devicePixelRatio);
-    keep({ image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio }, result);
+    keep(keyOf(image, pixelSize, devicePixelRatio), result);
     return result;
 }
 
@@ -88,7 +88,7 @@ void ScaledThumbnailCache::request(const QImage &image, const QSize &pixelSize, 
 {
     if (image.isNull() || pixelSize.isEmpty())
         return;
-    const Key key{ image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio };
+    const Key key = keyOf(image, pixelSize, devicePixelRatio);
     if (const auto found = pending_.find(key); found != pending_.end()) {
         found->askers.push_back({ context, std::move(ready) });
         return;
@@ -97,15 +97,39 @@ void ScaledThumbnailCache::request(const QImage &image, const QSize &pixelSize, 
         return;
     Pending &pending = pending_[key];
     pending.askers.push_back({ context, std::move(ready) });
+    {
+        const QMutexLocker lock(&mutex_);
+        sources_.insert(key, image);
+    }
     // The newest request first: what was asked for last is what is on
     // screen now, while a fast scroll leaves older requests behind.
-    pending.work = QtConcurrent::task([this, key, image, pixelSize, devicePixelRatio] {
-                       keep(key, scaledNow(image, pixelSize, devicePixelRatio));
+    pending.work = QtConcurrent::task([this, key, pixelSize, devicePixelRatio] {
+                       QImage source;
+                       {
+                           const QMutexLocker lock(&mutex_);
+                           source = sources_.take(key);
+                       }
+                       if (source.isNull())
+                           return; // withdrawn, or made by an earlier worker
+                       keep(key, scaledNow(source, pixelSize, devicePixelRatio));
                        QMetaObject::invokeMethod(&receiver_, [this, key] { deliver(key); }, Qt::QueuedConnection);
                    })
                        .onThreadPool(workers_)
                        .withPriority(++nextPriority_)
                        .spawn();
+}
+
+void ScaledThumbnailCache::withdraw(const Key &key, const QObject *context)
+{
+    const auto found = pending_.find(key);
+    if (found == pending_.end())
+        return;
+    std::erase_if(found->askers, [context](const Asker &asker) { return !asker.context || asker.context == context; });
+    if (!found->askers.empty())
+        return;
+    pending_.erase(found);
+    const QMutexLocker lock(&mutex_);
+    sources_.remove(key);
 }
 
 void ScaledThumbnailCache::deliver(const Key &key)

@@ -24,11 +24,33 @@ namespace glimora {
 //
 // Views that must not wait for a scaling while painting ask for it with
 // request(): it is made on a worker, once however many ask, the most
-// recently asked first, and each asker hears when it is kept.
+// recently asked first, and each asker hears when it is kept. An asker that
+// no longer shows the picture (a card scrolled away) withdraws: a scaling
+// nobody waits for is not made, and its source image is let go at once, so a
+// fast scroll past thousands of captures leaves no queue of their images.
 class ScaledThumbnailCache {
 public:
-    // 128 MiB: at a device pixel ratio of 2 the renditions of the cards of a
-    // few screens of an overview take about half of it.
+    // A scaling: the source image's identity, the target size and the device
+    // pixel ratio.
+    struct Key {
+        qint64 image;
+        int width;
+        int height;
+        qreal devicePixelRatio;
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.image, key.width, key.height, key.devicePixelRatio);
+        }
+    };
+    static Key keyOf(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio)
+    {
+        return {image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio};
+    }
+
+    // 128 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
+    // renditions of the cards of a few screens of an overview take about
+    // half of it.
     static constexpr qsizetype totalCostLimit = 134'217'728;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
@@ -49,6 +71,10 @@ public:
     // for a scaling under way only adds the asker.
     void request(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio, QObject *context,
                  std::function<void()> ready);
+    // `context` no longer waits for the scaling `key`: it is not told, and
+    // when nobody else waits the scaling is not made (unless a worker has
+    // started it already).
+    void withdraw(const Key &key, const QObject *context);
     // Waits for every scaling under way and tells its askers now: for
     // callers that want the final picture at once (still renderings, tests).
     void finishPending();
@@ -57,17 +83,6 @@ public:
     qsizetype pendingCount() const { return pending_.size(); }
 
 private:
-    struct Key {
-        qint64 image;
-        int width;
-        int height;
-        qreal devicePixelRatio;
-        friend bool operator==(const Key &, const Key &) = default;
-        friend size_t qHash(const Key &key, size_t seed = 0) noexcept
-        {
-            return qHashMulti(seed, key.image, key.width, key.height, key.devicePixelRatio);
-        }
-    };
     struct Asker {
         QPointer<QObject> context;
         std::function<void()> ready;
@@ -85,6 +100,10 @@ private:
     // Workers keep what they scale; the cache is locked for every use.
     mutable QMutex mutex_;
     QCache<Key, QImage> cache_;
+    // The source images of the scalings asked for and not yet started, under
+    // the same lock: a worker takes its source when it starts, and finds
+    // none when the scaling was withdrawn.
+    QHash<Key, QImage> sources_;
     // GUI thread only.
     QHash<Key, Pending> pending_;
     int nextPriority_ = 0;

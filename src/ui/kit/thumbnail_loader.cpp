@@ -2,7 +2,6 @@
 
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_service.h"
-#include "ui/kit/scaled_thumbnail_cache.h"
 
 #include <QSignalBlocker>
 
@@ -33,6 +32,7 @@ ThumbnailLoader::ThumbnailLoader(const Capture &capture, ThumbnailSize size, Thu
 ThumbnailLoader::~ThumbnailLoader()
 {
     cancelLoad();
+    withdrawScaling();
 }
 
 QString ThumbnailLoader::identity(const Capture &capture, ThumbnailSize size)
@@ -112,9 +112,25 @@ QImage ThumbnailLoader::scaledImage(const QImage &image, const QSize &pixelSize,
     if (scalesWhilePainting_)
         return cache.scaled(image, pixelSize, devicePixelRatio);
     QImage scaled = cache.kept(image, pixelSize, devicePixelRatio);
-    if (scaled.isNull())
-        cache.request(image, pixelSize, devicePixelRatio, this, [this] { Q_EMIT changed(); });
+    if (scaled.isNull()) {
+        const ScaledThumbnailCache::Key key = ScaledThumbnailCache::keyOf(image, pixelSize, devicePixelRatio);
+        if (askedScaling_ == key)
+            return scaled; // asked already; every paint until it comes would ask again
+        withdrawScaling();
+        askedScaling_ = key;
+        cache.request(image, pixelSize, devicePixelRatio, this, [this] {
+            askedScaling_.reset();
+            Q_EMIT changed();
+        });
+    }
     return scaled;
+}
+
+void ThumbnailLoader::withdrawScaling()
+{
+    if (askedScaling_)
+        ScaledThumbnailCache::shared().withdraw(*askedScaling_, this);
+    askedScaling_.reset();
 }
 
 void ThumbnailLoader::reuseFor(const Capture &capture)
@@ -141,6 +157,7 @@ void ThumbnailLoader::start()
 
 void ThumbnailLoader::stop()
 {
+    withdrawScaling();
     if (!isActive_)
         return;
     isActive_ = false;

@@ -3,11 +3,13 @@
 #include "model/capture.h"
 #include "ui/kit/animated_value.h"
 #include "services/thumbnail_size.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
 
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QObject>
+#include <optional>
 
 namespace glimora {
 
@@ -68,7 +70,7 @@ public:
     // shared scaled cache keeps it, so repaints and newly built views blit it
     // instead of filtering it again. Otherwise a null image: the scaling is
     // made on a worker rather than while painting, and changed() is emitted
-    // once it is kept.
+    // once it is kept. Stopping the loader withdraws the request.
     QImage scaledImage(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
     // Pictures painted once and never again (a drag image) have their
     // scaling made while they are painted instead.
@@ -82,6 +84,8 @@ Q_SIGNALS:
 private:
     void load();
     void cancelLoad();
+    // Takes back the scaling asked for and not yet delivered.
+    void withdrawScaling();
     // The memory cache's key for capture_ at size_, worked out once per
     // capture and size: views ask for it on every paint of every tile.
     const QString &cacheKey() const;
@@ -109,6 +113,8 @@ private:
     AnimatedValue imageOpacity_;
     bool hasPainted_ = false;
     bool scalesWhilePainting_ = false;
+    // The scaling asked for and not yet delivered.
+    std::optional<ScaledThumbnailCache::Key> askedScaling_;
 };
 
 } // namespace glimora

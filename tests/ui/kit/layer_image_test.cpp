@@ -95,6 +95,22 @@ TEST(LayerImageTest, RotatingPaintersDrawDirectly)
     EXPECT_EQ(cache.count(), 0);
 }
 
+// A frame whose image would not fit in the cache (the shell of a card many
+// screens tall) is drawn directly: no image of its size is made or kept.
+TEST(LayerImageTest, FramesTooLargeForTheCacheDrawDirectly)
+{
+    QImage target = canvas(1);
+    QPainter painter(&target);
+    const QRectF frame(0, 0, 80, 60); // 19,200 bytes as an image
+    for (const qsizetype limit : {qsizetype(19'200), qsizetype(19'199)}) {
+        LayerImageCache cache(limit);
+        bool direct = false;
+        cache.draw(painter, frame, QStringLiteral("x"), [&](QPainter &used) { direct = &used == &painter; });
+        EXPECT_EQ(direct, limit < 19'200) << limit;
+        EXPECT_EQ(cache.count(), limit < 19'200 ? 0 : 1) << limit;
+    }
+}
+
 class ContainerCardFaceTest : public ::testing::Test {
 protected:
     std::unique_ptr<ContainerCard> makeCard()

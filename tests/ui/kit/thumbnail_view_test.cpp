@@ -70,6 +70,29 @@ TEST_F(ThumbnailViewTest, PaintsAtOnceAndAgainWithTheSmoothScaling)
     EXPECT_NE(first, settled);
 }
 
+// A view that disappears before its scaling was made (a card scrolled away)
+// takes its request back: nothing waits for that scaling any more and its
+// source image is let go, however many views scroll past.
+TEST_F(ThumbnailViewTest, AHiddenViewWithdrawsTheScalingItAskedFor)
+{
+    const Capture capture = FakeThumbnails::capture(QStringLiteral("navy.png"));
+    QImage source(400, 300, QImage::Format_RGB32);
+    source.fill(Qt::darkBlue);
+    thumbnails.service().memoryCache().insert(thumbnailCacheKey(capture, ThumbnailSize::grid), source);
+    ScaledThumbnailCache &cache = ScaledThumbnailCache::shared();
+    const qsizetype pendingBefore = cache.pendingCount();
+
+    ThumbnailView view(capture, ThumbnailSize::grid, ThumbnailContentMode::fill, &thumbnails.service());
+    view.resize(30, 20);
+    view.show();
+    // Painted with the cached image, the view asks for its scaling ...
+    view.grab();
+    ASSERT_EQ(cache.pendingCount(), pendingBefore + 1);
+    // ... and takes it back when it is hidden, before the answer could come.
+    view.hide();
+    EXPECT_EQ(cache.pendingCount(), pendingBefore);
+}
+
 TEST_F(ThumbnailViewTest, AReboundViewNeverShowsThePreviousCapturesImage)
 {
     ThumbnailView view(FakeThumbnails::capture(QStringLiteral("red.png")), ThumbnailSize::grid,

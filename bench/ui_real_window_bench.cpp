@@ -1,0 +1,538 @@
+// The real main window over 50,000 captures in 300 projects, driven as a
+// user drives it: the model and the MainWindow are made offscreen as the
+// application makes them (over a library indexed in an earlier launch, its
+// header cache warm), and every input is a real key or mouse event
+// delivered through the application. Every event the GUI thread delivers at
+// the top level is timed.
+//
+// "busy" is the time from the input until the GUI thread is idle again: the
+// end of the last event of 0.5 ms or more before a quiet spell of 250 ms.
+// "longest" is the longest single event from the input until then.
+//
+// Prints
+//   real_search_keystroke_50k_longest_event_ms: X  (typing "shop7" into the
+//       search of All Captures, the longest event over the five keys)
+//   real_section_switch_50k_busy_ms: X  (median of the switches All Captures
+//       -> a project -> Favorites -> Smart -> Sources -> Duplicates -> Rules)
+//   real_select_all_50k_busy_ms: X  (Ctrl+A in the grid of All Captures)
+//   real_move_300_of_50k_longest_event_ms: X  (300 captures moved to another
+//       project from the card menu, until the library shows them there)
+//   real_inspector_switch_50k_busy_ms: X  (median of 20 Right arrows)
+//   real_quit_50k_window_hidden_ms: X  (Ctrl+Q until the window is hidden)
+//   real_quit_50k_saved_ms: X  (Ctrl+Q until the stores are written)
+//   real_relaunch_50k_longest_event_after_populated_ms: X
+//   real_run_50k_peak_rss_mib: X  (peak resident memory of the whole run,
+//       which scrolls the grid of All Captures from top to bottom, page
+//       by page)
+//
+// GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer.
+
+#include "app/app_delegate.h"
+#include "app/main_window.h"
+#include "app/sidebar/sidebar_view.h"
+#include "bench_median.h"
+#include "foundation/app_paths.h"
+#include "foundation/user_defaults.h"
+#include "library/library_view_model.h"
+#include "model/sidebar_item.h"
+#include "realistic_library.h"
+#include "services/first_run_state.h"
+#include "services/folder_access_service.h"
+#include "services/library_scanner.h"
+#include "services/metadata_store.h"
+#include "support/library_fixture.h"
+#include "support/test_environment.h"
+#include "ui/browser/browser_section.h"
+#include "ui/browser/browser_top_bar.h"
+#include "ui/browser/capture_actions_menu.h"
+#include "ui/browser/capture_area.h"
+#include "ui/browser/capture_browser_view.h"
+#include "ui/browser/capture_card.h"
+#include "ui/browser/capture_content_view.h"
+#include "ui/browser/capture_grid_view.h"
+#include "ui/kit/library_search_field.h"
+#include "ui/kit/memory_budget.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
+#include "services/thumbnail_service.h"
+#include "ui/kit/sidebar_nav_row.h"
+#include "ui/kit/smart_tab_bar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace glimora;
+
+namespace {
+
+using glimora::bench::median;
+
+constexpr int captureCount = 50'000;
+constexpr qint64 busyEventNs = 500'000;     // an event this long is work
+constexpr qint64 quietSpellNs = 250'000'000; // this long without work is idle
+constexpr qint64 settleLimitNs = 10'000'000'000;
+
+// Times every event the GUI thread delivers at the top level (the ones sent
+// from inside another event's handling count in that one).
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (depth_ > 0)
+            return QApplication::notify(receiver, event);
+        ++depth_;
+        // Named before delivery: the event (a deferred delete) may end the
+        // receiver, and the event's type is read only now.
+        const int type = int(event->type());
+        const QByteArray name = showOverNs_ >= 0 ? QByteArray(receiver->metaObject()->className()) + " ("
+                + receiver->objectName().toUtf8() + ")"
+                                                 : QByteArray();
+        const qint64 start = clock_.nsecsElapsed();
+        const bool result = QApplication::notify(receiver, event);
+        const qint64 end = clock_.nsecsElapsed();
+        --depth_;
+        const qint64 elapsed = end - start;
+        longestNs_ = std::max(longestNs_, elapsed);
+        if (elapsed >= busyEventNs)
+            lastBusyEndNs_ = end;
+        if (showOverNs_ >= 0 && elapsed > showOverNs_)
+            std::printf("  at %.1f ms: event %d to %s: %.1f ms\n", double(start) / 1e6, type, name.constData(),
+                        double(elapsed) / 1e6);
+        return result;
+    }
+
+    qint64 now() const { return clock_.nsecsElapsed(); }
+    bool showingEvents() const { return showOverNs_ >= 0; }
+    void resetLongest() { longestNs_ = 0; }
+    qint64 longestNs() const { return longestNs_; }
+    qint64 lastBusyEndNs() const { return lastBusyEndNs_; }
+    void markBusyUntil(qint64 ns) { lastBusyEndNs_ = std::max(lastBusyEndNs_, ns); }
+
+private:
+    QElapsedTimer clock_ = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    int depth_ = 0;
+    qint64 longestNs_ = 0;
+    qint64 lastBusyEndNs_ = 0;
+    const qint64 showOverNs_ = qEnvironmentVariableIsSet("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS")
+                                   ? qint64(qgetenv("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS").toDouble() * 1e6)
+                                   : -1;
+};
+
+TimingApplication *timing() { return static_cast<TimingApplication *>(QCoreApplication::instance()); }
+
+struct Measured {
+    double busyMs = 0;
+    double longestMs = 0;
+};
+
+// Runs `input`, then the event loop until `shown` holds and the GUI thread
+// has been idle for a quiet spell.
+Measured measure(const std::function<void()> &input, const std::function<bool()> &shown = [] { return true; })
+{
+    TimingApplication &app = *timing();
+    app.resetLongest();
+    const qint64 start = app.now();
+    app.markBusyUntil(start);
+    if (app.showingEvents())
+        std::printf("  input at %.1f ms\n", double(start) / 1e6);
+    input();
+    app.markBusyUntil(app.now());
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 now = app.now();
+        if (now - start > settleLimitNs) {
+            std::printf("  (gave up waiting after %.0f s)\n", double(now - start) / 1e9);
+            break;
+        }
+        if (shown() && now - app.lastBusyEndNs() >= quietSpellNs)
+            break;
+    }
+    return {double(app.lastBusyEndNs() - start) / 1e6, double(app.longestNs()) / 1e6};
+}
+
+void settle()
+{
+    measure([] {});
+}
+
+double statusMib(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name(field);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// The peak resident memory since the start or the last resetPeakRss.
+double peakRssMib()
+{
+    return statusMib("VmHWM:");
+}
+
+double rssMib()
+{
+    return statusMib("VmRSS:");
+}
+
+// Starts the peak afresh from what is resident now.
+void resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        std::printf("  (the peak could not be reset: it includes the first launch)\n");
+}
+
+void printMemory(const char *stage)
+{
+    const ThumbnailMemoryCache &thumbnails = ThumbnailService::shared().memoryCache();
+    std::printf("  memory %s: %.0f MiB, peak %.0f MiB (thumbnails %lld kept, %.0f MiB; %lld scalings kept, %lld "
+                "waiting)\n",
+                stage, rssMib(), peakRssMib(), qlonglong(thumbnails.count()), double(thumbnails.totalCost()) / 1048576,
+                qlonglong(ScaledThumbnailCache::shared().count()), qlonglong(ScaledThumbnailCache::shared().pendingCount()));
+    std::fflush(stdout);
+}
+
+// One run of the program as main() puts it together.
+struct Session {
+    std::unique_ptr<LibraryViewModel> model;
+    AppDelegate delegate;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Session(UserDefaults &defaults)
+    {
+        LibraryViewModel::Dependencies dependencies;
+        dependencies.defaults = &defaults;
+        model = std::make_unique<LibraryViewModel>(dependencies);
+        window = std::make_unique<MainWindow>(*model, defaults);
+        QObject::connect(window.get(), &MainWindow::contentDidAppear, &delegate,
+                         [this] { delegate.windowDidAppear(*model); });
+        window->resize(1400, 900);
+        window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+    }
+    ~Session()
+    {
+        window.reset();
+        model.reset();
+    }
+
+    SidebarNavRow *row(const SidebarItem &item) const
+    {
+        auto *sidebar = window->findChild<SidebarView *>();
+        return sidebar ? sidebar->row(item) : nullptr;
+    }
+    CaptureBrowserView *browser() const { return window->findChild<CaptureBrowserView *>(); }
+    CaptureGridView *grid() const
+    {
+        CaptureBrowserView *view = browser();
+        if (!view || !view->section() || !view->section()->captureArea())
+            return nullptr;
+        auto *content = qobject_cast<CaptureContentView *>(view->section()->captureArea()->captureView());
+        return content && content->isVisible() ? content->grid() : nullptr;
+    }
+    bool populated() const
+    {
+        SidebarNavRow *all = row(SidebarItem::allCaptures());
+        return all && all->count() == captureCount && !model->isScanning();
+    }
+    // The centre of a card, scrolled into view first as the user would.
+    QPoint cardCentre(int row, bool menuButton = false) const
+    {
+        CaptureGridView *view = grid();
+        const QRectF cell = view->cellRect(row);
+        QScrollBar *bar = view->verticalScrollBar();
+        if (cell.top() < bar->value() || cell.bottom() > bar->value() + view->viewport()->height()) {
+            bar->setValue(int(cell.top()) - int(CaptureGridView::defaultPadding));
+            settle();
+        }
+        const QRectF shown = cell.translated(0, -bar->value());
+        return (menuButton ? CaptureCard::menuRect(shown) : shown).center().toPoint();
+    }
+    void click(QWidget *widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, modifiers, at.isNull() ? widget->rect().center() : at);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+};
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 600'000)
+{
+    return test::waitUntil(condition, timeoutMs);
+}
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::printf("failed: %s\n", what);
+        std::fflush(stdout);
+        std::abort();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString root = bench::cachedRealisticLibrary(QStringLiteral("relaunch-50k"), captureCount);
+    const test::IsolatedEnvironment environment;
+    TimingApplication app(argc, argv);
+
+    UserDefaults defaults(AppPaths::userDefaultsFile());
+    bench::rememberSetUpLibrary(defaults, root);
+    defaults.setBool(QStringLiteral("statsNoticeSeen"), true);
+
+    // The first launch indexes the library and leaves its header cache, PDF
+    // headers included; its quit writes the stores.
+    {
+        Session session(defaults);
+        LibraryViewModel &model = *session.model;
+        require(waitFor([&] { return model.captures().size() == captureCount && !model.isScanning(); }, 1'800'000),
+                "the first scan");
+        model.scanner().pdfHeadersRead().waitForFinished();
+        model.rescanLibrary(ScanTrigger::change);
+        require(waitFor([&] { return !model.isScanning(); }), "the rescan");
+        printMemory("after the first launch's scan");
+        session.key(Qt::Key_Q, Qt::ControlModifier);
+        session.delegate.applicationWillTerminate();
+    }
+    // The run measured is the launch over the indexed library and what
+    // follows; the first launch's indexing is set-up.
+    resetPeakRss();
+
+    // The launch that is measured.
+    auto session = std::make_unique<Session>(defaults);
+    require(waitFor([&] { return session->populated(); }), "the launch");
+    settle();
+    printMemory("after the launch");
+
+    // Typing into the search of All Captures, one key at a time.
+    double searchLongest = 0;
+    {
+        session->click(session->row(SidebarItem::allCaptures()));
+        settle();
+        session->key(Qt::Key_F, Qt::ControlModifier);
+        settle();
+        LibrarySearchField *field = session->browser()->topBar()->searchField();
+        for (const QChar letter : QStringLiteral("shop7")) {
+            const Measured typed = measure([&] { QTest::keyClicks(field->textField(), QString(letter)); },
+                                           [&] { return session->model->searchText().endsWith(letter); });
+            std::printf("  key '%c': busy %.1f ms, longest %.1f ms\n", letter.toLatin1(), typed.busyMs, typed.longestMs);
+            searchLongest = std::max(searchLongest, typed.longestMs);
+        }
+        session->click(field->clearButton());
+        settle();
+    }
+    std::printf("real_search_keystroke_50k_longest_event_ms: %.1f\n", searchLongest);
+    printMemory("after the search");
+
+    // Switching sections from the sidebar and the Smart tabs.
+    std::vector<double> switches;
+    {
+        const LibraryViewModel &model = *session->model;
+        const QString project = model.projects().at(7).name;
+        const auto switchTo = [&](const char *name, const std::function<void()> &input, const SidebarItem &item) {
+            const Measured switched = measure(input, [&] { return model.sidebarSelection() == item; });
+            std::printf("  %s: busy %.1f ms, longest %.1f ms\n", name, switched.busyMs, switched.longestMs);
+            switches.push_back(switched.busyMs);
+        };
+        const auto rowClick = [&](const SidebarItem &item) {
+            return [&session, item] {
+                SidebarNavRow *row = session->row(item);
+                require(row != nullptr, "a sidebar row");
+                session->click(row);
+            };
+        };
+        const auto tabClick = [&](SmartSection tab) {
+            return [&session, tab] {
+                auto *smart = qobject_cast<SmartSectionView *>(session->browser()->section());
+                require(smart != nullptr, "the Smart section");
+                session->click(smart->tabBar(), smart->tabBar()->segmentRect(tab).center().toPoint());
+            };
+        };
+        switchTo("All Captures", rowClick(SidebarItem::allCaptures()), SidebarItem::allCaptures());
+        switchTo("a project", rowClick(SidebarItem::project(project)), SidebarItem::project(project));
+        switchTo("Favorites", rowClick(SidebarItem::favorites()), SidebarItem::favorites());
+        switchTo("Smart", rowClick(SidebarItem::smart(SmartSection::unorganised)),
+                 SidebarItem::smart(SmartSection::unorganised));
+        switchTo("Sources", tabClick(SmartSection::sources), SidebarItem::smart(SmartSection::sources));
+        switchTo("Duplicates", tabClick(SmartSection::duplicates), SidebarItem::smart(SmartSection::duplicates));
+        switchTo("Rules", tabClick(SmartSection::rules), SidebarItem::smart(SmartSection::rules));
+    }
+    std::printf("real_section_switch_50k_busy_ms: %.1f\n", median(switches));
+    printMemory("after the switches");
+
+    // Select All in the grid of All Captures, after a click on a card.
+    session->click(session->row(SidebarItem::allCaptures()));
+    require(waitFor([&] { return session->grid() != nullptr; }), "the grid");
+    settle();
+    session->click(session->grid()->viewport(), session->cardCentre(0));
+    settle();
+    const Measured selectAll = measure([&] { session->key(Qt::Key_A, Qt::ControlModifier); },
+                                       [&] { return session->model->selectedCaptureIDs().size() == captureCount; });
+    std::printf("  select all: busy %.1f ms, longest %.1f ms\n", selectAll.busyMs, selectAll.longestMs);
+    std::printf("real_select_all_50k_busy_ms: %.1f\n", selectAll.busyMs);
+    std::fflush(stdout);
+
+    // The next capture in the inspector: Right arrow, 20 times.
+    std::vector<double> inspections;
+    {
+        session->click(session->grid()->viewport(), session->cardCentre(0));
+        settle();
+        for (int step = 0; step < 20; ++step) {
+            const std::optional<QString> before = session->model->primarySelectionID();
+            const Measured next = measure([&] { session->key(Qt::Key_Right); },
+                                          [&] { return session->model->primarySelectionID() != before; });
+            inspections.push_back(next.busyMs);
+        }
+        std::printf("  inspector: first %.1f ms, max %.1f ms\n", inspections.front(),
+                    *std::max_element(inspections.begin(), inspections.end()));
+    }
+    std::printf("real_inspector_switch_50k_busy_ms: %.1f\n", median(inspections));
+    printMemory("after the inspections");
+
+    // 300 captures moved to another project from the card menu.
+    {
+        CaptureGridView *grid = session->grid();
+        session->click(grid->viewport(), session->cardCentre(0));
+        settle();
+        session->click(grid->viewport(), session->cardCentre(299), Qt::ShiftModifier);
+        settle();
+        require(session->model->selectedCaptureIDs().size() == 300, "300 selected");
+        QSet<QString> movedNames;
+        for (const Capture &capture : session->model->captures())
+            if (session->model->selectedCaptureIDs().contains(capture.id))
+                movedNames.insert(capture.filename);
+        session->click(grid->viewport(), session->cardCentre(299, /*menuButton=*/true));
+        QMenu *menu = nullptr;
+        require(waitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }),
+                "the card menu");
+        QAction *opener = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->menu() && action->menu()->title().startsWith(QStringLiteral("Move 300")))
+                opener = action;
+        require(opener != nullptr, "Move 300 Captures to Project");
+        menu->setActiveAction(opener);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QMenu *projects = opener->menu();
+        require(waitFor([&] { return projects->isVisible(); }), "the project menu");
+        // The lowest project the menu shows without scrolling (300 projects
+        // are taller than the screen), other than the first capture's.
+        const std::optional<QString> firstProject = session->model->captures().front().projectName;
+        QAction *target = nullptr;
+        for (QAction *action : projects->actions()) {
+            const QRect geometry = projects->actionGeometry(action);
+            if (!action->isSeparator() && action->isEnabled() && action->text() != firstProject
+                && projects->rect().contains(geometry) && geometry.bottom() < projects->height() - 24)
+                target = action;
+        }
+        require(target != nullptr, "the target project");
+        const QString targetName = target->text();
+        const Measured move = measure(
+            [&] { QTest::mouseClick(projects, Qt::LeftButton, {}, projects->actionGeometry(target).center()); },
+            [&] {
+                if (session->model->isScanning())
+                    return false;
+                int there = 0;
+                for (const Capture &capture : session->model->captures())
+                    if (capture.projectName == targetName && movedNames.contains(capture.filename))
+                        ++there;
+                return there == movedNames.size();
+            });
+        std::printf("  move 300 to %s: busy %.1f ms, longest %.1f ms\n", qPrintable(targetName), move.busyMs,
+                    move.longestMs);
+        std::printf("real_move_300_of_50k_longest_event_ms: %.1f\n", move.longestMs);
+        std::fflush(stdout);
+    }
+
+    // Scrolling the grid of All Captures from top to bottom.
+    {
+        session->click(session->row(SidebarItem::allCaptures()));
+        require(waitFor([&] { return session->grid() != nullptr; }), "the grid");
+        settle();
+        CaptureGridView *grid = session->grid();
+        QScrollBar *bar = grid->verticalScrollBar();
+        bar->setValue(0);
+        settle();
+        std::vector<double> frames;
+        int pages = 0;
+        // Page Down on the scroller, page after page, each painted before
+        // the next.
+        while (bar->value() < bar->maximum()) {
+            const qint64 start = timing()->now();
+            QTest::keyClick(bar, Qt::Key_PageDown);
+            QCoreApplication::processEvents();
+            frames.push_back(double(timing()->now() - start) / 1e6);
+            if (++pages > 100'000)
+                break;
+        }
+        std::sort(frames.begin(), frames.end());
+        if (!frames.empty())
+            std::printf("  scroll: %d pages, frame median %.1f ms, p95 %.1f ms, max %.1f ms, peak %.0f MiB\n", pages,
+                        frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(), peakRssMib());
+        settle();
+        printMemory("after the scroll");
+    }
+
+    // Quit: Ctrl+Q closes the window, the delegate saves. The window is the
+    // active one again first, as after the user's click into it (the menus
+    // above took the activation away, which the offscreen platform does not
+    // hand back by itself).
+    {
+        session->window->activateWindow();
+        QTest::qWaitForWindowActive(session->window.get());
+        const qint64 start = timing()->now();
+        qint64 hidden = -1;
+        session->key(Qt::Key_Q, Qt::ControlModifier);
+        if (!session->window->isVisible())
+            hidden = timing()->now();
+        session->delegate.applicationWillTerminate();
+        const qint64 saved = timing()->now();
+        std::printf("real_quit_50k_window_hidden_ms: %.1f\n", hidden < 0 ? -1.0 : double(hidden - start) / 1e6);
+        std::printf("real_quit_50k_saved_ms: %.1f\n", double(saved - start) / 1e6);
+        std::fflush(stdout);
+        session.reset();
+    }
+
+    // Relaunch: until populated, then the longest event while it settles.
+    {
+        session = std::make_unique<Session>(defaults);
+        require(waitFor([&] { return session->populated(); }), "the relaunch");
+        const Measured after = measure([] {});
+        std::printf("real_relaunch_50k_longest_event_after_populated_ms: %.1f\n", after.longestMs);
+        session.reset();
+    }
+    std::printf("real_run_50k_peak_rss_mib: %.0f\n", peakRssMib());
+    std::printf("  (the caches' budgets add up to %lld MiB)\n", MemoryBudget::total / MemoryBudget::mebibyte);
+    std::fflush(stdout);
+    return 0;
+}

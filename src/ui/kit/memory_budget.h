@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/decode_memory.h"
+#include "services/thumbnail_memory_cache.h"
+#include "services/thumbnail_renderer.h"
+#include "services/thumbnail_service.h"
+#include "ui/kit/elided_line_cache.h"
+#include "ui/kit/layer_image_cache.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
+
+#include <QtGlobal>
+
+namespace glimora::MemoryBudget {
+
+// What the process may hold beyond its library at most: every cache's limit,
+// stated beside the cache, added up here so that a change to one shows in
+// the whole. The library itself (its captures, their columns, the scanner's
+// tree and the windows' lists) grows with the library and is no cache.
+inline constexpr qint64 mebibyte = 1024 * 1024;
+
+// Thumbnails at their rendered sizes, shared by every view.
+inline constexpr qint64 thumbnails = ThumbnailMemoryCache::totalCostLimit;
+// Their copies at the size a view draws them.
+inline constexpr qint64 scaledThumbnails = ScaledThumbnailCache::totalCostLimit;
+// Card shells, frames and icon chips.
+inline constexpr qint64 layerImages = LayerImageCache::totalCostLimit;
+// The two card caches of cut names (bounded by count; about 8 MiB).
+inline constexpr qint64 elidedLines = 2 * qint64(ElidedLineCache::defaultCapacity) * ElidedLineCache::lineBytesEstimate;
+// Rendered thumbnails waiting for their disk copies to be written.
+inline constexpr qint64 diskWriteBacklog = ThumbnailService::diskBacklogLimitBytes;
+// Image decodes running at once.
+inline constexpr qint64 decodes = ThumbnailRenderer::concurrentDecodeBudgetBytes;
+// Freed decode buffers the allocator keeps for reuse, in all its arenas.
+inline constexpr qint64 keptDecodeBuffers = keptDecodeBufferBytes;
+
+inline constexpr qint64 total =
+    thumbnails + scaledThumbnails + layerImages + elidedLines + diskWriteBacklog + decodes + keptDecodeBuffers;
+
+// 756 MiB at the most, of which the decodes and the kept buffers are held
+// only while thumbnails are being made. The real window's run over 50,000
+// captures (bench/ui_real_window_bench.cpp) prints this beside its peak.
+static_assert(total == 756 * mebibyte, "a cache's budget changed: update the sum's note above");
+
+} // namespace glimora::MemoryBudget
