@@ -395,18 +395,31 @@ void CollectionStore::forgetMemberPath(const QString &captureID)
     notify();
 }
 
-void CollectionStore::reconcileMembers(const QList<Capture> &captures)
+void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QList<Capture> &moreCaptures)
 {
     if (collections_.isEmpty())
         return;
+    // Only the captures that members can name are indexed: the members are
+    // few, the library may hold 50,000 captures, and this runs on every scan
+    // that changed something.
+    QSet<QString> memberPaths;
+    QSet<quint64> memberFileIDs;
+    for (const CaptureCollection &collection : std::as_const(collections_)) {
+        for (const auto &member : collection.members) {
+            memberPaths.insert(member.path);
+            if (member.fileID)
+                memberFileIDs.insert(*member.fileID);
+        }
+    }
     QHash<QString, const Capture *> byID;
     QHash<quint64, QList<const Capture *>> byFileID;
-    byID.reserve(captures.size());
-    for (const Capture &capture : captures) {
-        if (!byID.contains(capture.id))
-            byID.insert(capture.id, &capture);
-        if (capture.fileID)
-            byFileID[*capture.fileID].append(&capture);
+    for (const QList<Capture> *list : { &captures, &moreCaptures }) {
+        for (const Capture &capture : *list) {
+            if (memberPaths.contains(capture.id) && !byID.contains(capture.id))
+                byID.insert(capture.id, &capture);
+            if (capture.fileID && memberFileIDs.contains(*capture.fileID))
+                byFileID[*capture.fileID].append(&capture);
+        }
     }
 
     bool changed = false;

@@ -115,8 +115,10 @@ public:
     // and size of members whose capture is at their path, re-links a member
     // whose file was moved outside the application (same file identifier held
     // by exactly one capture, same size, target not already a member), and
-    // drops repeated paths. Members whose file is missing stay.
-    void reconcileMembers(const QList<Capture> &captures);
+    // drops repeated paths. Members whose file is missing stay. The library's
+    // and the Desktop's lists are read in that order, as one list, without
+    // being joined into a copy.
+    void reconcileMembers(const QList<Capture> &captures, const QList<Capture> &moreCaptures = {});
 
     // Runs `changes` (calls of the operations above) with their
     // notifications held back: observers hear once at the end when any of

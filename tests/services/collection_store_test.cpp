@@ -298,6 +298,12 @@ TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous
         auto store = storeWithMembers(c.members);
         store->reconcileMembers(c.captures);
         EXPECT_EQ(memberPaths(store->collections().first()), c.expectedPaths) << c.name;
+
+        // The same captures split between the library's list and the
+        // Desktop's read as one list.
+        auto split = storeWithMembers(c.members);
+        split->reconcileMembers(c.captures.mid(0, 1), c.captures.mid(1));
+        EXPECT_EQ(memberPaths(split->collections().first()), c.expectedPaths) << c.name << ", split";
     }
 
     // A member whose capture is at its path takes the capture's id, size and
