@@ -36,7 +36,7 @@ QWidget *browserShowing(const std::function<void(GalleryLibrary &)> &fill, const
 
 void websites(GalleryLibrary &library)
 {
-    library.model().setLastScanDate(Date::now());
+    library.model().setLastScanDate(gallery::sheetNow());
     library.addCaptures(24, std::nullopt, 3);
     QList<Capture> captures = library.model().captures();
     const QStringList hosts{QStringLiteral("dribbble.com"), QStringLiteral("github.com"), QStringLiteral("news.ycombinator.com"),

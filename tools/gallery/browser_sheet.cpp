@@ -25,7 +25,7 @@ QWidget *browserOver(const std::function<void(GalleryLibrary &)> &fill, const st
 {
     gallery::settleMotion();
     auto *library = new GalleryLibrary(nullptr);
-    library->model().setLastScanDate(Date::now());
+    library->model().setLastScanDate(gallery::sheetNow());
     fill(*library);
     library->model().setSidebarSelection(selection);
     auto *sidebar = new SidebarVisibility;

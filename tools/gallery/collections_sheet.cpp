@@ -58,7 +58,7 @@ GalleryLibrary *libraryWith(int count)
     for (int index = 0; index < captures.size(); ++index) {
         const QImage thumbnail = cache.image(thumbnailCacheKey(captures[index], ThumbnailSize::grid));
         captures[index].fileSize = 180'000 + 37'000 * index;
-        captures[index].modifiedAt = Date::now().addingSeconds(-3600.0 * (index + 1));
+        captures[index].modifiedAt = gallery::sheetNow().addingSeconds(-3600.0 * (index + 1));
         cache.insert(thumbnailCacheKey(captures[index], ThumbnailSize::grid), thumbnail);
     }
     library->model().setCaptures(captures);

@@ -13,12 +13,22 @@
 #include "services/collection_store.h"
 #include "services/metadata_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QObject>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace glimora::gallery {
+
+// "Now" for the sheets' sample data: the moment the gallery started, in whole
+// seconds, so that every build of a sheet in one run shows the same dates and
+// times (a minute that turns between two builds would change a time shown).
+inline Date sheetNow()
+{
+    static const Date startedAt = Date::fromUnixSeconds(double(QDateTime::currentSecsSinceEpoch()));
+    return startedAt;
+}
 
 // A desktop that opens and reveals nothing.
 class InertDesktop final : public DesktopIntegration {
@@ -62,7 +72,7 @@ public:
     void addCaptures(int count, const std::optional<QString> &project = std::nullopt, int recent = 0)
     {
         QList<Capture> captures = model_->captures();
-        const Date now = Date::fromUnixSeconds(double(QDateTime::currentSecsSinceEpoch()));
+        const Date now = sheetNow();
         for (int index = 0; index < count; ++index) {
             Capture capture;
             capture.filename = QStringLiteral("Capture %1.png").arg(captures.size() + 1);

@@ -45,7 +45,7 @@ QWidget *overview(const std::function<void(GalleryLibrary &)> &fill, const std::
 {
     gallery::settleMotion();
     auto *library = new GalleryLibrary(nullptr);
-    library->model().setLastScanDate(Date::now());
+    library->model().setLastScanDate(gallery::sheetNow());
     fill(*library);
     library->model().setSidebarSelection(SidebarItem::projects());
     auto *sidebar = new SidebarVisibility;

@@ -30,7 +30,7 @@ Capture copyOf(int sample, const QString &folder, const QString &name, qint64 by
     capture.fileSize = bytes;
     capture.pixelWidth = 1440;
     capture.pixelHeight = 900;
-    capture.createdAt = Date::now().addingSeconds(-daysOld * 86'400);
+    capture.createdAt = gallery::sheetNow().addingSeconds(-daysOld * 86'400);
     auto &cache = ThumbnailService::shared().memoryCache();
     const QString key = thumbnailCacheKey(capture, ThumbnailSize::inspector);
     if (!cache.contains(key))
@@ -43,7 +43,7 @@ gallery::GalleryLibrary *checkedLibrary(const QList<DuplicateGroup> &groups, boo
 {
     auto *library = new gallery::GalleryLibrary(nullptr);
     library->model().setDuplicateGroups(groups);
-    library->model().setDuplicatesScannedAt(Date::now());
+    library->model().setDuplicatesScannedAt(gallery::sheetNow());
     library->model().setIsFindingDuplicates(checking);
     return library;
 }
