@@ -65,6 +65,16 @@ public:
 
     ElidedTextBox *textBox() const { return text_; }
 
+    // The text takes the card below its title; the view makes the card tall
+    // enough for all of it. (Also called by the view: a card not shown yet
+    // gets no resize event.)
+    void placeText()
+    {
+        const qreal height = std::max<qreal>(this->height() - textTop() - padding, 0);
+        text_->setGeometry(QRectF(padding, textTop(), width() - 2 * padding, height).toAlignedRect());
+        text_->setColour(SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
+    }
+
     // The height of a card `width` wide that shows the whole of `text`:
     // `least` while the text fits there, else taller by the lines it adds.
     static int heightFor(const QString &text, qreal width, qreal least)
@@ -111,15 +121,6 @@ private:
     static QFont textFont() { return kitFont(13); }
     static qreal lineHeight() { return QFontMetricsF(textFont()).height() + textLineSpacing; }
     static qreal textTop() { return padding + 50 + spacing + QFontMetricsF(kitFont(15, QFont::DemiBold)).height() + spacing; }
-
-    // The text takes the card below its title; the view makes the card tall
-    // enough for all of it.
-    void placeText()
-    {
-        const qreal height = std::max<qreal>(this->height() - textTop() - padding, 0);
-        text_->setGeometry(QRectF(padding, textTop(), width() - 2 * padding, height).toAlignedRect());
-        text_->setColour(SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
-    }
 
     PhosphorIcon icon_;
     QString title_;
@@ -312,6 +313,7 @@ void OverviewIntroView::relayout()
             const QPointF origin = m.isWide ? QPointF(left + index * (cardSize.width() + m.cardSpacing), y)
                                             : QPointF(left, y + index * (cardSize.height() + m.cardSpacing));
             cards_[index]->setGeometry(snapped(QRectF(origin, cardSize)));
+            static_cast<IntroCard *>(cards_[index])->placeText();
         }
         y += cardsSize.height() + stackSpacing;
     }
