@@ -29,7 +29,7 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
     // rows (or dropped), which keeps the views' current rows and selection.
     bool prefixUnchanged = true;
     for (qsizetype row = 0; row < std::min(oldCount, newCount) && prefixUnchanged; ++row)
-        prefixUnchanged = captures_[row].id == captures[row].id;
+        prefixUnchanged = captures_.at(row).id == captures.at(row).id;
     if (prefixUnchanged && newCount > oldCount) {
         beginInsertRows({}, int(oldCount), int(newCount - 1));
         captures_ = captures;
@@ -46,7 +46,7 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
         QStringList ids;
         ids.reserve(before.size());
         for (const QModelIndex &index : before)
-            ids.append(captures_[index.row()].id);
+            ids.append(captures_.at(index.row()).id);
         captures_ = captures;
         rebuildRows();
         QModelIndexList after;
@@ -70,8 +70,10 @@ void CaptureItemModel::rebuildRows()
 {
     rowOfID_.clear();
     rowOfID_.reserve(captures_.size());
+    // Read through at(): the list shares its storage with the model's, and a
+    // non-const index would copy all of it.
     for (qsizetype row = 0; row < captures_.size(); ++row)
-        rowOfID_.insert(captures_[row].id, int(row));
+        rowOfID_.insert(captures_.at(row).id, int(row));
 }
 
 void CaptureItemModel::refreshTexts()
