@@ -24,6 +24,12 @@ std::optional<CaptureListQuery> CaptureListQuery::make(QList<Capture> candidates
     return query;
 }
 
+void CaptureListQuery::setShown(QList<Capture> visible, QList<Capture> shown)
+{
+    shownVisible_ = std::move(visible);
+    shown_ = std::move(shown);
+}
+
 std::optional<CaptureKind> CaptureListQuery::storedKind(const Capture &capture) const
 {
     const auto found = entries_.constFind(capture.id);
@@ -42,6 +48,8 @@ CaptureListQuery::Result CaptureListQuery::run(CaptureSearchIndex &index) const
     }
     Result result;
     result.visible = CaptureListOrder::capturesAtPositions(candidates_, found);
+    if (result.visible == shownVisible_)
+        result.visible = shownVisible_;
     if (!order_)
         return result;
 
@@ -70,6 +78,8 @@ CaptureListQuery::Result CaptureListQuery::run(CaptureSearchIndex &index) const
         CaptureListOrder::sortPositionsByCapture(positions, visible, order_->sort);
     }
     result.shown = CaptureListOrder::capturesAtPositions(visible, positions);
+    if (*result.shown == shown_)
+        result.shown = shown_;
     return result;
 }
 

@@ -41,6 +41,10 @@ public:
     static std::optional<CaptureListQuery> make(QList<Capture> candidates, MetadataFileContents::Entries entries,
                                                 const QString &searchText, std::optional<Order> order);
 
+    // The lists shown now: a result equal to them comes back as them, so
+    // that the views recognise it as unchanged by its storage.
+    void setShown(QList<Capture> visible, QList<Capture> shown);
+
     // Any thread; `index` is the worker's own, kept from query to query.
     Result run(CaptureSearchIndex &index) const;
 
@@ -52,6 +56,8 @@ private:
     MetadataFileContents::Entries entries_;
     QString needle_; // trimmed and case-folded
     std::optional<Order> order_;
+    QList<Capture> shownVisible_;
+    QList<Capture> shown_;
 };
 
 } // namespace glimora

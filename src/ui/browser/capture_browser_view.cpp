@@ -520,6 +520,7 @@ bool CaptureBrowserView::startListQuery()
                                CaptureListQuery::Order{current.filter, current.sort, Localization::shared().locale()});
     if (!query)
         return false;
+    query->setShown(lists_.refined, lists_.shown);
     queries_->start(std::move(*query));
     return true;
 }

@@ -20,8 +20,15 @@ CaptureItemModel::CaptureItemModel(LibraryViewModel &library, QObject *parent)
 
 void CaptureItemModel::setCaptures(const QList<Capture> &captures)
 {
-    if (captures.isSharedWith(captures_) || captures == captures_)
+    if (captures.isSharedWith(captures_))
         return;
+    // An equal list is taken too, so that the next one handed over (the
+    // same list again, as on every selection change) is recognised by its
+    // storage rather than compared capture by capture.
+    if (captures == captures_) {
+        captures_ = captures;
+        return;
+    }
     const qsizetype oldCount = captures_.size();
     const qsizetype newCount = captures.size();
     // Growing or shrinking at the end is announced as such; anything else is
