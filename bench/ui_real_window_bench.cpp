@@ -75,6 +75,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -233,10 +234,16 @@ void resetPeakRss()
 void printMemory(const char *stage)
 {
     const ThumbnailMemoryCache &thumbnails = ThumbnailService::shared().memoryCache();
-    std::printf("  memory %s: %.0f MiB, peak %.0f MiB (thumbnails %lld kept, %.0f MiB; %lld scalings kept, %lld "
-                "waiting)\n",
+    const ScaledThumbnailCache &scalings = ScaledThumbnailCache::shared();
+    // What the allocator hands out and what it keeps of freed memory, over
+    // all its arenas; the rest of the resident memory is mapped code, fonts
+    // and images the allocator gives straight to the system.
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("  memory %s: %.0f MiB, peak %.0f MiB (thumbnails %lld kept, %.0f MiB; %lld scalings kept, %.0f MiB, "
+                "%lld waiting; heap in use %.0f MiB, freed and kept %.0f MiB)\n",
                 stage, rssMib(), peakRssMib(), qlonglong(thumbnails.count()), double(thumbnails.totalCost()) / 1048576,
-                qlonglong(ScaledThumbnailCache::shared().count()), qlonglong(ScaledThumbnailCache::shared().pendingCount()));
+                qlonglong(scalings.count()), double(scalings.totalCost()) / 1048576, qlonglong(scalings.pendingCount()),
+                double(heap.uordblks + heap.hblkhd) / 1048576, double(heap.fordblks) / 1048576);
     std::fflush(stdout);
 }
 

@@ -36,7 +36,7 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
     // rows (or dropped), which keeps the views' current rows and selection.
     bool prefixUnchanged = true;
     for (qsizetype row = 0; row < std::min(oldCount, newCount) && prefixUnchanged; ++row)
-        prefixUnchanged = captures_.at(row).id == captures[row].id;
+        prefixUnchanged = captures_.at(row).id == captures.at(row).id;
     if (prefixUnchanged && newCount > oldCount) {
         beginInsertRows({}, int(oldCount), int(newCount - 1));
         captures_ = captures;
@@ -77,8 +77,8 @@ void CaptureItemModel::rebuildRows()
 {
     rowOfID_.clear();
     rowOfID_.reserve(captures_.size());
-    // Read through at(): a non-const [] would copy the whole list, which is
-    // shared with the caller's.
+    // Read through at(): the list shares its storage with the model's, and a
+    // non-const index would copy all of it.
     for (qsizetype row = 0; row < captures_.size(); ++row)
         rowOfID_.insert(captures_.at(row).id, int(row));
 }
