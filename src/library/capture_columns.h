@@ -129,6 +129,26 @@ public:
     // each capture i that matches.
     void markSearchMatches(QStringView foldedNeedle, std::vector<char> &matched);
 
+    // Folded search texts of every capture, each text ended by the
+    // separator, and where each capture's texts begin (plus the end).
+    struct SearchTexts {
+        bool isBuilt = false;
+        QString texts;
+        std::vector<qsizetype> offsets;
+
+        void clear();
+        void append(const QStringList &fields);
+        void finish();
+        bool matches(qsizetype index, QStringView foldedNeedle) const;
+        // Sets matched[i] to 1 for each capture i whose texts match.
+        void mark(QStringView foldedNeedle, std::vector<char> &matched) const;
+    };
+    // The search texts of these captures, built on any thread: the file's,
+    // and the stored source URL's and tags' from the records.
+    static SearchTexts fileSearchTextsOf(const std::vector<const Capture *> &captures);
+    static SearchTexts metadataSearchTextsOf(const std::vector<const Capture *> &captures,
+                                             const MetadataFileContents::Entries &entries);
+
     // The file-manager collator of the interface language.
     const QCollator &nameCollator();
     // Each file name's place in that collator's order, by position: equal
@@ -153,20 +173,6 @@ private:
     // Applies the records that differ from `builtEntries_`; false when a
     // full rebuild is the cheaper or the only correct way.
     bool patchMetadataColumns();
-    // Folded search texts of every capture, each text ended by the
-    // separator, and where each capture's texts begin (plus the end).
-    struct SearchTexts {
-        bool isBuilt = false;
-        QString texts;
-        std::vector<qsizetype> offsets;
-
-        void clear();
-        void append(const QStringList &fields);
-        void finish();
-        bool matches(qsizetype index, QStringView foldedNeedle) const;
-        // Sets matched[i] to 1 for each capture i whose texts match.
-        void mark(QStringView foldedNeedle, std::vector<char> &matched) const;
-    };
     void buildSearchTexts();
     void buildFileHosts();
     void buildSourceKeys();
