@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "library/capture_columns.h"
 #include "library/failure_description.h"
+#include "platform/freed_memory.h"
 #include "services/collection_store.h"
 #include "services/library_scanner.h"
 #include "services/metadata_store.h"
@@ -198,6 +199,8 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     }
     applyRules();
     refreshDuplicatesIfNeeded();
+    // The walk's transient tree and lists are freed by now.
+    FreedMemory::releaseSoon();
 
     if (isFirstScan && folderSetupCompleted())
         analytics_->reachMilestone(Milestone::firstIndexCompleted);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -13,18 +14,21 @@ namespace glimora::MetadataFileEncoder {
 
 namespace {
 
-// Appends JSON text the way the document encoder lays it out.
+// Appends JSON text the way the document encoder lays it out. The text
+// grows in a std::string: a file of 50,000 records takes millions of small
+// appends, and QByteArray's append goes through its general insert each
+// time, which made up most of a save.
 class Writer {
 public:
-    explicit Writer(qsizetype expectedSize) { out_.reserve(expectedSize); }
+    explicit Writer(qsizetype expectedSize) { out_.reserve(std::size_t(expectedSize)); }
 
-    QByteArray take() { return std::move(out_); }
+    QByteArray take() const { return QByteArray(out_.data(), qsizetype(out_.size())); }
 
-    void raw(std::string_view text) { out_.append(text.data(), qsizetype(text.size())); }
+    void raw(std::string_view text) { out_.append(text); }
     void newLine(int level)
     {
-        out_.append('\n');
-        out_.append(qsizetype(level) * 2, ' ');
+        out_.push_back('\n');
+        out_.append(std::size_t(level) * 2, ' ');
     }
 
     // Text from a QString is always valid UTF-8, which the document encoder
@@ -32,7 +36,7 @@ public:
     // and every slash is written escaped as well.
     void string(std::string_view utf8)
     {
-        out_.append('"');
+        out_.push_back('"');
         std::size_t runStart = 0;
         for (std::size_t i = 0; i < utf8.size(); ++i) {
             const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -57,7 +61,7 @@ public:
             }
         }
         raw(utf8.substr(runStart));
-        out_.append('"');
+        out_.push_back('"');
     }
     void string(const QString &text)
     {
@@ -184,7 +188,7 @@ public:
     }
 
 private:
-    QByteArray out_;
+    std::string out_;
 };
 
 // About what one record takes in the file, to size the buffer once.

@@ -4,6 +4,7 @@
 #include "platform/pdf_helper_client.h"
 #include "platform/capture_file.h"
 #include "platform/decode_memory.h"
+#include "platform/freed_memory.h"
 #include "services/thumbnail_geometry.h"
 
 #include <QColorSpace>
@@ -97,9 +98,16 @@ QImage renderImage(const QString &path, ThumbnailSize size)
     reader->setScaledSize(scaled);
     reader->setQuality(100); // smooth scaling for handlers that honour it
     const qint64 scaledBytes = qint64(scaled.width()) * scaled.height() * 4;
-    const DecodeBudget::Lease lease(decodeBudget(), decoding + scaledBytes);
     QImage image;
-    if (!reader->read(&image) || image.isNull())
+    {
+        const DecodeBudget::Lease lease(decodeBudget(), decoding + scaledBytes);
+        if (!reader->read(&image) || image.isNull())
+            image = QImage();
+    }
+    // The decoder's buffers are free again; so, after a while of scrolling,
+    // are the thumbnails the caches let go.
+    FreedMemory::noteReleased(decoding + scaledBytes);
+    if (image.isNull())
         return {};
     return cropToAspect(normalized(std::move(image)), maxHeightMultiple(size));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/app_paths.h"
 #include "model/capture.h"
+#include "platform/freed_memory.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_renderer.h"
 
@@ -109,8 +110,11 @@ QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile,
     if (diskFile) {
         // A missing or damaged copy reads as null and is rendered again.
         const QImage stored = ThumbnailDiskCache::load(*diskFile);
-        if (!stored.isNull())
+        if (!stored.isNull()) {
+            // A full memory cache lets about as much go for it.
+            FreedMemory::noteReleased(stored.sizeInBytes());
             return stored;
+        }
     }
     const QImage rendered = render_(path, format, size);
     if (rendered.isNull())

@@ -36,9 +36,6 @@ constexpr Allowance allowances[] = {
     {Finding::Kind::elided, "StorageSummaryView"},
     {Finding::Kind::elided, "ElidedLabel"},
     {Finding::Kind::elided, "CollectionChip > QAbstractButton"},
-    // An introduction card's text has a line limit (any of the introductions:
-    // viewport, content, card, text).
-    {Finding::Kind::elided, "IntroView > QWidget > QWidget > QWidget > ElidedTextBox"},
     // The settings' library path: two lines cut in the middle.
     {Finding::Kind::cut, "MiddleElidedPathLabel"},
     // The story artwork's frame is larger than the screen's on purpose:

@@ -140,6 +140,18 @@ void inspectHeader(const QHeaderView &header, const QWidget &top, std::vector<Fi
                                 .arg(header.width())
                                 .arg(last.toString())});
     }
+    // A column whose title does not fit it.
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int logical = header.logicalIndex(visual);
+        if (header.isSectionHidden(logical) || !header.model())
+            continue;
+        if (header.sectionSizeHint(logical) > header.sectionSize(logical) + slack)
+            findings.push_back({Finding::Kind::cut, className(header), widgetPath(header, top),
+                                QStringLiteral("column \"%1\" %2 wide, its title needs %3")
+                                    .arg(header.model()->headerData(logical, Qt::Horizontal).toString())
+                                    .arg(header.sectionSize(logical))
+                                    .arg(header.sectionSizeHint(logical))});
+    }
 }
 
 // `widget` lies outside an ancestor that shows it, which cuts it off. A

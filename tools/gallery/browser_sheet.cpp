@@ -63,6 +63,30 @@ GLIMORA_GALLERY_SHEET(QStringLiteral("browser-all-captures"), browserSize,
                       [] { return browserOver(withDesktop, SidebarItem::allCaptures()); });
 GLIMORA_GALLERY_SHEET(QStringLiteral("browser-all-captures-narrow"), QSize(560, 640),
                       [] { return browserOver(withDesktop, SidebarItem::allCaptures()); });
+// The column at its narrowest: the window at its minimum width with both
+// side columns at their usual widths leaves it 350 wide. Every chip, tab
+// and picker stays in reach.
+const QSize narrowestColumn(350, 640);
+GLIMORA_GALLERY_SHEET(QStringLiteral("browser-all-captures-narrowest"), narrowestColumn,
+                      [] { return browserOver(withDesktop, SidebarItem::allCaptures()); });
+GLIMORA_GALLERY_SHEET(QStringLiteral("browser-smart-unorganised-narrowest"), narrowestColumn,
+                      [] { return browserOver(withDesktop, SidebarItem::smart(SmartSection::unorganised)); });
+// The list at the width the column has in a window of the default size
+// (1400, less the sidebar's 290 and the inspector's 356): every column shows.
+GLIMORA_GALLERY_SHEET(QStringLiteral("browser-list"), QSize(754, 640), [] {
+    return browserOver(withDesktop, SidebarItem::allCaptures(),
+                       [](CaptureBrowserView &view) { view.setViewMode(LibraryViewMode::list); });
+});
+// A project whose name is longer than the header: its title ends in "…".
+GLIMORA_GALLERY_SHEET(QStringLiteral("browser-project-long-name"), narrowestColumn.expandedTo(QSize(560, 640)), [] {
+    const QString name = QStringLiteral("Competitor research on onboarding flows and pricing pages");
+    return browserOver(
+        [&](GalleryLibrary &library) {
+            everyday(library);
+            library.addProject(name, 4);
+        },
+        SidebarItem::project(name));
+});
 GLIMORA_GALLERY_SHEET(QStringLiteral("browser-project"), browserSize,
                       [] { return browserOver(everyday, SidebarItem::project(QStringLiteral("Website redesign"))); });
 GLIMORA_GALLERY_SHEET(QStringLiteral("browser-projects-overview"), browserSize,

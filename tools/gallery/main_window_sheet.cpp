@@ -13,6 +13,7 @@
 #include "services/first_run_state.h"
 #include "services/folder_access_service.h"
 #include "statistics/analytics_consent.h"
+#include "ui/browser/capture_browser_view.h"
 #include "ui/kit/intro_screenshot_mosaic.h"
 
 #include <QDir>
@@ -145,13 +146,22 @@ GalleryLibrary &openLibrary()
     return *library;
 }
 
-QWidget *makeMainWindow()
+// The window over the shared library, showing `section` in `mode`. Every
+// sheet sets both, since an earlier sheet may have left others.
+QWidget *makeMainWindow(const SidebarItem &section, LibraryViewMode mode)
 {
     gallery::settleMotion();
     GalleryLibrary &library = openLibrary();
     library.defaults->setString(QString::fromLatin1(appLanguageKey), rawValue(gallery::currentLanguage()));
+    library.defaults->setString(QString::fromLatin1(CaptureBrowserView::viewModeKey), rawValue(mode));
+    library.model->setSidebarSelection(section);
     auto *window = new MainWindow(*library.model, *library.defaults);
     return window;
+}
+
+QWidget *makeEverydayWindow()
+{
+    return makeMainWindow(SidebarItem::allCaptures(), LibraryViewMode::grid);
 }
 
 struct UnavailableLibrary {
@@ -178,8 +188,15 @@ QWidget *makeFolderUnavailable()
 
 } // namespace
 
-GLIMORA_GALLERY_SHEET(QStringLiteral("main-window"), QSize(1400, 880), makeMainWindow);
+GLIMORA_GALLERY_SHEET(QStringLiteral("main-window"), QSize(1400, 880), makeEverydayWindow);
 // The smallest window, the inspector shown (as it is unless hidden): the
 // window keeps its content at least this size, below any menu bar.
-GLIMORA_GALLERY_SHEET(QStringLiteral("main-window-minimum"), QSize(1000, 640), makeMainWindow);
+GLIMORA_GALLERY_SHEET(QStringLiteral("main-window-minimum"), QSize(1000, 640), makeEverydayWindow);
+// The same with a smart section: all its tabs, "Rules" the last, and the
+// view-mode switch stay in reach.
+GLIMORA_GALLERY_SHEET(QStringLiteral("main-window-minimum-smart"), QSize(1000, 640),
+                      [] { return makeMainWindow(SidebarItem::smart(SmartSection::unorganised), LibraryViewMode::grid); });
+// The list at the default window size: every column shows, "Captured" too.
+GLIMORA_GALLERY_SHEET(QStringLiteral("main-window-list"), QSize(1400, 880),
+                      [] { return makeMainWindow(SidebarItem::allCaptures(), LibraryViewMode::list); });
 GLIMORA_GALLERY_SHEET(QStringLiteral("folder-unavailable"), QSize(1000, 640), makeFolderUnavailable);

@@ -1,5 +1,6 @@
 // Container rows (plain, hovered, drop target, long name); the overview
-// introduction in its wide and narrow layouts; overview grids at the widths
+// introduction in its wide and narrow layouts (one card text longer than
+// the cards' lines: they grow alike); overview grids at the widths
 // where the column count changes.
 #include "container_gallery_support.h"
 #include "gallery_sheet.h"

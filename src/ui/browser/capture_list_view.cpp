@@ -71,6 +71,7 @@ CaptureListView::CaptureListView(LibraryViewModel &library, ThumbnailService *th
         header->resizeSection(column, idealWidth(column));
     header->setSectionResizeMode(CaptureItemModel::nameColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(CaptureItemModel::formatColumn, QHeaderView::Fixed);
+    fitFormatColumn();
     // Each column keeps its own minimum; none has a maximum.
     connect(header, &QHeaderView::sectionResized, this, [header](int column, int, int width) {
         if (width < minimumWidth(column))
@@ -103,9 +104,9 @@ int CaptureListView::idealWidth(int column)
 
 void CaptureListView::fitColumns()
 {
-    // The name keeps its minimum: the other columns give up width for it,
-    // the last first, down to their own minimums; with room to spare they
-    // take their ideal widths back.
+    // The name keeps its minimum: the other columns but the fixed Format
+    // give up width for it, the last first, down to their own minimums;
+    // with room to spare they take their ideal widths back.
     QHeaderView *header = horizontalHeader();
     int others = 0;
     for (int column = 0; column < CaptureItemModel::columnCount_; ++column) {
@@ -114,6 +115,8 @@ void CaptureListView::fitColumns()
     }
     int spare = viewport()->width() - minimumWidth(CaptureItemModel::nameColumn) - others;
     for (int column = CaptureItemModel::columnCount_ - 1; column > CaptureItemModel::nameColumn && spare != 0; --column) {
+        if (column == CaptureItemModel::formatColumn)
+            continue;
         const int size = header->sectionSize(column);
         const int wanted = std::clamp(size + spare, minimumWidth(column), std::max(size, idealWidth(column)));
         if (wanted != size) {
@@ -121,6 +124,14 @@ void CaptureListView::fitColumns()
             spare -= wanted - size;
         }
     }
+}
+
+void CaptureListView::fitFormatColumn()
+{
+    // Fixed at its width, unless a language's title for it is longer.
+    QHeaderView *header = horizontalHeader();
+    const int column = CaptureItemModel::formatColumn;
+    header->resizeSection(column, std::max(minimumWidth(column), header->sectionSizeHint(column)));
 }
 
 void CaptureListView::resizeEvent(QResizeEvent *event)
@@ -370,8 +381,11 @@ void CaptureListView::startDrag(Qt::DropActions)
 
 void CaptureListView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         items_->refreshTexts();
+        fitFormatColumn();
+        fitColumns();
+    }
     QTableView::changeEvent(event);
 }
 

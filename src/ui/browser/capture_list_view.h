@@ -52,6 +52,8 @@ public:
     static int idealWidth(int column);
     // Fits the columns to the view's width, the name taking what is left.
     void fitColumns();
+    // Sizes the fixed Format column to hold its title.
+    void fitFormatColumn();
 
     // What a double-click on a row opens: every capture of the set the
     // click was made on (the selection when the row is in it).

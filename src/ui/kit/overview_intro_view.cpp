@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace glimora {
 
@@ -50,7 +51,7 @@ public:
     IntroCard(PhosphorIcon icon, const QString &title, const QString &text, QWidget *parent)
         : QWidget(parent), icon_(icon), title_(title)
     {
-        text_ = new ElidedTextBox(text, kitFont(13), QColor(), Qt::AlignLeft, 2, 3, this);
+        text_ = new ElidedTextBox(text, textFont(), QColor(), Qt::AlignLeft, textLineSpacing, 0, this);
         setAccessibleName(title + QStringLiteral(", ") + text);
     }
 
@@ -63,10 +64,25 @@ public:
     }
 
     ElidedTextBox *textBox() const { return text_; }
-    void setLineLimit(int lines)
+
+    // The text takes the card below its title; the view makes the card tall
+    // enough for all of it. (Also called by the view: a card not shown yet
+    // gets no resize event.)
+    void placeText()
     {
-        lineLimit_ = lines;
-        placeText();
+        const qreal height = std::max<qreal>(this->height() - textTop() - padding, 0);
+        text_->setGeometry(QRectF(padding, textTop(), width() - 2 * padding, height).toAlignedRect());
+        text_->setColour(SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
+    }
+
+    // The height of a card `width` wide that shows the whole of `text`:
+    // `least` while the text fits there, else taller by the lines it adds.
+    static int heightFor(const QString &text, qreal width, qreal least)
+    {
+        const qreal lines = ElidedTextBox::elidedLines(text, textFont(), width - 2 * padding,
+                                                       std::numeric_limits<int>::max())
+                                .size();
+        return int(std::ceil(std::max(least, textTop() + lines * lineHeight() + padding)));
     }
 
 protected:
@@ -101,19 +117,14 @@ protected:
     }
 
 private:
-    void placeText()
-    {
-        const qreal top = padding + 50 + spacing + QFontMetricsF(kitFont(15, QFont::DemiBold)).height() + spacing;
-        const qreal lineHeight = QFontMetricsF(kitFont(13)).height() + 2;
-        const qreal height = std::min<qreal>(lineLimit_ * lineHeight, std::max<qreal>(this->height() - top - padding, 0));
-        text_->setGeometry(QRectF(padding, top, width() - 2 * padding, height).toAlignedRect());
-        text_->setColour(SystemColors::secondaryLabel().resolved(Palette::appearanceOf(palette())));
-    }
+    static constexpr qreal textLineSpacing = 2;
+    static QFont textFont() { return kitFont(13); }
+    static qreal lineHeight() { return QFontMetricsF(textFont()).height() + textLineSpacing; }
+    static qreal textTop() { return padding + 50 + spacing + QFontMetricsF(kitFont(15, QFont::DemiBold)).height() + spacing; }
 
     PhosphorIcon icon_;
     QString title_;
     ElidedTextBox *text_;
-    int lineLimit_ = 3;
 };
 
 } // namespace
@@ -128,14 +139,12 @@ OverviewIntroView::Metrics OverviewIntroView::metricsFor(qreal offeredWidth)
         metrics.messageBox = QSizeF(480, 44);
         metrics.cardSize = QSizeF(206, 182);
         metrics.cardSpacing = 14;
-        metrics.cardLineLimit = 3;
     } else {
         const qreal width = std::max<qreal>(x, 0);
         metrics.titleBox = QSizeF(std::min<qreal>(width, 380), 78);
         metrics.messageBox = QSizeF(std::min<qreal>(width, 380), 64);
         metrics.cardSize = QSizeF(std::min<qreal>(width, 384), 164);
         metrics.cardSpacing = 12;
-        metrics.cardLineLimit = 2;
     }
     return metrics;
 }
@@ -262,10 +271,15 @@ void OverviewIntroView::relayout()
     const qreal textHeight = (eyebrow_ ? eyebrowHeight + textSpacing : 0) + titleBox.height() + textSpacing +
                              messageBox.height();
     const int cardCount = int(cards_.size());
+    // A card text longer than the card's lines (a longer language) makes
+    // the cards taller, all alike so they stay even: no card text is cut.
+    QSizeF cardSize = m.cardSize;
+    for (const ElidedTextBox *text : std::as_const(cardTexts_))
+        cardSize.setHeight(IntroCard::heightFor(text->text(), cardSize.width(), cardSize.height()));
     QSizeF cardsSize;
     if (cardCount > 0) {
-        cardsSize = m.isWide ? QSizeF(cardCount * m.cardSize.width() + (cardCount - 1) * m.cardSpacing, m.cardSize.height())
-                             : QSizeF(m.cardSize.width(), cardCount * m.cardSize.height() + (cardCount - 1) * m.cardSpacing);
+        cardsSize = m.isWide ? QSizeF(cardCount * cardSize.width() + (cardCount - 1) * m.cardSpacing, cardSize.height())
+                             : QSizeF(cardSize.width(), cardCount * cardSize.height() + (cardCount - 1) * m.cardSpacing);
     }
     qreal stackHeight = artworkFrame.height() + stackSpacing + textHeight + stackSpacing + buttonHeight;
     if (cardCount > 0)
@@ -296,10 +310,10 @@ void OverviewIntroView::relayout()
     if (cardCount > 0) {
         const qreal left = centreX - cardsSize.width() / 2;
         for (int index = 0; index < cardCount; ++index) {
-            const QPointF origin = m.isWide ? QPointF(left + index * (m.cardSize.width() + m.cardSpacing), y)
-                                            : QPointF(left, y + index * (m.cardSize.height() + m.cardSpacing));
-            cards_[index]->setGeometry(snapped(QRectF(origin, m.cardSize)));
-            static_cast<IntroCard *>(cards_[index])->setLineLimit(m.cardLineLimit);
+            const QPointF origin = m.isWide ? QPointF(left + index * (cardSize.width() + m.cardSpacing), y)
+                                            : QPointF(left, y + index * (cardSize.height() + m.cardSpacing));
+            cards_[index]->setGeometry(snapped(QRectF(origin, cardSize)));
+            static_cast<IntroCard *>(cards_[index])->placeText();
         }
         y += cardsSize.height() + stackSpacing;
     }

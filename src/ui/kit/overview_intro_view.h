@@ -17,7 +17,8 @@ class GlimoraButton;
 // artwork, an optional eyebrow, a title, a message, explanatory cards and
 // one call to action, centred in a scroll view. From a content width of 646
 // (three cards of 206 with two gaps of 14) the cards stand in one row;
-// narrower, they stack in a column and the texts take narrower boxes. All
+// narrower, they stack in a column and the texts take narrower boxes. Cards
+// grow, all alike, where a card text needs more lines than they hold. All
 // texts arrive localised and are shown as given.
 class OverviewIntroView : public QScrollArea {
     Q_OBJECT
@@ -33,9 +34,8 @@ public:
         bool isWide = false;
         QSizeF titleBox;
         QSizeF messageBox;
-        QSizeF cardSize;
+        QSizeF cardSize;  // the least: longer card texts make cards taller
         qreal cardSpacing = 0;
-        int cardLineLimit = 0;
     };
     static Metrics metricsFor(qreal offeredWidth);
 

@@ -159,4 +159,10 @@ qsizetype ScaledThumbnailCache::count() const
     return cache_.count();
 }
 
+qsizetype ScaledThumbnailCache::totalCost() const
+{
+    const QMutexLocker lock(&mutex_);
+    return cache_.totalCost();
+}
+
 } // namespace glimora

@@ -48,10 +48,11 @@ public:
         return {image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio};
     }
 
-    // 128 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
+    // 64 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
     // renditions of the cards of a few screens of an overview take about
-    // half of it.
-    static constexpr qsizetype totalCostLimit = 134'217'728;
+    // all of it, at 1 a quarter; what scrolled further away is scaled again
+    // on a worker when it comes back.
+    static constexpr qsizetype totalCostLimit = 67'108'864;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
     // Waits for the scalings under way.
@@ -80,6 +81,8 @@ public:
     void finishPending();
 
     qsizetype count() const;
+    // The bytes of the scalings kept.
+    qsizetype totalCost() const;
     qsizetype pendingCount() const { return pending_.size(); }
 
 private:

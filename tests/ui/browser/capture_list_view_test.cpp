@@ -64,7 +64,9 @@ TEST_F(CaptureListViewTest, SixColumnsWithPlaceholdersAndKinds)
     // The name takes what the other columns leave, and never less than 200.
     EXPECT_EQ(header->sectionResizeMode(CaptureItemModel::nameColumn), QHeaderView::Stretch);
     EXPECT_GE(header->sectionSize(CaptureItemModel::nameColumn), 200);
-    EXPECT_EQ(header->sectionSize(CaptureItemModel::formatColumn), 50);
+    // The Format column is 50 wide, or as wide as its title where that is longer.
+    EXPECT_EQ(header->sectionSize(CaptureItemModel::formatColumn),
+              std::max(50, header->sectionSizeHint(CaptureItemModel::formatColumn)));
     EXPECT_EQ(header->sectionResizeMode(CaptureItemModel::formatColumn), QHeaderView::Fixed);
 
     EXPECT_EQ(text(0, CaptureItemModel::nameColumn), QStringLiteral("c0"));

@@ -16,11 +16,13 @@ using namespace glimora;
 
 namespace {
 
-std::unique_ptr<OverviewIntroView> makeIntro(int width, std::optional<QString> eyebrow = std::nullopt)
+const QString longText = QStringLiteral("Every capture you drop on a project moves into its folder on disk, so the "
+                                        "files stay organised even outside the app, and nothing is ever copied twice "
+                                        "or left behind in another place where it could be forgotten.");
+
+std::unique_ptr<OverviewIntroView> makeIntro(int width, std::optional<QString> eyebrow = std::nullopt,
+                                             const QString &longText = ::longText)
 {
-    const QString longText = QStringLiteral("Every capture you drop on a project moves into its folder on disk, so the "
-                                            "files stay organised even outside the app, and nothing is ever copied twice "
-                                            "or left behind in another place where it could be forgotten.");
     auto intro = std::make_unique<OverviewIntroView>(
         OverviewIntroArtwork::Style::project, eyebrow, QStringLiteral("Projects"),
         QStringLiteral("Group captures by what you are working on."),
@@ -36,7 +38,7 @@ std::unique_ptr<OverviewIntroView> makeIntro(int width, std::optional<QString> e
 TEST(OverviewIntroTest, SwitchesLayoutAtItsWidth)
 {
     test::ScopedReduceMotion reduced(true);
-    auto narrow = makeIntro(709);
+    auto narrow = makeIntro(709, std::nullopt, QStringLiteral("Two short lines."));
     EXPECT_FALSE(narrow->metrics().isWide);
     auto frames = narrow->cardFrames();
     ASSERT_EQ(frames.size(), 3);
@@ -44,20 +46,39 @@ TEST(OverviewIntroTest, SwitchesLayoutAtItsWidth)
         EXPECT_EQ(frame.size(), QSize(384, 164));
     EXPECT_EQ(frames[0].left(), frames[1].left());
     EXPECT_EQ(frames[1].top() - frames[0].bottom() - 1, 12);
-    EXPECT_EQ(narrow->cardTexts()[0]->shownLines().size(), 2);
-    EXPECT_TRUE(narrow->cardTexts()[0]->shownLines().last().endsWith(QChar(0x2026)));
 
-    auto wide = makeIntro(710);
+    auto wide = makeIntro(710, std::nullopt, QStringLiteral("Two short lines."));
     EXPECT_TRUE(wide->metrics().isWide);
     frames = wide->cardFrames();
     for (const QRect &frame : frames)
         EXPECT_EQ(frame.size(), QSize(206, 182));
     EXPECT_EQ(frames[0].top(), frames[2].top());
     EXPECT_EQ(frames[1].left() - frames[0].right() - 1, 14);
-    EXPECT_EQ(wide->cardTexts()[0]->shownLines().size(), 3);
-    EXPECT_TRUE(wide->cardTexts()[0]->shownLines().last().endsWith(QChar(0x2026)));
     EXPECT_EQ(wide->cardTexts()[2]->shownLines(), QStringList{ QStringLiteral("Short.") });
     EXPECT_EQ(wide->actionButton()->size(), QSize(280, 42));
+}
+
+TEST(OverviewIntroTest, CardsGrowAlikeForATextLongerThanTheirLines)
+{
+    test::ScopedReduceMotion reduced(true);
+    for (const int width : {709, 710}) {
+        SCOPED_TRACE(width);
+        auto intro = makeIntro(width);
+        const QSize least = intro->metrics().cardSize.toSize();
+        const QList<QRect> frames = intro->cardFrames();
+        ASSERT_EQ(frames.size(), 3);
+        EXPECT_EQ(frames[0].width(), least.width());
+        EXPECT_GT(frames[0].height(), least.height());
+        for (const QRect &frame : frames)
+            EXPECT_EQ(frame.size(), frames[0].size());
+        // The whole text shows, inside its card, and the button below them all.
+        const ElidedTextBox *text = intro->cardTexts()[0];
+        const QStringList lines = text->shownLines();
+        EXPECT_GT(lines.size(), intro->metrics().isWide ? 3 : 2);
+        EXPECT_EQ(lines.join(QLatin1Char(' ')), longText);
+        EXPECT_LE(text->geometry().bottom(), frames[0].height());
+        EXPECT_GT(intro->actionButton()->y(), intro->metrics().isWide ? frames[0].bottom() : frames[2].bottom());
+    }
 }
 
 TEST(OverviewIntroTest, NarrowBoxesFollowTheContentWidth)
