@@ -111,6 +111,7 @@ bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     dates_ = std::move(index.dates);
     indexOfID_ = std::move(index.indexOfID);
     indexOfIDStorage_ = std::move(index.indexOfIDStorage);
+    lastIndexOfRepeatedID_ = std::move(index.lastIndexOfRepeatedID);
     hasRepeatedIDs_ = index.hasRepeatedIDs;
 
     nameRanks_.clear();
@@ -223,6 +224,15 @@ qsizetype CaptureColumns::indexOf(const Capture &capture) const
 qsizetype CaptureColumns::indexOfID(const QString &id) const
 {
     return indexOfID_.value(id, -1);
+}
+
+qsizetype CaptureColumns::lastIndexOfID(const QString &id) const
+{
+    if (hasRepeatedIDs_) {
+        if (const auto last = lastIndexOfRepeatedID_.constFind(id); last != lastIndexOfRepeatedID_.cend())
+            return *last;
+    }
+    return indexOfID(id);
 }
 
 // ---- Search ----------------------------------------------------------------

@@ -109,6 +109,8 @@ public:
     // at that position.
     qsizetype indexOf(const Capture &capture) const;
     qsizetype indexOfID(const QString &id) const;
+    // The position of the last capture with the id, else -1.
+    qsizetype lastIndexOfID(const QString &id) const;
 
     // Seconds since the reference date.
     double date(qsizetype index) const { return dates_[size_t(index)]; }
@@ -194,6 +196,7 @@ private:
     // The same positions keyed by the id's character storage: captures handed
     // back from the lists share it, which spares hashing the path.
     QHash<const QChar *, qsizetype> indexOfIDStorage_;
+    QHash<QString, qsizetype> lastIndexOfRepeatedID_;
     std::vector<double> dates_;
 
     bool metadataStale_ = true;
