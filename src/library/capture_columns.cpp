@@ -10,6 +10,7 @@
 #include "services/metadata_store.h"
 
 #include <QCollatorSortKey>
+#include <QtConcurrent>
 #include <algorithm>
 
 namespace glimora {
@@ -79,6 +80,10 @@ void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> 
 
 void CaptureColumns::prepare(std::optional<PreparedLibraryColumns> library)
 {
+    // Columns prepared for a list that no one read since are freed on a
+    // worker: an index of 50,000 captures takes milliseconds to free.
+    if (prepared_)
+        QtConcurrent::run([unused = std::exchange(prepared_, std::nullopt)] {});
     prepared_ = std::move(library);
 }
 
