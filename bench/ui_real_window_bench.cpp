@@ -7,7 +7,12 @@
 //
 // "busy" is the time from the input until the GUI thread is idle again: the
 // end of the last event of 0.5 ms or more before a quiet spell of 250 ms.
-// "longest" is the longest single event from the input until then.
+// A repaint of the window that takes less than 4 ms (a quarter of a 60 Hz
+// frame) is a frame of an animation that leaves the thread free between
+// frames, not work that keeps it busy: such frames are counted and the
+// longest reported beside the figure, and a longer repaint counts as work.
+// "longest" is the longest single event from the input until then, frames
+// included.
 //
 // Prints
 //   real_search_keystroke_50k_longest_event_ms: X  (typing "shop7" into the
@@ -81,6 +86,7 @@ using glimora::bench::median;
 
 constexpr int captureCount = 50'000;
 constexpr qint64 busyEventNs = 500'000;     // an event this long is work
+constexpr qint64 cheapFrameNs = 4'000'000;  // a repaint shorter than this is a frame
 constexpr qint64 quietSpellNs = 250'000'000; // this long without work is idle
 constexpr qint64 settleLimitNs = 10'000'000'000;
 
@@ -98,6 +104,8 @@ public:
         // Named before delivery: the event (a deferred delete) may end the
         // receiver, and the event's type is read only now.
         const int type = int(event->type());
+        const bool repaint = event->type() == QEvent::UpdateRequest && receiver->isWidgetType()
+                             && static_cast<QWidget *>(receiver)->isWindow();
         const QByteArray name = showOverNs_ >= 0 ? QByteArray(receiver->metaObject()->className()) + " ("
                 + receiver->objectName().toUtf8() + ")"
                                                  : QByteArray();
@@ -107,7 +115,12 @@ public:
         --depth_;
         const qint64 elapsed = end - start;
         longestNs_ = std::max(longestNs_, elapsed);
-        if (elapsed >= busyEventNs)
+        const bool frame = repaint && elapsed < cheapFrameNs;
+        if (repaint) {
+            ++repaints_;
+            longestRepaintNs_ = std::max(longestRepaintNs_, elapsed);
+        }
+        if (elapsed >= busyEventNs && !frame)
             lastBusyEndNs_ = end;
         if (showOverNs_ >= 0 && elapsed > showOverNs_)
             std::printf("  at %.1f ms: event %d to %s: %.1f ms\n", double(start) / 1e6, type, name.constData(),
@@ -117,8 +130,15 @@ public:
 
     qint64 now() const { return clock_.nsecsElapsed(); }
     bool showingEvents() const { return showOverNs_ >= 0; }
-    void resetLongest() { longestNs_ = 0; }
+    void resetLongest()
+    {
+        longestNs_ = 0;
+        repaints_ = 0;
+        longestRepaintNs_ = 0;
+    }
     qint64 longestNs() const { return longestNs_; }
+    int repaints() const { return repaints_; }
+    qint64 longestRepaintNs() const { return longestRepaintNs_; }
     qint64 lastBusyEndNs() const { return lastBusyEndNs_; }
     void markBusyUntil(qint64 ns) { lastBusyEndNs_ = std::max(lastBusyEndNs_, ns); }
 
@@ -130,6 +150,8 @@ private:
     }();
     int depth_ = 0;
     qint64 longestNs_ = 0;
+    int repaints_ = 0;
+    qint64 longestRepaintNs_ = 0;
     qint64 lastBusyEndNs_ = 0;
     const qint64 showOverNs_ = qEnvironmentVariableIsSet("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS")
                                    ? qint64(qgetenv("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS").toDouble() * 1e6)
@@ -141,6 +163,8 @@ TimingApplication *timing() { return static_cast<TimingApplication *>(QCoreAppli
 struct Measured {
     double busyMs = 0;
     double longestMs = 0;
+    int repaints = 0;           // window repaints until idle, frames included
+    double longestRepaintMs = 0;
 };
 
 // Runs `input`, then the event loop until `shown` holds and the GUI thread
@@ -165,7 +189,8 @@ Measured measure(const std::function<void()> &input, const std::function<bool()>
         if (shown() && now - app.lastBusyEndNs() >= quietSpellNs)
             break;
     }
-    return {double(app.lastBusyEndNs() - start) / 1e6, double(app.longestNs()) / 1e6};
+    return {double(app.lastBusyEndNs() - start) / 1e6, double(app.longestNs()) / 1e6, app.repaints(),
+            double(app.longestRepaintNs()) / 1e6};
 }
 
 void settle()
@@ -362,7 +387,8 @@ int main(int argc, char **argv)
         const QString project = model.projects().at(7).name;
         const auto switchTo = [&](const char *name, const std::function<void()> &input, const SidebarItem &item) {
             const Measured switched = measure(input, [&] { return model.sidebarSelection() == item; });
-            std::printf("  %s: busy %.1f ms, longest %.1f ms\n", name, switched.busyMs, switched.longestMs);
+            std::printf("  %s: busy %.1f ms, longest %.1f ms (%d repaints, the longest %.1f ms)\n", name,
+                        switched.busyMs, switched.longestMs, switched.repaints, switched.longestRepaintMs);
             switches.push_back(switched.busyMs);
         };
         const auto rowClick = [&](const SidebarItem &item) {
@@ -413,6 +439,8 @@ int main(int argc, char **argv)
             const Measured next = measure([&] { session->key(Qt::Key_Right); },
                                           [&] { return session->model->primarySelectionID() != before; });
             inspections.push_back(next.busyMs);
+            std::printf("  inspect %d: busy %.1f ms, longest %.1f ms (%d repaints, the longest %.1f ms)\n", step + 1,
+                        next.busyMs, next.longestMs, next.repaints, next.longestRepaintMs);
         }
         std::printf("  inspector: first %.1f ms, max %.1f ms\n", inspections.front(),
                     *std::max_element(inspections.begin(), inspections.end()));

@@ -26,14 +26,11 @@
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/motion.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHideEvent>
 #include <QShowEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 #include <cmath>
 
 namespace glimora {
@@ -603,37 +600,7 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
         const bool reduce = Motion::reduceMotion();
         const MotionCurve curve = columnCurve(reduce);
         enterSection(section_, lastTransition_, curve);
-        auto *overlay = new QLabel(contentHost_);
-        overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-        overlay->setScaledContents(true);
-        overlay->setPixmap(leaving);
-        const QRect start(QPoint(0, 0), contentHost_->size());
-        overlay->setGeometry(start);
-        auto *effect = new QGraphicsOpacityEffect(overlay);
-        overlay->setGraphicsEffect(effect);
-        overlay->show();
-        overlay->raise();
-        auto *animation = new QVariantAnimation(overlay);
-        animation->setStartValue(0.0);
-        animation->setEndValue(1.0);
-        animation->setDuration(curve.durationMs);
-        animation->setEasingCurve(curve.easing);
-        const BrowserPipeline::Transition kind = lastTransition_;
-        connect(animation, &QVariantAnimation::valueChanged, overlay, [overlay, effect, start, kind](const QVariant &value) {
-            const qreal t = value.toReal();
-            effect->setOpacity(1 - t);
-            QRectF frame(start);
-            if (kind == BrowserPipeline::Transition::slide) {
-                frame.translate(-8 * t, 0);
-            } else if (kind == BrowserPipeline::Transition::scale) {
-                const qreal scale = 1 - 0.02 * t;
-                frame = QRectF(start.center().x() - start.width() * scale / 2, start.top(), start.width() * scale,
-                               start.height() * scale);
-            }
-            overlay->setGeometry(frame.toAlignedRect());
-        });
-        connect(animation, &QVariantAnimation::finished, overlay, &QObject::deleteLater);
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
+        leaveSection(contentHost_, leaving, lastTransition_, curve);
     } else if (hadSection) {
         fadeIn(section_);
     }

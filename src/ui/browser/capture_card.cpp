@@ -16,6 +16,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace glimora {
 
@@ -102,6 +103,8 @@ LayerImageCache &cardLayers()
 // A card lifted by a fraction of a pixel while its hover animates shares
 // pieces made for its phase to a quarter pixel.
 constexpr int sharedPhaseSteps = 4;
+// How finely the shell's selection and hover looks step while they animate.
+constexpr qreal shellSteps = 16;
 
 QString rgbaKey(const QColor &colour)
 {
@@ -145,21 +148,27 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
+    // The shell's looks while the selection or the hover animates, in
+    // sixteenths: each step is drawn once and then served from the shared
+    // images to every later animation, rather than rasterised afresh on every
+    // frame (an animation of 0.16 s shows about ten of them).
+    const auto step = [](qreal value) { return std::round(value * shellSteps) / shellSteps; };
+    const qreal selection = step(content.selection);
+    const qreal hover = step(content.hover);
+
     // Border: the accent when selected, doubled opacity when hovered.
     QColor edge = border;
-    edge.setAlphaF(std::min<qreal>(1, edge.alphaF() * (1 + content.hover)));
-    if (content.selection > 0) {
-        const qreal t = content.selection;
+    edge.setAlphaF(std::min<qreal>(1, edge.alphaF() * (1 + hover)));
+    if (selection > 0) {
+        const qreal t = selection;
         const auto mix = [t](int from, int to) { return int(from + (to - from) * t + 0.5); };
         edge = QColor(mix(edge.red(), accent.red()), mix(edge.green(), accent.green()), mix(edge.blue(), accent.blue()),
                       mix(edge.alpha(), accent.alpha()));
     }
     const QColor fill = Palette::cardFill().resolved(appearance);
-    const QColor tint = content.selection > 0 ? withOpacity(accent, selectedFillOpacity * content.selection)
-                                              : QColor(Qt::transparent);
-    const QPen borderPen(edge, 1 + (selectedBorderWidth - 1) * content.selection);
-    const QPen ringPen(content.selection > 0 ? withOpacity(accent, ringOpacity * content.selection)
-                                             : QColor(Qt::transparent),
+    const QColor tint = selection > 0 ? withOpacity(accent, selectedFillOpacity * selection) : QColor(Qt::transparent);
+    const QPen borderPen(edge, 1 + (selectedBorderWidth - 1) * selection);
+    const QPen ringPen(selection > 0 ? withOpacity(accent, ringOpacity * selection) : QColor(Qt::transparent),
                        ringWidth);
 
     // Background, border and ring: one shared image per state and size, the

@@ -76,7 +76,7 @@ CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *th
     drawnSelection_ = library_.selectedCaptureIDs();
     const auto repaint = [this] { viewport()->update(); };
     connect(&library_, &LibraryViewModel::selectedCaptureIDsChanged, this, &CaptureGridView::selectionChanged);
-    connect(&library_, &LibraryViewModel::primarySelectionIDChanged, this, &CaptureGridView::updateAccessibleText);
+    connect(&library_, &LibraryViewModel::primarySelectionIDChanged, this, &CaptureGridView::showPrimarySelection);
     connect(&library_.metadata(), &MetadataStore::entriesChanged, this, repaint);
     connect(&Localization::shared(), &Localization::localeChanged, this, [this, repaint] {
         timeTexts_.clear();
@@ -306,7 +306,7 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
 {
     updateVisibleRows();
     QPainter painter(viewport());
-    const QRectF dirty = QRectF(event->rect());
+    const QRegion &dirty = event->region();
     const auto [first, last] = visibleRange();
     const QColor backdrop = opaqueBackdrop();
     paintBackground(painter, event->region(), first, last, backdrop);
@@ -315,13 +315,17 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
         // Room for the selection ring and the hover lift.
         const QRectF reach = cell.adjusted(-CaptureCard::ringOutset, -CaptureCard::ringOutset - CaptureCard::hoverLift,
                                            CaptureCard::ringOutset, CaptureCard::ringOutset);
-        if (!reach.intersects(dirty))
+        // The region, not its bounding rectangle: two cards that animate
+        // apart repaint only themselves.
+        if (!dirty.intersects(reach.toAlignedRect()))
             continue;
         if (ThumbnailLoader *loader = thumbnails_.loader(items_->capture(row).id))
             CaptureCard::paint(painter, cell, cardContent(row), *loader, palette(), backdrop);
     }
     // The keyboard focus shows on the card the arrow keys move from.
+    drawnFocusID_.reset();
     if (const int row = focusRow(); row >= first && row < last) {
+        drawnFocusID_ = items_->capture(row).id;
         const QRectF card = viewportRect(row).translated(0, -CaptureCard::hoverLift * cardContent(row).hover);
         FocusRing::paint(painter, card, CaptureCard::cornerRadius, Palette::appearanceOf(palette()));
     }
@@ -355,7 +359,7 @@ AnimatedValue &CaptureGridView::hoverValue(const QString &id)
     auto found = hoverValues_.find(id);
     if (found == hoverValues_.end()) {
         auto value = std::make_shared<AnimatedValue>(0);
-        connect(value.get(), &AnimatedValue::valueChanged, viewport(), qOverload<>(&QWidget::update));
+        connect(value.get(), &AnimatedValue::valueChanged, this, [this, id] { updateCard(id); });
         found = hoverValues_.insert(id, value);
     }
     return **found;
@@ -367,10 +371,24 @@ void CaptureGridView::setHovered(const std::optional<QString> &id)
         return;
     if (hoveredID_ && hoverValues_.contains(*hoveredID_))
         hoverValue(*hoveredID_).animateTo(0, Motion::hover());
-    hoveredID_ = id;
     if (hoveredID_)
+        updateCard(*hoveredID_);
+    hoveredID_ = id;
+    if (hoveredID_) {
         hoverValue(*hoveredID_).animateTo(1, Motion::hover());
-    viewport()->update();
+        updateCard(*hoveredID_);
+    }
+}
+
+void CaptureGridView::updateCard(const QString &id)
+{
+    const int row = items_->rowOf(id);
+    if (row < 0)
+        return;
+    const qreal outset = std::max<qreal>(CaptureCard::ringOutset, FocusRing::outset) + 1;
+    const QRectF reach = viewportRect(row).adjusted(-outset, -outset - CaptureCard::hoverLift, outset, outset);
+    if (reach.intersects(QRectF(viewport()->rect())))
+        viewport()->update(reach.toAlignedRect());
 }
 
 void CaptureGridView::selectionChanged()
@@ -388,10 +406,11 @@ void CaptureGridView::selectionChanged()
         auto found = selectionValues_.find(id);
         if (found == selectionValues_.end()) {
             auto value = std::make_shared<AnimatedValue>(was ? 1 : 0);
-            connect(value.get(), &AnimatedValue::valueChanged, viewport(), qOverload<>(&QWidget::update));
+            connect(value.get(), &AnimatedValue::valueChanged, this, [this, id] { updateCard(id); });
             found = selectionValues_.insert(id, value);
         }
         (*found)->animateTo(now ? 1 : 0, Motion::hover());
+        updateCard(id);
     }
     // A value left for a card that changed again out of view would be stale.
     for (auto it = selectionValues_.begin(); it != selectionValues_.end();) {
@@ -403,12 +422,17 @@ void CaptureGridView::selectionChanged()
     }
     // Implicitly shared: keeping it costs nothing.
     drawnSelection_ = selected;
-    viewport()->update();
-    updateAccessibleText();
+    showPrimarySelection();
 }
 
-void CaptureGridView::updateAccessibleText()
+void CaptureGridView::showPrimarySelection()
 {
+    // The focus ring follows the primary selection.
+    if (drawnFocusID_)
+        updateCard(*drawnFocusID_);
+    if (const int row = focusRow(); row >= 0)
+        updateCard(items_->capture(row).id);
+
     const std::optional<QString> &primary = library_.primarySelectionID();
     const int row = primary ? items_->rowOf(*primary) : -1;
     setAccessibleDescription(row < 0 ? QString() : CaptureCard::accessibleText(cardContent(row)));

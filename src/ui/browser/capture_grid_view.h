@@ -124,6 +124,10 @@ private:
     void setHovered(const std::optional<QString> &id);
     AnimatedValue &hoverValue(const QString &id);
     void selectionChanged();
+    // Repaints the card of `id` (with its ring, lift and focus ring) if it
+    // is in view: its looks animate alone, without repainting its
+    // neighbours.
+    void updateCard(const QString &id);
     void showMenu(int row, const QPoint &globalPosition);
     // The row the pressed capture sits at now, else -1 (no press, or its
     // capture is gone).
@@ -134,7 +138,9 @@ private:
     int focusRow() const;
     // The scroll position that shows the row's whole card.
     int scrollShowing(int row) const;
-    void updateAccessibleText();
+    // The focus ring and the accessible description follow the primary
+    // selection.
+    void showPrimarySelection();
     QRectF viewportRect(int row) const;
     // The background of the dirty region where no card's opaque middle
     // covers it, for cards [first, last).
@@ -162,6 +168,8 @@ private:
     QPointer<QMenu> menu_;
     // The selection the cards were last drawn with.
     QSet<QString> drawnSelection_;
+    // The card the keyboard focus ring was last drawn on.
+    std::optional<QString> drawnFocusID_;
 
     // A press that may become a click or a drag, kept by the capture's
     // identity: a rescan may move or remove its card before the release.

@@ -20,8 +20,15 @@ CaptureItemModel::CaptureItemModel(LibraryViewModel &library, QObject *parent)
 
 void CaptureItemModel::setCaptures(const QList<Capture> &captures)
 {
-    if (captures.isSharedWith(captures_) || captures == captures_)
+    if (captures.isSharedWith(captures_))
         return;
+    if (captures == captures_) {
+        // Kept as given: the next call with the same list (the capture area
+        // passes it again on every selection change) is then recognised
+        // without comparing every capture.
+        captures_ = captures;
+        return;
+    }
     const qsizetype oldCount = captures_.size();
     const qsizetype newCount = captures.size();
     // Growing or shrinking at the end is announced as such; anything else is
@@ -29,7 +36,7 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
     // rows (or dropped), which keeps the views' current rows and selection.
     bool prefixUnchanged = true;
     for (qsizetype row = 0; row < std::min(oldCount, newCount) && prefixUnchanged; ++row)
-        prefixUnchanged = captures_[row].id == captures[row].id;
+        prefixUnchanged = captures_.at(row).id == captures[row].id;
     if (prefixUnchanged && newCount > oldCount) {
         beginInsertRows({}, int(oldCount), int(newCount - 1));
         captures_ = captures;
@@ -46,7 +53,7 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
         QStringList ids;
         ids.reserve(before.size());
         for (const QModelIndex &index : before)
-            ids.append(captures_[index.row()].id);
+            ids.append(captures_.at(index.row()).id);
         captures_ = captures;
         rebuildRows();
         QModelIndexList after;
@@ -70,8 +77,10 @@ void CaptureItemModel::rebuildRows()
 {
     rowOfID_.clear();
     rowOfID_.reserve(captures_.size());
+    // Read through at(): a non-const [] would copy the whole list, which is
+    // shared with the caller's.
     for (qsizetype row = 0; row < captures_.size(); ++row)
-        rowOfID_.insert(captures_[row].id, int(row));
+        rowOfID_.insert(captures_.at(row).id, int(row));
 }
 
 void CaptureItemModel::refreshTexts()

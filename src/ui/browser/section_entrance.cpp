@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace glimora {
 
@@ -19,6 +20,12 @@ void SectionEntranceEffect::setProgress(qreal progress)
 {
     progress_ = std::clamp<qreal>(progress, 0, 1);
     update();
+}
+
+qreal onDevicePixels(qreal offset, qreal devicePixelRatio)
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    return std::round(offset * ratio) / ratio;
 }
 
 QTransform SectionEntranceEffect::transform() const
@@ -56,13 +63,22 @@ void SectionEntranceEffect::draw(QPainter *painter)
         drawSource(painter);
         return;
     }
-    QPoint offset;
-    const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    // A widget's effect source keeps no picture between frames: rendered
+    // here once, the section costs one paint for the whole entrance.
+    if (picture_.isNull())
+        picture_ = sourcePixmap(Qt::LogicalCoordinates, &pictureOffset_, QGraphicsEffect::NoPad);
     painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setOpacity(painter->opacity() * opacity());
-    painter->setTransform(transform(), true);
-    painter->drawPixmap(offset, pixmap);
+    if (kind_ == BrowserPipeline::Transition::scale) {
+        // Unfiltered: a filtered resampling of the whole column costs a
+        // frame's budget, and at 1.02 or less while it fades the picture
+        // shows no difference.
+        painter->setTransform(transform(), true);
+        painter->drawPixmap(pictureOffset_, picture_);
+    } else {
+        const qreal dx = onDevicePixels(transform().dx(), picture_.devicePixelRatio());
+        painter->drawPixmap(QPointF(pictureOffset_) + QPointF(dx, 0), picture_);
+    }
     painter->restore();
 }
 
@@ -86,6 +102,72 @@ void enterSection(QWidget *section, BrowserPipeline::Transition kind, const Moti
         if (guarded && section->graphicsEffect() == guarded)
             section->setGraphicsEffect(nullptr);
     });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+namespace {
+
+// The leaving section's picture, fading out over the incoming one.
+class LeavingSectionPicture : public QWidget {
+public:
+    LeavingSectionPicture(const QPixmap &picture, BrowserPipeline::Transition kind, QWidget *host)
+        : QWidget(host), picture_(picture), kind_(kind)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(host->rect());
+    }
+
+    void setProgress(qreal progress)
+    {
+        progress_ = progress;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(1 - progress_);
+        const QSizeF size = picture_.deviceIndependentSize();
+        if (kind_ == BrowserPipeline::Transition::scale) {
+            const qreal scale = 1 - (1 - SectionEntranceEffect::leavingScale) * progress_;
+            const qreal centre = size.width() / 2;
+            // Unfiltered, as the entering picture.
+            painter.translate(centre, 0);
+            painter.scale(scale, scale);
+            painter.translate(-centre, 0);
+            painter.drawPixmap(QPointF(0, 0), picture_);
+        } else if (kind_ == BrowserPipeline::Transition::slide) {
+            const qreal dx = onDevicePixels(SectionEntranceEffect::slideOffset * progress_, picture_.devicePixelRatio());
+            painter.drawPixmap(QPointF(dx, 0), picture_);
+        } else {
+            painter.drawPixmap(QPointF(0, 0), picture_);
+        }
+    }
+
+private:
+    QPixmap picture_;
+    BrowserPipeline::Transition kind_;
+    qreal progress_ = 0;
+};
+
+} // namespace
+
+void leaveSection(QWidget *host, const QPixmap &picture, BrowserPipeline::Transition kind, const MotionCurve &curve)
+{
+    if (!host || picture.isNull() || curve.durationMs <= 0)
+        return;
+    auto *leaving = new LeavingSectionPicture(picture, kind, host);
+    leaving->show();
+    leaving->raise();
+    auto *animation = new QVariantAnimation(leaving);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(curve.durationMs);
+    animation->setEasingCurve(curve.easing);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, leaving,
+                     [leaving](const QVariant &value) { leaving->setProgress(value.toReal()); });
+    QObject::connect(animation, &QVariantAnimation::finished, leaving, &QObject::deleteLater);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/browser/browser_pipeline.h"
 
 #include <QGraphicsEffect>
+#include <QPixmap>
 #include <QTransform>
 
 namespace glimora {
@@ -13,12 +14,18 @@ struct MotionCurve;
 // it fades in as it slides the last 8 points in from the left (slide), or
 // settles from 1.02 of its size anchored at its top edge (scale); under
 // reduce motion it only fades. The section stays live underneath: the
-// effect only changes where and how opaque it is drawn.
+// effect only changes where and how opaque it is drawn. Its picture is
+// rendered once, on the first frame, and each later frame only places that
+// picture: the section's widgets are neither laid out nor painted again
+// while it moves (what changes meanwhile shows when the effect goes, 0.2 s
+// later).
 class SectionEntranceEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
     static constexpr qreal slideOffset = -8;
     static constexpr qreal startScale = 1.02;
+    // The leaving section's size at the end of a scale transition.
+    static constexpr qreal leavingScale = 0.98;
 
     SectionEntranceEffect(BrowserPipeline::Transition kind, QObject *parent = nullptr);
 
@@ -37,9 +44,22 @@ protected:
 private:
     BrowserPipeline::Transition kind_;
     qreal progress_ = 0;
+    QPixmap picture_;
+    QPoint pictureOffset_;
 };
 
 // Runs the entrance on `section` along `curve`; the effect goes at the end.
 void enterSection(QWidget *section, BrowserPipeline::Transition kind, const MotionCurve &curve);
+
+// Shows `picture` (the leaving section as it looked) over `host` as it fades
+// out along `curve`, moving as the transition `kind` has it: 8 points to the
+// left (slide), or shrinking to 0.98 of its size anchored at its top edge
+// (scale). The picture goes at the end.
+void leaveSection(QWidget *host, const QPixmap &picture, BrowserPipeline::Transition kind, const MotionCurve &curve);
+
+// Where a picture moved by `offset` along x is drawn: on whole device
+// pixels, so that each frame is a plain blend of the picture rather than a
+// filtered resampling of it.
+qreal onDevicePixels(qreal offset, qreal devicePixelRatio);
 
 } // namespace glimora

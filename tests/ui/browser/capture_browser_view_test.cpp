@@ -35,6 +35,7 @@
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/header_icon_button.h"
 #include "ui/kit/library_search_field.h"
+#include "ui/kit/motion.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit_test_support.h"
@@ -42,8 +43,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -358,6 +361,44 @@ TEST(BrowserSectionTransition, TheIncomingSectionSlidesOrScalesIn)
         }
         // At rest once the column's animation has run.
         EXPECT_TRUE(test::waitUntil([&] { return view.section()->graphicsEffect() == nullptr; }, 2000));
+    }
+}
+
+// The entering section is rendered once and that picture moved and faded:
+// a part of it that repaints on every frame (a spinner, a thumbnail fading
+// in) is painted again only once the entrance is over, and then live.
+TEST(BrowserSectionTransition, TheEnteringSectionIsRenderedOnceForTheWholeEntrance)
+{
+    struct Ticking : QWidget {
+        using QWidget::QWidget;
+        int duringEntrance = 0;
+        int afterwards = 0;
+        void paintEvent(QPaintEvent *) override
+        {
+            ++(parentWidget()->graphicsEffect() ? duringEntrance : afterwards);
+            QPainter(this).fillRect(rect(), Qt::red);
+        }
+    };
+    for (const BrowserPipeline::Transition kind :
+         {BrowserPipeline::Transition::slide, BrowserPipeline::Transition::scale, BrowserPipeline::Transition::fade}) {
+        SCOPED_TRACE(int(kind));
+        test::ScopedReduceMotion motion{false};
+        QWidget host;
+        host.resize(400, 300);
+        auto *section = new QWidget(&host);
+        section->setGeometry(host.rect());
+        auto *ticking = new Ticking(section);
+        ticking->setGeometry(20, 20, 100, 100);
+        host.show();
+        QApplication::processEvents();
+
+        enterSection(section, kind, MotionCurve{QEasingCurve(QEasingCurve::Linear), 200});
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, ticking, qOverload<>(&QWidget::update));
+        ticker.start(10);
+        ASSERT_TRUE(test::waitUntil([&] { return section->graphicsEffect() == nullptr; }, 2000));
+        EXPECT_TRUE(test::waitUntil([&] { return ticking->afterwards > 0; }, 2000)) << "not live after the entrance";
+        EXPECT_EQ(ticking->duringEntrance, 1);
     }
 }
 

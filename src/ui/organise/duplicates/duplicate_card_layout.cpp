@@ -203,6 +203,22 @@ QRectF DuplicateCardLayout::tileRect(int index) const
     return QRectF(left + col * (column + columnSpacing), grid.top() + row * (tileHeight + rowSpacing), column, tileHeight);
 }
 
+std::pair<int, int> DuplicateCardLayout::copiesMeeting(const QRectF &area) const
+{
+    if (copies <= 0 || area.isEmpty())
+        return {0, 0};
+    const qreal top = gridRect().top();
+    const qreal pitch = tileHeight + rowSpacing;
+    const int rows = (copies + columns - 1) / columns;
+    // A top in the spacing below a row takes that row too: one row more,
+    // never one less.
+    const int firstRow = std::max(0, int(std::floor((area.top() - top) / pitch)));
+    const int lastRow = std::min(rows - 1, int(std::floor((area.bottom() - top) / pitch)));
+    if (lastRow < firstRow)
+        return {0, 0};
+    return {firstRow * columns, std::min(copies, (lastRow + 1) * columns)};
+}
+
 QRectF DuplicateCardLayout::pictureRect() const
 {
     return QRectF(tilePadding, tilePadding, column - 2 * tilePadding, pictureHeight);

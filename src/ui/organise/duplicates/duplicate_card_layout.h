@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace glimora {
@@ -102,6 +103,10 @@ struct DuplicateCardLayout {
     QRectF footerRect() const;
     // The frame of copy `index`, in card coordinates.
     QRectF tileRect(int index) const;
+    // The copies whose rows meet `area` (card coordinates), as the range
+    // [first, second): found by arithmetic, so a group of thousands of
+    // copies costs nothing to ask.
+    std::pair<int, int> copiesMeeting(const QRectF &area) const;
     // Parts of a tile, relative to the tile's frame.
     QRectF pictureRect() const;
     QRectF nameRect() const;

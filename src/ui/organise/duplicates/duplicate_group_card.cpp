@@ -40,15 +40,6 @@ namespace {
 
 constexpr qreal extraOpacity = 0.72;
 
-QStringList captureIDs(const DuplicateGroup &group)
-{
-    QStringList ids;
-    ids.reserve(group.captures.size());
-    for (const Capture &capture : group.captures)
-        ids.append(capture.id);
-    return ids;
-}
-
 constexpr qreal keptFillOpacity = 0.08;
 constexpr qreal keptBorderOpacity = 0.7;
 constexpr qreal keptBorderWidth = 1.5;
@@ -274,14 +265,10 @@ QString DuplicateGroupCard::locationText(const Capture &capture) const
     return parts.join(separator);
 }
 
-DuplicateGroupCard::Tile &DuplicateGroupCard::tileAt(int copy)
+DuplicateGroupCard::Tile *DuplicateGroupCard::builtTile(int copy) const
 {
-    while (int(tiles_.size()) <= copy) {
-        auto tile = std::make_unique<Tile>(this);
-        connect(&tile->kept, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
-        tiles_.push_back(std::move(tile));
-    }
-    return *tiles_[size_t(copy)];
+    const auto found = tiles_.find(copy);
+    return found == tiles_.end() ? nullptr : found->second.get();
 }
 
 void DuplicateGroupCard::measureButtons()
@@ -291,7 +278,10 @@ void DuplicateGroupCard::measureButtons()
 
 void DuplicateGroupCard::runTileButton(int index)
 {
-    const int copy = index / tileActionCount;
+    // The set holds the built tiles' buttons, a run of copies in order.
+    if (tiles_.empty())
+        return;
+    const int copy = tiles_.begin()->first + index / tileActionCount;
     if (copy >= group_.captures.size())
         return;
     switch (index % tileActionCount) {
@@ -307,58 +297,132 @@ void DuplicateGroupCard::runTileButton(int index)
     }
 }
 
+namespace {
+
+bool sameCopies(const DuplicateGroup &a, const DuplicateGroup &b)
+{
+    if (a.captures.size() != b.captures.size())
+        return false;
+    for (qsizetype copy = 0; copy < a.captures.size(); ++copy) {
+        if (a.captures[copy].id != b.captures[copy].id)
+            return false;
+    }
+    return true;
+}
+
+int chosenIndex(const DuplicateGroup &group, const std::optional<QString> &keptID)
+{
+    if (!keptID)
+        return -1;
+    for (qsizetype copy = 0; copy < group.captures.size(); ++copy) {
+        if (group.captures[copy].id == *keptID)
+            return int(copy);
+    }
+    return -1;
+}
+
+} // namespace
+
 void DuplicateGroupCard::bind(const DuplicateGroup &group, const std::optional<QString> &keptID,
                               const DuplicateCardLayout &layout)
 {
     const bool sameGroup = group.hash == group_.hash;
     // A held tile button acts on the copy it was pressed over: when another
     // capture takes that tile, the press lets go without acting.
-    if (!sameGroup || captureIDs(group) != captureIDs(group_))
+    if (!sameGroup || !sameCopies(group, group_))
         tileButtons_->cancelPress();
     header_.reset();
     group_ = group;
     keptID_ = keptID;
+    chosen_ = chosenIndex(group_, keptID_);
     layout_ = layout;
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
-        Tile &tile = tileAt(copy);
-        const Capture &capture = group_.captures[copy];
-        tile.capture = capture;
-        tile.folder = displayPath(QFileInfo(capture.id).path());
-        tile.location = locationText(capture);
-        tile.elidedWidth = -1;
-        if (tile.loader)
-            tile.loader->setCapture(capture);
-        else {
-            tile.loader = std::make_unique<ThumbnailLoader>(capture, ThumbnailSize::inspector, thumbnails_);
-            connect(tile.loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
-        }
-        tile.loader->stop();
+    // Built tiles keep their places and show the copies there now (the
+    // keyboard focus stays on them); syncTiles() drops what is out of reach.
+    for (auto &[copy, tile] : tiles_) {
+        if (copy < group_.captures.size())
+            showCopy(copy, *tile);
     }
-    for (size_t copy = size_t(group_.captures.size()); copy < tiles_.size(); ++copy) {
-        if (tiles_[copy]->loader)
-            tiles_[copy]->loader->stop();
-    }
-    const qsizetype extraCount = extras(group_, keptID_).size();
+    const qsizetype extraCount = chosen_ >= 0 ? group_.captures.size() - 1 : 0;
     trash_->setText(trashTitle(extraCount));
     trash_->setEnabled(extraCount > 0);
     updateTileStates(sameGroup);
     resize(int(std::ceil(layout_.width)), int(std::ceil(layout_.height)));
     placeChildren();
-    std::vector<PaintedButton *> buttons;
-    buttons.reserve(size_t(group_.captures.size()) * tileActionCount);
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
-        Tile &tile = *tiles_[size_t(copy)];
-        buttons.insert(buttons.end(), {&tile.open, &tile.reveal, &tile.keep});
-    }
-    tileButtons_->setButtons(std::move(buttons));
-    setVisibleArea(visibleArea_);
+    syncTiles();
     update();
+}
+
+void DuplicateGroupCard::showCopy(int copy, Tile &tile)
+{
+    const Capture &capture = group_.captures[copy];
+    tile.capture = capture;
+    tile.folder = displayPath(QFileInfo(capture.id).path());
+    tile.location = locationText(capture);
+    tile.elidedWidth = -1;
+    if (tile.loader)
+        tile.loader->setCapture(capture);
+    else {
+        tile.loader = std::make_unique<ThumbnailLoader>(capture, ThumbnailSize::inspector, thumbnails_);
+        connect(tile.loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
+    }
+    tile.loader->stop();
+}
+
+QRectF DuplicateGroupCard::shownArea() const
+{
+    return visibleArea_ ? *visibleArea_ : QRectF(0, 0, layout_.width, layout_.height);
+}
+
+void DuplicateGroupCard::syncTiles()
+{
+    // The rows in view and half a view above and below, so that a scroll
+    // finds the next rows ready.
+    const QRectF area = shownArea();
+    const qreal reach = area.height() / 2;
+    const auto [first, end] = layout_.copiesMeeting(area.adjusted(0, -reach, 0, reach));
+    std::vector<std::unique_ptr<Tile>> leaving;
+    for (auto it = tiles_.begin(); it != tiles_.end();) {
+        if (it->first < first || it->first >= end) {
+            leaving.push_back(std::move(it->second));
+            it = tiles_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    bool changed = !leaving.empty();
+    for (int copy = first; copy < end; ++copy) {
+        std::unique_ptr<Tile> &slot = tiles_[copy];
+        if (slot)
+            continue;
+        slot = std::make_unique<Tile>(this);
+        connect(&slot->kept, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+        showCopy(copy, *slot);
+        changed = true;
+    }
+    if (changed) {
+        updateTileStates(false);
+        for (auto &[copy, tile] : tiles_)
+            placeTileButtons(copy, *tile);
+    }
+    std::vector<PaintedButton *> buttons;
+    buttons.reserve(tiles_.size() * tileActionCount);
+    for (auto &[copy, tile] : tiles_)
+        buttons.insert(buttons.end(), {&tile->open, &tile->reveal, &tile->keep});
+    // The set lets go of the leaving tiles' buttons before they go.
+    tileButtons_->setButtons(std::move(buttons));
+    leaving.clear();
+    for (auto &[copy, tile] : tiles_) {
+        if (isVisible() && area.intersects(layout_.tileRect(copy)))
+            tile->loader->start();
+        else
+            tile->loader->stop();
+    }
 }
 
 void DuplicateGroupCard::updateTileStates(bool animated)
 {
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
-        Tile &tile = *tiles_[size_t(copy)];
+    for (auto &[copy, tilePointer] : tiles_) {
+        Tile &tile = *tilePointer;
         const bool kept = isKept(copy);
         tile.keep.setText(kept ? localize(QStringLiteral("Keeping")) : localize(QStringLiteral("Keep This")));
         tile.keep.setButtonStyle(tileButtonStyle(kept));
@@ -374,27 +438,30 @@ void DuplicateGroupCard::updateTileStates(bool animated)
 
 bool DuplicateGroupCard::isKept(int copy) const
 {
-    return keptID_ && copy >= 0 && copy < group_.captures.size() && group_.captures[copy].id == *keptID_;
+    return chosen_ >= 0 && copy == chosen_;
 }
 
 bool DuplicateGroupCard::isExtra(int copy) const
 {
-    return chosenCopy(group_, keptID_).has_value() && !isKept(copy);
+    return chosen_ >= 0 && copy != chosen_ && copy >= 0 && copy < group_.captures.size();
 }
 
 const PaintedButton *DuplicateGroupCard::openButton(int copy) const
 {
-    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->open : nullptr;
+    const Tile *tile = copy < group_.captures.size() ? builtTile(copy) : nullptr;
+    return tile ? &tile->open : nullptr;
 }
 
 const PaintedButton *DuplicateGroupCard::revealButton(int copy) const
 {
-    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->reveal : nullptr;
+    const Tile *tile = copy < group_.captures.size() ? builtTile(copy) : nullptr;
+    return tile ? &tile->reveal : nullptr;
 }
 
 const PaintedButton *DuplicateGroupCard::keepButton(int copy) const
 {
-    return copy >= 0 && copy < group_.captures.size() ? &tiles_[size_t(copy)]->keep : nullptr;
+    const Tile *tile = copy < group_.captures.size() ? builtTile(copy) : nullptr;
+    return tile ? &tile->keep : nullptr;
 }
 
 void DuplicateGroupCard::placeChildren()
@@ -406,37 +473,42 @@ void DuplicateGroupCard::placeChildren()
                                trashSize.height()).toRect());
     menuButton_->move(QPointF(trash_->x() - DuplicateCardLayout::footerSpacing - DuplicateCardLayout::menuWidth,
                               centre - DuplicateCardLayout::menuHeight / 2).toPoint());
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
-        Tile &tile = *tiles_[size_t(copy)];
-        const QPointF corner = layout_.tileRect(copy).topLeft();
-        const QPoint origin(int(std::floor(corner.x())), int(std::floor(corner.y())));
-        const DuplicateCardLayout::ActionFrames frames = layout_.actionFrames(actionWidths_, isKept(copy));
-        tile.open.setGeometry(frames.open.translated(origin));
-        tile.reveal.setGeometry(frames.reveal.translated(origin));
-        tile.keep.setGeometry(frames.keep.translated(origin));
-    }
+    for (auto &[copy, tile] : tiles_)
+        placeTileButtons(copy, *tile);
+}
+
+void DuplicateGroupCard::placeTileButtons(int copy, Tile &tile)
+{
+    const QPointF corner = layout_.tileRect(copy).topLeft();
+    const QPoint origin(int(std::floor(corner.x())), int(std::floor(corner.y())));
+    const DuplicateCardLayout::ActionFrames frames = layout_.actionFrames(actionWidths_, isKept(copy));
+    tile.open.setGeometry(frames.open.translated(origin));
+    tile.reveal.setGeometry(frames.reveal.translated(origin));
+    tile.keep.setGeometry(frames.keep.translated(origin));
 }
 
 void DuplicateGroupCard::setVisibleArea(const QRectF &area)
 {
     visibleArea_ = area;
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
-        ThumbnailLoader &loader = *tiles_[size_t(copy)]->loader;
-        if (isVisible() && area.intersects(layout_.tileRect(copy)))
-            loader.start();
-        else
-            loader.stop();
-    }
+    syncTiles();
 }
 
 QStringList DuplicateGroupCard::loadingCaptureIDs() const
 {
     QStringList ids;
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
-        if (tiles_[size_t(copy)]->loader->isActive())
+    for (const auto &[copy, tile] : tiles_) {
+        if (tile->loader->isActive())
             ids.append(group_.captures[copy].id);
     }
     return ids;
+}
+
+QList<int> DuplicateGroupCard::builtCopies() const
+{
+    QList<int> copies;
+    for (const auto &[copy, tile] : tiles_)
+        copies.append(copy);
+    return copies;
 }
 
 QMenu *DuplicateGroupCard::buildMenu(QWidget *parent)
@@ -466,7 +538,8 @@ void DuplicateGroupCard::confirmMoveAll()
 
 int DuplicateGroupCard::tileAtPoint(const QPointF &point) const
 {
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
+    const auto [first, end] = layout_.copiesMeeting(QRectF(point, QSizeF(1, 1)));
+    for (int copy = first; copy < end; ++copy) {
         if (layout_.tileRect(copy).contains(point))
             return copy;
     }
@@ -566,20 +639,20 @@ bool DuplicateGroupCard::event(QEvent *event)
 void DuplicateGroupCard::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    setVisibleArea(visibleArea_);
+    syncTiles();
 }
 
 void DuplicateGroupCard::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    setVisibleArea(visibleArea_);
+    syncTiles();
 }
 
 void DuplicateGroupCard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && !group_.captures.isEmpty()) {
         measureButtons();
-        for (auto &tile : tiles_) {
+        for (auto &[copy, tile] : tiles_) {
             tile->open.setText(localize(QStringLiteral("Open")));
             tile->reveal.setText(localize(QStringLiteral("Reveal")));
         }
@@ -629,8 +702,11 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
     painter.fillRect(QRectF(0, layout_.firstDividerY(), layout_.width, 1), divider);
     painter.fillRect(QRectF(0, layout_.secondDividerY(), layout_.width, 1), divider);
 
-    for (int copy = 0; copy < group_.captures.size(); ++copy) {
-        if (event->rect().intersects(layout_.tileRect(copy).toAlignedRect()))
+    // Tiles are built for the rows in and near view, which is all a paint
+    // reaches.
+    const auto [first, end] = layout_.copiesMeeting(QRectF(event->rect()));
+    for (int copy = first; copy < end; ++copy) {
+        if (builtTile(copy) && event->rect().intersects(layout_.tileRect(copy).toAlignedRect()))
             paintTile(painter, copy, fonts);
     }
     // The focus ring reaches past a tile's edge; buttons are drawn after
@@ -651,7 +727,7 @@ void DuplicateGroupCard::paintEvent(QPaintEvent *event)
 
 void DuplicateGroupCard::paintTile(QPainter &painter, int copy, const TileFonts &fonts)
 {
-    Tile &tile = *tiles_[size_t(copy)];
+    Tile &tile = *builtTile(copy);
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QRectF frame = layout_.tileRect(copy);
     const qreal kept = tile.kept.value();

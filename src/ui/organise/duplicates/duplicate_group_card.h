@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,8 +33,9 @@ class ThumbnailService;
 // The card is painted in one widget, the tiles' buttons too (PaintedButton:
 // a review shows a few dozen of them at once); only the footer's two buttons
 // are widgets of their own. The review rebinds cards to other groups as they scroll, and tells
-// each card which part of it is in view so that only tiles in view load
-// thumbnails. The choice of the copy to keep belongs to the review: the
+// each card which part of it is in view: only the tiles of the rows in and
+// near view are built (a group of thousands of copies builds a few dozen),
+// and only tiles in view load thumbnails. The choice of the copy to keep belongs to the review: the
 // card shows the one it is given and reports a new one with keepChosen().
 class DuplicateGroupCard : public QWidget {
     Q_OBJECT
@@ -45,7 +47,9 @@ public:
     // no copy of the group: nothing chosen), laid out by `layout`.
     void bind(const DuplicateGroup &group, const std::optional<QString> &keptID, const DuplicateCardLayout &layout);
     // The part of the card in view, in card coordinates: tiles that meet it
-    // load their thumbnails, the others stop loading.
+    // load their thumbnails, the others stop loading; tiles far from it are
+    // let go. Until it is first set, the whole card counts as in view (a
+    // card shown on its own).
     void setVisibleArea(const QRectF &area);
 
     const DuplicateGroup &group() const { return group_; }
@@ -68,7 +72,8 @@ public:
     bool isExtra(int copy) const;
     GlimoraButton *trashButton() const { return trash_; }
     QAbstractButton *menuButton() const { return menuButton_; }
-    // The tiles' buttons, painted by the card (geometry in card coordinates).
+    // The tiles' buttons, painted by the card (geometry in card coordinates);
+    // null for a copy whose tile is not built (far from view).
     const PaintedButton *openButton(int copy) const;
     const PaintedButton *revealButton(int copy) const;
     // "Keeping" on the chosen copy, "Keep This" on the others.
@@ -76,6 +81,8 @@ public:
     const PaintedButtonSet &tileButtons() const { return *tileButtons_; }
     // The tiles whose thumbnails load now.
     QStringList loadingCaptureIDs() const;
+    // The copies whose tiles are built now.
+    QList<int> builtCopies() const;
 
     // The "…" menu: "Move All to Trash…".
     QMenu *buildMenu(QWidget *parent);
@@ -109,7 +116,13 @@ protected:
 private:
     struct Tile;
     struct TileFonts;
-    Tile &tileAt(int copy);
+    // Builds the tiles of the rows in and near view and lets the others go.
+    void syncTiles();
+    // Fills a tile with copy `copy` of the group.
+    void showCopy(int copy, Tile &tile);
+    Tile *builtTile(int copy) const;
+    QRectF shownArea() const;
+    void placeTileButtons(int copy, Tile &tile);
     void placeChildren();
     void measureButtons();
     void runTileButton(int index);
@@ -122,7 +135,10 @@ private:
     DuplicateGroup group_;
     std::optional<QString> keptID_;
     DuplicateCardLayout layout_;
-    std::vector<std::unique_ptr<Tile>> tiles_;
+    // The tiles built, by copy: a run of whole rows around the part in view.
+    std::map<int, std::unique_ptr<Tile>> tiles_;
+    // The chosen copy's index in the group, or -1.
+    int chosen_ = -1;
     std::unique_ptr<TileFonts> fonts_;
     // The header's and footer's texts as shown, made on the first paint
     // after a binding.
@@ -135,7 +151,7 @@ private:
         qreal freedLeft = 0;
     };
     std::optional<HeaderTexts> header_;
-    QRectF visibleArea_;
+    std::optional<QRectF> visibleArea_;
     PaintedButtonSet *tileButtons_;
     // The widths of the tiles' button labels, measured once per language.
     DuplicateCardLayout::ActionWidths actionWidths_;

@@ -31,11 +31,7 @@ void DuplicateGroupList::setGroups(const QList<DuplicateGroup> &groups)
         indexes_.insert(groups_[index].hash, index);
     measuredWidth_ = -1;
     // Cards show other groups now; each is rebound when placed.
-    for (auto &[index, card] : shown_) {
-        card->hide();
-        spare_.push_back(card);
-    }
-    shown_.clear();
+    retireShownCards();
     layoutCards();
 }
 
@@ -147,6 +143,21 @@ void DuplicateGroupList::measure()
     updateScrollRange();
 }
 
+void DuplicateGroupList::retire(DuplicateGroupCard *card)
+{
+    // A spare card keeps no tiles: its next group builds those it shows.
+    card->hide();
+    card->setVisibleArea(QRectF());
+    spare_.push_back(card);
+}
+
+void DuplicateGroupList::retireShownCards()
+{
+    for (auto &[index, card] : shown_)
+        retire(card);
+    shown_.clear();
+}
+
 DuplicateGroupCard *DuplicateGroupList::takeCard()
 {
     if (!spare_.empty()) {
@@ -155,6 +166,8 @@ DuplicateGroupCard *DuplicateGroupList::takeCard()
         return card;
     }
     auto *card = new DuplicateGroupCard(library_, thumbnails_, viewport());
+    // Nothing of it is in view until it is placed.
+    card->setVisibleArea(QRectF());
     connect(card, &DuplicateGroupCard::keepChosen, this, &DuplicateGroupList::setKeptID);
     return card;
 }
@@ -183,9 +196,7 @@ void DuplicateGroupList::layoutCards()
             wanted[it->first] = it->second;
             ++it;
         } else {
-            it->second->hide();
-            it->second->setVisibleArea(QRectF());
-            spare_.push_back(it->second);
+            retire(it->second);
             it = shown_.erase(it);
         }
     }
@@ -206,13 +217,8 @@ void DuplicateGroupList::layoutCards()
 void DuplicateGroupList::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) {
-        for (auto &[index, card] : shown_) {
-            card->hide();
-            spare_.push_back(card);
-        }
-        shown_.clear();
-    }
+    if (event->size().width() != event->oldSize().width())
+        retireShownCards();
     measuredWidth_ = -1;
     layoutCards();
 }

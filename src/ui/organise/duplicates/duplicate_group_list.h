@@ -58,6 +58,9 @@ private:
     const DuplicateCardLayout &layoutFor(int groupIndex);
     void measure();
     DuplicateGroupCard *takeCard();
+    // Hides a card and keeps it for another group.
+    void retire(DuplicateGroupCard *card);
+    void retireShownCards();
     void updateScrollRange();
 
     LibraryViewModel &library_;

@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -512,6 +513,86 @@ TEST(DuplicateList, TilesInViewLoadWhenTheReviewFirstAppears)
     for (DuplicateGroupCard *card : cards)
         loading += int(card->loadingCaptureIDs().size());
     EXPECT_GT(loading, 0) << "no tile in view loads its thumbnail";
+}
+
+// Every capture of a library can be one file: a group of 20,000 copies
+// builds only the tiles in and near view, loads the thumbnails of those in
+// view, and keeps to that as it scrolls; the tiles' buttons act on the
+// copies they show, and the choice of the copy to keep shows on tiles built
+// later.
+TEST(DuplicateList, AHugeGroupBuildsOnlyTheTilesNearViewAsItScrolls)
+{
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    test::FakeThumbnails thumbnails;
+    constexpr int copies = 20000;
+    DuplicateGroup huge{QStringLiteral("huge"), {}};
+    for (int copy = 0; copy < copies; ++copy)
+        huge.captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("copy%1.png").arg(copy)).size(100));
+    DuplicateGroupList list(*model, &thumbnails.service());
+    list.resize(1100, 800);
+    list.show();
+    list.setGroups({huge});
+    QApplication::processEvents();
+    DuplicateGroupCard *card = list.cardFor(0);
+    ASSERT_NE(card, nullptr);
+
+    // The copies whose tiles are in view now.
+    const auto copiesInView = [&] {
+        const QRectF view(0, list.verticalScrollBar()->value() - list.cardTop(0), card->width(),
+                          list.viewport()->height());
+        QList<int> shown;
+        for (int copy = 0; copy < copies; ++copy) {
+            if (view.intersects(card->cardLayout().tileRect(copy)))
+                shown.append(copy);
+        }
+        return shown;
+    };
+    const auto check = [&](const char *where) {
+        SCOPED_TRACE(where);
+        const QList<int> shown = copiesInView();
+        ASSERT_FALSE(shown.isEmpty());
+        const QList<int> built = card->builtCopies();
+        EXPECT_LE(built.size(), 3 * shown.size()) << "tiles far from view are built";
+        QStringList shownIDs;
+        for (int copy : shown) {
+            EXPECT_TRUE(built.contains(copy)) << copy;
+            shownIDs.append(huge.captures[copy].id);
+        }
+        QStringList loading = card->loadingCaptureIDs();
+        loading.sort();
+        shownIDs.sort();
+        EXPECT_EQ(loading, shownIDs);
+        // Keep This on a tile in view keeps its copy.
+        const int middle = shown[shown.size() / 2];
+        click(card, card->keepButton(middle));
+        EXPECT_EQ(card->status(), QStringLiteral("Keeping “copy%1.png”.").arg(middle));
+        EXPECT_EQ(card->keepButton(middle)->text(), QStringLiteral("Keeping"));
+    };
+    check("at the top");
+    EXPECT_TRUE(waitUntil([&] { return thumbnails.renders() >= int(copiesInView().size()); }))
+        << "the tiles in view load no thumbnails";
+
+    // A few turns of the wheel, then the scroller dragged down.
+    for (int turn = 0; turn < 5; ++turn) {
+        QWheelEvent wheel(QPointF(400, 400), list.viewport()->mapToGlobal(QPointF(400, 400)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.viewport(), &wheel);
+    }
+    ASSERT_GT(list.verticalScrollBar()->value(), 0);
+    check("after the wheel");
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2);
+    check("half-way");
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+    check("at the end");
+    // The tiles built again at the top show their copies as extras.
+    list.verticalScrollBar()->setValue(0);
+    ASSERT_NE(card->keepButton(0), nullptr);
+    EXPECT_EQ(card->keepButton(0)->text(), QStringLiteral("Keep This"));
+    EXPECT_LT(card->openButton(0)->opacity(), 1) << "an extra is not dimmed";
+    EXPECT_TRUE(card->trashButton()->isEnabled());
+    EXPECT_LT(thumbnails.renders(), 400) << "thumbnails load for tiles out of view";
 }
 
 } // namespace
