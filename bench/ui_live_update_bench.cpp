@@ -6,10 +6,14 @@
 // Each round one capture is saved (or the one saved before goes again) and
 // reaches the model through a rescan, whose listing comes back at once; the
 // time is the GUI thread's running time from the rescan's start until the
-// view shows the change. The scroll position must not move. Besides Google
-// Benchmark's table it prints the medians
+// view shows the change (work a view hands to a worker thread is waited
+// for, its result applied and laid out). The scroll position must not move.
+// Besides Google Benchmark's table it prints the medians
 //   sources_new_capture_50k_gui_ms: X
 //   collections_list_new_capture_gui_ms: X
+// and the time that passed until the Sources view showed the change (the
+// GUI thread's share above, the worker's, and any wait for a processor):
+//   sources_new_capture_50k_wall_ms: X
 
 #include "bench_median.h"
 #include "bench_thread_timer.h"
@@ -25,12 +29,14 @@
 #include "ui/kit/container_overview.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/overview_grid.h"
+#include "ui/organise/sources/sources_overview_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtConcurrent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -50,6 +56,7 @@ constexpr int collectionCount = 300;
 constexpr int membersPerCollection = 40;
 
 std::vector<double> sourcesMilliseconds;
+std::vector<double> sourcesWallMilliseconds;
 std::vector<double> collectionsMilliseconds;
 
 class NoMotion : public DesktopReduceMotion {
@@ -155,9 +162,30 @@ struct Scenario {
             QCoreApplication::processEvents();
     }
 
+    // Whether a view still waits for groups worked out on a worker.
+    bool isUpdating() const
+    {
+        const QList<SourcesOverviewView *> sources = browser->findChildren<SourcesOverviewView *>();
+        return std::any_of(sources.cbegin(), sources.cend(), [](const SourcesOverviewView *view) { return view->isUpdating(); });
+    }
+
+    // Whether every Sources view counts every capture of the library.
+    bool sourcesShowAllCaptures() const
+    {
+        for (const SourcesOverviewView *view : browser->findChildren<SourcesOverviewView *>()) {
+            qsizetype counted = 0;
+            for (const SourcesOverviewView::Group &group : view->groups())
+                counted += group.summary.captureCount;
+            if (counted != model->captures().size() + model->desktopCaptures().size())
+                return false;
+        }
+        return true;
+    }
+
     // One capture saved, or the one saved last time gone again, through a
-    // rescan; the GUI thread's time until the view shows it.
-    double newCapture(int round)
+    // rescan; the GUI thread's time until the view shows it (and in `wall`
+    // the time that passed).
+    double newCapture(int round, double &wall)
     {
         QList<Capture> listed = captures;
         if (round % 2 == 0)
@@ -167,13 +195,17 @@ struct Scenario {
         next.scannedAt = fixture.clock().now();
         const Date expected = next.scannedAt;
         const ThreadTimer timer;
+        QElapsedTimer passed;
+        passed.start();
         model->rescanLibrary(ScanTrigger::change);
-        settle([&] { return model->lastScanDate() == expected && !model->isScanning(); });
+        settle([&] { return model->lastScanDate() == expected && !model->isScanning() && !isUpdating(); });
+        wall = double(passed.nsecsElapsed()) / 1e6;
         return timer.milliseconds();
     }
 };
 
-void runRounds(benchmark::State &state, const SidebarItem &section, std::vector<double> &milliseconds)
+void runRounds(benchmark::State &state, const SidebarItem &section, std::vector<double> &milliseconds,
+               std::vector<double> *wallMilliseconds = nullptr)
 {
     Scenario scenario(section);
     OverviewGrid *list = scenario.body();
@@ -184,10 +216,18 @@ void runRounds(benchmark::State &state, const SidebarItem &section, std::vector<
     const int scrolled = list->verticalScrollBar()->value();
     int round = 0;
     bool kept = true;
+    bool shown = true;
     for (auto _ : state) {
-        milliseconds.push_back(scenario.newCapture(round++));
+        double wall = 0;
+        milliseconds.push_back(scenario.newCapture(round++, wall));
+        if (wallMilliseconds)
+            wallMilliseconds->push_back(wall);
         kept = kept && scenario.body() == list && list->verticalScrollBar()->value() == scrolled;
+        shown = shown && scenario.sourcesShowAllCaptures();
     }
+    state.counters["change_shown"] = shown ? 1 : 0;
+    if (!shown)
+        state.SkipWithError("the view did not show the change");
     state.counters["scroll_kept"] = kept ? 1 : 0;
     state.counters["scroll"] = scrolled;
     if (!kept)
@@ -196,7 +236,7 @@ void runRounds(benchmark::State &state, const SidebarItem &section, std::vector<
 
 void BM_SourcesNewCapture(benchmark::State &state)
 {
-    runRounds(state, SidebarItem::smart(SmartSection::sources), sourcesMilliseconds);
+    runRounds(state, SidebarItem::smart(SmartSection::sources), sourcesMilliseconds, &sourcesWallMilliseconds);
 }
 BENCHMARK(BM_SourcesNewCapture)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -221,6 +261,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (!sourcesMilliseconds.empty())
         std::printf("sources_new_capture_50k_gui_ms: %.2f\n", median(sourcesMilliseconds));
+    if (!sourcesWallMilliseconds.empty())
+        std::printf("sources_new_capture_50k_wall_ms: %.2f\n", median(sourcesWallMilliseconds));
     if (!collectionsMilliseconds.empty())
         std::printf("collections_list_new_capture_gui_ms: %.2f\n", median(collectionsMilliseconds));
     Motion::setReduceMotionSource(nullptr);

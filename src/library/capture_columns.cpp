@@ -4,11 +4,13 @@
 #include "foundation/name_collator.h"
 #include "library/capture_search_fields.h"
 #include "library/capture_source_host.h"
+#include "library/new_captures.h"
 #include "model/capture_date.h"
 #include "model/normalized_host.h"
 #include "services/metadata_store.h"
 
 #include <QCollatorSortKey>
+#include <QtConcurrent>
 #include <algorithm>
 
 namespace glimora {
@@ -53,9 +55,12 @@ CaptureColumns::~CaptureColumns()
 }
 
 PreparedLibraryColumns PreparedLibraryColumns::build(const QList<Capture> &library,
-                                                     const MetadataFileContents::Entries &entries)
+                                                     const MetadataFileContents::Entries &entries,
+                                                     const QList<Capture> &replaced)
 {
     PreparedLibraryColumns prepared;
+    prepared.replaced = replaced;
+    prepared.newCaptureCount = countNewCaptures(replaced, library);
     prepared.index = CaptureIndex::of(library);
     prepared.entries = entries;
     prepared.metadata.extend(prepared.index.pointers, prepared.entries);
@@ -75,7 +80,22 @@ void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> 
 
 void CaptureColumns::prepare(std::optional<PreparedLibraryColumns> library)
 {
+    // Columns prepared for a list that no one read since are freed on a
+    // worker: an index of 50,000 captures takes milliseconds to free.
+    if (prepared_)
+        QtConcurrent::run([unused = std::exchange(prepared_, std::nullopt)] {});
     prepared_ = std::move(library);
+}
+
+std::optional<int> CaptureColumns::preparedNewCaptureCount(const QList<Capture> &library,
+                                                           const QList<Capture> &installed) const
+{
+    if (!prepared_ || !prepared_->index.describes(library))
+        return std::nullopt;
+    const QList<Capture> &replaced = prepared_->replaced;
+    if (replaced.size() != installed.size() || replaced.constData() != installed.constData())
+        return std::nullopt;
+    return prepared_->newCaptureCount;
 }
 
 bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)

@@ -28,13 +28,19 @@ class MetadataStore;
 
 // The columns of a library list built ahead, off the GUI thread: the list's
 // index and the metadata columns read from a copy of the records taken on
-// the GUI thread (`entries`), which the adoption brings up to date.
+// the GUI thread (`entries`), which the adoption brings up to date. Beside
+// them, how many captures of the list the one it is to replace (`replaced`,
+// installed when the work started) lacks, so that installing it spares the
+// GUI thread that count too.
 struct PreparedLibraryColumns {
     CaptureIndex index;
     MetadataColumns metadata;
     MetadataFileContents::Entries entries;
+    QList<Capture> replaced;
+    int newCaptureCount = 0;
 
-    static PreparedLibraryColumns build(const QList<Capture> &library, const MetadataFileContents::Entries &entries);
+    static PreparedLibraryColumns build(const QList<Capture> &library, const MetadataFileContents::Entries &entries,
+                                        const QList<Capture> &replaced);
 };
 
 // Per-capture values of the combined capture list (library captures, then
@@ -68,6 +74,10 @@ public:
     // update with that very list takes them instead of building them, and
     // patches only the metadata rows of records changed since.
     void prepare(std::optional<PreparedLibraryColumns> library);
+    // How many captures of `library` the list `installed` lacks, when the
+    // columns prepared for `library` were counted against that very list;
+    // else nothing.
+    std::optional<int> preparedNewCaptureCount(const QList<Capture> &library, const QList<Capture> &installed) const;
 
     // Counted up by every change of the metadata columns, so that a kept
     // result can tell whether the metadata it read still holds.

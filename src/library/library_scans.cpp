@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "library/capture_columns.h"
 #include "library/failure_description.h"
+#include "library/new_captures.h"
 #include "platform/freed_memory.h"
 #include "services/collection_store.h"
 #include "services/library_scanner.h"
@@ -59,15 +60,17 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     // on a worker thread from the result and the records as they stand now
     // (or once read), so installing it spares the GUI thread those passes;
     // the records changed in between are patched when the columns adopt them.
+    // The captures new to the list installed now are counted there too.
     // They are handed over beside the future, not as its result, so that
     // the GUI thread takes them without a copy while the future stays
     // intact for a later cancellation.
     auto handoff = std::make_shared<std::optional<PreparedLibraryColumns>>();
     QFuture<void> prepared = future.then(
-        QtFuture::Launch::Async, [handoff, entries = metadata_->entriesSnapshot()](QFuture<ScanResult> finished) {
+        QtFuture::Launch::Async,
+        [handoff, entries = metadata_->entriesSnapshot(), installed = captures_](QFuture<ScanResult> finished) {
             try {
                 const QList<Capture> captures = finished.result().captures;
-                *handoff = PreparedLibraryColumns::build(captures, entries.result());
+                *handoff = PreparedLibraryColumns::build(captures, entries.result(), installed);
             } catch (...) {
                 // the failure arrives with the scan's own future below
             }
@@ -165,15 +168,11 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     const bool capturesUnchanged = lastScanDate_ && !result.captures.isEmpty()
                                    && result.sharesCapturesWith(captures_);
     if (!capturesUnchanged) {
-        QSet<QString> knownIDs;
-        knownIDs.reserve(captures_.size());
-        for (const Capture &capture : std::as_const(captures_))
-            knownIDs.insert(capture.id);
-        int newCaptures = 0;
-        for (const Capture &capture : result.captures) {
-            if (!knownIDs.contains(capture.id))
-                ++newCaptures;
-        }
+        // Counted on the scan's worker unless the list changed since the
+        // scan started (a move or a rename installed another).
+        const std::optional<int> counted =
+            columns_ ? columns_->preparedNewCaptureCount(result.captures, captures_) : std::nullopt;
+        const int newCaptures = counted ? *counted : countNewCaptures(captures_, result.captures);
         if (newCaptures > 0 && lastScanDate_)
             track(AnalyticsEvent::capturesIndexed(CaptureSourceKind::library), newCaptures);
     }

@@ -9,6 +9,7 @@
 #include "foundation/name_collator.h"
 #include "library/capture_columns.h"
 #include "library/capture_source_host.h"
+#include "library/source_summaries.h"
 #include "library/time_group_boundaries.h"
 #include "model/capture_date.h"
 #include "model/capture_proportions.h"
@@ -26,20 +27,6 @@ constexpr double thirtyDays = 2'592'000;
 constexpr double ninetyDays = 7'776'000;
 constexpr double twoDays = 172'800;
 constexpr qint64 smallestLargeFile = 5'000'000;
-
-// Hosts first, then the Desktop, then the unknown origin.
-int keyRank(const SourceKey &key)
-{
-    switch (key.kind()) {
-    case SourceKey::Case::host:
-        return 0;
-    case SourceKey::Case::desktop:
-        return 1;
-    case SourceKey::Case::unknown:
-        break;
-    }
-    return 2;
-}
 
 // The captures of `captures` that pass `test`, in order; the list itself
 // when all do.
@@ -98,8 +85,8 @@ QList<LibraryViewModel::SourceGroup> LibraryViewModel::sourceGroups() const
     for (size_t group = 0; group < order.size(); ++group)
         order[group] = qsizetype(group);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int rankA = keyRank(keys[a]);
-        const int rankB = keyRank(keys[b]);
+        const int rankA = sourceKeyRank(keys[a]);
+        const int rankB = sourceKeyRank(keys[b]);
         if (rankA != rankB)
             return rankA < rankB;
         const size_t sizeA = members[size_t(a)].size();

@@ -4,6 +4,7 @@
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 #include "library/capture_columns.h"
+#include "library/source_summaries.h"
 #include "platform/desktop_request_failures.h"
 #include "statistics/analytics.h"
 #include "services/collection_store.h"
@@ -81,15 +82,7 @@ LibraryViewModel::Modal LibraryViewModel::Modal::settings()
 
 QString LibraryViewModel::SourceGroup::id() const
 {
-    switch (key.kind()) {
-    case SourceKey::Case::host:
-        return QStringLiteral("host:") + key.hostName();
-    case SourceKey::Case::desktop:
-        return QStringLiteral("desktop");
-    case SourceKey::Case::unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
+    return sourceKeyID(key);
 }
 
 // ---- Construction ----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "support/controlled_futures.h"
 #include "support/library_fixture.h"
 #include "support/pdf_fixture.h"
+#include "support/recorded_statistics.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -430,6 +431,41 @@ TEST(LibraryScans, RescansFollowMembersAndLeaveCollectionsTheyDoNotConcern)
     EXPECT_EQ(paths, (QStringList{after, returning}));
     EXPECT_EQ(model.presentMembers(grown), 2);
     EXPECT_TRUE(store.collectionWithID(untouched)->members.isSharedWith(shown.members));
+}
+
+// Each scan that lists captures the library did not have counts them once,
+// against the list installed when its result applies: a list that changed
+// while the scan ran (a capture moved out) is the one compared.
+TEST(LibraryScans, NewCapturesAreCountedAgainstTheListTheResultReplaces)
+{
+    LibraryFixture fixture;
+    test::allowStatistics(fixture.defaults());
+    ControlledScans scans;
+    OpenLibrary open(fixture, &scans);
+    Model &model = *open.model;
+    const auto indexed = [&] {
+        return test::recordedCount(model, AnalyticsEvent::capturesIndexed(CaptureSourceKind::library));
+    };
+    const auto scan = [&](const QStringList &names) {
+        fixture.clock().advance(1);
+        scans.succeed(scans.started() - 1, scans.resultWith(names, fixture.clock().now()));
+        return waitUntil([&] { return scanSettled(model) && model.lastScanDate() == fixture.clock().now(); });
+    };
+    ASSERT_TRUE(scan({"a.png", "b.png"}));
+    EXPECT_EQ(indexed(), 0) << "the first scan counts nothing";
+
+    model.rescanLibrary(ScanTrigger::change);
+    ASSERT_TRUE(scan({"a.png", "b.png", "c.png", "d.png"}));
+    EXPECT_EQ(indexed(), 2);
+
+    model.rescanLibrary(ScanTrigger::change);
+    ASSERT_TRUE(scan({"b.png", "c.png", "d.png"}));
+    EXPECT_EQ(indexed(), 2) << "a capture that went is not new";
+
+    model.rescanLibrary(ScanTrigger::change);
+    model.setCaptures(model.captures().mid(0, 1));
+    ASSERT_TRUE(scan({"b.png", "c.png", "d.png", "e.png"}));
+    EXPECT_EQ(indexed(), 5) << "three captures are new to the list the scan's result replaced";
 }
 
 // A file that is no capture, new in a project, moves the project's date and

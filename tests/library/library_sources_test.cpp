@@ -1,4 +1,5 @@
 #include "library/library_view_model.h"
+#include "library/source_summaries.h"
 #include "library/time_group_boundaries.h"
 #include "services/metadata_store.h"
 #include "support/capture_builder.h"
@@ -20,6 +21,30 @@ constexpr double day = 86'400;
 Date localTime(int year, int month, int dayOfMonth, int hour = 12, int minute = 0)
 {
     return Date::fromQDateTime(QDateTime(QDate(year, month, dayOfMonth), QTime(hour, minute)));
+}
+
+// The summaries the Sources screen shows tell the same as the groups: the
+// same sources in the same order, each with its count, bytes, newest
+// modification and newest captures.
+void expectSummariesMatchGroups(const Model &model, int newestCount)
+{
+    const QList<Model::SourceGroup> groups = model.sourceGroups();
+    const QList<SourceSummary> summaries = summarizeSources(sourceSnapshot(model, newestCount));
+    ASSERT_EQ(summaries.size(), groups.size());
+    for (qsizetype index = 0; index < groups.size(); ++index) {
+        const Model::SourceGroup &group = groups[index];
+        SCOPED_TRACE(group.id().toStdString());
+        SourceSummary expected;
+        expected.key = group.key;
+        expected.captureCount = int(group.captures.size());
+        for (const Capture &capture : group.captures) {
+            expected.totalBytes += capture.fileSize;
+            if (!expected.lastUpdated || capture.modifiedAt > *expected.lastUpdated)
+                expected.lastUpdated = capture.modifiedAt;
+        }
+        expected.newest = group.captures.mid(0, newestCount);
+        EXPECT_EQ(summaries[index], expected);
+    }
 }
 
 class Sources : public ::testing::Test {
@@ -71,7 +96,7 @@ TEST_F(Sources, GroupsComeHostsFirstThenDesktopThenUnknown)
 {
     QList<Capture> library;
     const auto add = [&](const QString &name, const QString &storedURL, double daysOld) {
-        Capture capture = make(name).created(now.addingSeconds(-daysOld * day));
+        Capture capture = make(name).created(now.addingSeconds(-daysOld * day)).size(100 * (library.size() + 1));
         library.append(capture);
         if (!storedURL.isEmpty())
             storeSourceURL(capture, storedURL);
@@ -105,11 +130,14 @@ TEST_F(Sources, GroupsComeHostsFirstThenDesktopThenUnknown)
     EXPECT_EQ(groups[4].key, SourceKey::desktop());
     EXPECT_EQ(groups[4].captures.size(), 5);
     EXPECT_EQ(namesOf(groups[5].captures), QStringList({"unknown.png"}));
+    for (const int newestCount : {0, 2, 10})
+        expectSummariesMatchGroups(*model, newestCount);
 
     // A changed source URL regroups at once.
     storeSourceURL(library[7], QStringLiteral("https://single.example/x"));
     EXPECT_EQ(model->sourceGroups()[2].id(), "host:single.example");
     EXPECT_EQ(model->sourceGroups().last().id(), "desktop");
+    expectSummariesMatchGroups(*model, 2);
 }
 
 TEST_F(Sources, CleanupBucketsUseStrictAgesAndTheLargeFileThreshold)

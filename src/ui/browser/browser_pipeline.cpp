@@ -1,6 +1,7 @@
 #include "ui/browser/browser_pipeline.h"
 
 #include "foundation/localization.h"
+#include "library/source_summaries.h"
 #include "model/container_appearance.h"
 #include "model/container_icon.h"
 #include "services/collection_store.h"
@@ -151,18 +152,8 @@ QString contentIdentity(const std::optional<SidebarItem> &selection)
         return QStringLiteral("collection:") + selection->collectionID().value_or(QUuid()).toString(QUuid::WithoutBraces).toUpper();
     case SidebarItem::Case::smart:
         return QStringLiteral("smart");
-    case SidebarItem::Case::source: {
-        const SourceKey key = selection->sourceKey().value_or(SourceKey::unknown());
-        switch (key.kind()) {
-        case SourceKey::Case::host:
-            return QStringLiteral("source:host:") + key.hostName();
-        case SourceKey::Case::desktop:
-            return QStringLiteral("source:desktop");
-        case SourceKey::Case::unknown:
-            break;
-        }
-        return QStringLiteral("source:unknown");
-    }
+    case SidebarItem::Case::source:
+        return QStringLiteral("source:") + sourceKeyID(selection->sourceKey().value_or(SourceKey::unknown()));
     }
     return QStringLiteral("none");
 }

@@ -28,13 +28,9 @@ SourcesOverviewView::SourcesOverviewView(LibraryViewModel &library, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const auto groupsChanged = [this] {
-        groupsStale_ = true;
-        apply(false);
-    };
-    connect(&library_, &LibraryViewModel::capturesChanged, this, groupsChanged);
-    connect(&library_, &LibraryViewModel::desktopCapturesChanged, this, groupsChanged);
-    connect(&library_.metadata(), &MetadataStore::entriesChanged, this, groupsChanged);
+    connect(&library_, &LibraryViewModel::capturesChanged, this, &SourcesOverviewView::requestGroups);
+    connect(&library_, &LibraryViewModel::desktopCapturesChanged, this, &SourcesOverviewView::requestGroups);
+    connect(&library_.metadata(), &MetadataStore::entriesChanged, this, &SourcesOverviewView::requestGroups);
     connect(&Localization::shared(), &Localization::bundleChanged, this, [this] {
         groupsStale_ = true;
         apply(true);
@@ -42,13 +38,12 @@ SourcesOverviewView::SourcesOverviewView(LibraryViewModel &library, QWidget *par
     connect(&library_, &LibraryViewModel::sidebarSelectionChanged, this, [this] { apply(true); });
 }
 
-SourcesOverviewView::Group SourcesOverviewView::describe(const LibraryViewModel &library,
-                                                         const LibraryViewModel::SourceGroup &source)
+SourcesOverviewView::Group SourcesOverviewView::describe(const LibraryViewModel &library, const SourceSummary &source)
 {
     Group group;
     group.key = source.key;
     group.name = library.sourceDisplayName(source.key);
-    group.cardKey = QStringLiteral("source:") + source.id();
+    group.cardKey = QStringLiteral("source:") + sourceKeyID(source.key);
     switch (source.key.kind()) {
     case SourceKey::Case::host:
         group.icon = PhosphorIcon::globe;
@@ -63,13 +58,10 @@ SourcesOverviewView::Group SourcesOverviewView::describe(const LibraryViewModel 
         group.color = ContainerColor::grey;
         break;
     }
-    group.summary.captureCount = int(source.captures.size());
-    for (const Capture &capture : source.captures) {
-        group.summary.totalBytes += capture.fileSize;
-        if (!group.summary.lastUpdated || capture.modifiedAt > *group.summary.lastUpdated)
-            group.summary.lastUpdated = capture.modifiedAt;
-    }
-    group.previews = source.captures.mid(0, ContainerCard::previewLimit);
+    group.summary.captureCount = source.captureCount;
+    group.summary.totalBytes = source.totalBytes;
+    group.summary.lastUpdated = source.lastUpdated;
+    group.previews = source.newest;
     return group;
 }
 
@@ -105,10 +97,50 @@ void SourcesOverviewView::setInputs(const QString &search, LibraryViewMode viewM
 
 void SourcesOverviewView::reloadGroups()
 {
-    groups_.clear();
-    for (const LibraryViewModel::SourceGroup &source : library_.sourceGroups())
-        groups_.append(describe(library_, source));
+    // Whatever is on its way is older than this.
+    pending_.cancel();
+    ++requests_;
+    isUpdating_ = false;
+    summaries_.clear();
+    adopt(summarizeSources(sourceSnapshot(library_, ContainerCard::previewLimit)));
     groupsStale_ = false;
+}
+
+void SourcesOverviewView::requestGroups()
+{
+    // Groups never read are read when they are first shown.
+    if (groupsStale_)
+        return;
+    pending_.cancel();
+    const quint64 request = ++requests_;
+    isUpdating_ = true;
+    pending_ = summarize_(sourceSnapshot(library_, ContainerCard::previewLimit));
+    // The view may be gone when the result is in: the continuation then
+    // never runs, and the worker only ever reads its own snapshot.
+    pending_.then(this, [this, request](const QFuture<QList<SourceSummary>> &done) {
+        if (request != requests_)
+            return;
+        isUpdating_ = false;
+        if (done.isCanceled() || done.resultCount() == 0)
+            return;
+        // New figures redraw the cards in view even where the same groups
+        // stay at the same places.
+        if (adopt(done.result()))
+            apply(true);
+        Q_EMIT groupsUpdated();
+    });
+}
+
+bool SourcesOverviewView::adopt(QList<SourceSummary> summaries)
+{
+    if (summaries == summaries_ && !groupsStale_)
+        return false;
+    summaries_ = std::move(summaries);
+    groups_.clear();
+    groups_.reserve(summaries_.size());
+    for (const SourceSummary &source : std::as_const(summaries_))
+        groups_.append(describe(library_, source));
+    return true;
 }
 
 void SourcesOverviewView::apply(bool force)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/library_view_model.h"
+#include "library/source_summaries.h"
 #include "model/container_color.h"
 #include "model/library_view_mode.h"
 #include "model/phosphor_icon.h"
@@ -8,10 +9,12 @@
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/kit/container_overview.h"
 
+#include <QFuture>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace glimora {
@@ -23,8 +26,12 @@ namespace glimora {
 // narrows the groups by their shown name, so the Desktop group is found by
 // "Desktop Screenshots" in the interface language and never by its key.
 //
-// The groups are read from the model once per change of the captures, their
-// metadata or the language; typing only filters what is already there.
+// The groups are read from the model when the view first shows and on a
+// change of the language; a change of the captures or their metadata has
+// them worked out again on a worker thread from a snapshot, and the cards
+// and rows follow by diff once the result is in (the scroll position,
+// focus and hover stay). A result older than the latest request is dropped.
+// Typing only filters what is already there.
 class SourcesOverviewView : public QWidget {
     Q_OBJECT
 public:
@@ -46,8 +53,8 @@ public:
     // reduce motion). Rebuilds only what changed.
     void setInputs(const QString &search, LibraryViewMode viewMode, const std::optional<QString> &transition);
 
-    // A group's look, derived from its key.
-    static Group describe(const LibraryViewModel &library, const LibraryViewModel::SourceGroup &group);
+    // A group's look, derived from its key, and its figures.
+    static Group describe(const LibraryViewModel &library, const SourceSummary &source);
     // The indexes of `groups` whose name contains the trimmed query
     // (ignoring case), in order; all of them for an empty query.
     static QList<int> matching(const QList<Group> &groups, const QString &search);
@@ -60,9 +67,23 @@ public:
     ContentUnavailableView *emptyState() const { return empty_; }
     // Opens a source's capture list, as a click on its card does.
     void open(const SourceKey &key);
+    // True while groups worked out after a change are still to come.
+    bool isUpdating() const { return isUpdating_; }
+    // Where the groups are worked out after a change: a worker thread, or
+    // what a test puts in its place to decide when they arrive.
+    using Summarizer = std::function<QFuture<QList<SourceSummary>>(const SourceSnapshot &snapshot)>;
+    void setSummarizer(Summarizer summarize) { summarize_ = std::move(summarize); }
+
+Q_SIGNALS:
+    // The groups worked out after a change are shown.
+    void groupsUpdated();
 
 private:
     void reloadGroups();
+    // Has the groups worked out again off the GUI thread after a change.
+    void requestGroups();
+    // Takes the groups of `summaries`; false when they are the ones shown.
+    bool adopt(QList<SourceSummary> summaries);
     void apply(bool force);
     bool isDimmed(const SourceKey &key) const;
     QWidget *makeCard(int index);
@@ -72,7 +93,15 @@ private:
 
     LibraryViewModel &library_;
     QList<Group> groups_;
+    QList<SourceSummary> summaries_;
+    // Not read yet, or read for another language: the next apply() reads
+    // them here and now.
     bool groupsStale_ = true;
+    Summarizer summarize_ = summarizeSourcesInBackground;
+    QFuture<QList<SourceSummary>> pending_;
+    // Counts requests, so that only the latest one's result applies.
+    quint64 requests_ = 0;
+    bool isUpdating_ = false;
     QList<int> visible_;
     QString search_;
     LibraryViewMode viewMode_ = LibraryViewMode::grid;

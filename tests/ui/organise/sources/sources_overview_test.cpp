@@ -4,7 +4,9 @@
 #include "ui/organise/sources/sources_overview_view.h"
 
 #include "library/library_view_model.h"
+#include "services/metadata_store.h"
 #include "support/capture_builder.h"
+#include "support/controlled_futures.h"
 #include "support/library_fixture.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/kit/container_card.h"
@@ -16,7 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMap>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -24,6 +28,8 @@ namespace {
 
 using test::CaptureBuilder;
 using test::LibraryFixture;
+using test::waitUntil;
+using Summaries = test::ControlledFutures<QList<SourceSummary>, SourceSnapshot>;
 
 QString titleOf(QWidget *widget)
 {
@@ -59,6 +65,19 @@ protected:
         for (const SourcesOverviewView::Group &group : view.visibleGroups())
             names.append(group.name);
         return names;
+    }
+    // The groups worked out after a change are in.
+    bool updated() const
+    {
+        return waitUntil([&] { return !view.isUpdating(); });
+    }
+    // Each shown group's name with its capture count.
+    QMap<QString, int> shownCounts() const
+    {
+        QMap<QString, int> counts;
+        for (const SourcesOverviewView::Group &group : view.visibleGroups())
+            counts.insert(group.name, group.summary.captureCount);
+        return counts;
     }
 
     test::ScopedReduceMotion reduceMotion{true};
@@ -129,10 +148,12 @@ TEST_F(SourcesTest, GroupsLookAndSummariseByTheirKind)
     // Captures with no recorded origin make one card, "Unknown source".
     model->setDesktopCaptures({});
     model->setCaptures({CaptureBuilder(fixture.libraryPath(), "c.png").size(50)});
+    ASSERT_TRUE(updated());
     ASSERT_EQ(view.groups().size(), 1);
     EXPECT_EQ(view.groups().first().name, QStringLiteral("Unknown source"));
 
     model->setCaptures({});
+    ASSERT_TRUE(updated());
     EXPECT_EQ(view.screen(), SourcesOverviewView::Screen::noSources);
     ASSERT_NE(view.emptyState(), nullptr);
     EXPECT_EQ(view.emptyState()->title(), QStringLiteral("No sources yet"));
@@ -207,16 +228,24 @@ TEST_F(SourcesTest, ANewCaptureKeepsTheUsersPlace)
         ASSERT_GE(shownBefore.size(), 3);
         // A second capture from a source in view: it moves to the top of the
         // list (more captures first) and takes its card along.
+        // A capture from a website never seen before arrives with it: its
+        // card is added, first among the sources of one capture.
         const QString busy = titleOf(body->builtCards().at(1));
         captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("new-%1.png").arg(rawValue(mode)))
                             .embeddedHost(busy)
                             .size(100));
+        captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("first-%1.png").arg(rawValue(mode)))
+                            .embeddedHost(QStringLiteral("aaa.new.example"))
+                            .size(100));
         model->setCaptures(captures);
+        ASSERT_TRUE(updated());
         QApplication::processEvents();
 
         EXPECT_EQ(view.overview()->body(), body) << "the list was built again";
         EXPECT_EQ(body->verticalScrollBar()->value(), scrolled);
+        ASSERT_EQ(view.visibleGroups().size(), 301);
         EXPECT_EQ(view.visibleGroups().first().name, busy);
+        EXPECT_EQ(view.visibleGroups().at(1).name, QStringLiteral("aaa.new.example"));
         int kept = 0;
         for (QWidget *widget : body->builtCards()) {
             if (shownBefore.value(titleOf(widget)) == widget)
@@ -228,9 +257,103 @@ TEST_F(SourcesTest, ANewCaptureKeepsTheUsersPlace)
         ASSERT_FALSE(body->builtCards().isEmpty());
         EXPECT_EQ(titleOf(body->builtCards().first()), busy);
         EXPECT_TRUE(summaryOf(body->builtCards().first()).startsWith(QStringLiteral("2 captures")));
-        captures.removeLast();
+        EXPECT_EQ(titleOf(body->builtCards().at(1)), QStringLiteral("aaa.new.example"));
+        captures.resize(captures.size() - 2);
         model->setCaptures(captures);
+        ASSERT_TRUE(updated());
     }
+}
+
+// Captures arrive, go and change source while the screen shows: each card
+// counts what its source holds once the groups worked out are in.
+TEST_F(SourcesTest, CountsFollowCapturesThatArriveGoOrChangeSource)
+{
+    addLibrary();
+    view.setInputs({}, LibraryViewMode::list, std::nullopt);
+    using Counts = QMap<QString, int>;
+    EXPECT_EQ(shownCounts(),
+              Counts({{"docs.example.com", 1}, {"news.site", 1}, {"Unknown source", 1}, {"Desktop Screenshots", 1}}));
+
+    QList<Capture> library = model->captures();
+    library.append(CaptureBuilder(fixture.libraryPath(), "d.png").embeddedHost("news.site"));
+    model->setCaptures(library);
+    ASSERT_TRUE(updated());
+    EXPECT_EQ(shownCounts(),
+              Counts({{"docs.example.com", 1}, {"news.site", 2}, {"Unknown source", 1}, {"Desktop Screenshots", 1}}));
+    EXPECT_EQ(view.visibleGroups().first().name, QStringLiteral("news.site"));
+
+    library.removeFirst();
+    model->setCaptures(library);
+    ASSERT_TRUE(updated());
+    EXPECT_EQ(shownCounts(), Counts({{"news.site", 2}, {"Unknown source", 1}, {"Desktop Screenshots", 1}}));
+
+    // The user records where the unknown capture came from.
+    const Capture unknown = library.at(1);
+    ASSERT_EQ(unknown.filename, QStringLiteral("c.png"));
+    model->metadata().setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://www.news.site/a"), unknown.id);
+    ASSERT_TRUE(updated());
+    EXPECT_EQ(shownCounts(), Counts({{"news.site", 3}, {"Desktop Screenshots", 1}}));
+
+    model->setDesktopCaptures({});
+    ASSERT_TRUE(updated());
+    EXPECT_EQ(shownCounts(), Counts({{"news.site", 3}}));
+}
+
+// Groups worked out from an older snapshot are dropped once a newer
+// snapshot was asked for: whether they were already on their way to the
+// view or still waiting for the worker (which then skips them). A view
+// closed while its groups are worked out is left alone when they arrive.
+TEST(SourcesUpdates, OnlyTheLatestGroupsApplyAndAClosedViewIsLeftAlone)
+{
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    Summaries summaries;
+    auto model = fixture.makeModel();
+    QList<Capture> captures{CaptureBuilder(fixture.libraryPath(), "a.png").embeddedHost("one.example")};
+    model->setCaptures(captures);
+    auto view = std::make_unique<SourcesOverviewView>(*model);
+    view->setSummarizer(summaries.function());
+    view->setInputs({}, LibraryViewMode::list, std::nullopt);
+    ASSERT_EQ(view->groups().size(), 1);
+    EXPECT_EQ(summaries.started(), 0) << "the first groups are read as the view shows";
+
+    const auto arrive = [&](const QString &name, const QString &host) {
+        captures.append(CaptureBuilder(fixture.libraryPath(), name).embeddedHost(host));
+        model->setCaptures(captures);
+    };
+    // The worker's result, handed to the view's thread but not yet seen there.
+    const auto end = [&](qsizetype request) { summaries.succeed(request, summarizeSources(summaries.argument(request))); };
+    QSignalSpy updates(view.get(), &SourcesOverviewView::groupsUpdated);
+
+    // The first result is on its way when a newer capture arrives.
+    arrive("b.png", "two.example");
+    end(0);
+    arrive("c.png", "three.example");
+    QApplication::processEvents();
+    EXPECT_EQ(view->groups().size(), 1) << "an older snapshot's groups were shown";
+    EXPECT_TRUE(view->isUpdating());
+    end(1);
+    QApplication::processEvents();
+    EXPECT_EQ(view->groups().size(), 3);
+    EXPECT_FALSE(view->isUpdating());
+    EXPECT_EQ(updates.count(), 1);
+
+    // Two changes before the worker ends: the older request is skipped.
+    arrive("d.png", "four.example");
+    arrive("e.png", "five.example");
+    ASSERT_EQ(summaries.started(), 4);
+    EXPECT_TRUE(summaries.isCancelled(2));
+    end(3);
+    end(2);
+    QApplication::processEvents();
+    EXPECT_EQ(view->groups().size(), 5);
+    EXPECT_EQ(updates.count(), 2);
+
+    // Closed while its groups are worked out.
+    arrive("f.png", "six.example");
+    view.reset();
+    end(4);
+    QApplication::processEvents();
 }
 
 } // namespace
