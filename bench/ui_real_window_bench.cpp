@@ -375,9 +375,39 @@ int main(int argc, char **argv)
         session->key(Qt::Key_F, Qt::ControlModifier);
         settle();
         LibrarySearchField *field = session->browser()->topBar()->searchField();
+        QString typedText;
         for (const QChar letter : QStringLiteral("shop7")) {
-            const Measured typed = measure([&] { QTest::keyClicks(field->textField(), QString(letter)); },
-                                           [&] { return session->model->searchText().endsWith(letter); });
+            // Shown: the browser lists what the search finds, in the grid
+            // or as "No results" (worked out here first, outside the
+            // measurement).
+            typedText += letter;
+            QStringList expected;
+            const QList<Capture> found = session->model->visibleCaptures(SidebarItem::allCaptures(), typedText);
+            for (const Capture &capture : found)
+                expected.append(capture.id);
+            std::sort(expected.begin(), expected.end());
+            // Each list the browser takes is compared once.
+            std::optional<QList<Capture>> checked;
+            bool checkedShowsExpected = false;
+            const auto showsExpected = [&] {
+                if (session->model->searchText() != typedText)
+                    return false;
+                const QList<Capture> &shown = session->browser()->lists().shown;
+                if (checked && shown.isSharedWith(*checked) && shown.size() == checked->size())
+                    return checkedShowsExpected;
+                checked = shown;
+                checkedShowsExpected = false;
+                if (shown.size() != expected.size())
+                    return false;
+                QStringList ids;
+                ids.reserve(shown.size());
+                for (const Capture &capture : shown)
+                    ids.append(capture.id);
+                std::sort(ids.begin(), ids.end());
+                checkedShowsExpected = ids == expected;
+                return checkedShowsExpected;
+            };
+            const Measured typed = measure([&] { QTest::keyClicks(field->textField(), QString(letter)); }, showsExpected);
             std::printf("  key '%c': busy %.1f ms, longest %.1f ms\n", letter.toLatin1(), typed.busyMs, typed.longestMs);
             searchLongest = std::max(searchLongest, typed.longestMs);
         }

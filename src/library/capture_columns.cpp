@@ -111,6 +111,7 @@ bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
     dates_ = std::move(index.dates);
     indexOfID_ = std::move(index.indexOfID);
     indexOfIDStorage_ = std::move(index.indexOfIDStorage);
+    lastIndexOfRepeatedID_ = std::move(index.lastIndexOfRepeatedID);
     hasRepeatedIDs_ = index.hasRepeatedIDs;
 
     nameRanks_.clear();
@@ -225,6 +226,15 @@ qsizetype CaptureColumns::indexOfID(const QString &id) const
     return indexOfID_.value(id, -1);
 }
 
+qsizetype CaptureColumns::lastIndexOfID(const QString &id) const
+{
+    if (hasRepeatedIDs_) {
+        if (const auto last = lastIndexOfRepeatedID_.constFind(id); last != lastIndexOfRepeatedID_.cend())
+            return *last;
+    }
+    return indexOfID(id);
+}
+
 // ---- Search ----------------------------------------------------------------
 
 bool CaptureColumns::canSearchFor(QStringView foldedNeedle)
@@ -275,26 +285,38 @@ void CaptureColumns::SearchTexts::mark(QStringView foldedNeedle, std::vector<cha
     }
 }
 
+CaptureColumns::SearchTexts CaptureColumns::fileSearchTextsOf(const std::vector<const Capture *> &captures)
+{
+    SearchTexts built;
+    built.texts.reserve(qsizetype(captures.size()) * 64);
+    built.offsets.reserve(captures.size() + 1);
+    for (const Capture *capture : captures)
+        built.append(fileSearchFields(*capture));
+    built.finish();
+    return built;
+}
+
+CaptureColumns::SearchTexts CaptureColumns::metadataSearchTextsOf(const std::vector<const Capture *> &captures,
+                                                                 const MetadataFileContents::Entries &entries)
+{
+    // Most captures have no stored source URL or tag: theirs are empty.
+    SearchTexts built;
+    built.offsets.reserve(captures.size() + 1);
+    for (const Capture *capture : captures) {
+        const auto found = entries.constFind(capture->id);
+        const bool hasTexts = found != entries.cend() && (!found->sourceURL.isEmpty() || !found->tags.isEmpty());
+        built.append(hasTexts ? metadataSearchFields(*found) : QStringList());
+    }
+    built.finish();
+    return built;
+}
+
 void CaptureColumns::buildSearchTexts()
 {
-    if (!fileSearchTexts_.isBuilt) {
-        fileSearchTexts_.texts.reserve(qsizetype(captures_.size()) * 64);
-        fileSearchTexts_.offsets.reserve(captures_.size() + 1);
-        for (const Capture *capture : captures_)
-            fileSearchTexts_.append(fileSearchFields(*capture));
-        fileSearchTexts_.finish();
-    }
-    if (!metadataSearchTexts_.isBuilt) {
-        // Most captures have no stored source URL or tag: theirs are empty.
-        const MetadataStore::Entries &entries = metadata_.entries();
-        metadataSearchTexts_.offsets.reserve(captures_.size() + 1);
-        for (const Capture *capture : captures_) {
-            const auto found = entries.constFind(capture->id);
-            const bool hasTexts = found != entries.cend() && (!found->sourceURL.isEmpty() || !found->tags.isEmpty());
-            metadataSearchTexts_.append(hasTexts ? metadataSearchFields(*found) : QStringList());
-        }
-        metadataSearchTexts_.finish();
-    }
+    if (!fileSearchTexts_.isBuilt)
+        fileSearchTexts_ = fileSearchTextsOf(captures_);
+    if (!metadataSearchTexts_.isBuilt)
+        metadataSearchTexts_ = metadataSearchTextsOf(captures_, metadata_.entries());
 }
 
 bool CaptureColumns::matchesSearch(qsizetype index, QStringView foldedNeedle)

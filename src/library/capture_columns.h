@@ -109,6 +109,8 @@ public:
     // at that position.
     qsizetype indexOf(const Capture &capture) const;
     qsizetype indexOfID(const QString &id) const;
+    // The position of the last capture with the id, else -1.
+    qsizetype lastIndexOfID(const QString &id) const;
 
     // Seconds since the reference date.
     double date(qsizetype index) const { return dates_[size_t(index)]; }
@@ -128,6 +130,26 @@ public:
     // The same test for every capture in one pass: matched[i] becomes 1 for
     // each capture i that matches.
     void markSearchMatches(QStringView foldedNeedle, std::vector<char> &matched);
+
+    // Folded search texts of every capture, each text ended by the
+    // separator, and where each capture's texts begin (plus the end).
+    struct SearchTexts {
+        bool isBuilt = false;
+        QString texts;
+        std::vector<qsizetype> offsets;
+
+        void clear();
+        void append(const QStringList &fields);
+        void finish();
+        bool matches(qsizetype index, QStringView foldedNeedle) const;
+        // Sets matched[i] to 1 for each capture i whose texts match.
+        void mark(QStringView foldedNeedle, std::vector<char> &matched) const;
+    };
+    // The search texts of these captures, built on any thread: the file's,
+    // and the stored source URL's and tags' from the records.
+    static SearchTexts fileSearchTextsOf(const std::vector<const Capture *> &captures);
+    static SearchTexts metadataSearchTextsOf(const std::vector<const Capture *> &captures,
+                                             const MetadataFileContents::Entries &entries);
 
     // The file-manager collator of the interface language.
     const QCollator &nameCollator();
@@ -153,20 +175,6 @@ private:
     // Applies the records that differ from `builtEntries_`; false when a
     // full rebuild is the cheaper or the only correct way.
     bool patchMetadataColumns();
-    // Folded search texts of every capture, each text ended by the
-    // separator, and where each capture's texts begin (plus the end).
-    struct SearchTexts {
-        bool isBuilt = false;
-        QString texts;
-        std::vector<qsizetype> offsets;
-
-        void clear();
-        void append(const QStringList &fields);
-        void finish();
-        bool matches(qsizetype index, QStringView foldedNeedle) const;
-        // Sets matched[i] to 1 for each capture i whose texts match.
-        void mark(QStringView foldedNeedle, std::vector<char> &matched) const;
-    };
     void buildSearchTexts();
     void buildFileHosts();
     void buildSourceKeys();
@@ -188,6 +196,7 @@ private:
     // The same positions keyed by the id's character storage: captures handed
     // back from the lists share it, which spares hashing the path.
     QHash<const QChar *, qsizetype> indexOfIDStorage_;
+    QHash<QString, qsizetype> lastIndexOfRepeatedID_;
     std::vector<double> dates_;
 
     bool metadataStale_ = true;

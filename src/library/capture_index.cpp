@@ -24,10 +24,12 @@ void CaptureIndex::append(const Capture &capture)
     const qsizetype index = qsizetype(pointers.size());
     pointers.push_back(&capture);
     dates.push_back(captureDate(capture).secondsSinceReferenceDate());
-    if (!indexOfID.contains(capture.id))
+    if (!indexOfID.contains(capture.id)) {
         indexOfID.insert(capture.id, index);
-    else
+    } else {
         hasRepeatedIDs = true;
+        lastIndexOfRepeatedID.insert(capture.id, index);
+    }
     if (!indexOfIDStorage.contains(capture.id.constData()))
         indexOfIDStorage.insert(capture.id.constData(), index);
 }

@@ -26,6 +26,8 @@ struct CaptureIndex {
     // The same positions keyed by the id's character storage.
     QHash<const QChar *, qsizetype> indexOfIDStorage;
     bool hasRepeatedIDs = false;
+    // The last position of each id that occurs more than once.
+    QHash<QString, qsizetype> lastIndexOfRepeatedID;
 
     static CaptureIndex of(const QList<Capture> &captures);
 

@@ -5,6 +5,7 @@
 
 #include "library/library_view_model.h"
 
+#include "library/capture_columns.h"
 #include "services/collection_store.h"
 #include "statistics/analytics.h"
 
@@ -139,18 +140,36 @@ bool LibraryViewModel::addCapturesToCollection(const QStringList &captureIDs, co
 
 QList<Capture> LibraryViewModel::capturesInCollection(const CaptureCollection &collection) const
 {
-    // A Desktop screenshot listed under a library path too wins: it comes later.
-    QHash<QString, Capture> byID;
-    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list)
-            byID.insert(capture.id, capture);
-    }
     QList<Capture> members;
-    for (const CaptureCollection::Member &member : collection.members) {
-        if (const auto found = byID.constFind(member.path); found != byID.cend())
-            members.append(*found);
-    }
+    visitCapturesInCollection(collection, [&members](const Capture &capture) {
+        members.append(capture);
+        return true;
+    });
     return members;
+}
+
+void LibraryViewModel::visitCapturesInCollection(const CaptureCollection &collection,
+                                                 const std::function<bool(const Capture &)> &visit) const
+{
+    // A Desktop screenshot listed under a library path too wins: it comes later.
+    const CaptureColumns &all = columns();
+    for (const CaptureCollection::Member &member : collection.members) {
+        const qsizetype index = all.lastIndexOfID(member.path);
+        if (index >= 0 && !visit(all.capture(index)))
+            return;
+    }
+}
+
+void LibraryViewModel::reconcileCollectionMembers()
+{
+    // The columns index the lists by id (the first capture with an id
+    // answers for it) off the GUI thread after a scan; looking the members
+    // up there spares hashing every capture's path again.
+    const CaptureColumns &all = columns();
+    collectionStore_->reconcileMembers(captures_, desktopCaptures_, [&all](const QString &id) -> const Capture * {
+        const qsizetype index = all.indexOfID(id);
+        return index >= 0 ? &all.capture(index) : nullptr;
+    });
 }
 
 } // namespace glimora

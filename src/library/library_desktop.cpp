@@ -190,7 +190,7 @@ void LibraryViewModel::finishDesktopSync(const DesktopSyncRun &run, const Deskto
     setDesktopCaptures(result.screenshots);
     setDesktopLastScanDate(result.scannedAt);
 
-    collectionStore_->reconcileMembers(captures_, desktopCaptures_);
+    reconcileCollectionMembers();
     pruneSelection();
     applyRules();
     refreshDuplicatesIfNeeded();

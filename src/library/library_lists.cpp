@@ -11,6 +11,7 @@
 
 #include "foundation/localization.h"
 #include "library/capture_columns.h"
+#include "library/capture_list_order.h"
 #include "library/capture_search_fields.h"
 #include "model/capture_date.h"
 #include "services/collection_store.h"
@@ -22,76 +23,21 @@
 
 namespace glimora {
 
+using CaptureListOrder::filterReadsKind;
+using CaptureListOrder::matchesFilter;
+using CaptureListOrder::capturesAtPositions;
+using CaptureListOrder::sortPositionsByKey;
+
 namespace {
 
 // What counts as recent: strictly later than this long before now.
 constexpr double recentSeconds = 604'800;
-
-bool matchesFilter(const Capture &capture, CaptureFilter filter, const std::optional<CaptureKind> &storedKind)
-{
-    const auto kindIs = [&](CaptureKind kind) {
-        const std::optional<CaptureKind> effective = storedKind ? storedKind : capture.inferredKind;
-        return effective == kind;
-    };
-    switch (filter) {
-    case CaptureFilter::all:
-        return true;
-    case CaptureFilter::desktop:
-        return kindIs(CaptureKind::desktop);
-    case CaptureFilter::mobile:
-        return kindIs(CaptureKind::mobile);
-    case CaptureFilter::selectedArea:
-        return kindIs(CaptureKind::selectedArea);
-    case CaptureFilter::png:
-        return capture.format == CaptureFormat::png;
-    case CaptureFilter::jpg:
-        return capture.format == CaptureFormat::jpeg;
-    case CaptureFilter::pdf:
-        return capture.format == CaptureFormat::pdf;
-    }
-    return false;
-}
-
-bool filterReadsKind(CaptureFilter filter)
-{
-    return filter == CaptureFilter::desktop || filter == CaptureFilter::mobile || filter == CaptureFilter::selectedArea;
-}
-
-// Stable-sorts positions by one key per position; `before` is the order.
-template <typename Key, typename Before>
-void sortPositionsByKey(std::vector<qsizetype> &positions, const std::vector<Key> &keys, Before before)
-{
-    std::vector<std::pair<Key, qsizetype>> keyed;
-    keyed.reserve(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i)
-        keyed.emplace_back(keys[i], positions[i]);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&](const auto &a, const auto &b) { return before(a.first, b.first); });
-    for (size_t i = 0; i < keyed.size(); ++i)
-        positions[i] = keyed[i].second;
-}
 
 // Whether an item's list follows only the capture lists and the metadata
 // (Recents moves with the clock, a collection with the collection store).
 bool listIsKeptFor(const std::optional<SidebarItem> &item)
 {
     return !item || (item->kind() != SidebarItem::Case::recents && item->kind() != SidebarItem::Case::collection);
-}
-
-QList<Capture> capturesAtPositions(const QList<Capture> &captures, const std::vector<qsizetype> &positions)
-{
-    if (positions.size() == size_t(captures.size())) {
-        bool unchanged = true;
-        for (size_t i = 0; i < positions.size() && unchanged; ++i)
-            unchanged = positions[i] == qsizetype(i);
-        if (unchanged)
-            return captures;
-    }
-    QList<Capture> result;
-    result.reserve(qsizetype(positions.size()));
-    for (qsizetype position : positions)
-        result.append(captures[position]);
-    return result;
 }
 
 } // namespace
@@ -307,28 +253,9 @@ QList<Capture> LibraryViewModel::listFilteredAndSorted(CaptureFilter filter, Cap
             positions.push_back(position);
     }
 
-    switch (sort) {
-    case CaptureSort::newest:
-    case CaptureSort::oldest: {
-        std::vector<double> dates;
-        dates.reserve(positions.size());
-        for (qsizetype position : positions)
-            dates.push_back(captureDate(captures[position]).secondsSinceReferenceDate());
-        if (sort == CaptureSort::newest)
-            sortPositionsByKey(positions, dates, [](double a, double b) { return a > b; });
-        else
-            sortPositionsByKey(positions, dates, [](double a, double b) { return a < b; });
-        break;
-    }
-    case CaptureSort::size: {
-        std::vector<qint64> sizes;
-        sizes.reserve(positions.size());
-        for (qsizetype position : positions)
-            sizes.push_back(captures[position].fileSize);
-        sortPositionsByKey(positions, sizes, [](qint64 a, qint64 b) { return a > b; });
-        break;
-    }
-    case CaptureSort::lastViewed: {
+    if (CaptureListOrder::sortPositionsByCapture(positions, captures, sort))
+        return capturesAtPositions(captures, positions);
+    if (sort == CaptureSort::lastViewed) {
         const double never = Date::distantPast().secondsSinceReferenceDate();
         std::vector<double> viewed;
         viewed.reserve(positions.size());
@@ -343,40 +270,25 @@ QList<Capture> LibraryViewModel::listFilteredAndSorted(CaptureFilter filter, Cap
             }
         }
         sortPositionsByKey(positions, viewed, [](double a, double b) { return a > b; });
-        break;
+        return capturesAtPositions(captures, positions);
     }
-    case CaptureSort::name: {
-        // Captures from the model's lists sort by their prepared rank; a
-        // capture from elsewhere (a copy renamed since the scan, say) makes
-        // the whole sort compare collation keys.
-        const std::vector<int> &ranks = all.nameRanks();
-        std::vector<int> rankOf;
-        rankOf.reserve(positions.size());
-        for (qsizetype position : positions) {
-            const Capture &capture = captures[position];
-            const qsizetype index = all.indexOf(capture);
-            if (index < 0 || all.capture(index).filename != capture.filename)
-                break;
-            rankOf.push_back(ranks[size_t(index)]);
-        }
-        if (rankOf.size() == positions.size()) {
-            sortPositionsByKey(positions, rankOf, [](int a, int b) { return a < b; });
+    // By name: captures from the model's lists sort by their prepared rank;
+    // a capture from elsewhere (a copy renamed since the scan, say) makes the
+    // whole sort compare collation keys.
+    const std::vector<int> &ranks = all.nameRanks();
+    std::vector<int> rankOf;
+    rankOf.reserve(positions.size());
+    for (qsizetype position : positions) {
+        const Capture &capture = captures[position];
+        const qsizetype index = all.indexOf(capture);
+        if (index < 0 || all.capture(index).filename != capture.filename)
             break;
-        }
-        const QCollator &collator = all.nameCollator();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(positions.size());
-        for (qsizetype position : positions)
-            keys.push_back(collator.sortKey(captures[position].filename));
-        std::vector<const QCollatorSortKey *> keyOf;
-        keyOf.reserve(keys.size());
-        for (const QCollatorSortKey &key : keys)
-            keyOf.push_back(&key);
-        sortPositionsByKey(positions, keyOf,
-                           [](const QCollatorSortKey *a, const QCollatorSortKey *b) { return a->compare(*b) < 0; });
-        break;
+        rankOf.push_back(ranks[size_t(index)]);
     }
-    }
+    if (rankOf.size() == positions.size())
+        sortPositionsByKey(positions, rankOf, [](int a, int b) { return a < b; });
+    else
+        CaptureListOrder::sortPositionsByCollation(positions, captures, all.nameCollator());
     return capturesAtPositions(captures, positions);
 }
 

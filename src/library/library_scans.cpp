@@ -196,7 +196,7 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     setDidFailInitialScan(false);
 
     if (!capturesUnchanged) {
-        collectionStore_->reconcileMembers(captures_, desktopCaptures_);
+        reconcileCollectionMembers();
         pruneSelection();
     }
     applyRules();

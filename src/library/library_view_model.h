@@ -599,6 +599,11 @@ public:
     bool addCapturesToCollection(const QStringList &captureIDs, const QUuid &collection);
     // The present captures of `collection`, in member order.
     QList<Capture> capturesInCollection(const CaptureCollection &collection) const;
+    // Calls `visit` with each present capture of `collection` in member
+    // order (where both lists hold an id, the Desktop's capture: it comes
+    // later), looking up only the members; `visit` returns false to stop.
+    void visitCapturesInCollection(const CaptureCollection &collection,
+                                   const std::function<bool(const Capture &)> &visit) const;
     // ---- Navigation and capture commands ----------------------------------
 
     // The sidebar's arrow-key order: the library items, the smart section on
@@ -974,6 +979,9 @@ private:
     // Per-capture values of the lists, kept between calls while the lists and
     // the metadata stay the same (library_lists.cpp).
     CaptureColumns &columns() const;
+    // Brings the collections' members up to date with the lists, looking
+    // them up in the columns' id index (library_collections.cpp).
+    void reconcileCollectionMembers();
     // Positions in the combined list of the item's captures, ascending.
     std::vector<qsizetype> sidebarItemIndexes(const std::optional<SidebarItem> &item) const;
     // Positions in the combined list of the captures of one source key.

@@ -400,45 +400,99 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QLi
     if (collections_.isEmpty())
         return;
     // Only the captures that members can name are indexed: the members are
-    // few, the library may hold 50,000 captures, and this runs on every scan
-    // that changed something.
+    // few, the library may hold 50,000 captures.
     QSet<QString> memberPaths;
-    QSet<quint64> memberFileIDs;
     for (const CaptureCollection &collection : std::as_const(collections_)) {
-        for (const auto &member : collection.members) {
+        for (const auto &member : collection.members)
             memberPaths.insert(member.path);
-            if (member.fileID)
-                memberFileIDs.insert(*member.fileID);
-        }
     }
     QHash<QString, const Capture *> byID;
-    QHash<quint64, QList<const Capture *>> byFileID;
-    for (const QList<Capture> *list : { &captures, &moreCaptures }) {
+    for (const QList<Capture> *list : {&captures, &moreCaptures}) {
         for (const Capture &capture : *list) {
             if (memberPaths.contains(capture.id) && !byID.contains(capture.id))
                 byID.insert(capture.id, &capture);
-            if (capture.fileID && memberFileIDs.contains(*capture.fileID))
-                byFileID[*capture.fileID].append(&capture);
+        }
+    }
+    reconcileMembers(captures, moreCaptures, [&byID](const QString &id) { return byID.value(id); });
+}
+
+void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QList<Capture> &moreCaptures,
+                                       const CaptureLookup &captureWithID)
+{
+    if (collections_.isEmpty())
+        return;
+    // Each member's capture at its path, looked up once; the lists are read
+    // whole only for members whose file is not at their path and that can
+    // be followed by their file identifier. This runs on every scan that
+    // changed something, and a new capture usually concerns no member.
+    std::vector<std::vector<const Capture *>> found(size_t(collections_.size()));
+    QSet<quint64> missingFileIDs;
+    for (qsizetype c = 0; c < collections_.size(); ++c) {
+        const auto &members = collections_.at(c).members;
+        std::vector<const Capture *> &atPath = found[size_t(c)];
+        atPath.reserve(size_t(members.size()));
+        for (const auto &member : members) {
+            const Capture *capture = captureWithID(member.path);
+            atPath.push_back(capture);
+            if (!capture && member.fileID && member.fileSize)
+                missingFileIDs.insert(*member.fileID);
+        }
+    }
+    QHash<quint64, QList<const Capture *>> byFileID;
+    if (!missingFileIDs.isEmpty()) {
+        for (const QList<Capture> *list : {&captures, &moreCaptures}) {
+            for (const Capture &capture : *list) {
+                if (capture.fileID && missingFileIDs.contains(*capture.fileID))
+                    byFileID[*capture.fileID].append(&capture);
+            }
         }
     }
 
     bool changed = false;
-    for (CaptureCollection &collection : collections_) {
-        QSet<QString> present;
-        for (const auto &member : std::as_const(collection.members)) {
-            if (byID.contains(member.path))
-                present.insert(member.path);
+    for (qsizetype c = 0; c < collections_.size(); ++c) {
+        const std::vector<const Capture *> &atPath = found[size_t(c)];
+        // Read only until something is to change, so that an unchanged
+        // collection keeps its member list's storage. Two members that
+        // found the same capture repeat one path.
+        const CaptureCollection &stored = collections_.at(c);
+        bool needsWrite = false;
+        QSet<const Capture *> seenCaptures;
+        seenCaptures.reserve(stored.members.size());
+        for (qsizetype m = 0; m < stored.members.size() && !needsWrite; ++m) {
+            const auto &member = stored.members.at(m);
+            const Capture *capture = atPath[size_t(m)];
+            if (!capture) {
+                needsWrite = true; // a missing member may be re-linked or repeat a path
+                break;
+            }
+            if (seenCaptures.contains(capture)
+                || member.fileID != capture->fileID || member.fileSize != capture->fileSize
+                || member.fileCreatedAt != CaptureCollection::Member::storedFileDate(capture->createdAt))
+                needsWrite = true;
+            seenCaptures.insert(capture);
         }
+        if (!needsWrite)
+            continue;
 
-        for (auto &member : collection.members) {
-            if (const Capture *capture = byID.value(member.path)) {
+        // Worked on in a copy, stored only when something changed.
+        QList<CaptureCollection::Member> members = stored.members;
+        bool collectionChanged = false;
+        QSet<QString> present;
+        for (qsizetype m = 0; m < members.size(); ++m) {
+            if (atPath[size_t(m)])
+                present.insert(members.at(m).path);
+        }
+        for (qsizetype m = 0; m < members.size(); ++m) {
+            const auto &member = members.at(m);
+            if (const Capture *capture = atPath[size_t(m)]) {
                 const Date createdAt = CaptureCollection::Member::storedFileDate(capture->createdAt);
                 if (member.fileID != capture->fileID || member.fileSize != capture->fileSize
                     || member.fileCreatedAt != createdAt) {
-                    member.fileID = capture->fileID;
-                    member.fileSize = capture->fileSize;
-                    member.fileCreatedAt = createdAt;
-                    changed = true;
+                    auto &updated = members[m];
+                    updated.fileID = capture->fileID;
+                    updated.fileSize = capture->fileSize;
+                    updated.fileCreatedAt = createdAt;
+                    collectionChanged = true;
                 }
                 continue;
             }
@@ -457,21 +511,27 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QLi
             if (member.fileCreatedAt
                 && *member.fileCreatedAt != CaptureCollection::Member::storedFileDate(moved->createdAt))
                 continue;
-            member.path = moved->id;
+            members[m].path = moved->id;
             present.insert(moved->id);
-            changed = true;
+            collectionChanged = true;
         }
 
         QSet<QString> seen;
-        const qsizetype repeats =
-            collection.members.removeIf([&](const auto &member) {
-                if (seen.contains(member.path))
-                    return true;
-                seen.insert(member.path);
-                return false;
-            });
-        if (repeats > 0)
+        const auto repeated = [&](const CaptureCollection::Member &member) {
+            if (seen.contains(member.path))
+                return true;
+            seen.insert(member.path);
+            return false;
+        };
+        if (std::any_of(members.cbegin(), members.cend(), repeated)) {
+            seen.clear();
+            members.removeIf(repeated);
+            collectionChanged = true;
+        }
+        if (collectionChanged) {
+            collections_[c].members = std::move(members);
             changed = true;
+        }
     }
     if (changed)
         scheduleSave();

@@ -117,8 +117,17 @@ public:
     // by exactly one capture, same size, target not already a member), and
     // drops repeated paths. Members whose file is missing stay. The library's
     // and the Desktop's lists are read in that order, as one list, without
-    // being joined into a copy.
+    // being joined into a copy. Observers are notified; the file is written
+    // only when something changed, and a collection nothing changed in keeps
+    // its member list as it was.
     void reconcileMembers(const QList<Capture> &captures, const QList<Capture> &moreCaptures = {});
+    // The first capture of the lists with an id, else nullptr.
+    using CaptureLookup = std::function<const Capture *(const QString &id)>;
+    // The same with the lists' id index at hand: each member is looked up
+    // there, and the lists are read whole only to follow members whose file
+    // is not at their path by its file identifier.
+    void reconcileMembers(const QList<Capture> &captures, const QList<Capture> &moreCaptures,
+                          const CaptureLookup &captureWithID);
 
     // Runs `changes` (calls of the operations above) with their
     // notifications held back: observers hear once at the end when any of

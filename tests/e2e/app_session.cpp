@@ -100,15 +100,18 @@ int AppSession::gridRow(const QString &filename) const
 
 QRectF AppSession::visibleCell(int row) const
 {
-    // Scrolls the card into view first, as the user would.
+    // Scrolls the card into view first, as the user would. The grid is laid
+    // out first: a list that just changed may still bring or take away the
+    // scroll bar, and with it the width every card is placed at.
     CaptureGridView *view = grid();
+    QApplication::processEvents();
     const QRectF cell = view->cellRect(row);
     QScrollBar *bar = view->verticalScrollBar();
     const int viewportHeight = view->viewport()->height();
     if (cell.top() < bar->value() || cell.bottom() > bar->value() + viewportHeight)
         bar->setValue(int(cell.top()) - int(CaptureGridView::defaultPadding));
     QApplication::processEvents();
-    return cell.translated(0, -bar->value());
+    return view->cellRect(row).translated(0, -bar->value());
 }
 
 QPoint AppSession::cardCentre(int row) const

@@ -205,6 +205,11 @@ TEST_F(KeyboardOnly, ReturnOnTheSetupScreenChoosesTheFolderAndTheGridTakesTheFoc
         return true;
     }, 15000));
     EXPECT_EQ(focused(), app().grid());
+    // The browser takes back a search focus gained in its first second (the
+    // window handing out focus, not the user); a person looks at the grid a
+    // moment before tabbing through the window, and later steps tab past the
+    // search field.
+    QTest::qWait(1100);
 }
 
 TEST_F(KeyboardOnly, TheArrowsMoveTheSelectionInTheGrid)

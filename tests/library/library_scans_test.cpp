@@ -389,6 +389,49 @@ TEST(LibraryScans, AppliedResultFillsTheLibraryFigures)
     EXPECT_EQ(members.first().fileSize, model.captures().first().fileSize);
 }
 
+// Rescans bring the collections up to date: a member whose file was renamed
+// in the file manager follows it, a member whose file comes back counts
+// again, and a collection that the new captures do not concern keeps its
+// member list as it was.
+TEST(LibraryScans, RescansFollowMembersAndLeaveCollectionsTheyDoNotConcern)
+{
+    LibraryFixture fixture;
+    const QString kept = fixture.addCapture(QStringLiteral("kept.png"));
+    const QString renamed = fixture.addCapture(QStringLiteral("before.png"));
+    const QString returning = fixture.addCapture(QStringLiteral("returning.png"));
+    OpenLibrary open(fixture);
+    Model &model = *open.model;
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+    CollectionStore &store = model.collectionStore();
+    const QUuid untouched = store.createCollection(QStringLiteral("Untouched"), {}).id;
+    const QUuid changing = store.createCollection(QStringLiteral("Changing"), {}).id;
+    store.addCaptures(model.presentCaptures({kept}), untouched);
+    store.addCaptures(model.presentCaptures({renamed, returning}), changing);
+
+    const QString backup = fixture.libraryPath() + QStringLiteral("/../returning.png");
+    ASSERT_TRUE(QFile::rename(returning, backup));
+    model.rescanLibrary(ScanTrigger::manual);
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model) && model.captures().size() == 2; }));
+    EXPECT_EQ(model.presentMembers(*store.collectionWithID(changing)), 1);
+
+    // Held as a view holds what it shows.
+    const CaptureCollection shown = *store.collectionWithID(untouched);
+    const QString after = fixture.libraryPath() + QStringLiteral("/after.png");
+    ASSERT_TRUE(QFile::rename(renamed, after));
+    ASSERT_TRUE(QFile::rename(backup, returning));
+    fixture.addCapture(QStringLiteral("new.png"));
+    model.rescanLibrary(ScanTrigger::manual);
+    ASSERT_TRUE(waitUntil([&] { return scanSettled(model) && model.captures().size() == 4; }));
+
+    const CaptureCollection grown = *store.collectionWithID(changing);
+    QStringList paths;
+    for (const CaptureCollection::Member &member : grown.members)
+        paths.append(member.path);
+    EXPECT_EQ(paths, (QStringList{after, returning}));
+    EXPECT_EQ(model.presentMembers(grown), 2);
+    EXPECT_TRUE(store.collectionWithID(untouched)->members.isSharedWith(shown.members));
+}
+
 // A file that is no capture, new in a project, moves the project's date and
 // the folder's size; the capture list stays the one installed, unannounced.
 TEST(LibraryScans, AFileThatIsNoCaptureChangesTheProjectAndNotTheCaptures)

@@ -304,6 +304,20 @@ TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous
         auto split = storeWithMembers(c.members);
         split->reconcileMembers(c.captures.mid(0, 1), c.captures.mid(1));
         EXPECT_EQ(memberPaths(split->collections().first()), c.expectedPaths) << c.name << ", split";
+
+        // The same with an id index of the lists at hand (the first capture
+        // with an id answers for it).
+        auto indexed = storeWithMembers(c.members);
+        const QList<Capture> library = c.captures.mid(0, 1);
+        const QList<Capture> desktop = c.captures.mid(1);
+        indexed->reconcileMembers(library, desktop, [&](const QString &id) -> const Capture * {
+            for (const QList<Capture> *list : {&library, &desktop})
+                for (const Capture &each : *list)
+                    if (each.id == id)
+                        return &each;
+            return nullptr;
+        });
+        EXPECT_EQ(memberPaths(indexed->collections().first()), c.expectedPaths) << c.name << ", indexed";
     }
 
     // A member whose capture is at its path takes the capture's id, size and
@@ -319,9 +333,14 @@ TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous
 
     store->cancelPendingSave();
     QSignalSpy changed(store.get(), &CollectionStore::collectionsChanged);
+    // Held as a view holds what it shows.
+    const CaptureCollection shown = store->collections().first();
     store->reconcileMembers({capture("p", 8, 60, bornLate), capture("s", 2, 70, bornLate)});
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(store->hasPendingSave());
+    // Nothing changed in the collection: its member list is the one it had,
+    // so what views worked out from it still holds.
+    EXPECT_TRUE(store->collections().first().members.isSharedWith(shown.members));
 }
 
 TEST_F(CollectionStoreTest, ReconcileRelinksAFileRenamedOutsideTheApplication)

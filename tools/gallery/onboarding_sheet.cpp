@@ -57,6 +57,10 @@ public:
             for (const int time : times) {
                 auto *artwork = new StoryArtwork(from, nullptr, this);
                 artwork->hide();
+                // Its tiles settle in at once: with the desktop's motion
+                // they would settle in over the first second, and a frame
+                // drawn before the end would show them still moving.
+                settleMotion();
                 artwork->settle();
                 Motion::setReduceMotionSource(&moving_);
                 artwork->setStep(to);

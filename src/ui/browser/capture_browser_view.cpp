@@ -12,6 +12,7 @@
 #include "services/metadata_store.h"
 #include "statistics/analytics.h"
 #include "ui/browser/browser_divider.h"
+#include "ui/browser/browser_list_queries.h"
 #include "ui/browser/browser_progress_view.h"
 #include "ui/browser/browser_section.h"
 #include "ui/browser/browser_top_bar.h"
@@ -77,6 +78,8 @@ MotionCurve columnCurve(bool reduceMotion)
 CaptureBrowserView::CaptureBrowserView(LibraryViewModel &library, SidebarVisibility &sidebarVisibility, QWidget *parent)
     : QWidget(parent), library_(library), sidebarVisibility_(sidebarVisibility), minuteTimer_(library.clock())
 {
+    queries_ = new BrowserListQueries(this);
+    connect(queries_, &BrowserListQueries::finished, this, &CaptureBrowserView::showQueryResult);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -373,10 +376,19 @@ void CaptureBrowserView::searchTextChanged()
         topBar_->searchField()->setText(library_.searchText());
     const QString query = library_.searchText();
     LibraryViewModel *library = &library_;
-    library_.analytics().searchPerformed(query, BrowserPipeline::searchSurface(library_.sidebarSelection()), [library, query] {
+    const QPointer<CaptureBrowserView> self(this);
+    library_.analytics().searchPerformed(query, BrowserPipeline::searchSurface(library_.sidebarSelection()),
+                                         [self, library, query] {
+        // The count the browser has shown for this search, else worked out.
+        if (self && self->searchResultCount_ && self->searchResultCount_->text == query
+            && self->searchResultCount_->selection == library->sidebarSelection())
+            return qint64(self->searchResultCount_->count);
         return qint64(library->visibleCaptures(library->sidebarSelection(), query).size());
     });
-    refresh();
+    // A search over many captures is worked out off the GUI thread and shown
+    // when it arrives; the field keeps taking keys meanwhile.
+    if (!startListQuery())
+        refresh();
 }
 
 void CaptureBrowserView::searchFocusChanged(bool focused)
@@ -474,12 +486,46 @@ void CaptureBrowserView::refresh()
         replaceSection(false);
         return;
     }
+    // The lists worked out here are the ones a query under way would bring.
+    queries_->cancel();
+    lists_ = listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{};
+    searchResultCount_.reset();
+    if (section_)
+        section_->refresh();
+}
+
+bool CaptureBrowserView::listsCaptures() const
+{
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
-    const bool listsCaptures = !selection
-                               || (selection->kind() != SidebarItem::Case::projects
-                                   && selection->kind() != SidebarItem::Case::collections
-                                   && !(selection->smartSection() && !usesCaptureGrid(*selection->smartSection())));
-    lists_ = listsCaptures ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{};
+    return !selection
+           || (selection->kind() != SidebarItem::Case::projects && selection->kind() != SidebarItem::Case::collections
+               && !(selection->smartSection() && !usesCaptureGrid(*selection->smartSection())));
+}
+
+bool CaptureBrowserView::startListQuery()
+{
+    const std::optional<SidebarItem> &selection = library_.sidebarSelection();
+    const BrowserPipeline::Choices current = choices();
+    // A refinement or the cleanup bucket between the search and the filter
+    // is worked out here, as every other change is.
+    if (!listsCaptures() || sectionKey() != sectionKey_ || current.refineTime || current.refineShape
+        || selection == SidebarItem::smart(SmartSection::cleanup))
+        return false;
+    std::optional<CaptureListQuery> query =
+        CaptureListQuery::make(library_.capturesForSidebarItem(selection), library_.metadata().entries(),
+                               library_.searchText(),
+                               CaptureListQuery::Order{current.filter, current.sort, Localization::shared().locale()});
+    if (!query)
+        return false;
+    query->setShown(lists_.refined, lists_.shown);
+    queries_->start(std::move(*query));
+    return true;
+}
+
+void CaptureBrowserView::showQueryResult(const CaptureListQuery::Result &result)
+{
+    lists_ = {result.visible, result.shown.value_or(result.visible)};
+    searchResultCount_ = SearchResultCount{library_.sidebarSelection(), library_.searchText(), result.visible.size()};
     if (section_)
         section_->refresh();
 }
@@ -578,11 +624,9 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
         previous->hide();
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     refreshPending_ = false;
-    const bool listsCaptures = !selection
-                               || (selection->kind() != SidebarItem::Case::projects
-                                   && selection->kind() != SidebarItem::Case::collections
-                                   && !(selection->smartSection() && !usesCaptureGrid(*selection->smartSection())));
-    lists_ = listsCaptures ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{};
+    queries_->cancel();
+    lists_ = listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{};
+    searchResultCount_.reset();
     section_->refresh();
 
     if (identityChanged) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/date.h"
+#include "library/capture_list_query.h"
 #include "model/capture_filter.h"
 #include "model/capture_shape.h"
 #include "model/capture_sort.h"
@@ -21,6 +22,7 @@
 
 namespace glimora {
 
+class BrowserListQueries;
 class BrowserSection;
 class BrowserTopBar;
 class LibraryViewModel;
@@ -133,6 +135,14 @@ private:
     void searchTextChanged();
     void searchFocusChanged(bool focused);
     void scheduleRefresh();
+    // Whether the selection's section lists captures (rather than projects,
+    // collections or a smart section's own view).
+    bool listsCaptures() const;
+    // Starts working out the lists for the new search text off the GUI
+    // thread; false where they are kept already or are worked out at once.
+    bool startListQuery();
+    // The lists a search query brought, shown in place.
+    void showQueryResult(const CaptureListQuery::Result &result);
     // The section for the current state, built anew when its key changes.
     QString sectionKey() const;
     BrowserSection *makeSection();
@@ -164,6 +174,14 @@ private:
     QString sectionKey_;
     BrowserPipeline::Transition lastTransition_ = BrowserPipeline::Transition::fade;
     BrowserPipeline::Lists lists_;
+    BrowserListQueries *queries_ = nullptr;
+    // How many captures the last search query found, for the statistics.
+    struct SearchResultCount {
+        std::optional<SidebarItem> selection;
+        QString text;
+        qsizetype count = 0;
+    };
+    std::optional<SearchResultCount> searchResultCount_;
     bool refreshPending_ = false;
     bool languageChanged_ = false;
     bool resetting_ = false;

@@ -59,11 +59,11 @@ void InspectorThumbnailFan::setCaptures(const QList<Capture> &captures)
             continue;
         }
         loader = std::make_unique<ThumbnailLoader>(captures.at(position), ThumbnailSize::grid);
-        connect(loader.get(), &ThumbnailLoader::changed, this, qOverload<>(&QWidget::update));
+        connect(loader.get(), &ThumbnailLoader::changed, this, &InspectorThumbnailFan::pictureChanged);
         if (isVisible())
             loader->start();
     }
-    update();
+    pictureChanged();
 }
 
 QRectF InspectorThumbnailFan::cardRect(const QRectF &bounds)
@@ -89,9 +89,39 @@ QSize InspectorThumbnailFan::sizeHint() const
     return { int(cardWidth) + 2 * 24, int(height) };
 }
 
+void InspectorThumbnailFan::pictureChanged()
+{
+    pictureIsCurrent_ = false;
+    update();
+}
+
 void InspectorThumbnailFan::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
+    // The turned cards with their shadows are costly to draw, and the fan
+    // is repainted under every frame of the inspector's cross-fade: it is
+    // drawn once into a picture and blitted until something in it changes.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!pictureIsCurrent_ || picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(pixels);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter painter(&picture_);
+        paintFan(painter);
+        pictureIsCurrent_ = true;
+    }
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void InspectorThumbnailFan::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        pictureChanged();
+    QWidget::changeEvent(event);
+}
+
+void InspectorThumbnailFan::paintFan(QPainter &painter)
+{
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QRectF bounds(rect());

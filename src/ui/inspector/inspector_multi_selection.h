@@ -4,6 +4,7 @@
 #include "ui/kit/soft_shadow.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QTransform>
 #include <memory>
@@ -44,12 +45,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void pictureChanged();
+    void paintFan(QPainter &painter);
+
     std::vector<std::unique_ptr<ThumbnailLoader>> loaders_;
     SoftShadow shadow_;
+    // The fan as last drawn, and whether it still shows what the fan holds.
+    QPixmap picture_;
+    bool pictureIsCurrent_ = false;
 };
 
 // What the inspector shows for two or more selected captures: the fan of

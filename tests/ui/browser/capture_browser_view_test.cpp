@@ -72,6 +72,22 @@ protected:
             .created(fixture.clock().now().addingSeconds(-daysOld * day))
             .pixels(1600, 1000);
     }
+    // Forty captures, "Receipt 0.png", "Invoice 1.png", …, newest first.
+    QList<Capture> invoicesAndReceipts()
+    {
+        QList<Capture> captures;
+        for (int i = 0; i < 40; ++i)
+            captures.append(make(QStringLiteral("%1 %2.png").arg(i % 2 ? "Invoice" : "Receipt").arg(i), i));
+        model->setCaptures(captures);
+        return captures;
+    }
+    // The browser opened on a short window, and its grid.
+    CaptureGridView *gridShown()
+    {
+        open(QSize(800, 300));
+        auto *content = qobject_cast<CaptureContentView *>(view->section()->captureArea()->captureView());
+        return content ? content->grid() : nullptr;
+    }
     void open(QSize size = QSize(1000, 700))
     {
         view = std::make_unique<CaptureBrowserView>(*model, sidebar);
@@ -181,14 +197,9 @@ TEST_F(BrowserViewTest, SearchFocusInTheFirstSecondIsTakenBackButFindCapturesIsH
 
 TEST_F(BrowserViewTest, TypingUpdatesTheListInPlace)
 {
-    QList<Capture> captures;
-    for (int i = 0; i < 40; ++i)
-        captures.append(make(QStringLiteral("%1 %2.png").arg(i % 2 ? "Invoice" : "Receipt").arg(i), i));
-    model->setCaptures(captures);
-    open(QSize(800, 300));
-    auto *content = qobject_cast<CaptureContentView *>(view->section()->captureArea()->captureView());
-    ASSERT_NE(content, nullptr);
-    CaptureGridView *grid = content->grid();
+    const QList<Capture> captures = invoicesAndReceipts();
+    CaptureGridView *grid = gridShown();
+    ASSERT_NE(grid, nullptr);
     model->setSelection({captures[1].id}); // "Invoice 1.png"
     QCoreApplication::processEvents();
     const int scrolled = std::min(3, grid->verticalScrollBar()->maximum());
@@ -203,6 +214,48 @@ TEST_F(BrowserViewTest, TypingUpdatesTheListInPlace)
     EXPECT_EQ(grid->captures().at(0).filename, QStringLiteral("Invoice 1.png"));
     EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{captures[1].id});
     EXPECT_EQ(view->section()->chipBar()->chip("all")->count(), 20);
+}
+
+// Keys come faster than a search over the library is worked out: each key
+// returns at once, and the grid then shows the result of the text typed
+// last, in place: the selection and the focus in the field stay.
+TEST_F(BrowserViewTest, TypingShowsTheLastTextsResultWithoutWorkingOutEachKey)
+{
+    const QList<Capture> captures = invoicesAndReceipts();
+    CaptureGridView *grid = gridShown();
+    ASSERT_NE(grid, nullptr);
+    // "Invoice 1.png", the second card.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(1).center().toPoint());
+    ASSERT_EQ(model->selectedCaptureIDs(), QSet<QString>{captures[1].id});
+    fixture.clock().advance(2.0); // past the window's first focus
+    LibrarySearchField *field = view->topBar()->searchField();
+    QTest::mouseClick(field->textField(), Qt::LeftButton);
+    ASSERT_TRUE(view->isSearchFocused());
+
+    // "i", "in", … and then "invoice 1": no list worked out on the keys.
+    QTest::keyClicks(field->textField(), QStringLiteral("invoice 1"));
+    EXPECT_EQ(grid->itemModel().rowCount(), 40);
+    ASSERT_TRUE(test::waitUntil([&] { return grid->itemModel().rowCount() == 6; }))
+        << grid->itemModel().rowCount();
+    // Invoice 1, 11, 13, 15, 17 and 19, newest first; nothing else arrives later.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::namesOf(grid->captures()),
+              QStringList({"Invoice 1.png", "Invoice 11.png", "Invoice 13.png", "Invoice 15.png", "Invoice 17.png",
+                           "Invoice 19.png"}));
+    EXPECT_EQ(view->section()->chipBar()->chip("all")->count(), 6);
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{captures[1].id});
+    EXPECT_TRUE(view->isSearchFocused());
+    EXPECT_EQ(field->text(), QStringLiteral("invoice 1"));
+
+    // Back to "invoice ", then a text nothing matches.
+    QTest::keyClick(field->textField(), Qt::Key_Backspace);
+    ASSERT_TRUE(test::waitUntil([&] { return grid->itemModel().rowCount() == 20; }));
+    QTest::keyClicks(field->textField(), QStringLiteral("zz"));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return view->section()->captureArea()->emptyState()
+               && view->section()->captureArea()->emptyState()->title == QStringLiteral("No results");
+    }));
+    EXPECT_TRUE(view->isSearchFocused());
 }
 
 TEST_F(BrowserViewTest, DesktopSectionStartsAndStopsTheAutomaticSynchronisation)

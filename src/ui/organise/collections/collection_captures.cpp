@@ -2,29 +2,23 @@
 
 namespace glimora {
 
-bool CollectionCaptures::refreshIndex()
+bool CollectionCaptures::refresh()
 {
     const QList<Capture> &library = library_.captures();
     const QList<Capture> &desktop = library_.desktopCaptures();
-    if (isBuilt_ && library.constData() == libraryCaptures_.constData() && library.size() == libraryCaptures_.size()
-        && desktop.constData() == desktopCaptures_.constData() && desktop.size() == desktopCaptures_.size())
+    if (hasLists_ && library.isSharedWith(libraryCaptures_) && library.size() == libraryCaptures_.size()
+        && desktop.isSharedWith(desktopCaptures_) && desktop.size() == desktopCaptures_.size())
         return false;
     libraryCaptures_ = library;
     desktopCaptures_ = desktop;
-    byID_.clear();
-    byID_.reserve(library.size() + desktop.size());
-    for (const QList<Capture> *list : {&libraryCaptures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list)
-            byID_.insert(capture.id, &capture);
-    }
-    isBuilt_ = true;
+    hasLists_ = true;
     found_.clear();
     return true;
 }
 
 CollectionCaptures::Content CollectionCaptures::content(const CaptureCollection &collection, int previewLimit)
 {
-    refreshIndex();
+    refresh();
     if (const auto kept = found_.constFind(collection.id); kept != found_.cend()
         && kept->members.constData() == collection.members.constData() && kept->members.size() == collection.members.size()
         && kept->previewLimit >= previewLimit) {
@@ -33,18 +27,16 @@ CollectionCaptures::Content CollectionCaptures::content(const CaptureCollection 
         return content;
     }
     Content content;
-    for (const CaptureCollection::Member &member : collection.members) {
-        const Capture *capture = byID_.value(member.path);
-        if (!capture)
-            continue;
+    library_.visitCapturesInCollection(collection, [&content, previewLimit](const Capture &capture) {
         LibraryViewModel::ProjectSummary &summary = content.summary;
         ++summary.captureCount;
-        summary.totalBytes += capture->fileSize;
-        if (!summary.lastUpdated || *summary.lastUpdated < capture->modifiedAt)
-            summary.lastUpdated = capture->modifiedAt;
+        summary.totalBytes += capture.fileSize;
+        if (!summary.lastUpdated || *summary.lastUpdated < capture.modifiedAt)
+            summary.lastUpdated = capture.modifiedAt;
         if (content.previews.size() < previewLimit)
-            content.previews.append(*capture);
-    }
+            content.previews.append(capture);
+        return true;
+    });
     found_.insert(collection.id, {collection.members, previewLimit, content});
     return content;
 }

@@ -11,13 +11,11 @@
 namespace glimora {
 
 // The present captures of collections, for overviews that show many
-// collections at once. The model's capturesInCollection indexes the whole
-// library on every call; this keeps one index of the combined capture list
-// (library, then Desktop: a repeated id names the later capture, as there)
-// while the model's lists stay the same, so a collection costs a lookup per
-// member, and keeps what it found per collection while neither the lists
-// nor that collection's members change (scrolling back costs nothing). GUI
-// thread only.
+// collections at once. Each collection's members are looked up in the
+// model's id index, so a collection costs a lookup per member whatever the
+// size of the library, and what was found is kept per collection while
+// neither the model's lists nor that collection's members change (scrolling
+// back costs nothing). GUI thread only.
 class CollectionCaptures {
 public:
     // What a card or row shows of one collection.
@@ -35,17 +33,15 @@ public:
 
     // Follows the model's lists; true when they changed since the last call
     // (content() follows them by itself).
-    bool refreshIndex();
+    bool refresh();
 
 private:
-
     const LibraryViewModel &library_;
-    // Copies of the model's lists: they keep the captures the index points
-    // at alive, and their storage tells when the model's lists changed.
+    // Copies of the model's lists: their storage tells when the model's
+    // lists changed.
     QList<Capture> libraryCaptures_;
     QList<Capture> desktopCaptures_;
-    bool isBuilt_ = false;
-    QHash<QString, const Capture *> byID_;
+    bool hasLists_ = false;
     // What was found per collection, with the member list it was found for:
     // holding that list shares its storage with the store's, so a change
     // to the members gives the store's list new storage.

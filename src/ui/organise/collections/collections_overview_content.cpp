@@ -67,7 +67,7 @@ void CollectionsOverviewContent::setContent(const QString &search, LibraryViewMo
                                             const std::optional<QString> &transition)
 {
     const QList<CaptureCollection> kept = keptCollections(library_.collectionStore().collections(), search);
-    const bool capturesChanged = captures_.refreshIndex();
+    const bool capturesChanged = captures_.refresh();
     if (kept.isEmpty()) {
         items_.clear();
         delete overview_;

@@ -318,6 +318,41 @@ TEST(CollectionsOverviewContent, KeptSummariesFollowMembersChangedInPlace)
 }
 
 
+// New captures reach the rows in view by their members: a capture at a
+// member's path (its file came back) counts in its collection at once, one
+// that no collection holds changes no row; the rows stay the same widgets.
+TEST(CollectionsOverviewContent, NewCapturesCountWhereTheyAreMembers)
+{
+    test::ScopedReduceMotion reduced(true);
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(1);
+    // The next capture the fixture adds is "c1.png"; the collection holds
+    // it before it is there.
+    Capture waiting;
+    waiting.id = f.fixture.libraryPath() + QStringLiteral("/c1.png");
+    const CaptureCollection returning = f.addCollection(QStringLiteral("Returning"), {ids[0]});
+    f.model->collectionStore().addCaptures({waiting}, returning.id);
+    f.addCollection(QStringLiteral("Unrelated"), {ids[0]});
+    Overview overview(f, QString(), LibraryViewMode::list);
+    const QList<QWidget *> rows = overview.content.overview()->rows();
+    ASSERT_EQ(rows.size(), 2);
+    const auto summary = [&](int index) { return qobject_cast<ContainerRow *>(rows.at(index))->summaryText(); };
+    EXPECT_TRUE(summary(0).startsWith(QStringLiteral("1 capture "))) << summary(0).toStdString();
+    const QString unrelated = summary(1);
+
+    f.addCaptures(1);
+    overview.content.setContent(QString(), LibraryViewMode::list, std::nullopt);
+    EXPECT_EQ(overview.content.overview()->rows(), rows);
+    EXPECT_TRUE(summary(0).startsWith(QStringLiteral("2 captures"))) << summary(0).toStdString();
+    EXPECT_EQ(summary(1), unrelated);
+
+    f.addCaptures(1);
+    overview.content.setContent(QString(), LibraryViewMode::list, std::nullopt);
+    EXPECT_EQ(overview.content.overview()->rows(), rows);
+    EXPECT_TRUE(summary(0).startsWith(QStringLiteral("2 captures"))) << summary(0).toStdString();
+    EXPECT_EQ(summary(1), unrelated);
+}
+
 // A capture arrives (a rescan after the extension saved it) and joins a
 // collection while the user browses the middle of 300 collections, as rows
 // and as cards: the view stays where it was, the rows and cards in view

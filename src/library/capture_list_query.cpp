@@ -1,0 +1,86 @@
+#include "library/capture_list_query.h"
+
+#include "foundation/name_collator.h"
+#include "library/capture_columns.h"
+#include "library/capture_list_order.h"
+#include "library/capture_search_fields.h"
+#include "library/capture_search_index.h"
+
+namespace glimora {
+
+std::optional<CaptureListQuery> CaptureListQuery::make(QList<Capture> candidates, MetadataFileContents::Entries entries,
+                                                       const QString &searchText, std::optional<Order> order)
+{
+    const QString trimmed = searchText.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    CaptureListQuery query;
+    query.needle_ = caseFoldedForSearch(trimmed);
+    if (!CaptureColumns::canSearchFor(query.needle_))
+        return std::nullopt;
+    query.candidates_ = std::move(candidates);
+    query.entries_ = std::move(entries);
+    query.order_ = std::move(order);
+    return query;
+}
+
+void CaptureListQuery::setShown(QList<Capture> visible, QList<Capture> shown)
+{
+    shownVisible_ = std::move(visible);
+    shown_ = std::move(shown);
+}
+
+std::optional<CaptureKind> CaptureListQuery::storedKind(const Capture &capture) const
+{
+    const auto found = entries_.constFind(capture.id);
+    return found == entries_.cend() ? std::nullopt : found->kind;
+}
+
+CaptureListQuery::Result CaptureListQuery::run(CaptureSearchIndex &index) const
+{
+    index.update(candidates_, entries_);
+    std::vector<char> matched;
+    index.mark(needle_, matched);
+    std::vector<qsizetype> found;
+    for (qsizetype position = 0; position < candidates_.size(); ++position) {
+        if (matched[size_t(position)])
+            found.push_back(position);
+    }
+    Result result;
+    result.visible = CaptureListOrder::capturesAtPositions(candidates_, found);
+    if (result.visible == shownVisible_)
+        result.visible = shownVisible_;
+    if (!order_)
+        return result;
+
+    const QList<Capture> &visible = result.visible;
+    std::vector<qsizetype> positions;
+    positions.reserve(size_t(visible.size()));
+    const bool readsKind = CaptureListOrder::filterReadsKind(order_->filter);
+    for (qsizetype position = 0; position < visible.size(); ++position) {
+        const Capture &capture = visible[position];
+        if (CaptureListOrder::matchesFilter(capture, order_->filter, readsKind ? storedKind(capture) : std::nullopt))
+            positions.push_back(position);
+    }
+    if (order_->sort == CaptureSort::lastViewed) {
+        const double never = Date::distantPast().secondsSinceReferenceDate();
+        std::vector<double> viewed;
+        viewed.reserve(positions.size());
+        for (qsizetype position : positions) {
+            const auto found = entries_.constFind(visible[position].id);
+            const bool known = found != entries_.cend() && found->lastViewedAt;
+            viewed.push_back(known ? found->lastViewedAt->secondsSinceReferenceDate() : never);
+        }
+        CaptureListOrder::sortPositionsByKey(positions, viewed, [](double a, double b) { return a > b; });
+    } else if (order_->sort == CaptureSort::name) {
+        CaptureListOrder::sortPositionsByCollation(positions, visible, fileManagerNameCollator(order_->locale));
+    } else {
+        CaptureListOrder::sortPositionsByCapture(positions, visible, order_->sort);
+    }
+    result.shown = CaptureListOrder::capturesAtPositions(visible, positions);
+    if (*result.shown == shown_)
+        result.shown = shown_;
+    return result;
+}
+
+} // namespace glimora

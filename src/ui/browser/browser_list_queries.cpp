@@ -1,0 +1,47 @@
+#include "ui/browser/browser_list_queries.h"
+
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace glimora {
+
+BrowserListQueries::BrowserListQueries(QObject *parent)
+    : QObject(parent)
+{
+    pool_.setMaxThreadCount(1);
+}
+
+BrowserListQueries::~BrowserListQueries()
+{
+    cancel();
+    pool_.waitForDone();
+}
+
+void BrowserListQueries::start(CaptureListQuery query)
+{
+    const quint64 generation = ++generation_;
+    latest_->store(generation);
+    pending_ = true;
+    QtConcurrent::run(&pool_,
+                      [this, query = std::move(query), latest = latest_,
+                       generation]() -> std::optional<CaptureListQuery::Result> {
+                          if (latest->load() != generation)
+                              return std::nullopt;
+                          return query.run(index_);
+                      })
+        .then(this, [this, generation](const std::optional<CaptureListQuery::Result> &result) {
+            if (generation != generation_ || !result)
+                return;
+            pending_ = false;
+            Q_EMIT finished(*result);
+        });
+}
+
+void BrowserListQueries::cancel()
+{
+    ++generation_;
+    latest_->store(generation_);
+    pending_ = false;
+}
+
+} // namespace glimora
