@@ -180,6 +180,10 @@ double organiseMilliseconds(Scenario &scenario)
     const ThreadTimer timer;
     if (!scenario.model->moveCaptures(scenario.movedIDs, targetProject))
         std::abort();
+    // The files move on a worker: the GUI thread's share is the request and
+    // applying the outcome, and its clock does not run while it waits.
+    while (scenario.model->captureMoveProgress())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double elapsed = timer.milliseconds();
     if (scenario.model->errorMessage() || scenario.recounts == recountsBefore)
         std::abort();

@@ -2113,5 +2113,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro konnte deinen Bibliotheksordner nicht vollständig einlesen. Deine Dateien sind unverändert.</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>Aufnahmen werden verschoben … %@ von %@</translation>
+    </message>
 </context>
 </TS>

@@ -2113,5 +2113,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro could not finish scanning your library folder. Your files are untouched.</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>Moving captures… %@ of %@</translation>
+    </message>
 </context>
 </TS>

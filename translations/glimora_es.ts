@@ -2113,5 +2113,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro no pudo terminar de escanear la carpeta de tu biblioteca. Tus archivos están intactos.</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>Moviendo capturas… %@ de %@</translation>
+    </message>
 </context>
 </TS>

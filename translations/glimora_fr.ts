@@ -2113,5 +2113,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro n’a pas pu terminer l’analyse du dossier de votre bibliothèque. Vos fichiers sont intacts.</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>Déplacement des captures… %@ sur %@</translation>
+    </message>
 </context>
 </TS>

@@ -2113,5 +2113,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro non è riuscito a completare la scansione della cartella della libreria. I tuoi file sono intatti.</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>Spostamento delle catture… %@ di %@</translation>
+    </message>
 </context>
 </TS>

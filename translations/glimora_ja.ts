@@ -2087,5 +2087,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro はライブラリフォルダのスキャンを完了できませんでした。ファイルには手を加えていません。</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>キャプチャを移動中… %@ / %@</translation>
+    </message>
 </context>
 </TS>

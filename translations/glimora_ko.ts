@@ -2087,5 +2087,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro가 라이브러리 폴더 스캔을 마치지 못했습니다. 파일은 변경되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>캡처를 옮기는 중… %@/%@</translation>
+    </message>
 </context>
 </TS>

@@ -2113,5 +2113,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>O Glimora Pro não conseguiu concluir a verificação da pasta da sua biblioteca. Seus arquivos não foram alterados.</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>Movendo capturas… %@ de %@</translation>
+    </message>
 </context>
 </TS>

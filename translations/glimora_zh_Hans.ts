@@ -2087,5 +2087,9 @@
         <source>Glimora Pro could not finish scanning your library folder. Your files are untouched.</source>
         <translation>Glimora Pro 未能完成对资料库文件夹的扫描。你的文件没有被改动。</translation>
     </message>
+    <message>
+        <source>Moving captures… %@ of %@</source>
+        <translation>正在移动截图… %@ / %@</translation>
+    </message>
 </context>
 </TS>

@@ -235,6 +235,15 @@ AnalyticsEvent::StateSnapshot LibraryViewModel::makeStateSnapshot() const
 
 void LibraryViewModel::prepareForTermination()
 {
+    // Files a move has carried already keep their records: the move stops
+    // after the file in hand and what it did is applied before the stores
+    // are written. Moves not begun yet are dropped; their files stay.
+    queuedCaptureMoves_.clear();
+    if (captureMove_) {
+        captureMove_->stop();
+        applyCaptureMove();
+    }
+
     analytics_->stopAnalytics();
 
     // A pending delayed save would be lost at exit: write all three now.

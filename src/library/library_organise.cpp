@@ -122,30 +122,104 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
         return false;
     }
 
+    if (!rootURL_) {
+        // Without a library folder nothing moves; the request still counts.
+        if (projectName) {
+            track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), int(targets.size()));
+            analytics_->reachMilestone(Milestone::firstMeaningfulUse);
+        }
+        return true;
+    }
+    if (areFilesMoving()) {
+        // One piece of work moves files at a time: this move follows, over
+        // the captures listed when it starts.
+        queuedCaptureMoves_.append({captureIDs, projectName});
+        return true;
+    }
+    startCaptureMove(targets, projectName);
+    return true;
+}
+
+void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std::optional<QString> &projectName)
+{
+    const QString root = rootURL_->toLocalFile();
+    QList<CaptureMoveWork::Target> work;
+    work.reserve(targets.size());
+    for (const Capture &target : targets)
+        work.append({target, sourceFolderOf(target, rootURL_, desktopScopedURL_)});
+
+    // A scan under way may list the files as they move: it is dropped, the
+    // busy flag stays up, and the rescan after the move takes its place.
+    if (isScanning_) {
+        scanTask_.cancel();
+        scanGeneration_ += 1;
+    }
+    captureMoveProject_ = projectName;
+    setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
+    captureMove_ = std::make_unique<CaptureMoveWork>(
+        std::move(work), projectName ? QDir(root).filePath(*projectName) : root, root, this,
+        [this](int done) {
+            if (captureMoveProgress_)
+                setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
+        },
+        [this] { applyCaptureMove(); }, beforeCaptureMove_);
+}
+
+void LibraryViewModel::applyCaptureMove()
+{
+    if (!captureMove_)
+        return;
+    // Taken first: the rescans started below are no longer held back.
+    const std::unique_ptr<CaptureMoveWork> work = std::move(captureMove_);
+    const std::optional<QString> projectName = std::exchange(captureMoveProject_, std::nullopt);
+    setCaptureMoveProgress(std::nullopt);
+
     organise([&] {
-        for (const Capture &target : targets) {
-            if (!rootURL_)
-                continue;
-            const QString root = rootURL_->toLocalFile();
-            const QString destination = projectName ? QDir(root).filePath(*projectName) : root;
-            const FileOperationAttempt moved
-                = attemptFileOperation([&] { return FileOperations::move(filePath(target), destination, root, sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
-            if (!moved.succeeded()) {
-                // A later failure's text replaces an earlier one; the rest go on.
-                setErrorMessage(moved.error);
+        for (const CaptureMoveWork::Result &result : work->results()) {
+            if (result.error) {
+                // A later failure's text replaces an earlier one.
+                setErrorMessage(result.error);
                 track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
-                rescanAfterOrganising();
                 continue;
             }
-            finishMove(target, QUrl::fromLocalFile(moved.path));
+            finishMove(result.capture, QUrl::fromLocalFile(result.path));
         }
+        // Also after failures, so that the list shows what is on disk.
+        rescanAfterOrganising();
     });
 
     if (projectName) {
-        track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), int(targets.size()));
+        track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), work->total());
         analytics_->reachMilestone(Milestone::firstMeaningfulUse);
     }
-    return true;
+
+    // A move asked for meanwhile names the moved captures by their new
+    // paths; it starts once the rescan lists them there.
+    if (!queuedCaptureMoves_.isEmpty()) {
+        QHash<QString, QString> movedTo;
+        for (const CaptureMoveWork::Result &result : work->results())
+            if (!result.error)
+                movedTo.insert(result.capture.id, Capture::standardizedPath(result.path));
+        for (CaptureMoveRequest &request : queuedCaptureMoves_)
+            for (QString &id : request.captureIDs)
+                id = movedTo.value(id, id);
+    }
+}
+
+void LibraryViewModel::startQueuedCaptureMove()
+{
+    while (!queuedCaptureMoves_.isEmpty() && !areFilesMoving()) {
+        const CaptureMoveRequest request = queuedCaptureMoves_.takeFirst();
+        moveCaptures(request.captureIDs, request.projectName);
+    }
+}
+
+void LibraryViewModel::setCaptureMoveProgress(const std::optional<CaptureMoveProgress> &value)
+{
+    if (value == captureMoveProgress_)
+        return;
+    captureMoveProgress_ = value;
+    Q_EMIT captureMoveProgressChanged();
 }
 
 void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL)

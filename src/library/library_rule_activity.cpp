@@ -127,9 +127,9 @@ LibraryViewModel::RuleReadiness LibraryViewModel::ruleReadiness(const CaptureRul
                 "Glimora Pro could not finish reading your library, so it cannot tell how many captures this rule "
                 "matches. Try again once your library has loaded.")));
         }
-        // A project deletion holds the scans back: counts wait for the
-        // rescan that ends it.
-        if (!lastScanDate_ || isScanning_ || projectDeletion_)
+        // Moving files holds the scans back: counts wait for the rescan
+        // that ends it.
+        if (!lastScanDate_ || isScanning_ || areFilesMoving())
             return RuleReadiness::wait();
     }
     switch (desktopConnection_.kind()) {

@@ -238,9 +238,9 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
 
 QHash<QUuid, int> LibraryViewModel::applyRules()
 {
-    // The lists still show a deleted project's captures at the paths they
-    // are leaving; the rescan that follows the deletion runs the rules.
-    if (projectDeletion_)
+    // The lists still show captures at the paths they are leaving while a
+    // project deletion or a move runs; the rescan that follows runs the rules.
+    if (areFilesMoving())
         return {};
     const QList<CaptureRule> activeRules = ruleStore_->activeRules();
     if (activeRules.isEmpty())

@@ -24,11 +24,11 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
 {
     if (!rootURL_)
         return;
-    // While a project deletion moves its files, a listing would catch them
-    // half moved, under paths their records have not followed yet, and the
-    // rules would take them for new captures. The rescan waits: the
-    // deletion rescans once its outcome is applied.
-    if (projectDeletion_) {
+    // While a project deletion or a move of captures moves files, a listing
+    // would catch them half moved, under paths their records have not
+    // followed yet, and the rules would take them for new captures. The
+    // rescan waits: the work rescans once its outcome is applied.
+    if (areFilesMoving()) {
         setIsScanning(true);
         return;
     }
@@ -126,6 +126,7 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
         setIsScanning(false);
         continuePendingRule();
         deliverPendingRuleReport();
+        startQueuedCaptureMove();
     }
 }
 
@@ -154,6 +155,7 @@ void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &er
         setIsScanning(false);
         continuePendingRule();
         deliverPendingRuleReport();
+        startQueuedCaptureMove();
     }
 }
 

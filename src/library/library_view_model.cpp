@@ -127,6 +127,7 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     scanDesktop_ = std::move(dependencies.scanDesktop);
     findDuplicates_ = std::move(dependencies.findDuplicates);
     beforeDeletionMove_ = std::move(dependencies.beforeDeletionMove);
+    beforeCaptureMove_ = std::move(dependencies.beforeCaptureMove);
 
     // The plain fields took their starting values above; the two scanners
     // come first, at their places among them, before any store exists.
@@ -177,6 +178,7 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
 LibraryViewModel::~LibraryViewModel()
 {
     // Running work must not call back into a half-destroyed model.
+    captureMove_.reset();
     scanTask_.cancel();
     debouncedRescan_.cancel();
     desktopScanTask_.cancel();

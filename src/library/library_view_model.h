@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/date.h"
 #include "platform/desktop_integration.h"
+#include "library/capture_move_work.h"
 #include "library/folder_picker.h"
 #include "library/project_deletion_work.h"
 #include "library/task_handle.h"
@@ -241,6 +242,13 @@ public:
         friend bool operator==(const ProjectDeletionProgress &, const ProjectDeletionProgress &) = default;
     };
 
+    // How far a move of captures into a folder has come.
+    struct CaptureMoveProgress {
+        int done = 0;
+        int total = 0;
+        friend bool operator==(const CaptureMoveProgress &, const CaptureMoveProgress &) = default;
+    };
+
     // A rule report held back while a scan or synchronisation runs.
     struct PendingRuleReport {
         QUuid id;
@@ -268,6 +276,9 @@ public:
         // Called on a project deletion's own thread before it moves each
         // capture (tests that act while the files move); empty: nothing.
         std::function<void(const Capture &capture)> beforeDeletionMove;
+        // Called on a capture move's own thread before it moves each capture
+        // (tests that act while the files move); empty: nothing.
+        std::function<void(const Capture &capture)> beforeCaptureMove;
         // The update settings of the information file; absent: this build's.
         std::optional<SoftwareUpdateController::BundleValues> updateBundle;
     };
@@ -508,7 +519,9 @@ public:
     // Moves the named captures into the project `projectName` (a project of
     // `projects`), or back to the top of the library folder without one.
     // Goes on after a failure; false when no identifier names a capture or
-    // the project is not one of the library's.
+    // the project is not one of the library's. The files move on a thread of
+    // their own (a move asked for meanwhile follows it); rescans and rules
+    // wait until the outcome is applied, then one rescan follows.
     bool moveCaptures(const QStringList &captureIDs, const std::optional<QString> &projectName);
     // What follows a successful move of `capture` to `newURL`.
     void finishMove(const Capture &capture, const QUrl &newURL);
@@ -564,6 +577,8 @@ public:
     // The deletion whose files are moving, if any.
     const std::optional<ProjectDeletionProgress> &projectDeletionProgress() const { return projectDeletion_; }
     void setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value);
+    // The move of captures whose files are moving, if any.
+    const std::optional<CaptureMoveProgress> &captureMoveProgress() const { return captureMoveProgress_; }
 
     // ---- Collections ----
 
@@ -767,6 +782,7 @@ Q_SIGNALS:
     void collectionToDeleteChanged();
     void projectToDeleteChanged();
     void projectDeletionProgressChanged();
+    void captureMoveProgressChanged();
 
 private:
     // What one running library scan carries from its start.
@@ -878,6 +894,24 @@ private:
     std::optional<Project> projectToDelete_;
     std::optional<ProjectDeletionProgress> projectDeletion_;
     std::function<void(const Capture &)> beforeDeletionMove_;
+    // A move of captures asked for while files were moving; it resolves its
+    // captures when it starts.
+    struct CaptureMoveRequest {
+        QStringList captureIDs;
+        std::optional<QString> projectName;
+    };
+    std::unique_ptr<CaptureMoveWork> captureMove_;
+    std::optional<QString> captureMoveProject_;
+    QList<CaptureMoveRequest> queuedCaptureMoves_;
+    std::optional<CaptureMoveProgress> captureMoveProgress_;
+    std::function<void(const Capture &)> beforeCaptureMove_;
+    // Whether a project deletion or a move of captures is moving files:
+    // listings and rules wait for its outcome.
+    bool areFilesMoving() const { return projectDeletion_.has_value() || captureMove_ != nullptr; }
+    void startCaptureMove(const QList<Capture> &targets, const std::optional<QString> &projectName);
+    void applyCaptureMove();
+    void startQueuedCaptureMove();
+    void setCaptureMoveProgress(const std::optional<CaptureMoveProgress> &value);
     std::optional<PendingRuleReport> pendingRuleReport_;
 
     // ---- Desktop screenshots (library_desktop.cpp) ----

@@ -3,6 +3,7 @@
 #include "services/collection_store.h"
 #include "services/metadata_store.h"
 #include "statistics/analytics_event.h"
+#include "support/held_project_deletion.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
 #include "support/scanned_library.h"
@@ -11,9 +12,11 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QUuid>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace glimora {
 namespace {
@@ -21,6 +24,7 @@ namespace {
 using test::LibraryFixture;
 using test::recordedCount;
 using test::openScannedLibrary;
+using test::waitForCaptureMove;
 using test::waitForProjectDeletion;
 using test::waitForScan;
 using Model = LibraryViewModel;
@@ -166,6 +170,7 @@ TEST(OrganiseCaptures, MoveIntoAProjectTakesANumberedNameAndCarriesEverything)
     model->setPrimarySelectionID(topID);
 
     EXPECT_TRUE(model->moveCaptures({topID, topID, QStringLiteral("/nowhere.png")}, QStringLiteral("Work")));
+    ASSERT_TRUE(waitForCaptureMove(*model));
 
     const QString movedID = Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work/shot 2.png")));
     EXPECT_TRUE(QFile::exists(movedID));
@@ -193,6 +198,7 @@ TEST(OrganiseCaptures, AMoveGoesOnAfterAFailureAndReportsTheLastError)
     ASSERT_TRUE(QFile::remove(b)); // gone behind the model's back
 
     EXPECT_TRUE(model->moveCaptures({c, b, a}, QStringLiteral("Work")));
+    ASSERT_TRUE(waitForCaptureMove(*model));
 
     const QDir work(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work")));
     EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("a.png"))));
@@ -235,6 +241,7 @@ TEST(OrganiseCaptures, MovingBackToTheLibraryFolderRecordsNothing)
 
     EXPECT_FALSE(model->moveCaptures({QStringLiteral("/not/a/capture.png")}, std::nullopt));
     EXPECT_TRUE(model->moveCaptures({inside}, std::nullopt));
+    ASSERT_TRUE(waitForCaptureMove(*model));
 
     EXPECT_TRUE(QFile::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("a.png"))));
     ASSERT_TRUE(waitForScan(*model));
@@ -261,12 +268,121 @@ TEST(OrganiseCaptures, MovingADesktopScreenshotLeavesTheDesktopList)
     model->setDesktopCaptures({screenshot});
 
     EXPECT_TRUE(model->moveCaptures({desktopFile}, QStringLiteral("Work")));
+    ASSERT_TRUE(waitForCaptureMove(*model));
 
     EXPECT_FALSE(model->errorMessage().has_value());
     EXPECT_TRUE(model->desktopCaptures().isEmpty());
     EXPECT_FALSE(QFile::exists(desktopFile));
     ASSERT_TRUE(waitForScan(*model));
     EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("Work/Screenshot.png")});
+}
+
+// Three captures at the top of a library with the project "Work", whose
+// moves wait after the first capture until `held` is released.
+struct HeldMove {
+    LibraryFixture fixture;
+    QStringList ids;
+    test::HeldProjectDeletion held;
+    std::unique_ptr<Model> model;
+
+    HeldMove()
+    {
+        fixture.addProject(QStringLiteral("Work"));
+        for (const char *name : {"a.png", "b.png", "c.png"})
+            ids.append(fixture.addCapture(QString::fromLatin1(name)));
+        fixture.setBeforeCaptureMove(held.hook());
+        model = openScannedLibrary(fixture);
+    }
+};
+
+TEST(OrganiseCaptures, WhileAMoveRunsRescansAndRulesWaitForItsOutcome)
+{
+    HeldMove move;
+    auto &[fixture, ids, held, model] = move;
+    for (const QString &id : ids)
+        model->metadata().addTag(QStringLiteral("paper"), id);
+    const QDir work(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work")));
+
+    EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
+    // One file has moved; the others wait.
+    ASSERT_TRUE(test::waitUntil([&] { return work.entryList(QDir::Files).size() == 1; }));
+    ASSERT_TRUE(model->captureMoveProgress().has_value());
+    EXPECT_EQ(model->captureMoveProgress()->total, 3);
+
+    // A rescan (the folder watcher's too) and the rules while the files
+    // move: nothing is listed anew and no rule acts.
+    QSignalSpy listed(model.get(), &Model::capturesChanged);
+    model->rescanLibrary(ScanTrigger::manual);
+    EXPECT_TRUE(model->isScanning());
+    EXPECT_TRUE(model->applyRules().isEmpty());
+    listed.wait(300);
+    EXPECT_EQ(listed.count(), 0);
+    held.release();
+
+    ASSERT_TRUE(waitForCaptureMove(*model));
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), (QStringList{QStringLiteral("Work/a.png"), QStringLiteral("Work/b.png"),
+                                              QStringLiteral("Work/c.png")}));
+    for (const Capture &capture : model->captures())
+        EXPECT_EQ(model->metadata().metadataFor(capture.id).tags, QStringList{QStringLiteral("paper")})
+            << capture.filename.toStdString();
+    for (const QString &id : ids)
+        EXPECT_TRUE(model->metadata().metadataFor(id).tags.isEmpty()) << "no record is left at the old path";
+}
+
+TEST(OrganiseCaptures, AFileThatCannotMoveIsReportedAndStaysWithItsRecord)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Work"));
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    // A Desktop screenshot while no Desktop folder is connected: it cannot
+    // be reached, so it cannot be moved.
+    const QString desktopFolder = fixture.makeFolder(QStringLiteral("Desktop"));
+    const QString desktopFile = fixture.addCaptureIn(desktopFolder, QStringLiteral("Screenshot.png"));
+    auto model = openScannedLibrary(fixture);
+    Capture screenshot;
+    screenshot.id = desktopFile;
+    screenshot.url = QUrl::fromLocalFile(desktopFile);
+    screenshot.filename = QStringLiteral("Screenshot.png");
+    screenshot.source = CaptureSource::desktop;
+    model->setDesktopCaptures({screenshot});
+    model->metadata().setFavorite(true, desktopFile);
+
+    EXPECT_TRUE(model->moveCaptures({a, desktopFile}, QStringLiteral("Work")));
+    ASSERT_TRUE(waitForCaptureMove(*model));
+
+    EXPECT_TRUE(model->errorMessage().has_value());
+    EXPECT_EQ(recordedCount(*model, organiseError(OrganiseCode::moveFailed)), 1);
+    EXPECT_TRUE(QFile::exists(desktopFile));
+    EXPECT_TRUE(model->metadata().metadataFor(desktopFile).isFavorite);
+    EXPECT_EQ(model->desktopCaptures().size(), 1);
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("Work/a.png")});
+}
+
+TEST(OrganiseCaptures, QuittingDuringAMoveKeepsTheRecordsOfWhatMoved)
+{
+    HeldMove move;
+    auto &[fixture, ids, held, model] = move;
+    for (const QString &id : ids)
+        model->metadata().setFavorite(true, id);
+    const QDir work(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work")));
+
+    EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
+    ASSERT_TRUE(test::waitUntil([&] { return work.entryList(QDir::Files).size() == 1; }));
+    // The quit lets the capture in hand (the second) finish and stops there.
+    std::thread releasing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held.release();
+    });
+    model->prepareForTermination();
+    releasing.join();
+
+    EXPECT_FALSE(model->captureMoveProgress().has_value());
+    EXPECT_EQ(work.entryList(QDir::Files), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
+    EXPECT_TRUE(QFile::exists(ids[2]));
+    for (const QString &path : {work.filePath(QStringLiteral("a.png")), work.filePath(QStringLiteral("b.png")), ids[2]})
+        EXPECT_TRUE(model->metadata().metadataFor(Capture::standardizedPath(path)).isFavorite) << path.toStdString();
 }
 
 // ---- The Trash -----------------------------------------------------------------
@@ -451,6 +567,7 @@ TEST(OrganiseCaptures, MovingManyCapturesNotifiesOnce)
     Notifications heard(*model);
 
     EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
+    ASSERT_TRUE(waitForCaptureMove(*model));
 
     EXPECT_EQ(heard.entries.count(), 1);
     EXPECT_EQ(heard.collections.count(), 1);

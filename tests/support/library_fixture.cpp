@@ -86,6 +86,7 @@ LibraryViewModel::Dependencies LibraryFixture::dependencies()
     dependencies.desktop = &desktop_;
     dependencies.timings = timings_;
     dependencies.beforeDeletionMove = beforeDeletionMove_;
+    dependencies.beforeCaptureMove = beforeCaptureMove_;
     return dependencies;
 }
 

@@ -55,6 +55,8 @@ public:
     // What every model made from here calls before a project deletion moves
     // each capture (see HeldProjectDeletion).
     void setBeforeDeletionMove(std::function<void(const Capture &)> hook) { beforeDeletionMove_ = std::move(hook); }
+    // The same before a move of captures moves each one.
+    void setBeforeCaptureMove(std::function<void(const Capture &)> hook) { beforeCaptureMove_ = std::move(hook); }
 
     LibraryViewModel::Dependencies dependencies();
     // A model over this fixture; each call makes a new one.
@@ -69,6 +71,7 @@ private:
     ManualClock clock_;
     Timings timings_ = Timings::forTests();
     std::function<void(const Capture &)> beforeDeletionMove_;
+    std::function<void(const Capture &)> beforeCaptureMove_;
 };
 
 } // namespace glimora::test

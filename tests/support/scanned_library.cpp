@@ -26,4 +26,9 @@ bool waitForProjectDeletion(const LibraryViewModel &model)
     return waitUntil([&] { return !model.projectDeletionProgress().has_value(); });
 }
 
+bool waitForCaptureMove(const LibraryViewModel &model)
+{
+    return waitUntil([&] { return !model.captureMoveProgress().has_value(); });
+}
+
 } // namespace glimora::test

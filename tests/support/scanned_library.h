@@ -17,5 +17,7 @@ bool waitForScan(const LibraryViewModel &model);
 // Runs the event loop until no project deletion is moving files; whether it
 // ended.
 bool waitForProjectDeletion(const LibraryViewModel &model);
+// Until the files of a move of captures have moved and the outcome is applied.
+bool waitForCaptureMove(const LibraryViewModel &model);
 
 } // namespace glimora::test

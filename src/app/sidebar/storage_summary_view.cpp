@@ -35,7 +35,8 @@ StorageSummaryView::StorageSummaryView(LibraryViewModel &library, QWidget *paren
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     for (auto signal : {&LibraryViewModel::capturesChanged, &LibraryViewModel::folderSizeBytesChanged,
-                        &LibraryViewModel::diskSpaceChanged, &LibraryViewModel::isScanningChanged})
+                        &LibraryViewModel::diskSpaceChanged, &LibraryViewModel::isScanningChanged,
+                        &LibraryViewModel::captureMoveProgressChanged})
         connect(&library_, signal, this, &StorageSummaryView::refresh);
     refresh();
 }
@@ -64,11 +65,17 @@ std::optional<QString> StorageSummaryView::freeLine() const
 
 bool StorageSummaryView::isShowingSpinner() const
 {
-    return library_.isScanning();
+    return library_.isScanning() || library_.captureMoveProgress().has_value();
 }
 
 QString StorageSummaryView::statusHelp() const
 {
+    // Captures moving into a folder say how far they have come; the rescan
+    // after them is the scan the spinner stands for.
+    if (const auto &move = library_.captureMoveProgress()) {
+        const QLocale locale = Localization::shared().locale();
+        return localize(QStringLiteral("Moving captures… %@ of %@"), {locale.toString(move->done), locale.toString(move->total)});
+    }
     return isShowingSpinner() ? localize(QStringLiteral("Scanning…")) : QString();
 }
 

@@ -324,6 +324,9 @@ TEST_F(SidebarViewTest, DropOnAProjectRowMovesTheKnownCaptures)
     // (a drag carries at most as many identifiers as the library has captures).
     const auto data = CaptureDragItem{{topA, QStringLiteral("/elsewhere/x.png"), inAlpha}}.toMimeData();
     EXPECT_TRUE(drop(beta, *data));
+    // The files move off the window's thread: the row shows the count once
+    // the library lists them there.
+    ASSERT_TRUE(test::waitUntil([&] { return sidebar->row(SidebarItem::project(QStringLiteral("Beta")))->count() == 2; }));
     ASSERT_TRUE(waitForScan(*model));
     EXPECT_EQ(project(QStringLiteral("Beta")).captureCount, 2);
     EXPECT_EQ(project(QStringLiteral("Alpha")).captureCount, 0);

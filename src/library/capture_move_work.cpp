@@ -1,0 +1,93 @@
+#include "library/capture_move_work.h"
+
+#include "library/file_operation_attempt.h"
+
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+namespace glimora {
+
+namespace {
+
+// How often the window hears the count while the files move.
+constexpr int progressIntervalMs = 50;
+
+} // namespace
+
+struct CaptureMoveWork::Shared {
+    std::atomic<int> done{0};
+    std::atomic<bool> stopRequested{false};
+    QList<Result> results; // written by the thread, read once it has ended
+};
+
+QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets, const QString &destination,
+                                                    const QString &libraryFolder, const std::function<void(int)> &progress,
+                                                    const std::function<bool()> &stopRequested,
+                                                    const BeforeMove &beforeMove)
+{
+    QList<Result> results;
+    for (const Target &target : targets) {
+        if (stopRequested && stopRequested())
+            break;
+        if (beforeMove)
+            beforeMove(target.capture);
+        const FileOperationAttempt moved = attemptFileOperation([&] {
+            return FileOperations::move(target.capture.url.toLocalFile(), destination, libraryFolder, target.sourceFolder);
+        });
+        results.append({target.capture, moved.path, moved.error});
+        if (progress)
+            progress(int(results.size()));
+    }
+    return results;
+}
+
+CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
+                                 std::function<void(int)> progress, std::function<void()> finished, BeforeMove beforeMove)
+    : shared_(std::make_shared<Shared>())
+    , total_(int(targets.size()))
+{
+    const std::shared_ptr<Shared> shared = shared_;
+    thread_.reset(QThread::create([=] {
+        shared->results = run(
+            targets, destination, libraryFolder, [&](int done) { shared->done.store(done, std::memory_order_relaxed); },
+            [&] { return shared->stopRequested.load(std::memory_order_relaxed); }, beforeMove);
+    }));
+    // The receiver polls the count while the thread runs. The timer and the
+    // connection end with the receiver or with this work (the thread), so
+    // nothing arrives once either is gone; a stopped work is applied by its
+    // owner, which then drops it.
+    auto *poll = new QTimer(receiver);
+    poll->setInterval(progressIntervalMs);
+    QObject::connect(poll, &QTimer::timeout, receiver, [shared, progress, last = -1]() mutable {
+        const int done = shared->done.load(std::memory_order_relaxed);
+        if (done != last && progress)
+            progress(done);
+        last = done;
+    });
+    QObject::connect(thread_.get(), &QThread::finished, poll, &QObject::deleteLater);
+    QObject::connect(thread_.get(), &QThread::finished, receiver, [finished, shared] {
+        if (!shared->stopRequested.load())
+            finished();
+    }, Qt::QueuedConnection);
+    poll->start();
+    thread_->start();
+}
+
+CaptureMoveWork::~CaptureMoveWork()
+{
+    stop();
+}
+
+void CaptureMoveWork::stop()
+{
+    shared_->stopRequested.store(true);
+    thread_->wait();
+}
+
+const QList<CaptureMoveWork::Result> &CaptureMoveWork::results() const
+{
+    return shared_->results;
+}
+
+} // namespace glimora

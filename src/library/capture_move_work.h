@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/capture.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+
+namespace glimora {
+
+// The file half of moving captures into a folder of the library: each
+// capture's file is moved in order on a thread of its own, so that the
+// window stays responsive however many are moved. A capture that cannot be
+// moved is reported and the rest go on. The model applies the outcome (new
+// paths, messages) on its own thread once the thread is done, or at once
+// when the application quits (stop()).
+class CaptureMoveWork {
+public:
+    struct Target {
+        Capture capture;
+        QString sourceFolder; // the folder the file is acted on beneath
+    };
+    struct Result {
+        Capture capture;
+        QString path;                // where the file is now, when it moved
+        std::optional<QString> error; // why it did not move
+    };
+
+    // Called on the moving thread before each capture is moved; may be empty.
+    using BeforeMove = std::function<void(const Capture &capture)>;
+
+    // Starts moving `targets` into `destination`, a folder of `libraryFolder`.
+    // `progress` (how many are done) and then `finished` are delivered on
+    // the thread of `receiver`, and not at all once `receiver` or this work
+    // is gone.
+    CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
+                    std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {});
+    // Stops after the capture in hand and waits for it.
+    ~CaptureMoveWork();
+
+    CaptureMoveWork(const CaptureMoveWork &) = delete;
+    CaptureMoveWork &operator=(const CaptureMoveWork &) = delete;
+
+    int total() const { return total_; }
+    // Stops after the capture in hand and waits for it: the captures not
+    // reached yet stay where they are and are left out of the results.
+    void stop();
+    // One result per capture attempted, in order; only once the work has
+    // finished or been stopped.
+    const QList<Result> &results() const;
+
+    // The moves themselves, on the calling thread; `progress` is called
+    // after each capture, `stopRequested` before each.
+    static QList<Result> run(const QList<Target> &targets, const QString &destination, const QString &libraryFolder,
+                             const std::function<void(int done)> &progress = {},
+                             const std::function<bool()> &stopRequested = {}, const BeforeMove &beforeMove = {});
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+    std::unique_ptr<QThread> thread_;
+    int total_ = 0;
+};
+
+} // namespace glimora
