@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 
@@ -15,6 +16,13 @@ namespace glimora {
 namespace {
 
 constexpr qsizetype chunkSize = 1'048'576;
+
+// Digests run on worker threads that may still be finishing while the
+// process exits (a thumbnail's cache name, a duplicate check). OpenSSL's own
+// exit handler frees its locks, and a worker digesting after it crashes, so
+// the library is set up before main without that handler: the process's exit
+// frees what it holds.
+[[maybe_unused]] const bool openSslWithoutExitCleanup = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
 
 struct DigestContextDeleter {
     void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
