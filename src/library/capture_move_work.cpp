@@ -1,19 +1,12 @@
 #include "library/capture_move_work.h"
 
 #include "library/file_operation_attempt.h"
+#include "library/worker_progress.h"
 
 #include <QThread>
-#include <QTimer>
 #include <atomic>
 
 namespace glimora {
-
-namespace {
-
-// How often the window hears the count while the files move.
-constexpr int progressIntervalMs = 50;
-
-} // namespace
 
 struct CaptureMoveWork::Shared {
     std::atomic<int> done{0};
@@ -53,24 +46,13 @@ CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QSt
             targets, destination, libraryFolder, [&](int done) { shared->done.store(done, std::memory_order_relaxed); },
             [&] { return shared->stopRequested.load(std::memory_order_relaxed); }, beforeMove);
     }));
-    // The receiver polls the count while the thread runs. The timer and the
-    // connection end with the receiver or with this work (the thread), so
-    // nothing arrives once either is gone; a stopped work is applied by its
-    // owner, which then drops it.
-    auto *poll = new QTimer(receiver);
-    poll->setInterval(progressIntervalMs);
-    QObject::connect(poll, &QTimer::timeout, receiver, [shared, progress, last = -1]() mutable {
-        const int done = shared->done.load(std::memory_order_relaxed);
-        if (done != last && progress)
-            progress(done);
-        last = done;
-    });
-    QObject::connect(thread_.get(), &QThread::finished, poll, &QObject::deleteLater);
+    // A stopped work is applied by its owner, which then drops it.
+    pollWorkerProgress(thread_.get(), receiver, std::shared_ptr<const std::atomic<int>>(shared, &shared->done),
+                       progress);
     QObject::connect(thread_.get(), &QThread::finished, receiver, [finished, shared] {
         if (!shared->stopRequested.load())
             finished();
     }, Qt::QueuedConnection);
-    poll->start();
     thread_->start();
 }
 

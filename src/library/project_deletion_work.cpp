@@ -1,19 +1,12 @@
 #include "library/project_deletion_work.h"
 
 #include "library/file_operation_attempt.h"
+#include "library/worker_progress.h"
 
 #include <QThread>
-#include <QTimer>
 #include <memory>
 
 namespace glimora {
-
-namespace {
-
-// How often the window hears the count while the files move.
-constexpr qint64 progressIntervalMs = 50;
-
-} // namespace
 
 ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, const QList<Capture> &captures,
                                                       const QString &libraryFolder, const QString &desktopFolder,
@@ -54,25 +47,12 @@ void ProjectDeletionWork::start(Destination destination, QList<Capture> captures
         shared->outcome = run(destination, captures, libraryFolder, desktopFolder,
                               [&](int done) { shared->done.store(done, std::memory_order_relaxed); }, beforeMove);
     });
-    // The receiver polls the count while the thread runs; both the timer and
-    // the connections end with the receiver, so nothing reaches it once it
-    // is gone. The thread's finished() is emitted after the outcome is
-    // written and arrives queued on the receiver's thread.
-    auto *poll = new QTimer(receiver);
-    poll->setInterval(int(progressIntervalMs));
-    QObject::connect(poll, &QTimer::timeout, receiver, [shared, progress, last = -1]() mutable {
-        const int done = shared->done.load(std::memory_order_relaxed);
-        if (done != last && progress)
-            progress(done);
-        last = done;
-    });
-    QObject::connect(thread, &QThread::finished, receiver, [shared, finished, poll] {
-        poll->deleteLater();
-        poll->stop();
-        finished(shared->outcome);
-    }, Qt::QueuedConnection);
+    pollWorkerProgress(thread, receiver, std::shared_ptr<const std::atomic<int>>(shared, &shared->done), progress);
+    // Emitted after the outcome is written; it arrives queued on the
+    // receiver's thread, and not at all once the receiver is gone.
+    QObject::connect(thread, &QThread::finished, receiver, [shared, finished] { finished(shared->outcome); },
+                     Qt::QueuedConnection);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    poll->start();
     thread->start();
 }
 
