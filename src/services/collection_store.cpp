@@ -268,8 +268,13 @@ const CollectionStore::MemberIndex &CollectionStore::memberIndex(const QUuid &id
     const qsizetype index = indexOf(id);
     if (index < 0)
         return none;
+    return *memberSets_.insert(id, indexMembers(collections_.at(index)));
+}
+
+CollectionStore::MemberIndex CollectionStore::indexMembers(const CaptureCollection &collection)
+{
     MemberIndex built;
-    const auto &members = collections_.at(index).members;
+    const auto &members = collection.members;
     built.paths.reserve(members.size());
     built.hashed.reserve(size_t(members.size()));
     for (const auto &member : members) {
@@ -278,7 +283,7 @@ const CollectionStore::MemberIndex &CollectionStore::memberIndex(const QUuid &id
             built.hashed.emplace_back(qHash(member.path, 0), member.path);
         }
     }
-    return *memberSets_.insert(id, std::move(built));
+    return built;
 }
 
 const QSet<QString> &CollectionStore::memberPaths(const QUuid &id) const
@@ -325,37 +330,62 @@ struct WantedIDs {
 
 } // namespace
 
-CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
+namespace {
+
+CollectionMembership membershipIn(const QStringList &captureIDs, const QSet<QString> &members)
 {
-    if (captureIDs.isEmpty() || indexOf(id) < 0)
-        return CollectionMembership::none;
     const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
-    const QSet<QString> &members = memberPaths(id);
     qsizetype shared = 0;
     for (const QString &path : wanted)
         shared += members.contains(path) ? 1 : 0;
     return membershipOf(shared, wanted.size());
 }
 
-QHash<QUuid, CollectionMembership> CollectionStore::memberships(const QStringList &captureIDs) const
+// Every collection's membership, each collection's member index coming from
+// `indexOf` (the store's kept indexes, or ones built for a copy).
+template <typename IndexOf>
+QHash<QUuid, CollectionMembership> membershipsOf(const QList<CaptureCollection> &collections,
+                                                 const QStringList &captureIDs, const IndexOf &indexOf)
 {
     QHash<QUuid, CollectionMembership> result;
-    result.reserve(collections_.size());
+    result.reserve(collections.size());
     if (captureIDs.isEmpty()) {
-        for (const CaptureCollection &collection : collections_)
+        for (const CaptureCollection &collection : collections)
             result.insert(collection.id, CollectionMembership::none);
         return result;
     }
     const WantedIDs wanted(captureIDs);
-    if (!wanted.isExact) {
-        for (const CaptureCollection &collection : collections_)
-            result.insert(collection.id, membership(captureIDs, collection.id));
-        return result;
-    }
     const qsizetype distinct = qsizetype(wanted.byHash.size());
-    for (const CaptureCollection &collection : collections_)
-        result.insert(collection.id, membershipOf(wanted.sharedCount(memberIndex(collection.id).hashed), distinct));
+    for (const CaptureCollection &collection : collections) {
+        const auto &index = indexOf(collection);
+        result.insert(collection.id, wanted.isExact ? membershipOf(wanted.sharedCount(index.hashed), distinct)
+                                                    : membershipIn(captureIDs, index.paths));
+    }
     return result;
+}
+
+} // namespace
+
+CollectionMembership CollectionStore::membership(const QStringList &captureIDs, const QUuid &id) const
+{
+    if (captureIDs.isEmpty() || indexOf(id) < 0)
+        return CollectionMembership::none;
+    return membershipIn(captureIDs, memberPaths(id));
+}
+
+QHash<QUuid, CollectionMembership> CollectionStore::memberships(const QStringList &captureIDs) const
+{
+    return membershipsOf(collections_, captureIDs,
+                         [this](const CaptureCollection &collection) -> const MemberIndex & {
+                             return memberIndex(collection.id);
+                         });
+}
+
+QHash<QUuid, CollectionMembership> CollectionStore::membershipsIn(const QList<CaptureCollection> &collections,
+                                                                  const QStringList &captureIDs)
+{
+    return membershipsOf(collections, captureIDs,
+                         [](const CaptureCollection &collection) { return indexMembers(collection); });
 }
 
 void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID)

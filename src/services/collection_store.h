@@ -103,6 +103,10 @@ public:
     // The membership of the ids in every collection, each id hashed once
     // (menus and the inspector ask for all collections at a time).
     QHash<QUuid, CollectionMembership> memberships(const QStringList &captureIDs) const;
+    // The same for a copy of the collections, touching no store: a large
+    // selection's memberships are worked out this way on a worker.
+    static QHash<QUuid, CollectionMembership> membershipsIn(const QList<CaptureCollection> &collections,
+                                                            const QStringList &captureIDs);
     // A collection's member paths as a set, kept until the store next
     // changes; empty for an unknown id.
     const QSet<QString> &memberPaths(const QUuid &id) const;
@@ -155,6 +159,7 @@ private:
         std::vector<std::pair<size_t, QString>> hashed;
     };
     const MemberIndex &memberIndex(const QUuid &id) const;
+    static MemberIndex indexMembers(const CaptureCollection &collection);
     mutable QHash<QUuid, MemberIndex> memberSets_;
     JsonStoreFile file_;
     const Clock &clock_;

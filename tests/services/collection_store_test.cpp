@@ -203,6 +203,8 @@ TEST_F(CollectionStoreTest, MembershipsOfEveryCollectionFollowEachChange)
         const QHash<QUuid, CollectionMembership> memberships = store->memberships(ids);
         for (const QUuid &id : {all, some, none})
             EXPECT_EQ(memberships.value(id), store->membership(ids, id)) << ids.join(',').toStdString();
+        // Worked out from a copy of the collections (as a worker does), the same.
+        EXPECT_EQ(CollectionStore::membershipsIn(store->collections(), ids), memberships) << ids.join(',').toStdString();
     };
     for (const QStringList &ids : {QStringList{"a", "b"}, QStringList{"b", "b"}, QStringList{"a", "x"}, QStringList{}})
         agree(ids);

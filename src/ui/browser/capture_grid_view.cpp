@@ -317,10 +317,25 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
                                            CaptureCard::ringOutset, CaptureCard::ringOutset);
         // The region, not its bounding rectangle: two cards that animate
         // apart repaint only themselves.
-        if (!dirty.intersects(reach.toAlignedRect()))
+        const QRect reachPixels = reach.toAlignedRect();
+        if (!dirty.intersects(reachPixels))
             continue;
-        if (ThumbnailLoader *loader = thumbnails_.loader(items_->capture(row).id))
-            CaptureCard::paint(painter, cell, cardContent(row), *loader, palette(), backdrop);
+        ThumbnailLoader *loader = thumbnails_.loader(items_->capture(row).id);
+        if (!loader)
+            continue;
+        // Clipped to the one rectangle of the card that is repainted, when
+        // it is one (a card that animates by itself): the raster engine then
+        // copies the card's images straight, rather than span by span
+        // through the region of every card that repaints.
+        const QRegion cardDirty = dirty & reachPixels;
+        const bool clipped = cardDirty.rectCount() == 1;
+        if (clipped) {
+            painter.save();
+            painter.setClipRect(cardDirty.boundingRect());
+        }
+        CaptureCard::paint(painter, cell, cardContent(row), *loader, palette(), backdrop);
+        if (clipped)
+            painter.restore();
     }
     // The keyboard focus shows on the card the arrow keys move from.
     drawnFocusID_.reset();

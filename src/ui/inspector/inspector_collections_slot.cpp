@@ -18,4 +18,12 @@ void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList 
         collections->setCaptureIds(ids);
 }
 
+void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &ids,
+                                            const QHash<QUuid, CollectionMembership> &memberships,
+                                            const QList<CaptureCollection> &collections)
+{
+    if (auto *collectionsSection = qobject_cast<CollectionsInspectorSection *>(section))
+        collectionsSection->setCaptureIds(ids, memberships, collections);
+}
+
 } // namespace glimora

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "model/collection.h"
+
+#include <QHash>
+#include <QList>
 #include <QStringList>
+#include <QUuid>
 
 class QWidget;
 
@@ -13,5 +18,10 @@ class LibraryViewModel;
 QWidget *makeInspectorCollectionsSection(LibraryViewModel &library, const QStringList &captureIDs, QWidget *parent);
 // Points a section made above at other captures (the selection changed).
 void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &captureIDs);
+// The same with the captures' memberships already worked out (on a worker)
+// for `collections`, a copy of the store's list.
+void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &captureIDs,
+                                            const QHash<QUuid, CollectionMembership> &memberships,
+                                            const QList<CaptureCollection> &collections);
 
 } // namespace glimora

@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
+#include "services/collection_store.h"
 #include "ui/browser/browser_divider.h"
 #include "ui/inspector/inspector_collections_slot.h"
 #include "ui/kit/continuous_corners.h"
@@ -180,12 +181,15 @@ MultiSelectionInspector::MultiSelectionInspector(LibraryViewModel &library, cons
     count_->setFont(kitFont(16, QFont::DemiBold));
     size_->setTextFormat(Qt::PlainText);
     size_->setFont(kitFont(12));
+    // The line keeps its height while a large selection's size is worked out.
+    size_->setMinimumHeight(size_->fontMetrics().height());
     texts->addWidget(count_);
     texts->addWidget(size_);
     summary->addLayout(texts);
     column->addLayout(summary);
     column->addWidget(new BrowserDivider);
-    collections_ = makeInspectorCollectionsSection(library_, idsOf(captures), content);
+    // Its captures follow in showCaptures().
+    collections_ = makeInspectorCollectionsSection(library_, {}, content);
     if (collections_) {
         column->addWidget(collections_);
         column->addWidget(new BrowserDivider);
@@ -208,8 +212,6 @@ void MultiSelectionInspector::setCaptures(const QList<Capture> &captures)
     if (captures == captures_)
         return;
     captures_ = captures;
-    if (collections_)
-        setInspectorCollectionsSectionCaptures(collections_, idsOf(captures_));
     showCaptures();
 }
 
@@ -219,6 +221,17 @@ qint64 MultiSelectionInspector::totalSize(const QList<Capture> &captures)
     for (const Capture &capture : captures)
         total += capture.fileSize;
     return total;
+}
+
+MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const QList<Capture> &captures,
+                                                                    const QList<CaptureCollection> &collections)
+{
+    Summary summary;
+    summary.captureIDs = idsOf(captures);
+    summary.totalSize = totalSize(captures);
+    summary.collections = collections;
+    summary.memberships = CollectionStore::membershipsIn(collections, summary.captureIDs);
+    return summary;
 }
 
 QString MultiSelectionInspector::countText() const
@@ -240,7 +253,7 @@ void MultiSelectionInspector::clearSelection()
 void MultiSelectionInspector::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        showCaptures();
+        showTexts();
     else if (event->type() == QEvent::PaletteChange)
         applyColours();
     QScrollArea::changeEvent(event);
@@ -249,9 +262,37 @@ void MultiSelectionInspector::changeEvent(QEvent *event)
 void MultiSelectionInspector::showCaptures()
 {
     fan_->setCaptures(captures_);
+    if (captures_.size() < summaryOnWorkerFrom) {
+        summaryJob_.cancel();
+        totalSize_ = totalSize(captures_);
+        if (collections_)
+            setInspectorCollectionsSectionCaptures(collections_, idsOf(captures_));
+        showTexts();
+        return;
+    }
+    // Tens of thousands of captures: their ids, sizes and memberships are
+    // gone through on a worker, and what was shown of them stays until then.
+    const QList<Capture> captures = captures_;
+    const QList<CaptureCollection> collections = library_.collectionStore().collections();
+    summaryJob_.start<Summary>([captures, collections] { return summarise(captures, collections); },
+                               [this](const Summary &summary) { showSummary(summary); });
+    showTexts();
+}
+
+void MultiSelectionInspector::showSummary(const Summary &summary)
+{
+    totalSize_ = summary.totalSize;
+    if (collections_)
+        setInspectorCollectionsSectionCaptures(collections_, summary.captureIDs, summary.memberships,
+                                               summary.collections);
+    showTexts();
+}
+
+void MultiSelectionInspector::showTexts()
+{
     const QString number = Localization::shared().locale().toString(qlonglong(captures_.size()));
     count_->setText(localize(QStringLiteral("%@ captures selected"), { number }));
-    size_->setText(formatByteCount(totalSize(captures_)));
+    size_->setText(totalSize_ ? formatByteCount(*totalSize_) : QString());
     clearButton_->setText(localize(QStringLiteral("Clear Selection")));
 }
 

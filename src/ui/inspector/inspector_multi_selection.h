@@ -1,13 +1,17 @@
 #pragma once
 
 #include "model/capture.h"
+#include "model/collection.h"
+#include "ui/kit/latest_job.h"
 #include "ui/kit/soft_shadow.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QTransform>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -66,6 +70,11 @@ private:
 class MultiSelectionInspector : public QScrollArea {
     Q_OBJECT
 public:
+    // From this many captures on, their ids, total size and collection
+    // memberships are worked out on a worker: the count and the fan show at
+    // once, the size and the collections as soon as the worker is done.
+    static constexpr qsizetype summaryOnWorkerFrom = 1000;
+
     MultiSelectionInspector(LibraryViewModel &library, const QList<Capture> &captures, QWidget *parent = nullptr);
 
     void setCaptures(const QList<Capture> &captures);
@@ -73,6 +82,19 @@ public:
 
     // The sum of the file sizes, in 64 bits.
     static qint64 totalSize(const QList<Capture> &captures);
+
+    // What the inspector shows of a selection beyond its first captures.
+    struct Summary {
+        QStringList captureIDs;
+        qint64 totalSize = 0;
+        // The memberships of the ids in `collections`, the store's list
+        // when the summary was asked for.
+        QList<CaptureCollection> collections;
+        QHash<QUuid, CollectionMembership> memberships;
+    };
+    static Summary summarise(const QList<Capture> &captures, const QList<CaptureCollection> &collections);
+    // Whether the summary of the captures shown is being worked out.
+    bool isSummarising() const { return summaryJob_.isPending(); }
 
     InspectorThumbnailFan *fan() const { return fan_; }
     QString countText() const;
@@ -87,6 +109,8 @@ protected:
 
 private:
     void showCaptures();
+    void showSummary(const Summary &summary);
+    void showTexts();
     void applyColours();
 
     LibraryViewModel &library_;
@@ -96,6 +120,8 @@ private:
     QLabel *size_;
     QWidget *collections_ = nullptr;
     GlimoraButton *clearButton_;
+    std::optional<qint64> totalSize_;
+    LatestJob summaryJob_{ this };
 };
 
 } // namespace glimora

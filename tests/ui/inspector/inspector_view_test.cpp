@@ -11,7 +11,11 @@
 #include "ui/inspector/inspector_notes_editor.h"
 #include "ui/inspector/inspector_source_section.h"
 #include "ui/inspector/inspector_symbol_button.h"
+#include "services/collection_store.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/organise/collections/add_to_collection_popover.h"
+#include "ui/organise/collections/collection_chip.h"
+#include "ui/organise/collections/collections_inspector_section.h"
 #include "ui/kit/glimora_text_field.h"
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
@@ -102,6 +106,48 @@ TEST_F(InspectorViewTest, RoutesBySelectionAndKeysItsContent)
     browser.select({ QStringLiteral("/nowhere.png") }, QStringLiteral("/nowhere.png"));
     settle();
     EXPECT_EQ(view.contentKey(), "none");
+}
+
+TEST_F(InspectorViewTest, ALargeSelectionShowsTheSizeAndCollectionsOfTheLatestSelection)
+{
+    // Enough captures for the summary to be worked out on a worker, each of
+    // its own size, so that two selections differ in their total.
+    browser.addCaptures(int(MultiSelectionInspector::summaryOnWorkerFrom) + 500);
+    QList<Capture> all = browser.model->captures();
+    for (qsizetype index = 0; index < all.size(); ++index)
+        all[index].fileSize = 1000 * (index + 1);
+    browser.setCaptures(all);
+    CollectionStore &store = browser.model->collectionStore();
+    const QUuid early = store.createCollection(QStringLiteral("Early"), {}).id;
+    store.addCaptures(all.mid(0, 10), early);
+    const QUuid late = store.createCollection(QStringLiteral("Late"), {}).id;
+    store.addCaptures(all.mid(all.size() - 10), late);
+    const auto idsOf = [](const QList<Capture> &captures) {
+        QStringList ids;
+        for (const Capture &capture : captures)
+            ids.append(capture.id);
+        return ids;
+    };
+    const QList<Capture> first = all.mid(0, 1200);
+    const QList<Capture> second = all.mid(all.size() - 1200);
+
+    browser.select(idsOf(first), first[0].id);
+    settle();
+    MultiSelectionInspector *summary = view.multiSelectionInspector();
+    ASSERT_NE(summary, nullptr);
+    // Another selection before the first one's summary is in: only the
+    // latest selection's summary shows.
+    browser.select(idsOf(second), second[0].id);
+    settle();
+    ASSERT_EQ(view.multiSelectionInspector(), summary);
+    ASSERT_TRUE(test::waitUntil([&] { return !summary->isSummarising(); }));
+    EXPECT_EQ(summary->sizeText(), formatByteCount(MultiSelectionInspector::totalSize(second)));
+    auto *section = qobject_cast<CollectionsInspectorSection *>(summary->collectionsSection());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->captureIds(), idsOf(second));
+    ASSERT_EQ(section->chips().size(), 1);
+    EXPECT_EQ(section->chips()[0]->name(), QStringLiteral("Late"));
+    EXPECT_EQ(section->chips()[0]->detail(), std::optional<QString>(QStringLiteral("some")));
 }
 
 TEST_F(InspectorViewTest, FollowsTheSelectionOnceItsSignalsSettle)

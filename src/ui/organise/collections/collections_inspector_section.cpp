@@ -68,19 +68,55 @@ void CollectionsInspectorSection::setCaptureIds(const QStringList &ids)
     refresh();
 }
 
+void CollectionsInspectorSection::setCaptureIds(const QStringList &ids, const Memberships &memberships,
+                                                const QList<CaptureCollection> &collections)
+{
+    const bool same = ids.size() == captureIDs_.size() && (ids.isSharedWith(captureIDs_) || ids == captureIDs_);
+    captureIDs_ = ids;
+    if (!same)
+        hidePopover();
+    showHelp();
+    if (!collections.isSharedWith(library_.collectionStore().collections())) {
+        refresh();
+        return;
+    }
+    membershipJob_.cancel();
+    showMemberships(collections, memberships);
+}
+
 void CollectionsInspectorSection::refresh()
 {
-    QList<ChipContent> content;
+    showHelp();
     const CollectionStore &store = library_.collectionStore();
-    const QHash<QUuid, CollectionMembership> memberships = store.memberships(captureIDs_);
-    for (const CaptureCollection &collection : store.collections()) {
+    if (captureIDs_.size() < membershipsOnWorkerFrom) {
+        membershipJob_.cancel();
+        showMemberships(store.collections(), store.memberships(captureIDs_));
+        return;
+    }
+    // Hashing tens of thousands of ids would hold up the GUI thread; a
+    // change of the store meanwhile starts a newer job, whose result wins.
+    const QList<CaptureCollection> collections = store.collections();
+    const QStringList ids = captureIDs_;
+    membershipJob_.start<Memberships>(
+        [collections, ids] { return CollectionStore::membershipsIn(collections, ids); },
+        [this, collections](const Memberships &memberships) { showMemberships(collections, memberships); });
+}
+
+void CollectionsInspectorSection::showMemberships(const QList<CaptureCollection> &collections,
+                                                  const Memberships &memberships)
+{
+    QList<ChipContent> content;
+    for (const CaptureCollection &collection : collections) {
         const CollectionMembership membership = memberships.value(collection.id, CollectionMembership::none);
         if (membership != CollectionMembership::none)
             content.append({collection.id, collection.name, membership == CollectionMembership::some});
     }
     if (content != chipContent_ || chips_.size() != content.size())
         rebuildChips(content);
+}
 
+void CollectionsInspectorSection::showHelp()
+{
     const QString help = captureIDs_.size() < 2 ? QStringLiteral("Add to Collection")
                                                 : QStringLiteral("Add the selected captures to a Collection");
     addButton_->setToolTip(plainToolTip(help));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/collection.h"
+#include "ui/kit/latest_job.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -37,6 +39,10 @@ public:
     static constexpr qreal headerSize = 12;
     static constexpr qreal headerIconSize = 12;
     static constexpr int popoverGap = 4;
+    // From this many captures on, their memberships are worked out on a
+    // worker; the chips shown stay until the result is in.
+    static constexpr qsizetype membershipsOnWorkerFrom = 1000;
+    using Memberships = QHash<QUuid, CollectionMembership>;
 
     explicit CollectionsInspectorSection(LibraryViewModel &library, QWidget *parent = nullptr);
 
@@ -44,6 +50,13 @@ public:
     // selection in the inspector's order).
     void setCaptureIds(const QStringList &ids);
     const QStringList &captureIds() const { return captureIDs_; }
+    // The same with the ids' memberships already worked out (on a worker)
+    // for `collections`, a copy of the store's list: shown at once while
+    // the store still holds that list, else worked out afresh.
+    void setCaptureIds(const QStringList &ids, const Memberships &memberships,
+                       const QList<CaptureCollection> &collections);
+    // Whether memberships are being worked out for the chips.
+    bool isWorkingOutMemberships() const { return membershipJob_.isPending(); }
 
     // The chips shown, in the store's order.
     const QList<CollectionChip *> &chips() const { return chips_; }
@@ -71,6 +84,8 @@ private:
     };
 
     void refresh();
+    void showMemberships(const QList<CaptureCollection> &collections, const Memberships &memberships);
+    void showHelp();
     void rebuildChips(const QList<ChipContent> &content);
     void removeFromCollection(const QUuid &id);
     void newCollection();
@@ -84,6 +99,7 @@ private:
     QList<CollectionChip *> chips_;
     SidebarAddButton *addButton_;
     QPointer<AddToCollectionPopover> popover_;
+    LatestJob membershipJob_{ this };
 };
 
 } // namespace glimora

@@ -1,5 +1,6 @@
 #include "ui/organise/organise_test_support.h"
 
+#include "services/collection_store.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/organise/collections/add_to_collection_popover.h"
 #include "ui/organise/collections/collection_chip.h"
@@ -56,6 +57,28 @@ TEST(CollectionsInspectorSection, ACaptureInNoCollectionShowsOnlyTheHeadingAndTh
     s.section.addButton()->click();
     ASSERT_TRUE(s.section.isShowingPopover());
     EXPECT_EQ(s.section.popover()->titleText(), QStringLiteral("Add to Collection"));
+}
+
+TEST(CollectionsInspectorSection, ManyCapturesShowTheMembershipsOfTheStoreAsItIsNow)
+{
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(int(CollectionsInspectorSection::membershipsOnWorkerFrom) + 200);
+    const CaptureCollection everything = f.addCollection(QStringLiteral("Everything"), ids);
+    f.addCollection(QStringLiteral("First ten"), ids.mid(0, 10));
+    f.addCollection(QStringLiteral("None of them"));
+    Section s(f, ids);
+    ASSERT_TRUE(test::waitUntil([&] { return !s.section.isWorkingOutMemberships(); }));
+    EXPECT_EQ(chipTexts(s.section), (QStringList{ "Everything", "First ten|some" }));
+
+    // Memberships worked out before the store changed are not shown: the
+    // store's memberships as they are now are.
+    CollectionStore &store = f.model->collectionStore();
+    const QList<CaptureCollection> before = store.collections();
+    const CollectionsInspectorSection::Memberships stale = CollectionStore::membershipsIn(before, ids);
+    store.removeMembers(ids.mid(0, 5), everything.id);
+    s.section.setCaptureIds(ids, stale, before);
+    ASSERT_TRUE(test::waitUntil([&] { return !s.section.isWorkingOutMemberships(); }));
+    EXPECT_EQ(chipTexts(s.section), (QStringList{ "Everything|some", "First ten|some" }));
 }
 
 TEST(CollectionsInspectorSection, ASomeChipBecomesPlainOnceThePopoverAddsTheRest)
