@@ -60,7 +60,7 @@ void InspectorThumbnailFan::setCaptures(const QList<Capture> &captures)
             continue;
         }
         loader = std::make_unique<ThumbnailLoader>(captures.at(position), ThumbnailSize::grid);
-        connect(loader.get(), &ThumbnailLoader::changed, this, &InspectorThumbnailFan::pictureChanged);
+        connect(loader.get(), &ThumbnailLoader::changed, this, [this, position] { cardChanged(size_t(position)); });
         if (isVisible())
             loader->start();
     }
@@ -93,6 +93,15 @@ QSize InspectorThumbnailFan::sizeHint() const
 void InspectorThumbnailFan::pictureChanged()
 {
     pictureIsCurrent_ = false;
+    cardIsCurrent_.assign(cardIsCurrent_.size(), false);
+    update();
+}
+
+void InspectorThumbnailFan::cardChanged(size_t position)
+{
+    pictureIsCurrent_ = false;
+    if (position < cardIsCurrent_.size())
+        cardIsCurrent_[position] = false;
     update();
 }
 
@@ -104,11 +113,29 @@ void InspectorThumbnailFan::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!pictureIsCurrent_ || picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+        const bool resized = picture_.size() != pixels || picture_.devicePixelRatio() != ratio;
+        cards_.resize(loaders_.size());
+        cardIsCurrent_.resize(loaders_.size(), false);
+        for (size_t position = 0; position < cards_.size(); ++position) {
+            if (cardIsCurrent_[position] && !resized)
+                continue;
+            QImage &card = cards_[position];
+            if (card.size() != pixels || card.devicePixelRatio() != ratio) {
+                card = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+                card.setDevicePixelRatio(ratio);
+            }
+            card.fill(Qt::transparent);
+            QPainter painter(&card);
+            paintCard(painter, int(position));
+            cardIsCurrent_[position] = true;
+        }
         picture_ = QPixmap(pixels);
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::transparent);
         QPainter painter(&picture_);
-        paintFan(painter);
+        // The last card first, so the first lies on top.
+        for (size_t position = cards_.size(); position-- > 0;)
+            painter.drawImage(0, 0, cards_[position]);
         pictureIsCurrent_ = true;
     }
     QPainter(this).drawPixmap(0, 0, picture_);
@@ -121,25 +148,20 @@ void InspectorThumbnailFan::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void InspectorThumbnailFan::paintFan(QPainter &painter)
+void InspectorThumbnailFan::paintCard(QPainter &painter, int position)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QRectF bounds(rect());
     const QRectF card = cardRect(bounds);
     const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
-    // The last card first, so the first lies on top.
-    for (int position = int(loaders_.size()) - 1; position >= 0; --position) {
-        painter.save();
-        painter.setTransform(cardTransform(position, bounds));
-        shadow_.paint(painter, shape, QColor(0, 0, 0, int(255 * shadowOpacity)), QPointF(0, 2));
-        painter.save();
-        painter.setClipPath(shape);
-        ThumbnailView::paint(painter, card, *loaders_[size_t(position)], ThumbnailContentMode::fill, palette());
-        painter.restore();
-        paintContinuousRoundedRect(painter, card, cornerRadius, Qt::transparent, Palette::border().resolved(appearance), 1);
-        painter.restore();
-    }
+    painter.setTransform(cardTransform(position, bounds));
+    shadow_.paint(painter, shape, QColor(0, 0, 0, int(255 * shadowOpacity)), QPointF(0, 2));
+    painter.save();
+    painter.setClipPath(shape);
+    ThumbnailView::paint(painter, card, *loaders_[size_t(position)], ThumbnailContentMode::fill, palette());
+    painter.restore();
+    paintContinuousRoundedRect(painter, card, cornerRadius, Qt::transparent, Palette::border().resolved(appearance), 1);
 }
 
 void InspectorThumbnailFan::showEvent(QShowEvent *event)

@@ -55,13 +55,19 @@ protected:
 
 private:
     void pictureChanged();
-    void paintFan(QPainter &painter);
+    // Only the card at `position` changed (its thumbnail came or fades in).
+    void cardChanged(size_t position);
+    void paintCard(QPainter &painter, int position);
 
     std::vector<std::unique_ptr<ThumbnailLoader>> loaders_;
     SoftShadow shadow_;
     // The fan as last drawn, and whether it still shows what the fan holds.
     QPixmap picture_;
     bool pictureIsCurrent_ = false;
+    // Each card drawn by itself over the whole fan, and whether it still
+    // shows its thumbnail: a thumbnail fading in redraws its own card only.
+    std::vector<QImage> cards_;
+    std::vector<bool> cardIsCurrent_;
 };
 
 // What the inspector shows for two or more selected captures: the fan of
