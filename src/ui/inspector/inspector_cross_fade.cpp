@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWindow>
 #include <cmath>
@@ -29,7 +30,8 @@ QRect devicePixels(const QRect &rect, qreal ratio)
 
 } // namespace
 
-InspectorCrossFade::InspectorCrossFade(QWidget *host) : QWidget(host), animation_(new QVariantAnimation(this))
+InspectorCrossFade::InspectorCrossFade(QWidget *host)
+    : QWidget(host), animation_(new QVariantAnimation(this)), revealTimer_(new QTimer(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Every frame covers the whole area with its two pictures: the live
@@ -43,14 +45,20 @@ InspectorCrossFade::InspectorCrossFade(QWidget *host) : QWidget(host), animation
         progress_ = value.toReal();
         update();
     });
-    connect(animation_, &QVariantAnimation::finished, this, &InspectorCrossFade::finish);
+    // A band per frame of the animation clock.
+    revealTimer_->setInterval(16);
+    revealTimer_->setTimerType(Qt::PreciseTimer);
+    connect(revealTimer_, &QTimer::timeout, this, &InspectorCrossFade::revealBand);
+    connect(animation_, &QVariantAnimation::finished, this, [this] {
+        progress_ = 1;
+        revealedBands_ = 0;
+        revealTimer_->start();
+    });
 }
 
 QImage InspectorCrossFade::shownPicture() const
 {
     QWidget *host = parentWidget();
-    if (isRunning() && !incoming_.isNull())
-        return frame();
     if (!host->isVisible())
         return QImage();
     QWindow *window = host->window()->windowHandle();
@@ -67,16 +75,25 @@ QImage InspectorCrossFade::shownPicture() const
             return picture;
         }
     }
+    if (isRunning() && !incoming_.isNull())
+        return frame();
     return host->grab().toImage();
 }
 
 void InspectorCrossFade::start(const QImage &outgoing, QWidget *incoming, const MotionCurve &curve)
 {
     animation_->stop();
+    revealTimer_->stop();
     outgoing_ = outgoing;
     incoming_ = QImage();
     incomingWidget_ = incoming;
     progress_ = 0;
+    if (incoming) {
+        // Its picture is taken on the first frame: what it shows is laid
+        // out by then, and not only after it.
+        incoming->ensurePolished();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     setGeometry(parentWidget()->rect());
     show();
     raise();
@@ -86,9 +103,24 @@ void InspectorCrossFade::start(const QImage &outgoing, QWidget *incoming, const 
     update();
 }
 
+void InspectorCrossFade::revealBand()
+{
+    ++revealedBands_;
+    if (revealedBands_ >= revealBands || !incomingWidget_ || incoming_.isNull()) {
+        finish();
+        return;
+    }
+    // The picture covers what is not shown live yet, from the band's end
+    // down; the live controls above it paint themselves in this frame.
+    const QRect area = parentWidget()->rect();
+    const int top = area.height() * revealedBands_ / revealBands;
+    setGeometry(area.adjusted(0, top, 0, 0));
+}
+
 void InspectorCrossFade::finish()
 {
     animation_->stop();
+    revealTimer_->stop();
     hide();
     // The pictures go with the fade.
     outgoing_ = QImage();
@@ -100,9 +132,9 @@ void InspectorCrossFade::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (incoming_.isNull()) {
-        // Once, on the first frame: by now the incoming content is laid out.
+        // Once, on the first frame.
         const qreal ratio = devicePixelRatioF();
-        incoming_ = QImage(devicePixels(rect(), ratio).size(), QImage::Format_RGB32);
+        incoming_ = QImage(devicePixels(parentWidget()->rect(), ratio).size(), QImage::Format_RGB32);
         incoming_.setDevicePixelRatio(ratio);
         incoming_.fill(palette().color(QPalette::Window));
         if (incomingWidget_) {
@@ -110,7 +142,7 @@ void InspectorCrossFade::paintEvent(QPaintEvent *)
                                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }
-    paintFrame(painter);
+    paintFrame(painter, -pos());
 }
 
 QImage InspectorCrossFade::frame() const
@@ -118,18 +150,18 @@ QImage InspectorCrossFade::frame() const
     QImage composed(incoming_.size(), QImage::Format_RGB32);
     composed.setDevicePixelRatio(incoming_.devicePixelRatio());
     QPainter painter(&composed);
-    paintFrame(painter);
+    paintFrame(painter, QPointF(0, 0));
     return composed;
 }
 
-void InspectorCrossFade::paintFrame(QPainter &painter) const
+void InspectorCrossFade::paintFrame(QPainter &painter, const QPointF &origin) const
 {
     // Both pictures are opaque: the incoming one drawn whole under the
     // outgoing one at the remaining opacity is the blend of the two.
-    painter.drawImage(QPointF(0, 0), incoming_);
+    painter.drawImage(origin, incoming_);
     if (progress_ < 1 && !outgoing_.isNull()) {
         painter.setOpacity(1 - progress_);
-        painter.drawImage(QPointF(0, 0), outgoing_);
+        painter.drawImage(origin, outgoing_);
     }
 }
 

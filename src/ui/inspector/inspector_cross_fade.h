@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QTimer;
 class QVariantAnimation;
 
 namespace glimora {
@@ -16,9 +17,10 @@ struct MotionCurve;
 // fade is two copies of pictures and never a paint of the panes' controls.
 // The incoming content is pictured on the first frame, once it is laid out;
 // it stays live underneath and shows itself when the fade ends (what changed
-// in it meanwhile, such as a thumbnail that arrived, shows then). The fade
-// takes no input, so clicks and the keyboard focus stay with the live
-// controls.
+// in it meanwhile, such as a thumbnail that arrived, shows then), a band at
+// a time over the next few frames, so that no frame paints all its controls
+// at once. The fade takes no input, so clicks and the keyboard focus stay
+// with the live controls.
 class InspectorCrossFade : public QWidget {
     Q_OBJECT
 public:
@@ -39,10 +41,18 @@ protected:
 private:
     // The current frame, composed into one picture.
     QImage frame() const;
-    void paintFrame(QPainter &painter) const;
+    // Draws the frame with the host's top-left at `origin`: this widget
+    // covers only the host's lower part while the live content takes over.
+    void paintFrame(QPainter &painter, const QPointF &origin) const;
+    // The next band of the live content shown in place of its picture.
+    void revealBand();
     void finish();
 
+    static constexpr int revealBands = 3;
+
     QVariantAnimation *animation_;
+    QTimer *revealTimer_;
+    int revealedBands_ = 0;
     QPointer<QWidget> incomingWidget_;
     QImage outgoing_;
     QImage incoming_;
