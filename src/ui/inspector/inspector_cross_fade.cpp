@@ -107,7 +107,7 @@ void InspectorCrossFade::revealBand()
 {
     ++revealedBands_;
     if (revealedBands_ >= revealBands || !incomingWidget_ || incoming_.isNull()) {
-        finish();
+        stop();
         return;
     }
     // The picture covers what is not shown live yet, from the band's end
@@ -117,7 +117,7 @@ void InspectorCrossFade::revealBand()
     setGeometry(area.adjusted(0, top, 0, 0));
 }
 
-void InspectorCrossFade::finish()
+void InspectorCrossFade::stop()
 {
     animation_->stop();
     revealTimer_->stop();

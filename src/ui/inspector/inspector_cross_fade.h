@@ -34,6 +34,9 @@ public:
     // host's new content, along `curve`. A fade under way starts again.
     void start(const QImage &outgoing, QWidget *incoming, const MotionCurve &curve);
     bool isRunning() const { return !isHidden(); }
+    // Ends the fade at once: the live content shows (its pictures no longer
+    // fit a host of another size).
+    void stop();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,7 +49,6 @@ private:
     void paintFrame(QPainter &painter, const QPointF &origin) const;
     // The next band of the live content shown in place of its picture.
     void revealBand();
-    void finish();
 
     static constexpr int revealBands = 3;
 

@@ -82,6 +82,12 @@ void InspectorView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void InspectorView::resizeEvent(QResizeEvent *event)
+{
+    crossFade_->stop();
+    QWidget::resizeEvent(event);
+}
+
 void InspectorView::scheduleRefresh()
 {
     // Selection and list changes come in bursts (selection, then primary):
