@@ -102,7 +102,6 @@ public:
         flush();
         return !failed_;
     }
-    bool failed() const { return failed_; }
 
     void raw(std::string_view text)
     {

@@ -405,10 +405,10 @@ void MetadataStore::writeFile(const JsonStoreFile &file, const Entries &entries,
 {
     // The text goes to the file as it is made: tens of megabytes at tens of
     // thousands of records, never held whole.
-    file.write([&](const AtomicFile::Append &append) {
+    const auto encode = [&](const AtomicFile::Append &append) {
         return MetadataFileEncoder::encode(entries, appearances, fileVersion, append);
-    },
-               saveFailedMessage);
+    };
+    file.write(encode, saveFailedMessage);
 }
 
 void MetadataStore::save()
