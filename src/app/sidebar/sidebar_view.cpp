@@ -284,8 +284,38 @@ void SidebarView::refreshSelection()
     focusRing_->setTarget(selected);
 }
 
+void SidebarView::showProject(SidebarProjectRow *row, const Project &project)
+{
+    row->setProject(project);
+    if (const auto appearanceOfProject = library_.metadata().appearanceForProject(project.url)) {
+        row->setIcon(phosphorIcon(appearanceOfProject->icon));
+        row->setIconTint(accentColor(appearanceOfProject->color));
+    } else {
+        row->setIcon(PhosphorIcon::folder);
+        row->setIconTint(std::nullopt);
+    }
+}
+
+bool SidebarView::refreshProjectsInPlace()
+{
+    const QList<Project> &projects = library_.projects();
+    if (projects.size() != projectRows_.size())
+        return false;
+    for (qsizetype index = 0; index < projects.size(); ++index) {
+        if (projectRows_[index]->project().name != projects[index].name)
+            return false;
+    }
+    for (qsizetype index = 0; index < projects.size(); ++index)
+        showProject(projectRows_[index], projects[index]);
+    return true;
+}
+
 void SidebarView::refreshProjects()
 {
+    if (refreshProjectsInPlace()) {
+        refreshSelection();
+        return;
+    }
     QHash<QString, SidebarProjectRow *> previous;
     for (SidebarProjectRow *row : std::as_const(projectRows_))
         previous.insert(row->project().name, row);
@@ -338,14 +368,7 @@ void SidebarView::refreshProjects()
                 showMenu(projectMenu(row->project()), row, position);
             });
         }
-        row->setProject(project);
-        if (const auto appearanceOfProject = library_.metadata().appearanceForProject(project.url)) {
-            row->setIcon(phosphorIcon(appearanceOfProject->icon));
-            row->setIconTint(accentColor(appearanceOfProject->color));
-        } else {
-            row->setIcon(PhosphorIcon::folder);
-            row->setIconTint(std::nullopt);
-        }
+        showProject(row, project);
         rows->insertWidget(index++, row);
         projectRows_.append(row);
         if (inserted && animated)
