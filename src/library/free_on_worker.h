@@ -13,7 +13,7 @@ namespace glimora {
 template <typename T>
 void freeOnWorker(T &&value)
 {
-    QtConcurrent::run([unused = std::forward<T>(value)] {});
+    (void)QtConcurrent::run([unused = std::forward<T>(value)] {});
 }
 
 } // namespace glimora

@@ -537,9 +537,10 @@ bool CaptureBrowserView::startListQuery()
 {
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     const BrowserPipeline::Choices current = choices();
+    // A result from now on is a search's.
+    pendingOrder_.reset();
     if (!listsCanBeQueried())
         return false;
-    pendingOrder_.reset();
     std::optional<CaptureListQuery> query =
         CaptureListQuery::make(library_.capturesForSidebarItem(selection), library_.metadata().entries(),
                                library_.searchText(),
@@ -665,6 +666,7 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     refreshPending_ = false;
     queries_->cancel();
+    pendingOrder_.reset();
     BrowserPipeline::Lists previousLists =
         std::exchange(lists_, listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{});
     searchResultCount_.reset();
