@@ -327,6 +327,10 @@ void SidebarView::refreshProjects()
     // together with rows still fading out. Each of those keeps its place
     // below the row it followed (its anchor; null at the top).
     QVBoxLayout *rows = list_->rows();
+    // One layout pass for all the rows once they are in place: a row that
+    // the layout showed by itself, later and one at a time, would lay out
+    // hundreds of rows again for each.
+    rows->setEnabled(false);
     const int first = rows->indexOf(row(SidebarItem::projects())) + 1;
     QHash<QWidget *, QList<QWidget *>> leavingAfter;
     QWidget *anchor = nullptr;
@@ -371,6 +375,8 @@ void SidebarView::refreshProjects()
         showProject(row, project);
         rows->insertWidget(index++, row);
         projectRows_.append(row);
+        if (inserted && rows->parentWidget()->isVisible())
+            row->show();
         if (inserted && animated)
             OpacityFade::in(row, Motion::hover());
         placeLeaving(row);
@@ -390,6 +396,8 @@ void SidebarView::refreshProjects()
                 guarded->deleteLater();
         });
     }
+    rows->setEnabled(true);
+    rows->invalidate();
     refreshSelection();
 }
 
