@@ -33,10 +33,14 @@
 // GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer.
 
 #include "app/app_delegate.h"
+#include "app/appearance_applier.h"
 #include "app/main_window.h"
 #include "app/sidebar/sidebar_view.h"
 #include "bench_median.h"
+#include "foundation/app_language.h"
 #include "foundation/app_paths.h"
+#include "foundation/appearance_preference.h"
+#include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "model/sidebar_item.h"
@@ -55,6 +59,7 @@
 #include "ui/browser/capture_card.h"
 #include "ui/browser/capture_content_view.h"
 #include "ui/browser/capture_grid_view.h"
+#include "ui/kit/interface_font.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/memory_budget.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
@@ -342,6 +347,11 @@ int main(int argc, char **argv)
     UserDefaults defaults(AppPaths::userDefaultsFile());
     bench::rememberSetUpLibrary(defaults, root);
     defaults.setBool(QStringLiteral("statsNoticeSeen"), true);
+    // The style, palette, language tables and font, as the application
+    // sets them up before its window.
+    AppearanceApplier::shared().apply(storedAppearancePreference(defaults));
+    Localization::shared();
+    applyInterfaceFont(locale(storedAppLanguage(defaults)).language());
 
     // The first launch indexes the library and leaves its header cache, PDF
     // headers included; its quit writes the stores.

@@ -36,10 +36,10 @@ void removeLeftovers(const QByteArray &folder, const QByteArray &prefix)
     ::closedir(directory);
 }
 
-bool writeAll(int fd, const QByteArray &data)
+bool writeAll(int fd, const char *data, qsizetype size)
 {
-    const char *next = data.constData();
-    qsizetype left = data.size();
+    const char *next = data;
+    qsizetype left = size;
     while (left > 0) {
         const ssize_t written = ::write(fd, next, size_t(left));
         if (written < 0 && errno == EINTR)
@@ -79,6 +79,11 @@ QString temporaryPrefix(const QString &fileName)
 
 bool write(const QString &path, const QByteArray &data, QString *error)
 {
+    return write(path, [&](const Append &append) { return append(data.constData(), data.size()); }, error);
+}
+
+bool write(const QString &path, const std::function<bool(const Append &append)> &produce, QString *error)
+{
     const auto fail = [&](const QString &message) {
         if (error)
             *error = message;
@@ -106,7 +111,18 @@ bool write(const QString &path, const QByteArray &data, QString *error)
         ::unlink(temporaryPath.constData());
         return fail(systemError(action, code));
     };
-    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+    // The first failed piece stops the content; a producer that gave up
+    // without a failed write is reported as cancelled.
+    int writeError = 0;
+    const Append append = [&](const char *piece, qsizetype size) {
+        if (writeError == 0 && !writeAll(fd, piece, size))
+            writeError = errno;
+        return writeError == 0;
+    };
+    const bool produced = produce(append) && writeError == 0;
+    if (!produced)
+        errno = writeError != 0 ? writeError : ECANCELED;
+    if (!produced || ::fsync(fd) != 0) {
         const int code = errno;
         ::close(fd);
         errno = code;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace glimora::AtomicFile {
 
@@ -14,6 +15,15 @@ namespace glimora::AtomicFile {
 // Returns false with a description in `error` when anything fails; the old
 // file is then untouched and no temporary file remains.
 bool write(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// Hands a piece of the content on to the file; false once a write failed.
+using Append = std::function<bool(const char *data, qsizetype size)>;
+// The same for content made piece by piece: `produce` passes the pieces to
+// `append` in order and returns false when an append failed (or when it
+// cannot finish the content), which leaves the old file as it was. A large
+// file goes out as it is made, without being held whole in memory first.
+bool write(const QString &path, const std::function<bool(const Append &append)> &produce,
+           QString *error = nullptr);
 
 // The name prefix of the temporary files of a write to `fileName`:
 // "." + fileName + ".saving-", followed by a random suffix.

@@ -172,7 +172,7 @@ private:
 // in one call per collection rather than one per capture. Each call puts its
 // captures in front of the older members, so they are passed newest first,
 // the order that one call per capture gives. The captures themselves stay in
-// the run's snapshot until the flush.
+// the run's snapshot until the flush, and the store reads them there.
 class PendingMemberships {
 public:
     void add(const QUuid &collection, const Capture &capture)
@@ -185,27 +185,14 @@ public:
 
     void flush(CollectionStore &store)
     {
-        for (auto it = byCollection_.cbegin(); it != byCollection_.cend(); ++it) {
-            QList<Capture> newestFirst;
-            newestFirst.reserve(qsizetype(it->second.size()));
-            for (auto capture = it->second.crbegin(); capture != it->second.crend(); ++capture)
-                keepMemberFields(**capture, newestFirst.emplaceBack());
-            store.addCaptures(newestFirst, it->first);
+        for (auto it = byCollection_.begin(); it != byCollection_.end(); ++it) {
+            std::reverse(it->second.begin(), it->second.end());
+            store.addCaptures(it->second, it->first);
         }
         byCollection_.clear();
     }
 
 private:
-    // What a membership keeps of a capture (its path, file identifier and
-    // size), without the rest, which would cost a deep copy per member.
-    static void keepMemberFields(const Capture &capture, Capture &member)
-    {
-        member.id = capture.id;
-        member.url = capture.url;
-        member.fileID = capture.fileID;
-        member.fileSize = capture.fileSize;
-    }
-
     std::map<QUuid, std::vector<const Capture *>> byCollection_;
 };
 
@@ -281,6 +268,8 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
     // file: one file can be listed twice, and is acted on once.
     QHash<QString, bool> actedOn;
 
+    static const std::optional<QString> noHost;
+
     organise([&] {
         std::size_t row = 0;
         for (const QList<Capture> *list : {&libraryCaptures, &desktopCaptures}) {
@@ -311,7 +300,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
                         continue;
                     if (prepared.matcher.needsHost() && !host)
                         host = sourceHost(capture);
-                    if (!prepared.matcher.matches(capture, host.value_or(std::nullopt)))
+                    if (!prepared.matcher.matches(capture, host ? *host : noHost))
                         continue;
                     matched.push_back(index);
                 }
@@ -354,6 +343,9 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
                 // record. Marked before the move, so a failed move is not
                 // tried again.
                 metadata_->applyRuleOutcome(tags, favourite, marks, capture.id);
+                // Sized once, for a first run that acts on most captures.
+                if (actedOn.isEmpty())
+                    actedOn.reserve(libraryCaptures.size() + desktopCaptures.size() - qsizetype(captureRow));
                 actedOn.insert(capture.id, false);
 
                 if (!moveTarget || !rootURL_)

@@ -221,6 +221,15 @@ void CollectionStore::deleteCollection(const QUuid &id)
 
 void CollectionStore::addCaptures(const QList<Capture> &captures, const QUuid &id)
 {
+    std::vector<const Capture *> pointers;
+    pointers.reserve(std::size_t(captures.size()));
+    for (const Capture &capture : captures)
+        pointers.push_back(&capture);
+    addCaptures(pointers, id);
+}
+
+void CollectionStore::addCaptures(std::span<const Capture *const> captures, const QUuid &id)
+{
     const qsizetype index = indexOf(id);
     if (index < 0)
         return;
@@ -230,13 +239,14 @@ void CollectionStore::addCaptures(const QList<Capture> &captures, const QUuid &i
     const Date addedAt = clock_.now();
 
     QList<CaptureCollection::Member> added;
-    for (const Capture &capture : captures) {
+    added.reserve(qsizetype(captures.size()));
+    for (const Capture *capture : captures) {
         // A capture passed twice in one call is added once.
-        if (paths.contains(capture.id))
+        if (paths.contains(capture->id))
             continue;
-        paths.insert(capture.id);
-        added.append({capture.id, capture.fileID, capture.fileSize, addedAt,
-                      CaptureCollection::Member::storedFileDate(capture.createdAt)});
+        paths.insert(capture->id);
+        added.append({capture->id, capture->fileID, capture->fileSize, addedAt,
+                      CaptureCollection::Member::storedFileDate(capture->createdAt)});
     }
     if (added.isEmpty())
         return;

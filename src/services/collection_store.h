@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,8 @@ public:
     // Puts the captures that are not yet members in front of the older
     // members, in input order, sharing one `addedAt`.
     void addCaptures(const QList<Capture> &captures, const QUuid &id);
+    // The same for captures held elsewhere, without copying them.
+    void addCaptures(std::span<const Capture *const> captures, const QUuid &id);
     void removeMembers(const QStringList &captureIDs, const QUuid &id);
     CollectionMembership membership(const QStringList &captureIDs, const QUuid &id) const;
     // The membership of the ids in every collection, each id hashed once

@@ -119,6 +119,13 @@ bool JsonStoreFile::setAside(QString *error)
 
 bool JsonStoreFile::write(const QByteArray &bytes, const char *failureFormat) const
 {
+    return write([&](const AtomicFile::Append &append) { return append(bytes.constData(), bytes.size()); },
+                 failureFormat);
+}
+
+bool JsonStoreFile::write(const std::function<bool(const AtomicFile::Append &)> &produce,
+                          const char *failureFormat) const
+{
     if (path_.isEmpty())
         return false;
     if (writeBlocked_) {
@@ -129,7 +136,7 @@ bool JsonStoreFile::write(const QByteArray &bytes, const char *failureFormat) co
         return false;
     }
     QString error;
-    if (!AtomicFile::write(path_, bytes, &error)) {
+    if (!AtomicFile::write(path_, produce, &error)) {
         qCCritical(Log::metadata, failureFormat, qUtf8Printable(error));
         return false;
     }

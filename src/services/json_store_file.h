@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/atomic_file.h"
 #include "foundation/clock.h"
 #include "foundation/json.h"
 
@@ -42,6 +43,8 @@ public:
     // at error level and returns false when the write fails or is blocked.
     // Safe to call from a worker thread as long as calls do not overlap.
     bool write(const QByteArray &bytes, const char *failureFormat) const;
+    // The same for content made piece by piece (see AtomicFile::write).
+    bool write(const std::function<bool(const AtomicFile::Append &)> &produce, const char *failureFormat) const;
 
     // "<base>.corrupt-<seconds>.json" in the file's folder, with "-<n>" after
     // the seconds for the n-th name taken in the same second.

@@ -400,6 +400,17 @@ Json MetadataStore::fileContents(const Entries &entries, const ProjectAppearance
     return root;
 }
 
+void MetadataStore::writeFile(const JsonStoreFile &file, const Entries &entries,
+                              const ProjectAppearances &appearances)
+{
+    // The text goes to the file as it is made: tens of megabytes at tens of
+    // thousands of records, never held whole.
+    const auto encode = [&](const AtomicFile::Append &append) {
+        return MetadataFileEncoder::encode(entries, appearances, fileVersion, append);
+    };
+    file.write(encode, saveFailedMessage);
+}
+
 void MetadataStore::save()
 {
     if (!file_.hasPath())
@@ -408,7 +419,7 @@ void MetadataStore::save()
     waitForLoad();
     // A delayed save still under way holds an older state: let it land first.
     waitForBackgroundSave();
-    file_.write(MetadataFileEncoder::encode(entries_, projectAppearances_, fileVersion), saveFailedMessage);
+    writeFile(file_, entries_, projectAppearances_);
 }
 
 void MetadataStore::saveInBackground()
@@ -422,7 +433,7 @@ void MetadataStore::saveInBackground()
     // The copies share their data with the maps until the next change, so the
     // snapshot costs the GUI thread next to nothing.
     savePool_.start([file = file_, entries = entries_, appearances = projectAppearances_] {
-        file.write(MetadataFileEncoder::encode(entries, appearances, fileVersion), saveFailedMessage);
+        writeFile(file, entries, appearances);
     });
 }
 

@@ -168,6 +168,7 @@ private:
     // Notifies and schedules the save, or notes the change for the batch.
     void recordChange();
     void saveInBackground();
+    static void writeFile(const JsonStoreFile &file, const Entries &entries, const ProjectAppearances &appearances);
 
     Entries entries_;
     ProjectAppearances projectAppearances_;

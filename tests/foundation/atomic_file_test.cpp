@@ -77,6 +77,57 @@ TEST_F(FullDiskTest, AFullDiskKeepsTheOldFileAndReportsTheFailure)
     EXPECT_EQ(contents(store), QByteArray(8 * 1024, 'x'));
 }
 
+// Content made piece by piece: once a piece fails, the producer hears it
+// and every later piece is refused, and the old file stays.
+TEST_F(FullDiskTest, APieceThatDoesNotFitStopsTheContentAndKeepsTheOldFile)
+{
+    const QString store = QDir(mountPoint_).filePath(QStringLiteral("library-metadata.json"));
+    ASSERT_TRUE(AtomicFile::write(store, "{\"version\":2}"));
+    fill();
+
+    const QByteArray piece(8 * 1024, 'x');
+    int refused = 0;
+    QString error;
+    EXPECT_FALSE(AtomicFile::write(
+        store,
+        [&](const AtomicFile::Append &append) {
+            bool written = true;
+            for (int index = 0; index < 4; ++index) {
+                if (!append(piece.constData(), piece.size())) {
+                    refused += 1;
+                    written = false;
+                }
+            }
+            return written;
+        },
+        &error));
+    EXPECT_EQ(refused, 4);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(contents(store), QByteArray("{\"version\":2}"));
+    EXPECT_EQ(entries(mountPoint_), (QStringList{QStringLiteral("filler"), QStringLiteral("library-metadata.json")}));
+}
+
+TEST(AtomicFileTest, WritesContentMadeInPiecesAndKeepsTheOldFileWhenTheProducerGivesUp)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath(QStringLiteral("library-metadata.json"));
+    ASSERT_TRUE(AtomicFile::write(store, "old"));
+    const auto pieces = [](bool finish) {
+        return [finish](const AtomicFile::Append &append) {
+            return append("{\"captures\"", 11) && append(": {}", 4) && append("}", 1) && finish;
+        };
+    };
+
+    QString error;
+    EXPECT_FALSE(AtomicFile::write(store, pieces(false), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(contents(store), QByteArray("old"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("library-metadata.json")});
+
+    EXPECT_TRUE(AtomicFile::write(store, pieces(true), &error)) << error.toStdString();
+    EXPECT_EQ(contents(store), QByteArray("{\"captures\": {}}"));
+}
+
 TEST(AtomicFileTest, ReplacesTheFileAndRemovesWhatAnInterruptedWriteLeft)
 {
     QTemporaryDir dir;

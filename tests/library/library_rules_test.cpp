@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
@@ -320,6 +321,35 @@ TEST(RuleEngine, AFailedMoveIsReportedAndTheRunGoesOn)
     EXPECT_EQ(harness.marks(vanishing), QStringList{uuidText(move.id)}) << "not tried again";
     EXPECT_EQ(recordedCount(model, AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed))), 1);
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+}
+
+// A member keeps what finds its file again after a move outside the app:
+// identifier, size and creation date, as for a capture added by hand.
+TEST(RuleEngine, ACollectionRuleKeepsTheFileFactsOfEachMember)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("first.png"));
+    fixture.addCapture(QStringLiteral("second.png"));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+    const QUuid collection = model.collectionStore().createCollection(QStringLiteral("Kept"), {}).id;
+    harness.store(makeRule(QStringLiteral("Collect"), Condition::formatIs(CaptureFormat::png), Action::addToCollection(collection)));
+
+    ASSERT_EQ(model.applyRules().size(), 1);
+
+    const std::optional<CaptureCollection> collected = model.collectionStore().collectionWithID(collection);
+    ASSERT_TRUE(collected.has_value());
+    ASSERT_EQ(collected->members.size(), 2);
+    for (const auto &member : collected->members) {
+        SCOPED_TRACE(member.path.toStdString());
+        const auto capture = std::find_if(model.captures().cbegin(), model.captures().cend(),
+                                          [&](const Capture &known) { return known.id == member.path; });
+        ASSERT_NE(capture, model.captures().cend());
+        EXPECT_EQ(member.fileID, capture->fileID);
+        EXPECT_EQ(member.fileSize, std::optional<qint64>(capture->fileSize));
+        EXPECT_EQ(member.fileCreatedAt, CaptureCollection::Member::storedFileDate(capture->createdAt));
+    }
 }
 
 TEST(RuleEngine, ARunThatMovesCapturesNotifiesOnce)

@@ -60,6 +60,19 @@ TEST(MetadataFileEncoderTest, WritesTheBytesOfThePrettyDocument)
     appearances.insert(QStringLiteral("/lib/Work"), ContainerAppearance{ContainerIcon::folder, ContainerColor::teal});
     appearances.insert(QStringLiteral("/lib/Ärger"), ContainerAppearance{});
 
+    // Enough records for the text to go out in many pieces, and one text
+    // longer than a piece, whose escapes alone outgrow it.
+    MetadataFileContents::Entries many;
+    for (int i = 0; i < 3000; ++i) {
+        CaptureMetadata record = i % 2 == 0 ? full : plain;
+        record.notes = QStringLiteral("Notiz %1 · ✓ \"%2\"").arg(i).arg(QString(i % 50, QChar(u'ä')));
+        many.insert(QStringLiteral("/lib/Project %1/Screenshot %2.png").arg(i % 30).arg(i), record);
+    }
+    CaptureMetadata longNotes;
+    longNotes.notes = QString(200'000, QChar(u'/')) + QString(100'000, QChar(u'\x01')) + QString(100'000, QChar(u'日'));
+    many.insert(QStringLiteral("/lib/long.png"), longNotes);
+    many.insert(QStringLiteral("/lib/odd.png"), odd);
+
     struct Case {
         const char *name;
         MetadataFileContents::Entries entries;
@@ -70,10 +83,40 @@ TEST(MetadataFileEncoderTest, WritesTheBytesOfThePrettyDocument)
         {"records only", entries, {}},
         {"appearances only", {}, appearances},
         {"both", entries, appearances},
+        {"many pieces", many, appearances},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MetadataFileEncoder::encode(c.entries, c.appearances, MetadataStore::fileVersion),
-                  referenceBytes(c.entries, c.appearances));
+        const QByteArray reference = referenceBytes(c.entries, c.appearances);
+        EXPECT_EQ(MetadataFileEncoder::encode(c.entries, c.appearances, MetadataStore::fileVersion), reference);
+
+        QByteArray streamed;
+        int pieces = 0;
+        EXPECT_TRUE(MetadataFileEncoder::encode(c.entries, c.appearances, MetadataStore::fileVersion,
+                                                [&](const char *data, qsizetype size) {
+                                                    streamed.append(data, size);
+                                                    pieces += 1;
+                                                    return true;
+                                                }));
+        EXPECT_EQ(streamed, reference);
+        if (reference.size() > 4 * 1024 * 1024)
+            EXPECT_GT(pieces, 4);
     }
+}
+
+// A piece that cannot be written ends the encoding: nothing more is handed
+// on, and the failure is reported.
+TEST(MetadataFileEncoderTest, StopsAtAPieceThatCannotBeWritten)
+{
+    MetadataFileContents::Entries entries;
+    CaptureMetadata record;
+    record.notes = QString(2'000, QChar(u'n'));
+    for (int i = 0; i < 2000; ++i)
+        entries.insert(QStringLiteral("/lib/%1.png").arg(i), record);
+    int calls = 0;
+    EXPECT_FALSE(MetadataFileEncoder::encode(entries, {}, MetadataStore::fileVersion, [&](const char *, qsizetype) {
+        calls += 1;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
 }

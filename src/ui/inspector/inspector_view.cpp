@@ -5,59 +5,17 @@
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/inspector/inspector_capture_pane.h"
 #include "ui/inspector/inspector_multi_selection.h"
-#include "ui/browser/opacity_reveal.h"
+#include "ui/inspector/inspector_cross_fade.h"
 #include "ui/kit/motion.h"
 
 #include <QEvent>
-#include <QLabel>
-#include <QPainter>
 #include <QStackedLayout>
 #include <QTimer>
-#include <QVariantAnimation>
 
 namespace glimora {
 
-namespace {
-
-// A picture of the content that is going, fading out over the new one.
-class FadingSnapshot : public QWidget {
-public:
-    FadingSnapshot(const QPixmap &picture, QWidget *parent) : QWidget(parent), picture_(picture)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(parent->rect());
-        auto *fade = new QVariantAnimation(this);
-        fade->setStartValue(1.0);
-        fade->setEndValue(0.0);
-        fade->setDuration(Motion::hover().durationMs);
-        fade->setEasingCurve(Motion::hover().easing);
-        connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            opacity_ = value.toReal();
-            update();
-        });
-        connect(fade, &QVariantAnimation::finished, this, &QObject::deleteLater);
-        show();
-        raise();
-        fade->start();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setOpacity(opacity_);
-        painter.drawPixmap(0, 0, picture_);
-    }
-
-private:
-    QPixmap picture_;
-    qreal opacity_ = 1;
-};
-
-} // namespace
-
 InspectorView::InspectorView(LibraryViewModel &library, QWidget *parent)
-    : QWidget(parent), library_(library), stack_(new QStackedLayout(this))
+    : QWidget(parent), library_(library), stack_(new QStackedLayout(this)), crossFade_(new InspectorCrossFade(this))
 {
     stack_->setContentsMargins(0, 0, 0, 0);
     for (auto signal : { &LibraryViewModel::selectedCaptureIDsChanged, &LibraryViewModel::primarySelectionIDChanged,
@@ -100,12 +58,10 @@ void InspectorView::refresh()
             // Another capture: the pane ends the previous one's editing
             // period and starts afresh, as a new pane would, without
             // building every control again.
-            const bool another = pane->capture().id != capture->id;
-            const bool crossFade = another && startCrossFade();
+            const QImage before = pane->capture().id != capture->id ? pictureForCrossFade() : QImage();
             contentKey_ = capture->id;
             pane->setCapture(*capture);
-            if (crossFade)
-                finishCrossFade();
+            crossFadeFrom(before);
             return;
         }
         replaceContent(new CaptureInspector(library_, *capture), capture->id);
@@ -126,6 +82,12 @@ void InspectorView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void InspectorView::resizeEvent(QResizeEvent *event)
+{
+    crossFade_->stop();
+    QWidget::resizeEvent(event);
+}
+
 void InspectorView::scheduleRefresh()
 {
     // Selection and list changes come in bursts (selection, then primary):
@@ -142,7 +104,7 @@ void InspectorView::scheduleRefresh()
 void InspectorView::replaceContent(QWidget *next, const QString &key)
 {
     QPointer<QWidget> previous = content_;
-    const bool crossFade = startCrossFade();
+    const QImage before = pictureForCrossFade();
     contentKey_ = key;
     content_ = next;
     stack_->addWidget(next);
@@ -153,26 +115,20 @@ void InspectorView::replaceContent(QWidget *next, const QString &key)
         stack_->removeWidget(previous);
         previous->deleteLater();
     }
-    if (crossFade)
-        finishCrossFade();
+    crossFadeFrom(before);
 }
 
-bool InspectorView::startCrossFade()
+QImage InspectorView::pictureForCrossFade() const
 {
     if (!content_ || !content_->isVisible() || Motion::reduceMotion() || Motion::hover().durationMs <= 0)
-        return false;
-    new FadingSnapshot(content_->grab(), this);
-    return true;
+        return QImage();
+    return crossFade_->shownPicture();
 }
 
-void InspectorView::finishCrossFade()
+void InspectorView::crossFadeFrom(const QImage &before)
 {
-    fadeIn(content_, Motion::hover());
-    // The snapshot stays on top of the incoming content.
-    for (QObject *child : children()) {
-        if (auto *snapshot = dynamic_cast<FadingSnapshot *>(child))
-            snapshot->raise();
-    }
+    if (!before.isNull() && content_)
+        crossFade_->start(before, content_, Motion::hover());
 }
 
 ContentUnavailableView *InspectorView::makeEmptyState() const

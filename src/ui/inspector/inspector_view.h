@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -9,6 +10,7 @@ namespace glimora {
 
 class CaptureInspector;
 class ContentUnavailableView;
+class InspectorCrossFade;
 class LibraryViewModel;
 class MultiSelectionInspector;
 
@@ -36,19 +38,21 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void scheduleRefresh();
     void replaceContent(QWidget *next, const QString &key);
-    // A picture of the content fading out over what replaces it; false
-    // when nothing is shown or motion is reduced.
-    bool startCrossFade();
-    // Fades the new content in under that picture.
-    void finishCrossFade();
+    // What the inspector shows before its content changes, for the fade;
+    // null when nothing is shown or motion is reduced.
+    QImage pictureForCrossFade() const;
+    // Fades from that picture to the content now current.
+    void crossFadeFrom(const QImage &before);
     ContentUnavailableView *makeEmptyState() const;
 
     LibraryViewModel &library_;
     QStackedLayout *stack_;
+    InspectorCrossFade *crossFade_;
     QPointer<QWidget> content_;
     QString contentKey_;
     bool isRefreshScheduled_ = false;

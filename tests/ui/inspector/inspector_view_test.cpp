@@ -6,6 +6,7 @@
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/inspector/inspector_action_button.h"
 #include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_cross_fade.h"
 #include "ui/inspector/inspector_details_section.h"
 #include "ui/inspector/inspector_multi_selection.h"
 #include "ui/inspector/inspector_notes_editor.h"
@@ -18,6 +19,7 @@
 #include "ui/kit_test_support.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -39,6 +41,21 @@ void clickInto(QWidget *field)
     if (auto *scroll = qobject_cast<QAbstractScrollArea *>(field))
         target = scroll->viewport();
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+}
+
+// What the window shows over `widget`: its pixels as the last paint left them.
+QImage shownPixels(QWidget *widget)
+{
+    const auto *pixels = static_cast<const QImage *>(widget->backingStore()->paintDevice());
+    const qreal ratio = pixels->devicePixelRatio();
+    const QRect area(widget->mapTo(widget->window(), QPoint()) * ratio, widget->size() * ratio);
+    return pixels->copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+// `widget` painted anew, as it is now.
+QImage freshPicture(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 using test::InspectorFixture;
@@ -329,6 +346,46 @@ TEST_F(InspectorViewTest, LongNotesShowTheirStartUntilClickedAndPastesStopAtTheL
     EXPECT_EQ(notes->limitNote()->text(), "Notes can hold up to 100,000 characters. The rest was left out.");
     QTest::keyClicks(notes->editor(), QStringLiteral("x"));
     EXPECT_EQ(browser.model->metadata().metadataFor(captures[2].id).notes, stored);
+}
+
+TEST_F(InspectorViewTest, AnotherCaptureCrossFadesToTheLivePaneAndKeepsTheFocus)
+{
+    const test::ScopedReduceMotion motion(false);
+    browser.inspect(captures[0]);
+    settle();
+    QPlainTextEdit *editor = pane()->notes()->editor();
+    clickInto(editor);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    ASSERT_TRUE(test::waitUntil([&] { return shownPixels(pane()) == freshPicture(pane()); }));
+    const QImage before = shownPixels(pane());
+
+    browser.inspect(captures[1]);
+    settle();
+    auto *fade = view.findChild<InspectorCrossFade *>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->isRunning());
+    // The fade's frames show neither pane alone.
+    ASSERT_TRUE(test::waitUntil([&] { return shownPixels(pane()) != before; }));
+    EXPECT_NE(shownPixels(pane()), freshPicture(pane()));
+    // A fact that arrives while the panes fade shows once the fade is over.
+    browser.model->metadata().setText(MetadataStore::TextField::notes, QStringLiteral("Arrived late"), captures[1].id);
+    browser.model->toggleFavourite(captures[1]);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    ASSERT_TRUE(test::waitUntil([&] { return !fade->isRunning(); }));
+
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(pane()->titleText(), "c1");
+    EXPECT_EQ(pane()->notes()->text(), "Arrived late");
+    EXPECT_EQ(pane()->favouriteButton()->accessibleName(), "Remove from Favorites");
+    // The window shows the live pane as it is now, not a picture of it.
+    EXPECT_TRUE(test::waitUntil([&] { return shownPixels(pane()) == freshPicture(pane()); }));
+
+    // Under reduce motion the content changes at once.
+    const test::ScopedReduceMotion reduced(true);
+    browser.inspect(captures[2]);
+    settle();
+    EXPECT_FALSE(fade->isRunning());
+    EXPECT_EQ(pane()->titleText(), "c2");
 }
 
 TEST_F(InspectorViewTest, TheFavouriteStarFlipsAndShowsTheNewState)
