@@ -4,13 +4,13 @@
 #include "foundation/name_collator.h"
 #include "library/capture_search_fields.h"
 #include "library/capture_source_host.h"
+#include "library/free_on_worker.h"
 #include "library/new_captures.h"
 #include "model/capture_date.h"
 #include "model/normalized_host.h"
 #include "services/metadata_store.h"
 
 #include <QCollatorSortKey>
-#include <QtConcurrent>
 #include <algorithm>
 
 namespace glimora {
@@ -81,9 +81,9 @@ void CaptureColumns::update(const QList<Capture> &library, const QList<Capture> 
 void CaptureColumns::prepare(std::optional<PreparedLibraryColumns> library)
 {
     // Columns prepared for a list that no one read since are freed on a
-    // worker: an index of 50,000 captures takes milliseconds to free.
+    // worker.
     if (prepared_)
-        QtConcurrent::run([unused = std::exchange(prepared_, std::nullopt)] {});
+        freeOnWorker(std::exchange(prepared_, std::nullopt));
     prepared_ = std::move(library);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/free_on_worker.h"
 #include "model/capture.h"
 
 #include <QList>
@@ -37,15 +38,35 @@ public:
 
     const QList<Capture> &insert(Key key, QList<Capture> result)
     {
-        if (entries_.size() >= capacity_)
+        if (entries_.size() >= capacity_) {
+            release(std::move(entries_.front()));
             entries_.erase(entries_.begin());
+        }
         entries_.emplace_back(std::move(key), std::move(result));
         return entries_.back().second;
     }
 
-    void clear() { entries_.clear(); }
+    void clear() { release(std::exchange(entries_, {})); }
 
 private:
+    // A long result dropped is freed on a worker.
+    template <typename Dropped>
+    static void release(Dropped &&dropped)
+    {
+        if (capturesIn(dropped) >= longList)
+            freeOnWorker(std::forward<Dropped>(dropped));
+    }
+    static qsizetype capturesIn(const std::pair<Key, QList<Capture>> &entry) { return entry.second.size(); }
+    static qsizetype capturesIn(const std::vector<std::pair<Key, QList<Capture>>> &entries)
+    {
+        qsizetype count = 0;
+        for (const auto &entry : entries)
+            count += entry.second.size();
+        return count;
+    }
+
+    static constexpr qsizetype longList = 1'000;
+
     size_t capacity_;
     // Oldest first.
     std::vector<std::pair<Key, QList<Capture>>> entries_;

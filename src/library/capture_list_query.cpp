@@ -24,6 +24,15 @@ std::optional<CaptureListQuery> CaptureListQuery::make(QList<Capture> candidates
     return query;
 }
 
+CaptureListQuery CaptureListQuery::ordering(QList<Capture> candidates, MetadataFileContents::Entries entries, Order order)
+{
+    CaptureListQuery query;
+    query.candidates_ = std::move(candidates);
+    query.entries_ = std::move(entries);
+    query.order_ = std::move(order);
+    return query;
+}
+
 void CaptureListQuery::setShown(QList<Capture> visible, QList<Capture> shown)
 {
     shownVisible_ = std::move(visible);
@@ -36,8 +45,10 @@ std::optional<CaptureKind> CaptureListQuery::storedKind(const Capture &capture) 
     return found == entries_.cend() ? std::nullopt : found->kind;
 }
 
-CaptureListQuery::Result CaptureListQuery::run(CaptureSearchIndex &index) const
+QList<Capture> CaptureListQuery::searched(CaptureSearchIndex &index) const
 {
+    if (needle_.isEmpty())
+        return candidates_;
     index.update(candidates_, entries_);
     std::vector<char> matched;
     index.mark(needle_, matched);
@@ -46,8 +57,13 @@ CaptureListQuery::Result CaptureListQuery::run(CaptureSearchIndex &index) const
         if (matched[size_t(position)])
             found.push_back(position);
     }
+    return CaptureListOrder::capturesAtPositions(candidates_, found);
+}
+
+CaptureListQuery::Result CaptureListQuery::run(CaptureSearchIndex &index) const
+{
     Result result;
-    result.visible = CaptureListOrder::capturesAtPositions(candidates_, found);
+    result.visible = searched(index);
     if (result.visible == shownVisible_)
         result.visible = shownVisible_;
     if (!order_)

@@ -40,6 +40,9 @@ public:
     // each search text, which the model searches field by field.
     static std::optional<CaptureListQuery> make(QList<Capture> candidates, MetadataFileContents::Entries entries,
                                                 const QString &searchText, std::optional<Order> order);
+    // The query that only filters and sorts: `candidates` are the visible
+    // list as they are.
+    static CaptureListQuery ordering(QList<Capture> candidates, MetadataFileContents::Entries entries, Order order);
 
     // The lists shown now: a result equal to them comes back as them, so
     // that the views recognise it as unchanged by its storage.
@@ -51,10 +54,12 @@ public:
 private:
     CaptureListQuery() = default;
     std::optional<CaptureKind> storedKind(const Capture &capture) const;
+    // The candidates matching the search, in their order.
+    QList<Capture> searched(CaptureSearchIndex &index) const;
 
     QList<Capture> candidates_;
     MetadataFileContents::Entries entries_;
-    QString needle_; // trimmed and case-folded
+    QString needle_; // trimmed and case-folded; empty: no search
     std::optional<Order> order_;
     QList<Capture> shownVisible_;
     QList<Capture> shown_;

@@ -224,16 +224,49 @@ bool LibraryViewModel::captureMatchesFilter(const Capture &capture, CaptureFilte
     return matchesFilter(capture, filter, metadata_->metadataFor(capture.id).kind);
 }
 
+namespace {
+
+// What filterAndSortCaptures keeps its result under.
+CaptureColumns::SortedListKey sortedListKey(const CaptureColumns &all, CaptureFilter filter, CaptureSort sort,
+                                            const QList<Capture> &captures)
+{
+    return {captures, filter, sort,
+            filterReadsKind(filter) || sort == CaptureSort::lastViewed ? all.metadataVersion() : 0,
+            sort == CaptureSort::name ? Localization::shared().locale().name() : QString()};
+}
+
+} // namespace
+
 QList<Capture> LibraryViewModel::filterAndSortCaptures(CaptureFilter filter, CaptureSort sort,
                                                        const QList<Capture> &captures) const
 {
     CaptureColumns &all = columns();
-    CaptureColumns::SortedListKey key{captures, filter, sort,
-                                      filterReadsKind(filter) || sort == CaptureSort::lastViewed ? all.metadataVersion() : 0,
-                                      sort == CaptureSort::name ? Localization::shared().locale().name() : QString()};
+    CaptureColumns::SortedListKey key = sortedListKey(all, filter, sort, captures);
     if (const QList<Capture> *kept = all.sortedLists().find(key))
         return *kept;
     return all.sortedLists().insert(std::move(key), listFilteredAndSorted(filter, sort, captures));
+}
+
+bool LibraryViewModel::keepsSortedCaptures(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures) const
+{
+    CaptureColumns &all = columns();
+    return all.sortedLists().find(sortedListKey(all, filter, sort, captures)) != nullptr;
+}
+
+void LibraryViewModel::keepSortedCaptures(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures,
+                                          quint64 metadataVersion, QList<Capture> sorted) const
+{
+    CaptureColumns &all = columns();
+    if (metadataVersion != all.metadataVersion())
+        return;
+    CaptureColumns::SortedListKey key = sortedListKey(all, filter, sort, captures);
+    if (!all.sortedLists().find(key))
+        all.sortedLists().insert(std::move(key), std::move(sorted));
+}
+
+quint64 LibraryViewModel::listMetadataVersion() const
+{
+    return columns().metadataVersion();
 }
 
 QList<Capture> LibraryViewModel::listFilteredAndSorted(CaptureFilter filter, CaptureSort sort,

@@ -644,6 +644,15 @@ public:
     QList<Capture> visibleCaptures(const std::optional<SidebarItem> &item, const QString &searchText) const;
     bool captureMatchesSearch(const Capture &capture, const QString &trimmedText) const;
     QList<Capture> filterAndSortCaptures(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures) const;
+    // Whether filterAndSortCaptures answers at once, from a kept result.
+    bool keepsSortedCaptures(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures) const;
+    // Keeps `sorted`, worked out elsewhere from `captures` and the metadata
+    // as it stood at `metadataVersion`, as filterAndSortCaptures' answer;
+    // nothing when the metadata has changed since.
+    void keepSortedCaptures(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures,
+                            quint64 metadataVersion, QList<Capture> sorted) const;
+    // Counted up by every change of the metadata the lists read.
+    quint64 listMetadataVersion() const;
     bool captureMatchesFilter(const Capture &capture, CaptureFilter filter) const;
     QList<Capture> sortCaptures(const QList<Capture> &captures, CaptureSort sort) const;
 

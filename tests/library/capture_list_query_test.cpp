@@ -108,6 +108,45 @@ TEST_F(CaptureListQueries, AgreeWithTheModelsOwnLists)
     }
 }
 
+// Without a search the query only filters and sorts the list it is given,
+// as the model would; its result, kept by the model, is what the model
+// answers next, unless the metadata changed while it was worked out.
+TEST_F(CaptureListQueries, OrderListsWithoutSearchAsTheModelDoes)
+{
+    fill();
+    const QLocale locale = Localization::shared().locale();
+    const Order orders[] = {
+        Order{CaptureFilter::all, CaptureSort::newest, locale},
+        Order{CaptureFilter::mobile, CaptureSort::oldest, locale},
+        Order{CaptureFilter::selectedArea, CaptureSort::lastViewed, locale},
+        Order{CaptureFilter::png, CaptureSort::name, locale},
+        Order{CaptureFilter::jpg, CaptureSort::size, locale},
+    };
+    for (const SidebarItem &item : {SidebarItem::allCaptures(), SidebarItem::project(QStringLiteral("Shop"))}) {
+        const QList<Capture> visible = model->visibleCaptures(item, QString());
+        for (const Order &order : orders) {
+            const CaptureListQuery made = CaptureListQuery::ordering(visible, model->metadata().entries(), order);
+            const CaptureListQuery::Result result = QtConcurrent::run([&] { return made.run(index); }).result();
+            EXPECT_TRUE(result.visible.isSharedWith(visible));
+            ASSERT_TRUE(result.shown.has_value());
+            EXPECT_EQ(namesOf(*result.shown), namesOf(model->filterAndSortCaptures(order.filter, order.sort, visible)))
+                << rawValue(order.sort).toStdString();
+        }
+    }
+
+    const QList<Capture> visible = model->visibleCaptures(SidebarItem::allCaptures(), QString());
+    const QList<Capture> sorted = model->captures().mid(0, 3);
+    // Metadata changed while the list was worked out: not kept.
+    const quint64 started = model->listMetadataVersion();
+    model->metadata().setKind(CaptureKind::mobile, model->captures().at(5).id);
+    EXPECT_FALSE(model->keepsSortedCaptures(CaptureFilter::mobile, CaptureSort::newest, visible));
+    model->keepSortedCaptures(CaptureFilter::mobile, CaptureSort::newest, visible, started, sorted);
+    EXPECT_FALSE(model->keepsSortedCaptures(CaptureFilter::mobile, CaptureSort::newest, visible));
+    model->keepSortedCaptures(CaptureFilter::mobile, CaptureSort::newest, visible, model->listMetadataVersion(), sorted);
+    ASSERT_TRUE(model->keepsSortedCaptures(CaptureFilter::mobile, CaptureSort::newest, visible));
+    EXPECT_TRUE(model->filterAndSortCaptures(CaptureFilter::mobile, CaptureSort::newest, visible).isSharedWith(sorted));
+}
+
 // The worker's search texts follow the list and the records from one
 // query to the next.
 TEST_F(CaptureListQueries, FollowChangesBetweenKeystrokes)

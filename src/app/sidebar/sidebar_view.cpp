@@ -284,8 +284,38 @@ void SidebarView::refreshSelection()
     focusRing_->setTarget(selected);
 }
 
+void SidebarView::showProject(SidebarProjectRow *row, const Project &project)
+{
+    row->setProject(project);
+    if (const auto appearanceOfProject = library_.metadata().appearanceForProject(project.url)) {
+        row->setIcon(phosphorIcon(appearanceOfProject->icon));
+        row->setIconTint(accentColor(appearanceOfProject->color));
+    } else {
+        row->setIcon(PhosphorIcon::folder);
+        row->setIconTint(std::nullopt);
+    }
+}
+
+bool SidebarView::refreshProjectsInPlace()
+{
+    const QList<Project> &projects = library_.projects();
+    if (projects.size() != projectRows_.size())
+        return false;
+    for (qsizetype index = 0; index < projects.size(); ++index) {
+        if (projectRows_[index]->project().name != projects[index].name)
+            return false;
+    }
+    for (qsizetype index = 0; index < projects.size(); ++index)
+        showProject(projectRows_[index], projects[index]);
+    return true;
+}
+
 void SidebarView::refreshProjects()
 {
+    if (refreshProjectsInPlace()) {
+        refreshSelection();
+        return;
+    }
     QHash<QString, SidebarProjectRow *> previous;
     for (SidebarProjectRow *row : std::as_const(projectRows_))
         previous.insert(row->project().name, row);
@@ -297,6 +327,10 @@ void SidebarView::refreshProjects()
     // together with rows still fading out. Each of those keeps its place
     // below the row it followed (its anchor; null at the top).
     QVBoxLayout *rows = list_->rows();
+    // One layout pass for all the rows once they are in place: a row that
+    // the layout showed by itself, later and one at a time, would lay out
+    // hundreds of rows again for each.
+    rows->setEnabled(false);
     const int first = rows->indexOf(row(SidebarItem::projects())) + 1;
     QHash<QWidget *, QList<QWidget *>> leavingAfter;
     QWidget *anchor = nullptr;
@@ -338,16 +372,11 @@ void SidebarView::refreshProjects()
                 showMenu(projectMenu(row->project()), row, position);
             });
         }
-        row->setProject(project);
-        if (const auto appearanceOfProject = library_.metadata().appearanceForProject(project.url)) {
-            row->setIcon(phosphorIcon(appearanceOfProject->icon));
-            row->setIconTint(accentColor(appearanceOfProject->color));
-        } else {
-            row->setIcon(PhosphorIcon::folder);
-            row->setIconTint(std::nullopt);
-        }
+        showProject(row, project);
         rows->insertWidget(index++, row);
         projectRows_.append(row);
+        if (inserted && rows->parentWidget()->isVisible())
+            row->show();
         if (inserted && animated)
             OpacityFade::in(row, Motion::hover());
         placeLeaving(row);
@@ -367,6 +396,8 @@ void SidebarView::refreshProjects()
                 guarded->deleteLater();
         });
     }
+    rows->setEnabled(true);
+    rows->invalidate();
     refreshSelection();
 }
 

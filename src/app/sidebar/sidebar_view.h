@@ -120,6 +120,10 @@ private:
     void armRecentsTimer();
     void refreshSelection();
     void refreshProjects();
+    // The same projects in the same order: the rows take their new values
+    // where they stand, leaving the layout of hundreds of rows alone.
+    bool refreshProjectsInPlace();
+    void showProject(SidebarProjectRow *row, const Project &project);
     void refreshHint(bool animated);
     void showMenu(QMenu *menu, QWidget *row, const QPoint &position);
     void revealProject(const Project &project);

@@ -7,6 +7,7 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "foundation/user_defaults.h"
+#include "library/free_on_worker.h"
 #include "library/library_view_model.h"
 #include "services/collection_store.h"
 #include "services/metadata_store.h"
@@ -488,10 +489,15 @@ void CaptureBrowserView::refresh()
     }
     // The lists worked out here are the ones a query under way would bring.
     queries_->cancel();
-    lists_ = listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{};
+    pendingOrder_.reset();
+    if (startOrderingQuery())
+        return;
+    BrowserPipeline::Lists previous =
+        std::exchange(lists_, listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{});
     searchResultCount_.reset();
     if (section_)
         section_->refresh();
+    release(std::move(previous));
 }
 
 bool CaptureBrowserView::listsCaptures() const
@@ -502,14 +508,38 @@ bool CaptureBrowserView::listsCaptures() const
                && !(selection->smartSection() && !usesCaptureGrid(*selection->smartSection())));
 }
 
+bool CaptureBrowserView::listsCanBeQueried() const
+{
+    // A refinement or the cleanup bucket between the search and the filter
+    // is worked out here, as every other change is.
+    return listsCaptures() && sectionKey() == sectionKey_ && !refineTime_ && !refineShape_
+           && library_.sidebarSelection() != SidebarItem::smart(SmartSection::cleanup);
+}
+
+bool CaptureBrowserView::startOrderingQuery()
+{
+    if (!listsCanBeQueried() || !library_.searchText().trimmed().isEmpty())
+        return false;
+    const BrowserPipeline::Choices current = choices();
+    QList<Capture> visible = library_.visibleCaptures(library_.sidebarSelection(), QString());
+    if (visible.size() < orderedOnWorkerFrom || library_.keepsSortedCaptures(current.filter, current.sort, visible))
+        return false;
+    CaptureListQuery query = CaptureListQuery::ordering(
+        visible, library_.metadata().entries(),
+        CaptureListQuery::Order{current.filter, current.sort, Localization::shared().locale()});
+    query.setShown(lists_.refined, lists_.shown);
+    pendingOrder_ = PendingOrder{current.filter, current.sort, std::move(visible), library_.listMetadataVersion()};
+    queries_->start(std::move(query));
+    return true;
+}
+
 bool CaptureBrowserView::startListQuery()
 {
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     const BrowserPipeline::Choices current = choices();
-    // A refinement or the cleanup bucket between the search and the filter
-    // is worked out here, as every other change is.
-    if (!listsCaptures() || sectionKey() != sectionKey_ || current.refineTime || current.refineShape
-        || selection == SidebarItem::smart(SmartSection::cleanup))
+    // A result from now on is a search's.
+    pendingOrder_.reset();
+    if (!listsCanBeQueried())
         return false;
     std::optional<CaptureListQuery> query =
         CaptureListQuery::make(library_.capturesForSidebarItem(selection), library_.metadata().entries(),
@@ -524,10 +554,21 @@ bool CaptureBrowserView::startListQuery()
 
 void CaptureBrowserView::showQueryResult(const CaptureListQuery::Result &result)
 {
-    lists_ = {result.visible, result.shown.value_or(result.visible)};
+    if (const std::optional<PendingOrder> order = std::exchange(pendingOrder_, std::nullopt); order && result.shown)
+        library_.keepSortedCaptures(order->filter, order->sort, order->input, order->metadataVersion, *result.shown);
+    BrowserPipeline::Lists previous = std::exchange(lists_, {result.visible, result.shown.value_or(result.visible)});
     searchResultCount_ = SearchResultCount{library_.sidebarSelection(), library_.searchText(), result.visible.size()};
     if (section_)
         section_->refresh();
+    release(std::move(previous));
+}
+
+void CaptureBrowserView::release(BrowserPipeline::Lists lists)
+{
+    // Once the section shows the new lists, these may hold the last
+    // references to long ones.
+    if (lists.refined.size() + lists.shown.size() >= releasedOnWorkerFrom)
+        freeOnWorker(std::move(lists));
 }
 
 QString CaptureBrowserView::sectionKey() const
@@ -625,7 +666,9 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     refreshPending_ = false;
     queries_->cancel();
-    lists_ = listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{};
+    pendingOrder_.reset();
+    BrowserPipeline::Lists previousLists =
+        std::exchange(lists_, listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{});
     searchResultCount_.reset();
     section_->refresh();
 
@@ -635,6 +678,7 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
             flyContainerParts();
     }
     delete previous;
+    release(std::move(previousLists));
     if (hadFocus)
         takeFocusWithin(section_);
     else if (focusIsFree)

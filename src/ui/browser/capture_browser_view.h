@@ -53,6 +53,10 @@ public:
     // no search text) is taken back: it is the window's first focus, not
     // the user's.
     static constexpr int focusGraceMs = 1000;
+    // A list this long that is not kept is filtered and sorted off the GUI
+    // thread: at a few microseconds a capture it would cost a frame.
+    static constexpr qsizetype orderedOnWorkerFrom = 2'000;
+    static constexpr qsizetype releasedOnWorkerFrom = 1'000;
 
     // Stored setting keys.
     static constexpr const char *sortOrderKey = "sortOrder";
@@ -141,8 +145,17 @@ private:
     // Starts working out the lists for the new search text off the GUI
     // thread; false where they are kept already or are worked out at once.
     bool startListQuery();
-    // The lists a search query brought, shown in place.
+    // Whether the lists of the selection can come from a query: no
+    // refinement or cleanup bucket between the search and the filter.
+    bool listsCanBeQueried() const;
+    // Starts filtering and sorting a long list that is not kept off the GUI
+    // thread (the lists shown stay until it arrives); false where the
+    // lists are worked out at once.
+    bool startOrderingQuery();
+    // The lists a query brought, shown in place.
     void showQueryResult(const CaptureListQuery::Result &result);
+    // Lets go of lists no longer shown, freeing long ones on a worker.
+    static void release(BrowserPipeline::Lists lists);
     // The section for the current state, built anew when its key changes.
     QString sectionKey() const;
     BrowserSection *makeSection();
@@ -182,6 +195,15 @@ private:
         qsizetype count = 0;
     };
     std::optional<SearchResultCount> searchResultCount_;
+    // What the ordering query under way sorts, so that its result is kept
+    // for the next time the same list is asked for.
+    struct PendingOrder {
+        CaptureFilter filter = CaptureFilter::all;
+        CaptureSort sort = CaptureSort::newest;
+        QList<Capture> input;
+        quint64 metadataVersion = 0;
+    };
+    std::optional<PendingOrder> pendingOrder_;
     bool refreshPending_ = false;
     bool languageChanged_ = false;
     bool resetting_ = false;

@@ -89,6 +89,8 @@ SidebarNavRow::IconPainter SidebarNavRow::phosphorIcon(PhosphorIcon icon, qreal 
 
 void SidebarNavRow::setTitle(const QString &title)
 {
+    if (title != title_)
+        titleWidth_.reset();
     title_ = title;
     updateAccessibleName();
     updateGeometry();
@@ -97,6 +99,8 @@ void SidebarNavRow::setTitle(const QString &title)
 
 void SidebarNavRow::setCount(std::optional<qint64> count)
 {
+    if (count != count_)
+        trailingWidth_.reset();
     count_ = count;
     updateAccessibleName();
     update();
@@ -104,6 +108,8 @@ void SidebarNavRow::setCount(std::optional<qint64> count)
 
 void SidebarNavRow::setBadge(std::optional<QString> badge)
 {
+    if (badge != badge_)
+        trailingWidth_.reset();
     badge_ = std::move(badge);
     updateAccessibleName();
     update();
@@ -202,13 +208,30 @@ QFont SidebarNavRow::titleFont() const
     return kitFont(titleSize, isSelected_ ? QFont::DemiBold : QFont::Normal);
 }
 
+qreal SidebarNavRow::titleWidth() const
+{
+    if (!titleWidth_)
+        titleWidth_ = QFontMetricsF(kitFont(titleSize, QFont::DemiBold)).horizontalAdvance(title_);
+    return *titleWidth_;
+}
+
 qreal SidebarNavRow::trailingWidth() const
 {
-    if (badge_)
-        return QFontMetricsF(badgeFont()).horizontalAdvance(*badge_) + 2 * badgeHorizontalPadding;
-    if (count_)
-        return QFontMetricsF(countFont()).horizontalAdvance(trailingText());
-    return 0;
+    if (!trailingWidth_) {
+        if (badge_)
+            trailingWidth_ = QFontMetricsF(badgeFont()).horizontalAdvance(*badge_) + 2 * badgeHorizontalPadding;
+        else if (count_)
+            trailingWidth_ = QFontMetricsF(countFont()).horizontalAdvance(trailingText());
+        else
+            trailingWidth_ = 0;
+    }
+    return *trailingWidth_;
+}
+
+void SidebarNavRow::forgetWidths()
+{
+    titleWidth_.reset();
+    trailingWidth_.reset();
 }
 
 SidebarNavRow::Geometry SidebarNavRow::geometry() const
@@ -238,7 +261,7 @@ QString SidebarNavRow::shownTitle() const
 QSize SidebarNavRow::sizeHint() const
 {
     qreal width = 2 * horizontalPadding + iconColumnWidth + partSpacing
-                  + QFontMetricsF(kitFont(titleSize, QFont::DemiBold)).horizontalAdvance(title_) + partSpacing + minimumGap;
+                  + titleWidth() + partSpacing + minimumGap;
     if (const qreal trailing = trailingWidth(); trailing > 0)
         width += partSpacing + trailing;
     return { int(std::ceil(width)), int(rowHeight) };
@@ -359,6 +382,10 @@ void SidebarNavRow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
         update();
+    // The count is written in the interface language's digits and groups.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange
+        || event->type() == QEvent::FontChange)
+        forgetWidths();
     QWidget::changeEvent(event);
 }
 

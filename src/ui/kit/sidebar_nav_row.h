@@ -105,7 +105,12 @@ private:
     };
     Geometry geometry() const;
     QFont titleFont() const;
+    // The widths of the title (as when selected, the widest) and of the
+    // trailing badge or count, measured once per change: a sidebar of
+    // hundreds of projects asks every row for its size on each layout.
+    qreal titleWidth() const;
     qreal trailingWidth() const;
+    void forgetWidths();
     bool hitsShape(const QPointF &position) const;
     void updateAccessibleName();
 
@@ -114,6 +119,8 @@ private:
     std::optional<qint64> count_;
     std::optional<QString> badge_;
     std::optional<DynamicColor> iconTint_;
+    mutable std::optional<qreal> titleWidth_;
+    mutable std::optional<qreal> trailingWidth_;
     bool isSelected_ = false;
     bool isDropTarget_ = false;
     bool isHovering_ = false;

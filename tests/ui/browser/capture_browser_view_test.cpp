@@ -216,6 +216,32 @@ TEST_F(BrowserViewTest, TypingUpdatesTheListInPlace)
     EXPECT_EQ(view->section()->chipBar()->chip("all")->count(), 20);
 }
 
+// A long list that changes is filtered and sorted off the GUI thread: the
+// grid takes the new order in place when it arrives, the selection stays,
+// and the order is kept for the next time the list is asked for.
+TEST_F(BrowserViewTest, ALongListsNewOrderArrivesInPlace)
+{
+    QList<Capture> captures;
+    for (int i = 0; i < 2'500; ++i)
+        captures.append(make(QStringLiteral("Shot %1.png").arg(i), 1 + i / 100.0));
+    model->setCaptures(captures);
+    CaptureGridView *grid = gridShown();
+    ASSERT_NE(grid, nullptr);
+    model->setSelection({captures[3].id});
+    QCoreApplication::processEvents();
+
+    const Capture newest = make(QStringLiteral("Newest.png"), 0).build();
+    model->setCaptures(QList<Capture>{newest} + captures.mid(0, 2'000));
+    ASSERT_TRUE(test::waitUntil([&] { return grid->captures().size() == 2'001; }, 5000));
+    EXPECT_EQ(grid->captures().at(0).filename, QStringLiteral("Newest.png"));
+    EXPECT_EQ(grid->captures().at(4).filename, QStringLiteral("Shot 3.png"));
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{captures[3].id});
+    EXPECT_EQ(view->section()->chipBar()->chip("all")->count(), 2'001);
+    EXPECT_TRUE(model->keepsSortedCaptures(CaptureFilter::all, CaptureSort::newest, model->captures()));
+    EXPECT_TRUE(view->lists().shown.isSharedWith(
+        model->filterAndSortCaptures(CaptureFilter::all, CaptureSort::newest, model->captures())));
+}
+
 // Keys come faster than a search over the library is worked out: each key
 // returns at once, and the grid then shows the result of the text typed
 // last, in place: the selection and the focus in the field stay.
