@@ -5,7 +5,7 @@
 namespace glimora::FreedMemory {
 
 // The C library keeps what large transient work frees (a scan's tree and
-// lists, thousands of decoded and evicted thumbnails) inside its arenas, in
+// lists, thousands of decodes and scaled copies) inside its arenas, in
 // pieces scattered between live blocks that its ordinary trimming never
 // returns: at 50,000 captures that reached as much again as the memory in
 // use. These hand it back to the system, on a worker of their own (it walks

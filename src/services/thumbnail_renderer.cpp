@@ -104,8 +104,8 @@ QImage renderImage(const QString &path, ThumbnailSize size)
         if (!reader->read(&image) || image.isNull())
             image = QImage();
     }
-    // The decoder's buffers are free again; so, after a while of scrolling,
-    // are the thumbnails the caches let go.
+    // The decoder's buffers are free again; so is the image returned, once
+    // the thumbnail service has its copy in pages of its own.
     FreedMemory::noteReleased(decoding + scaledBytes);
     if (image.isNull())
         return {};

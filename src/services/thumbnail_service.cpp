@@ -3,6 +3,7 @@
 #include "foundation/app_paths.h"
 #include "model/capture.h"
 #include "platform/freed_memory.h"
+#include "platform/page_backed_image.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_renderer.h"
 
@@ -107,16 +108,19 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
 QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile, const QString &path,
                                          CaptureFormat format, ThumbnailSize size)
 {
+    // What is handed out is kept by the memory cache: in pages of its own,
+    // so that letting it go gives its memory back, and the decode's blocks
+    // go back to the allocator for the next decode at once.
     if (diskFile) {
         // A missing or damaged copy reads as null and is rendered again.
-        const QImage stored = ThumbnailDiskCache::load(*diskFile);
+        const QImage stored = pageBackedCopy(ThumbnailDiskCache::load(*diskFile));
         if (!stored.isNull()) {
-            // A full memory cache lets about as much go for it.
+            // The decode that read it is free again.
             FreedMemory::noteReleased(stored.sizeInBytes());
             return stored;
         }
     }
-    const QImage rendered = render_(path, format, size);
+    const QImage rendered = pageBackedCopy(render_(path, format, size));
     if (rendered.isNull())
         return rendered;
     // Written after the request completes; failures only cost a render next launch.
