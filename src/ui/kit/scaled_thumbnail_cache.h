@@ -48,11 +48,12 @@ public:
         return {image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio};
     }
 
-    // 64 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
-    // renditions of the cards of a few screens of an overview take about
-    // all of it, at 1 a quarter; what scrolled further away is scaled again
-    // on a worker when it comes back.
-    static constexpr qsizetype totalCostLimit = 67'108'864;
+    // 96 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
+    // renditions of the cards of several screens of an overview fit, so a
+    // fast scroll back and forth blits kept copies instead of sampling full
+    // thumbnails while a worker scales them again; at 1 they take a quarter
+    // of that.
+    static constexpr qsizetype totalCostLimit = 100'663'296;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
     // Waits for the scalings under way.
