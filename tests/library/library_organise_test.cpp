@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QUuid>
 #include <chrono>
@@ -53,6 +54,17 @@ Capture captureNamed(const Model &model, const QString &filename)
 Capture captureWithID(const Model &model, const QString &id)
 {
     return findCapture(model, [&](const Capture &capture) { return capture.id == id; }, id);
+}
+
+// The Desktop list's entry for the screenshot file at `path`.
+Capture desktopScreenshot(const QString &path)
+{
+    Capture screenshot;
+    screenshot.id = path;
+    screenshot.url = QUrl::fromLocalFile(path);
+    screenshot.filename = QFileInfo(path).fileName();
+    screenshot.source = CaptureSource::desktop;
+    return screenshot;
 }
 
 QStringList filenames(const Model &model)
@@ -260,12 +272,7 @@ TEST(OrganiseCaptures, MovingADesktopScreenshotLeavesTheDesktopList)
     fixture.picker().willChoose(QUrl::fromLocalFile(desktopFolder));
     model->chooseDesktopFolder();
     ASSERT_TRUE(test::waitUntil([&] { return !model->isSyncingDesktop(); }));
-    Capture screenshot;
-    screenshot.id = desktopFile;
-    screenshot.url = QUrl::fromLocalFile(desktopFile);
-    screenshot.filename = QStringLiteral("Screenshot.png");
-    screenshot.source = CaptureSource::desktop;
-    model->setDesktopCaptures({screenshot});
+    model->setDesktopCaptures({desktopScreenshot(desktopFile)});
 
     EXPECT_TRUE(model->moveCaptures({desktopFile}, QStringLiteral("Work")));
     ASSERT_TRUE(waitForCaptureMove(*model));
@@ -340,12 +347,7 @@ TEST(OrganiseCaptures, AFileThatCannotMoveIsReportedAndStaysWithItsRecord)
     const QString desktopFolder = fixture.makeFolder(QStringLiteral("Desktop"));
     const QString desktopFile = fixture.addCaptureIn(desktopFolder, QStringLiteral("Screenshot.png"));
     auto model = openScannedLibrary(fixture);
-    Capture screenshot;
-    screenshot.id = desktopFile;
-    screenshot.url = QUrl::fromLocalFile(desktopFile);
-    screenshot.filename = QStringLiteral("Screenshot.png");
-    screenshot.source = CaptureSource::desktop;
-    model->setDesktopCaptures({screenshot});
+    model->setDesktopCaptures({desktopScreenshot(desktopFile)});
     model->metadata().setFavorite(true, desktopFile);
 
     EXPECT_TRUE(model->moveCaptures({a, desktopFile}, QStringLiteral("Work")));
