@@ -73,6 +73,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSet>
@@ -104,8 +105,20 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (depth_ > 0)
-            return QApplication::notify(receiver, event);
+        if (depth_ > 0) {
+            if (showOverNs_ < 0 || event->type() != QEvent::Paint)
+                return QApplication::notify(receiver, event);
+            // Which widgets a long repaint painted, when events are shown.
+            QByteArray painted = receiver->metaObject()->className();
+            if (receiver->parent())
+                painted += QByteArray(" in ") + receiver->parent()->metaObject()->className();
+            const qint64 paintStart = clock_.nsecsElapsed();
+            const bool result = QApplication::notify(receiver, event);
+            const qint64 paintNs = clock_.nsecsElapsed() - paintStart;
+            if (paintNs > showOverNs_ / 4)
+                std::printf("    paint of %s: %.1f ms\n", painted.constData(), double(paintNs) / 1e6);
+            return result;
+        }
         ++depth_;
         // Named before delivery: the event (a deferred delete) may end the
         // receiver, and the event's type is read only now.
@@ -236,8 +249,34 @@ void resetPeakRss()
         std::printf("  (the peak could not be reset: it includes the first launch)\n");
 }
 
+void printMappings()
+{
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return;
+    QMap<QByteArray, double> byKind;
+    QByteArray kind;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() >= 5 && parts[0].contains('-')) {
+            kind = parts.size() >= 6 ? parts[5] : QByteArray("anon");
+            if (kind.contains(".so"))
+                kind = "libs";
+            else if (kind.contains("fonts") || kind.endsWith(".ttf") || kind.endsWith(".otf"))
+                kind = "fonts";
+        } else if (line.startsWith("Rss:")) {
+            byKind[kind] += parts[1].toDouble() / 1024;
+        }
+    }
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+        if (it.value() >= 2)
+            std::printf("    %s: %.0f MiB\n", it.key().constData(), it.value());
+}
+
 void printMemory(const char *stage)
 {
+    if (qEnvironmentVariableIsSet("GLIMORA_BENCH_SHOW_MAPPINGS"))
+        printMappings();
     const ThumbnailMemoryCache &thumbnails = ThumbnailService::shared().memoryCache();
     const ScaledThumbnailCache &scalings = ScaledThumbnailCache::shared();
     // What the allocator hands out and what it keeps of freed memory, over
@@ -389,12 +428,13 @@ int main(int argc, char **argv)
         for (const QChar letter : QStringLiteral("shop7")) {
             // Shown: the browser lists what the search finds, in the grid
             // or as "No results" (worked out here first, outside the
-            // measurement).
+            // measurement, capture by capture: the model's own search would
+            // keep texts and lists the window never asked for).
             typedText += letter;
             QStringList expected;
-            const QList<Capture> found = session->model->visibleCaptures(SidebarItem::allCaptures(), typedText);
-            for (const Capture &capture : found)
-                expected.append(capture.id);
+            for (const Capture &capture : session->model->capturesForSidebarItem(SidebarItem::allCaptures()))
+                if (session->model->captureMatchesSearch(capture, typedText))
+                    expected.append(capture.id);
             std::sort(expected.begin(), expected.end());
             // Each list the browser takes is compared once.
             std::optional<QList<Capture>> checked;
@@ -434,8 +474,8 @@ int main(int argc, char **argv)
         const QString project = model.projects().at(7).name;
         const auto switchTo = [&](const char *name, const std::function<void()> &input, const SidebarItem &item) {
             const Measured switched = measure(input, [&] { return model.sidebarSelection() == item; });
-            std::printf("  %s: busy %.1f ms, longest %.1f ms (%d repaints, the longest %.1f ms)\n", name,
-                        switched.busyMs, switched.longestMs, switched.repaints, switched.longestRepaintMs);
+            std::printf("  %s: busy %.1f ms, longest %.1f ms (%d repaints, the longest %.1f ms; heap in use %.0f MiB)\n", name,
+                        switched.busyMs, switched.longestMs, switched.repaints, switched.longestRepaintMs, double(mallinfo2().uordblks + mallinfo2().hblkhd) / 1048576);
             switches.push_back(switched.busyMs);
         };
         const auto rowClick = [&](const SidebarItem &item) {
@@ -596,6 +636,11 @@ int main(int argc, char **argv)
         std::printf("real_quit_50k_saved_ms: %.1f\n", double(saved - start) / 1e6);
         std::fflush(stdout);
         session.reset();
+        // The process ends here for the user: the relaunch below starts with
+        // what a new process has, none of the thumbnails this one kept in
+        // memory and none of the memory it freed.
+        ThumbnailService::shared().memoryCache().removeAll();
+        malloc_trim(0);
     }
 
     // Relaunch: until populated, then the longest event while it settles.

@@ -10,7 +10,7 @@ namespace glimora {
 // blocks straight back to the system, and on worker threads their pages go
 // back too, so every thumbnail faults its memory in afresh, which costs
 // about as much as the decode itself. This keeps blocks up to 8 MiB in the
-// allocator and up to 16 MiB of freed memory per arena for reuse, in at most
+// allocator and up to 8 MiB of freed memory per arena for reuse, in at most
 // four arenas: without that bound every thread gets an arena of its own, and
 // what the arenas keep grows with the number of threads that ever decoded.
 // Larger blocks (a full-size PNG decode) still come from and go to the
@@ -18,8 +18,8 @@ namespace glimora {
 void keepDecodeBuffersForReuse();
 
 inline constexpr int allocatorArenas = 4;
-inline constexpr qint64 keptBytesPerArena = 16ll * 1024 * 1024;
-// What the allocator may keep of freed memory at most: 64 MiB.
+inline constexpr qint64 keptBytesPerArena = 8ll * 1024 * 1024;
+// What the allocator may keep of freed memory at most: 32 MiB.
 inline constexpr qint64 keptDecodeBufferBytes = allocatorArenas * keptBytesPerArena;
 
 } // namespace glimora

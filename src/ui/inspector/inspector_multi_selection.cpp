@@ -15,6 +15,8 @@
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QEvent>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -94,6 +96,8 @@ void InspectorThumbnailFan::pictureChanged()
 {
     pictureIsCurrent_ = false;
     cardIsCurrent_.assign(cardIsCurrent_.size(), false);
+    // Another capture or appearance: parts painted for the old one go.
+    fading_.assign(fading_.size(), std::nullopt);
     update();
 }
 
@@ -113,24 +117,20 @@ void InspectorThumbnailFan::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!pictureIsCurrent_ || picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
-        const bool resized = picture_.size() != pixels || picture_.devicePixelRatio() != ratio;
+        const bool resized = picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != ratio;
         cards_.resize(loaders_.size());
         cardIsCurrent_.resize(loaders_.size(), false);
+        fading_.resize(loaders_.size());
         for (size_t position = 0; position < cards_.size(); ++position) {
             if (cardIsCurrent_[position] && !resized)
                 continue;
-            QImage &card = cards_[position];
-            if (card.size() != pixels || card.devicePixelRatio() != ratio) {
-                card = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-                card.setDevicePixelRatio(ratio);
-            }
-            card.fill(Qt::transparent);
-            QPainter painter(&card);
-            paintCard(painter, int(position));
+            drawCard(position, resized);
             cardIsCurrent_[position] = true;
         }
-        picture_ = QPixmap(pixels);
-        picture_.setDevicePixelRatio(ratio);
+        if (resized) {
+            picture_ = QPixmap(pixels);
+            picture_.setDevicePixelRatio(ratio);
+        }
         picture_.fill(Qt::transparent);
         QPainter painter(&picture_);
         // The last card first, so the first lies on top.
@@ -139,6 +139,50 @@ void InspectorThumbnailFan::paintEvent(QPaintEvent *)
         pictureIsCurrent_ = true;
     }
     QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+QImage InspectorThumbnailFan::blankCard() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage card((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    card.setDevicePixelRatio(ratio);
+    card.fill(Qt::transparent);
+    return card;
+}
+
+void InspectorThumbnailFan::drawCard(size_t position, bool resized)
+{
+    ThumbnailLoader &loader = *loaders_[position];
+    const QImage image = loader.availableImage();
+    const qreal opacity = loader.imageOpacity(!image.isNull());
+    std::optional<FadingCard> &fading = fading_[position];
+    QImage &card = cards_[position];
+    if (resized || card.isNull())
+        card = blankCard();
+    if (image.isNull() || opacity >= 1) {
+        fading.reset();
+        card.fill(Qt::transparent);
+        QPainter painter(&card);
+        paintCard(painter, int(position));
+        return;
+    }
+    if (!fading || resized || fading->imageKey != image.cacheKey()) {
+        fading = FadingCard{ image.cacheKey(), blankCard(), blankCard() };
+        QPainter base(&fading->base);
+        paintCardBase(base, int(position));
+        QPainter thumbnail(&fading->thumbnail);
+        paintCardThumbnail(thumbnail, int(position), image);
+    }
+    // The layers paintCard() draws, with the thumbnail at its opacity.
+    QPainter painter(&card);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, fading->base);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(opacity);
+    painter.drawImage(0, 0, fading->thumbnail);
+    painter.setOpacity(1);
+    painter.setTransform(cardTransform(int(position), QRectF(rect())));
+    paintCardEdge(painter);
 }
 
 void InspectorThumbnailFan::changeEvent(QEvent *event)
@@ -151,7 +195,6 @@ void InspectorThumbnailFan::changeEvent(QEvent *event)
 void InspectorThumbnailFan::paintCard(QPainter &painter, int position)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QRectF bounds(rect());
     const QRectF card = cardRect(bounds);
     const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
@@ -161,7 +204,37 @@ void InspectorThumbnailFan::paintCard(QPainter &painter, int position)
     painter.setClipPath(shape);
     ThumbnailView::paint(painter, card, *loaders_[size_t(position)], ThumbnailContentMode::fill, palette());
     painter.restore();
-    paintContinuousRoundedRect(painter, card, cornerRadius, Qt::transparent, Palette::border().resolved(appearance), 1);
+    paintCardEdge(painter);
+}
+
+void InspectorThumbnailFan::paintCardBase(QPainter &painter, int position)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF bounds(rect());
+    const QRectF card = cardRect(bounds);
+    const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
+    painter.setTransform(cardTransform(position, bounds));
+    shadow_.paint(painter, shape, QColor(0, 0, 0, int(255 * shadowOpacity)), QPointF(0, 2));
+    painter.setClipPath(shape);
+    painter.fillRect(card, Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())));
+}
+
+void InspectorThumbnailFan::paintCardThumbnail(QPainter &painter, int position, const QImage &image)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF bounds(rect());
+    const QRectF card = cardRect(bounds);
+    painter.setTransform(cardTransform(position, bounds));
+    painter.setClipPath(continuousRoundedRect(card, cornerRadius));
+    ThumbnailView::paintImage(painter, card, *loaders_[size_t(position)], image, ThumbnailContentMode::fill,
+                              Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())), 1);
+}
+
+void InspectorThumbnailFan::paintCardEdge(QPainter &painter)
+{
+    painter.setRenderHints(QPainter::Antialiasing);
+    paintContinuousRoundedRect(painter, cardRect(QRectF(rect())), cornerRadius, Qt::transparent,
+                               Palette::border().resolved(Palette::appearanceOf(palette())), 1);
 }
 
 void InspectorThumbnailFan::showEvent(QShowEvent *event)

@@ -58,6 +58,23 @@ private:
     // Only the card at `position` changed (its thumbnail came or fades in).
     void cardChanged(size_t position);
     void paintCard(QPainter &painter, int position);
+    // The card's parts apart, for a thumbnail that fades in: its shadow and
+    // placeholder, the thumbnail alone clipped to its shape, its edge.
+    void paintCardBase(QPainter &painter, int position);
+    void paintCardThumbnail(QPainter &painter, int position, const QImage &image);
+    void paintCardEdge(QPainter &painter);
+    // Draws the card at `position` into its picture as it shows now.
+    void drawCard(size_t position, bool resized);
+    QImage blankCard() const;
+
+    // A card whose thumbnail fades in: its shadow and placeholder, and its
+    // thumbnail, each painted once, so a frame of the fade is two copies and
+    // an edge, never a turned, smoothed drawing of the thumbnail.
+    struct FadingCard {
+        qint64 imageKey = 0;
+        QImage base;
+        QImage thumbnail;
+    };
 
     std::vector<std::unique_ptr<ThumbnailLoader>> loaders_;
     SoftShadow shadow_;
@@ -68,6 +85,8 @@ private:
     // shows its thumbnail: a thumbnail fading in redraws its own card only.
     std::vector<QImage> cards_;
     std::vector<bool> cardIsCurrent_;
+    // Kept only while the card's thumbnail fades in.
+    std::vector<std::optional<FadingCard>> fading_;
 };
 
 // What the inspector shows for two or more selected captures: the fan of

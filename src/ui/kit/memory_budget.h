@@ -36,9 +36,9 @@ inline constexpr qint64 keptDecodeBuffers = keptDecodeBufferBytes;
 inline constexpr qint64 total =
     thumbnails + scaledThumbnails + layerImages + elidedLines + diskWriteBacklog + decodes + keptDecodeBuffers;
 
-// 724 MiB at the most, of which the decodes and the kept buffers are held
+// 692 MiB at the most, of which the decodes and the kept buffers are held
 // only while thumbnails are being made. The real window's run over 50,000
 // captures (bench/ui_real_window_bench.cpp) prints this beside its peak.
-static_assert(total == 724 * mebibyte, "a cache's budget changed: update the sum's note above");
+static_assert(total == 692 * mebibyte, "a cache's budget changed: update the sum's note above");
 
 } // namespace glimora::MemoryBudget

@@ -113,6 +113,51 @@ QRect ThumbnailView::coveredPixels(const QTransform &device, const QRectF &frame
     return whole.isValid() ? whole : QRect();
 }
 
+void ThumbnailView::paintImage(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, const QImage &image,
+                               ThumbnailContentMode mode, const QColor &placeholder, qreal opacity)
+{
+    painter.save();
+    const QRectF target = imageRect(image.size(), frame, mode);
+    // Device pixels per point as the painter reaches its device: a view
+    // rendered into an image of another pixel ratio than its screen's
+    // gets thumbnails as sharp as that image.
+    const qreal scale = painter.deviceTransform().m11();
+    const QSize pixels = (target.size() * scale).toSize();
+    if (pixels.isEmpty() || painter.deviceTransform().isRotating()) {
+        painter.fillRect(frame, placeholder);
+        painter.setClipRect(frame, Qt::IntersectClip);
+        painter.setOpacity(painter.opacity() * opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, image);
+    } else {
+        // Drawn in device pixels, where the raster engine copies rows
+        // instead of sampling the image as it does under a scale.
+        const QImage scaled = loader.scaledImage(image, pixels, scale);
+        const QTransform device = painter.deviceTransform();
+        const QPointF origin = device.map(target.topLeft());
+        const QRectF drawn = drawnPixels(origin, pixels);
+        // An opaque image drawn in full over every pixel the frame
+        // touches hides the placeholder: it is not filled in vain.
+        const bool hidesPlaceholder = isOpaqueOver(painter.opacity() * opacity, scaled, image) &&
+                                      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                                      drawn.contains(device.mapRect(frame));
+        if (!hidesPlaceholder)
+            painter.fillRect(frame, placeholder);
+        painter.setClipRect(frame, Qt::IntersectClip);
+        painter.setOpacity(painter.opacity() * opacity);
+        painter.setWorldTransform(device.inverted(), true);
+        if (!scaled.isNull()) {
+            painter.drawImage(drawn, scaled, QRectF(scaled.rect()));
+        } else {
+            // Until the smooth copy is made, the image is sampled into
+            // the same pixels; the copy replaces it when it is kept.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(drawn, image, QRectF(image.rect()));
+        }
+    }
+    painter.restore();
+}
+
 void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode,
                           const QPalette &palette)
 {
@@ -121,46 +166,7 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
     const QImage image = loader.availableImage();
     const qreal opacity = loader.imageOpacity(!image.isNull());
     if (!image.isNull()) {
-        painter.save();
-        const QRectF target = imageRect(image.size(), frame, mode);
-        // Device pixels per point as the painter reaches its device: a view
-        // rendered into an image of another pixel ratio than its screen's
-        // gets thumbnails as sharp as that image.
-        const qreal scale = painter.deviceTransform().m11();
-        const QSize pixels = (target.size() * scale).toSize();
-        if (pixels.isEmpty() || painter.deviceTransform().isRotating()) {
-            painter.fillRect(frame, placeholder);
-            painter.setClipRect(frame, Qt::IntersectClip);
-            painter.setOpacity(painter.opacity() * opacity);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target, image);
-        } else {
-            // Drawn in device pixels, where the raster engine copies rows
-            // instead of sampling the image as it does under a scale.
-            const QImage scaled = loader.scaledImage(image, pixels, scale);
-            const QTransform device = painter.deviceTransform();
-            const QPointF origin = device.map(target.topLeft());
-            const QRectF drawn = drawnPixels(origin, pixels);
-            // An opaque image drawn in full over every pixel the frame
-            // touches hides the placeholder: it is not filled in vain.
-            const bool hidesPlaceholder = isOpaqueOver(painter.opacity() * opacity, scaled, image) &&
-                                          painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                                          drawn.contains(device.mapRect(frame));
-            if (!hidesPlaceholder)
-                painter.fillRect(frame, placeholder);
-            painter.setClipRect(frame, Qt::IntersectClip);
-            painter.setOpacity(painter.opacity() * opacity);
-            painter.setWorldTransform(device.inverted(), true);
-            if (!scaled.isNull()) {
-                painter.drawImage(drawn, scaled, QRectF(scaled.rect()));
-            } else {
-                // Until the smooth copy is made, the image is sampled into
-                // the same pixels; the copy replaces it when it is kept.
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(drawn, image, QRectF(image.rect()));
-            }
-        }
-        painter.restore();
+        paintImage(painter, frame, loader, image, mode, placeholder, opacity);
         return;
     }
     painter.fillRect(frame, placeholder);

@@ -32,6 +32,11 @@ public:
     // view and painted cards show.
     static void paint(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode,
                       const QPalette &palette);
+    // Draws `image`, the loader's available one, into `frame` at `opacity`
+    // over the placeholder as paint() does: a painter that fades the image
+    // in by its own means draws it at full opacity once.
+    static void paintImage(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, const QImage &image,
+                           ThumbnailContentMode mode, const QColor &placeholder, qreal opacity);
     // Where an image of `imageSize` lies when fitted into `frame` (top-aligned).
     static QRectF imageRect(const QSizeF &imageSize, const QRectF &frame, ThumbnailContentMode mode);
     // The device pixels (under `device`, the painter's device transform)

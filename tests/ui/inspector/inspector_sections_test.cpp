@@ -1,8 +1,10 @@
 #include "ui/inspector/inspector_test_support.h"
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
+#include "foundation/palette.h"
 #include "model/capture_text_limits.h"
 #include "services/metadata_store.h"
+#include "support/fake_reduce_motion.h"
 #include "support/opened_web_pages.h"
 #include "ui/inspector/inspector_action_button.h"
 #include "ui/inspector/inspector_action_pair.h"
@@ -15,6 +17,7 @@
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/kit/elided_label.h"
 #include "ui/kit/glimora_text_field.h"
+#include "ui/kit/motion.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,9 +28,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -496,6 +501,70 @@ TEST(MultiSelectionInspector, FansTheFirstThreeAndTotalsAllSizesIn64Bits)
     EXPECT_NEAR(centre.y(), card.center().y() + 6, 1e-9);
     const QPointF right = second.map(card.center() + QPointF(100, 0)) - centre;
     EXPECT_NEAR(std::atan2(right.y(), right.x()) * 180 / M_PI, -5, 1e-9);
+}
+
+// The fan's thumbnails fade in over the placeholder: every frame of the
+// fade shows a blend of the two at the top card's centre, never anything
+// outside them (a layer drawn twice, a shadow over the image), and the last
+// frame the thumbnail itself.
+TEST(MultiSelectionInspector, TheFansThumbnailsFadeInFromThePlaceholder)
+{
+    InspectorFixture browser;
+    test::FakeReduceMotion motion(false);
+    Motion::setReduceMotionSource(&motion);
+    const auto restore = qScopeGuard([] { Motion::setReduceMotionSource(nullptr); });
+    QList<Capture> captures;
+    for (int index = 0; index < 3; ++index) {
+        Capture capture = browser.make(QStringLiteral("fan%1.png").arg(index)).build();
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 40));
+        ASSERT_TRUE(image.save(capture.id));
+        captures.append(capture);
+    }
+    QWidget window;
+    window.resize(320, 260);
+    auto *fan = new InspectorThumbnailFan(&window);
+    fan->setGeometry(0, 0, 320, 200);
+    fan->setCaptures(captures);
+    window.show();
+    // Painted once before the thumbnails come: they fade in from there.
+    fan->grab();
+    const QColor placeholder = Palette::imagePlaceholder().resolved(Palette::appearanceOf(fan->palette()));
+    const QColor thumbnail(200, 40, 40);
+    const auto between = [](int value, int a, int b) {
+        return value >= std::min(a, b) - 3 && value <= std::max(a, b) + 3;
+    };
+    // A frame every few milliseconds, from before the thumbnails come until
+    // well after their fade (0.16 s) ended.
+    QList<QColor> frames;
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<qint64> changedAt;
+    while (waited.elapsed() < 5000 && (!changedAt || waited.elapsed() - *changedAt < 500)) {
+        QTest::qWait(4);
+        const QImage shown = fan->grab().toImage();
+        frames.append(shown.pixelColor(shown.rect().center()));
+        if (!changedAt && frames.constLast() != frames.constFirst())
+            changedAt = waited.elapsed();
+    }
+    const QColor last = frames.constLast();
+    ASSERT_TRUE(std::abs(last.red() - thumbnail.red()) <= 3 && std::abs(last.green() - thumbnail.green()) <= 3 &&
+                std::abs(last.blue() - thumbnail.blue()) <= 3)
+        << "the thumbnail never showed: " << qPrintable(last.name());
+    // The fade goes one way: each frame as near the thumbnail as the last.
+    const auto distance = [&](const QColor &colour) {
+        return std::abs(colour.red() - thumbnail.red()) + std::abs(colour.green() - thumbnail.green()) +
+               std::abs(colour.blue() - thumbnail.blue());
+    };
+    for (qsizetype index = 0; index < frames.size(); ++index) {
+        const QColor &frame = frames.at(index);
+        EXPECT_TRUE(between(frame.red(), placeholder.red(), thumbnail.red()) &&
+                    between(frame.green(), placeholder.green(), thumbnail.green()) &&
+                    between(frame.blue(), placeholder.blue(), thumbnail.blue()))
+            << qPrintable(frame.name());
+        if (index > 0)
+            EXPECT_LE(distance(frame), distance(frames.at(index - 1)) + 6) << "frame " << index;
+    }
 }
 
 // ---- Edit tracking ------------------------------------------------------------
