@@ -19,7 +19,10 @@
 #include <cstdio>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace glimora {
 
@@ -30,6 +33,14 @@ constexpr qreal stepAcross = -12;
 constexpr qreal stepDown = 6;
 constexpr qreal shadowRadius = 6;
 constexpr qreal shadowOpacity = 0.25;
+
+// The card's edge, over what the card shows, under the painter's transform.
+void paintCardEdge(QPainter &painter, const QRectF &bounds, const QPalette &palette)
+{
+    painter.setRenderHints(QPainter::Antialiasing);
+    paintContinuousRoundedRect(painter, InspectorThumbnailFan::cardRect(bounds), InspectorThumbnailFan::cornerRadius,
+                               Qt::transparent, Palette::border().resolved(Palette::appearanceOf(palette)), 1);
+}
 
 QStringList idsOf(const QList<Capture> &captures)
 {
@@ -98,6 +109,9 @@ void InspectorThumbnailFan::pictureChanged()
     cardIsCurrent_.assign(cardIsCurrent_.size(), false);
     // Another capture or appearance: parts painted for the old one go.
     fading_.assign(fading_.size(), std::nullopt);
+    wantedLayers_.assign(wantedLayers_.size(), 0);
+    askedLayers_.clear();
+    ++layerRequest_;
     update();
 }
 
@@ -121,6 +135,7 @@ void InspectorThumbnailFan::paintEvent(QPaintEvent *)
         cards_.resize(loaders_.size());
         cardIsCurrent_.resize(loaders_.size(), false);
         fading_.resize(loaders_.size());
+        wantedLayers_.resize(loaders_.size(), 0);
         for (size_t position = 0; position < cards_.size(); ++position) {
             if (cardIsCurrent_[position] && !resized)
                 continue;
@@ -157,21 +172,25 @@ void InspectorThumbnailFan::drawCard(size_t position, bool resized)
     const qreal opacity = loader.imageOpacity(!image.isNull());
     std::optional<FadingCard> &fading = fading_[position];
     QImage &card = cards_[position];
+    const bool fades = !image.isNull() && (opacity < 1 || wantedLayers_[position] == image.cacheKey());
+    const bool hasLayers = fading && fading->imageKey == image.cacheKey() && !resized;
     if (resized || card.isNull())
         card = blankCard();
-    if (image.isNull() || opacity >= 1) {
+    if (!fades || (resized && !hasLayers)) {
+        // No fade, or the layers no longer fit: the card as it shows now.
         fading.reset();
+        wantedLayers_[position] = 0;
         card.fill(Qt::transparent);
         QPainter painter(&card);
         paintCard(painter, int(position));
         return;
     }
-    if (!fading || resized || fading->imageKey != image.cacheKey()) {
-        fading = FadingCard{ image.cacheKey(), blankCard(), blankCard() };
-        QPainter base(&fading->base);
-        paintCardBase(base, int(position));
-        QPainter thumbnail(&fading->thumbnail);
-        paintCardThumbnail(thumbnail, int(position), image);
+    if (!hasLayers) {
+        // Until its layers come the card shows what it showed, the
+        // placeholder the fade starts from.
+        wantedLayers_[position] = image.cacheKey();
+        QTimer::singleShot(0, this, &InspectorThumbnailFan::requestLayers);
+        return;
     }
     // The layers paintCard() draws, with the thumbnail at its opacity.
     QPainter painter(&card);
@@ -182,7 +201,82 @@ void InspectorThumbnailFan::drawCard(size_t position, bool resized)
     painter.drawImage(0, 0, fading->thumbnail);
     painter.setOpacity(1);
     painter.setTransform(cardTransform(int(position), QRectF(rect())));
-    paintCardEdge(painter);
+    paintCardEdge(painter, rect(), palette());
+    if (opacity >= 1) {
+        // The fade is over: the layers go.
+        fading.reset();
+        wantedLayers_[position] = 0;
+    }
+}
+
+void InspectorThumbnailFan::requestLayers()
+{
+    std::vector<std::pair<int, QImage>> orders;
+    std::vector<qint64> asked(loaders_.size(), 0);
+    for (size_t position = 0; position < loaders_.size() && position < wantedLayers_.size(); ++position) {
+        if (wantedLayers_[position] == 0 || (fading_[position] && fading_[position]->imageKey == wantedLayers_[position]))
+            continue;
+        const QImage image = loaders_[position]->availableImage();
+        if (image.cacheKey() != wantedLayers_[position])
+            continue;
+        asked[position] = image.cacheKey();
+        orders.emplace_back(int(position), image);
+    }
+    if (orders.empty() || asked == askedLayers_)
+        return;
+    askedLayers_ = asked;
+    const quint64 request = ++layerRequest_;
+    const CardLook look{ size(), devicePixelRatioF(),
+                         Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())), shadow_ };
+    QtConcurrent::run([look, orders] {
+        std::vector<std::pair<int, FadingCard>> made;
+        for (const auto &[position, image] : orders)
+            made.emplace_back(position, paintLayers(look, position, image));
+        return made;
+    }).then(this, [this, alive = QPointer<InspectorThumbnailFan>(this), request, look](
+                      const std::vector<std::pair<int, FadingCard>> &made) {
+        if (!alive || request != layerRequest_)
+            return;
+        askedLayers_.clear();
+        const bool fits = look.size == size() && look.ratio == devicePixelRatioF();
+        for (const auto &[position, layers] : made) {
+            const size_t at = size_t(position);
+            if (!fits || at >= wantedLayers_.size() || wantedLayers_[at] != layers.imageKey)
+                continue;
+            fading_[at] = layers;
+            cardChanged(at);
+        }
+        // A card that wants other layers by now asks again.
+        requestLayers();
+    });
+}
+
+InspectorThumbnailFan::FadingCard InspectorThumbnailFan::paintLayers(CardLook look, int position, const QImage &image)
+{
+    const auto blank = [&] {
+        QImage layer((QSizeF(look.size) * look.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(look.ratio);
+        layer.fill(Qt::transparent);
+        return layer;
+    };
+    FadingCard layers{ image.cacheKey(), blank(), blank() };
+    const QRectF bounds(QPointF(0, 0), QSizeF(look.size));
+    const QRectF card = cardRect(bounds);
+    const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
+    {
+        QPainter base(&layers.base);
+        base.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        base.setTransform(cardTransform(position, bounds));
+        look.shadow.paint(base, shape, QColor(0, 0, 0, int(255 * shadowOpacity)), QPointF(0, 2));
+        base.setClipPath(shape);
+        base.fillRect(card, look.placeholder);
+    }
+    QPainter thumbnail(&layers.thumbnail);
+    thumbnail.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    thumbnail.setTransform(cardTransform(position, bounds));
+    thumbnail.setClipPath(shape);
+    ThumbnailView::paintImage(thumbnail, card, nullptr, image, ThumbnailContentMode::fill, look.placeholder, 1);
+    return layers;
 }
 
 void InspectorThumbnailFan::changeEvent(QEvent *event)
@@ -204,37 +298,7 @@ void InspectorThumbnailFan::paintCard(QPainter &painter, int position)
     painter.setClipPath(shape);
     ThumbnailView::paint(painter, card, *loaders_[size_t(position)], ThumbnailContentMode::fill, palette());
     painter.restore();
-    paintCardEdge(painter);
-}
-
-void InspectorThumbnailFan::paintCardBase(QPainter &painter, int position)
-{
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF bounds(rect());
-    const QRectF card = cardRect(bounds);
-    const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
-    painter.setTransform(cardTransform(position, bounds));
-    shadow_.paint(painter, shape, QColor(0, 0, 0, int(255 * shadowOpacity)), QPointF(0, 2));
-    painter.setClipPath(shape);
-    painter.fillRect(card, Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())));
-}
-
-void InspectorThumbnailFan::paintCardThumbnail(QPainter &painter, int position, const QImage &image)
-{
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF bounds(rect());
-    const QRectF card = cardRect(bounds);
-    painter.setTransform(cardTransform(position, bounds));
-    painter.setClipPath(continuousRoundedRect(card, cornerRadius));
-    ThumbnailView::paintImage(painter, card, *loaders_[size_t(position)], image, ThumbnailContentMode::fill,
-                              Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())), 1);
-}
-
-void InspectorThumbnailFan::paintCardEdge(QPainter &painter)
-{
-    painter.setRenderHints(QPainter::Antialiasing);
-    paintContinuousRoundedRect(painter, cardRect(QRectF(rect())), cornerRadius, Qt::transparent,
-                               Palette::border().resolved(Palette::appearanceOf(palette())), 1);
+    paintCardEdge(painter, rect(), palette());
 }
 
 void InspectorThumbnailFan::showEvent(QShowEvent *event)

@@ -58,23 +58,29 @@ private:
     // Only the card at `position` changed (its thumbnail came or fades in).
     void cardChanged(size_t position);
     void paintCard(QPainter &painter, int position);
-    // The card's parts apart, for a thumbnail that fades in: its shadow and
-    // placeholder, the thumbnail alone clipped to its shape, its edge.
-    void paintCardBase(QPainter &painter, int position);
-    void paintCardThumbnail(QPainter &painter, int position, const QImage &image);
-    void paintCardEdge(QPainter &painter);
     // Draws the card at `position` into its picture as it shows now.
     void drawCard(size_t position, bool resized);
     QImage blankCard() const;
 
     // A card whose thumbnail fades in: its shadow and placeholder, and its
-    // thumbnail, each painted once, so a frame of the fade is two copies and
-    // an edge, never a turned, smoothed drawing of the thumbnail.
+    // thumbnail alone, each painted once on a worker, so a frame of the fade
+    // is two copies and an edge, never a turned, smoothed drawing of the
+    // thumbnail on the GUI thread.
     struct FadingCard {
         qint64 imageKey = 0;
         QImage base;
         QImage thumbnail;
     };
+    // What painting a card's layers reads, taken on the GUI thread.
+    struct CardLook {
+        QSize size;
+        qreal ratio = 1;
+        QColor placeholder;
+        SoftShadow shadow;
+    };
+    static FadingCard paintLayers(CardLook look, int position, const QImage &image);
+    // Asks a worker for the layers of every card that fades without them.
+    void requestLayers();
 
     std::vector<std::unique_ptr<ThumbnailLoader>> loaders_;
     SoftShadow shadow_;
@@ -87,6 +93,10 @@ private:
     std::vector<bool> cardIsCurrent_;
     // Kept only while the card's thumbnail fades in.
     std::vector<std::optional<FadingCard>> fading_;
+    // The thumbnail each card waits for layers of, and the layers asked for.
+    std::vector<qint64> wantedLayers_;
+    std::vector<qint64> askedLayers_;
+    quint64 layerRequest_ = 0;
 };
 
 // What the inspector shows for two or more selected captures: the fan of

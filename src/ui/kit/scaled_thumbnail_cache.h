@@ -66,6 +66,8 @@ public:
     // the kept copy when there is one. The ratio is part of the key so callers
     // draw the shared copy as it is, without detaching it to retag it.
     QImage scaled(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
+    // The same scaling made now, neither looked up nor kept; safe on any thread.
+    static QImage scaledNow(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
     // The kept copy scaled() would give, or a null image; never scales.
     QImage kept(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
     // Has the scaling made on a worker unless it is kept; `ready` runs on the
@@ -96,7 +98,6 @@ private:
         std::vector<Asker> askers;
     };
 
-    static QImage scaledNow(const QImage &image, const QSize &pixelSize, qreal devicePixelRatio);
     void keep(const Key &key, const QImage &scaled);
     // On the GUI thread: the scaling of `key` is kept.
     void deliver(const Key &key);

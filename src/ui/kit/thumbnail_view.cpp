@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/text_fit_probe.h"
 #include "ui/vector/decorative_accessibility.h"
@@ -113,7 +114,7 @@ QRect ThumbnailView::coveredPixels(const QTransform &device, const QRectF &frame
     return whole.isValid() ? whole : QRect();
 }
 
-void ThumbnailView::paintImage(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, const QImage &image,
+void ThumbnailView::paintImage(QPainter &painter, const QRectF &frame, ThumbnailLoader *loader, const QImage &image,
                                ThumbnailContentMode mode, const QColor &placeholder, qreal opacity)
 {
     painter.save();
@@ -132,7 +133,8 @@ void ThumbnailView::paintImage(QPainter &painter, const QRectF &frame, Thumbnail
     } else {
         // Drawn in device pixels, where the raster engine copies rows
         // instead of sampling the image as it does under a scale.
-        const QImage scaled = loader.scaledImage(image, pixels, scale);
+        const QImage scaled = loader ? loader->scaledImage(image, pixels, scale)
+                                     : ScaledThumbnailCache::scaledNow(image, pixels, scale);
         const QTransform device = painter.deviceTransform();
         const QPointF origin = device.map(target.topLeft());
         const QRectF drawn = drawnPixels(origin, pixels);
@@ -166,7 +168,7 @@ void ThumbnailView::paint(QPainter &painter, const QRectF &frame, ThumbnailLoade
     const QImage image = loader.availableImage();
     const qreal opacity = loader.imageOpacity(!image.isNull());
     if (!image.isNull()) {
-        paintImage(painter, frame, loader, image, mode, placeholder, opacity);
+        paintImage(painter, frame, &loader, image, mode, placeholder, opacity);
         return;
     }
     painter.fillRect(frame, placeholder);

@@ -34,8 +34,9 @@ public:
                       const QPalette &palette);
     // Draws `image`, the loader's available one, into `frame` at `opacity`
     // over the placeholder as paint() does: a painter that fades the image
-    // in by its own means draws it at full opacity once.
-    static void paintImage(QPainter &painter, const QRectF &frame, ThumbnailLoader &loader, const QImage &image,
+    // in by its own means draws it at full opacity once. Without a loader
+    // (off the GUI thread) the smooth copy is made here and then.
+    static void paintImage(QPainter &painter, const QRectF &frame, ThumbnailLoader *loader, const QImage &image,
                            ThumbnailContentMode mode, const QColor &placeholder, qreal opacity);
     // Where an image of `imageSize` lies when fitted into `frame` (top-aligned).
     static QRectF imageRect(const QSizeF &imageSize, const QRectF &frame, ThumbnailContentMode mode);
