@@ -1,5 +1,7 @@
 #include "ui/browser/browser_list_queries.h"
 
+#include "library/capture_row_lookup.h"
+
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -27,7 +29,10 @@ void BrowserListQueries::start(CaptureListQuery query)
                        generation]() -> std::optional<CaptureListQuery::Result> {
                           if (latest->load() != generation)
                               return std::nullopt;
-                          return query.run(index_);
+                          CaptureListQuery::Result result = query.run(index_);
+                          // The view looks up the rows of the list it shows.
+                          CaptureRowLookup::prepare(result.shown.value_or(result.visible));
+                          return result;
                       })
         .then(this, [this, generation](const std::optional<CaptureListQuery::Result> &result) {
             if (generation != generation_ || !result)

@@ -2,6 +2,8 @@
 
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
+#include "library/capture_row_lookup.h"
+#include "library/free_on_worker.h"
 #include "library/library_view_model.h"
 #include "model/capture_date.h"
 #include "model/capture_kind.h"
@@ -75,12 +77,12 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
 
 void CaptureItemModel::rebuildRows()
 {
-    rowOfID_.clear();
-    rowOfID_.reserve(captures_.size());
-    // Read through at(): the list shares its storage with the model's, and a
-    // non-const index would copy all of it.
-    for (qsizetype row = 0; row < captures_.size(); ++row)
-        rowOfID_.insert(captures_.at(row).id, int(row));
+    // A long list from the browser's worker comes with its rows looked up.
+    std::optional<CaptureRowLookup::Rows> prepared = CaptureRowLookup::take(captures_);
+    CaptureRowLookup::Rows previous =
+        std::exchange(rowOfID_, prepared ? std::move(*prepared) : CaptureRowLookup::of(captures_));
+    if (previous.size() >= CaptureRowLookup::preparedFrom)
+        freeOnWorker(std::move(previous));
 }
 
 void CaptureItemModel::refreshTexts()

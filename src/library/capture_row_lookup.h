@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/capture.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace glimora::CaptureRowLookup {
+
+// Each capture's row in a list, by id (the last row of a repeated id).
+using Rows = QHash<QString, int>;
+
+// Any thread.
+Rows of(const QList<Capture> &captures);
+
+// A list about to be shown, worked out on a worker, has its rows looked up
+// there too: hashing tens of thousands of ids would otherwise hold up the
+// GUI thread when the view takes the list. The few latest are kept, each
+// with its list, which keeps the list's storage and so its identity.
+void prepare(const QList<Capture> &captures);
+// The rows prepared for this very list (sharing its storage), taken out.
+std::optional<Rows> take(const QList<Capture> &captures);
+
+// Lists shorter than this are looked up where they are shown.
+inline constexpr qsizetype preparedFrom = 2'000;
+
+} // namespace glimora::CaptureRowLookup

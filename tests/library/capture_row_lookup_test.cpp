@@ -1,0 +1,64 @@
+#include "library/capture_row_lookup.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <gtest/gtest.h>
+
+using namespace glimora;
+
+namespace {
+
+QList<Capture> listOf(int count, const QString &prefix)
+{
+    QList<Capture> captures;
+    captures.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        Capture capture;
+        capture.id = prefix + QString::number(index);
+        captures.append(capture);
+    }
+    return captures;
+}
+
+} // namespace
+
+// Rows looked up on a worker reach only the view that shows that very list:
+// an equal list of other storage, a list overtaken by newer ones and a short
+// list are looked up where they are shown.
+TEST(CaptureRowLookup, PreparedRowsGoOnlyToTheListTheyWereMadeFor)
+{
+    const QList<Capture> shown = listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/a/"));
+    QtConcurrent::run([shown] { CaptureRowLookup::prepare(shown); }).waitForFinished();
+
+    const QList<Capture> equalElsewhere(shown.cbegin(), shown.cend());
+    ASSERT_FALSE(equalElsewhere.isSharedWith(shown));
+    EXPECT_FALSE(CaptureRowLookup::take(equalElsewhere));
+
+    const QList<Capture> sameStorage = shown;
+    const std::optional<CaptureRowLookup::Rows> rows = CaptureRowLookup::take(sameStorage);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(*rows, CaptureRowLookup::of(shown));
+    EXPECT_EQ(rows->value(QStringLiteral("/a/1234")), 1234);
+    // Taken once.
+    EXPECT_FALSE(CaptureRowLookup::take(shown));
+
+    // Only the latest two are kept.
+    const QList<Capture> first = listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/b/"));
+    const QList<Capture> second = listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/c/"));
+    const QList<Capture> third = listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/d/"));
+    for (const QList<Capture> *list : { &first, &second, &third })
+        CaptureRowLookup::prepare(*list);
+    EXPECT_FALSE(CaptureRowLookup::take(first));
+    EXPECT_TRUE(CaptureRowLookup::take(third));
+    EXPECT_TRUE(CaptureRowLookup::take(second));
+
+    const QList<Capture> shortList = listOf(10, QStringLiteral("/e/"));
+    CaptureRowLookup::prepare(shortList);
+    EXPECT_FALSE(CaptureRowLookup::take(shortList));
+}
+
+TEST(CaptureRowLookup, ARepeatedIdKeepsItsLastRow)
+{
+    QList<Capture> captures = listOf(3, QStringLiteral("/f/"));
+    captures.append(captures.at(1));
+    EXPECT_EQ(CaptureRowLookup::of(captures).value(QStringLiteral("/f/1")), 3);
+}
