@@ -257,8 +257,21 @@ std::array<qsizetype, 7> filterCounts(const QList<Capture> &captures, const QHas
     return counts;
 }
 
+const std::array<qsizetype, 7> &FilterCountsMemo::counts(const QList<Capture> &captures,
+                                                         const QHash<QString, CaptureKind> &storedKinds)
+{
+    if (!counts_ || !captures.isSharedWith(captures_) || captures.size() != captures_.size() ||
+        !storedKinds.isSharedWith(storedKinds_)) {
+        captures_ = captures;
+        storedKinds_ = storedKinds;
+        counts_ = filterCounts(captures, storedKinds);
+    }
+    return *counts_;
+}
+
 QList<HeaderChip> headerChips(const LibraryViewModel &library, const Choices &choices, const QList<Capture> &refined,
-                              const std::array<qsizetype, 4> &cleanup, const QHash<QString, CaptureKind> &storedKinds)
+                              const std::array<qsizetype, 4> &cleanup, const QHash<QString, CaptureKind> &storedKinds,
+                              FilterCountsMemo *memo)
 {
     QList<HeaderChip> chips;
     if (isCleanup(library.sidebarSelection())) {
@@ -267,7 +280,7 @@ QList<HeaderChip> headerChips(const LibraryViewModel &library, const Choices &ch
                           bucket == choices.cleanupBucket});
         return chips;
     }
-    const std::array<qsizetype, 7> counts = filterCounts(refined, storedKinds);
+    const std::array<qsizetype, 7> counts = memo ? memo->counts(refined, storedKinds) : filterCounts(refined, storedKinds);
     for (const CaptureFilter filter : allCases<CaptureFilter>()) {
         const qsizetype count = counts[size_t(filter)];
         if (filter == CaptureFilter::pdf && count == 0 && choices.filter != CaptureFilter::pdf)

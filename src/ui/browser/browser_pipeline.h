@@ -111,11 +111,26 @@ QHash<QString, CaptureKind> storedKinds(const MetadataStore &metadata);
 // How many captures each capture filter keeps, in CaptureFilter order,
 // counted in one pass (a stored kind wins over the inferred one).
 std::array<qsizetype, 7> filterCounts(const QList<Capture> &captures, const QHash<QString, CaptureKind> &storedKinds);
+// The filter counts of the list last counted, kept while that list (by its
+// storage) and the stored kinds stay the same: a section refreshes its chips
+// on every change of state, most of which leave both alone, and counting
+// tens of thousands of captures each time would hold up the GUI thread.
+class FilterCountsMemo {
+public:
+    const std::array<qsizetype, 7> &counts(const QList<Capture> &captures,
+                                           const QHash<QString, CaptureKind> &storedKinds);
+
+private:
+    QList<Capture> captures_;
+    QHash<QString, CaptureKind> storedKinds_;
+    std::optional<std::array<qsizetype, 7>> counts_;
+};
 // The chips for the selection: the four cleanup buckets in Cleanup, else the
 // seven capture filters (the pdf chip only with PDFs or while chosen).
 // `cleanup` is the result of cleanupCounts, read only in Cleanup.
 QList<HeaderChip> headerChips(const LibraryViewModel &library, const Choices &choices, const QList<Capture> &refined,
-                              const std::array<qsizetype, 4> &cleanup, const QHash<QString, CaptureKind> &storedKinds);
+                              const std::array<qsizetype, 4> &cleanup, const QHash<QString, CaptureKind> &storedKinds,
+                              FilterCountsMemo *memo = nullptr);
 
 // The project filter chips' counts, in ProjectFilter order; recently active
 // means updated strictly after now minus seven days.

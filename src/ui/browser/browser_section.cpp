@@ -109,7 +109,8 @@ void BrowserSection::refreshCaptureList()
     const bool cleanup = library().sidebarSelection() && library().sidebarSelection()->smartSection() == SmartSection::cleanup;
     const std::array<qsizetype, 4> none{};
     chipBar_->setChips(BrowserPipeline::headerChips(library(), choices, lists.refined,
-                                                    cleanup ? browser_.cleanupCounts() : none, browser_.storedKinds()));
+                                                    cleanup ? browser_.cleanupCounts() : none, browser_.storedKinds(),
+                                                    &filterCounts_));
     controls_->setValues({BrowserPipeline::showsRefineControls(library().sidebarSelection()), choices.refineTime,
                           choices.refineShape, choices.sort, browser_.viewMode()});
     area_->update(lists, choices.filter, browser_.viewMode());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/smart_section.h"
+#include "ui/browser/browser_pipeline.h"
 #include "ui/browser/browser_section_header.h"
 
 #include <QPointer>
@@ -55,6 +56,7 @@ protected:
     BrowserChipBar *chipBar_ = nullptr;
     CaptureControls *controls_ = nullptr;
     CaptureArea *area_ = nullptr;
+    BrowserPipeline::FilterCountsMemo filterCounts_;
 };
 
 // All Captures, Recents, Favorites, a project, a collection or a source.

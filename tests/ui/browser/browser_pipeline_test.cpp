@@ -231,6 +231,29 @@ TEST_F(BrowserPipelineTest, ChipCountsAndThePdfRule)
     EXPECT_TRUE(chips.last().isSelected);
 }
 
+// Kept counts follow every change that can alter them: a new list (a
+// changed copy has storage of its own) and newly stored kinds.
+TEST_F(BrowserPipelineTest, KeptChipCountsFollowTheListAndTheStoredKinds)
+{
+    QList<Capture> captures{make("a.png").inferredKind(CaptureKind::desktop), make("b.jpg").format(CaptureFormat::jpeg)};
+    Pipeline::FilterCountsMemo memo;
+    const QHash<QString, CaptureKind> none;
+    EXPECT_EQ(memo.counts(captures, none), Pipeline::filterCounts(captures, none));
+
+    QList<Capture> changed = captures;
+    changed[1].inferredKind = CaptureKind::mobile;
+    EXPECT_EQ(memo.counts(changed, none)[size_t(CaptureFilter::mobile)], 1);
+    changed.append(make("c.pdf").format(CaptureFormat::pdf));
+    EXPECT_EQ(memo.counts(changed, none)[size_t(CaptureFilter::pdf)], 1);
+
+    QHash<QString, CaptureKind> stored;
+    stored.insert(changed[0].id, CaptureKind::selectedArea);
+    const auto &counts = memo.counts(changed, stored);
+    EXPECT_EQ(counts[size_t(CaptureFilter::desktop)], 0);
+    EXPECT_EQ(counts[size_t(CaptureFilter::selectedArea)], 1);
+    EXPECT_EQ(memo.counts(changed, stored), Pipeline::filterCounts(changed, stored));
+}
+
 TEST_F(BrowserPipelineTest, CleanupCountsIgnoreTheSearchAndTheSelection)
 {
     model->setCaptures({make("old.png", 100), make("new.png", 1), make("big.png", 50).size(90'000'000)});
