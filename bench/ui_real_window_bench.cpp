@@ -30,7 +30,12 @@
 //       which scrolls the grid of All Captures from top to bottom, page
 //       by page)
 //
-// GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer.
+// GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer,
+// and the widgets whose paints took a quarter of that. The search's expected
+// lists are worked out capture by capture, outside the model, and the
+// relaunch starts as a new process would, with no thumbnails in memory: the
+// run's memory is the window's own. GLIMORA_BENCH_SHOW_MAPPINGS=1 adds what
+// is resident by mapping at each stage.
 
 #include "app/app_delegate.h"
 #include "app/appearance_applier.h"
