@@ -211,14 +211,25 @@ TEST_F(ProjectsOverviewTest, ScrolledCardsAreReboundToTheProjectsComingIntoView)
         addProject(QStringLiteral("P%1").arg(index, 3, 10, QLatin1Char('0')), index % 3);
     show({});
     OverviewGrid *grid = content->overview()->grid();
+    QScrollBar *bar = grid->verticalScrollBar();
+    // The scroll bar's arrival narrows the grid once more, which may come
+    // after the first layout on a busy machine: counted once it is there.
+    ASSERT_TRUE(test::waitUntil([&] {
+        grid->layoutCards();
+        return bar->isVisible() && bar->maximum() > 0;
+    }));
+    grid->layoutCards();
     const int built = grid->builtCardCount();
     ASSERT_GT(built, 0);
     ASSERT_LT(built, 120);
-    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
-    grid->layoutCards();
+    // Scrolled to the end as the end stands once every layout has run.
+    ContainerCard *last = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        bar->setValue(bar->maximum());
+        grid->layoutCards();
+        return (last = card(119)) != nullptr;
+    }));
     EXPECT_LE(grid->builtCardCount(), built + grid->columnCount());
-    auto *last = card(119);
-    ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->title(), QStringLiteral("P119"));
     EXPECT_TRUE(last->countText().startsWith(QStringLiteral("2 captures"))) << last->countText().toStdString();
 }
