@@ -15,8 +15,6 @@
 #include "ui/vector/decorative_accessibility.h"
 
 #include <QEvent>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -33,6 +31,15 @@ constexpr qreal stepAcross = -12;
 constexpr qreal stepDown = 6;
 constexpr qreal shadowRadius = 6;
 constexpr qreal shadowOpacity = 0.25;
+
+// A transparent picture of the fan's whole area.
+QImage blankLayer(const QSize &size, qreal ratio)
+{
+    QImage layer((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    return layer;
+}
 
 // The card's edge, over what the card shows, under the painter's transform.
 void paintCardEdge(QPainter &painter, const QRectF &bounds, const QPalette &palette)
@@ -158,11 +165,7 @@ void InspectorThumbnailFan::paintEvent(QPaintEvent *)
 
 QImage InspectorThumbnailFan::blankCard() const
 {
-    const qreal ratio = devicePixelRatioF();
-    QImage card((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    card.setDevicePixelRatio(ratio);
-    card.fill(Qt::transparent);
-    return card;
+    return blankLayer(size(), devicePixelRatioF());
 }
 
 void InspectorThumbnailFan::drawCard(size_t position, bool resized)
@@ -253,13 +256,7 @@ void InspectorThumbnailFan::requestLayers()
 
 InspectorThumbnailFan::FadingCard InspectorThumbnailFan::paintLayers(CardLook look, int position, const QImage &image)
 {
-    const auto blank = [&] {
-        QImage layer((QSizeF(look.size) * look.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(look.ratio);
-        layer.fill(Qt::transparent);
-        return layer;
-    };
-    FadingCard layers{ image.cacheKey(), blank(), blank() };
+    FadingCard layers{ image.cacheKey(), blankLayer(look.size, look.ratio), blankLayer(look.size, look.ratio) };
     const QRectF bounds(QPointF(0, 0), QSizeF(look.size));
     const QRectF card = cardRect(bounds);
     const QPainterPath shape = continuousRoundedRect(card, cornerRadius);
