@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/unfinished_future.h"
+
 #include <QFuture>
 #include <QObject>
 #include <chrono>
@@ -37,16 +39,11 @@ public:
     void cancel();
     // Runs `hook` when the task is cancelled; at once when it already is.
     void onCancel(std::function<void()> hook);
-    // Cancelling the task also cancels `future` while it still runs. A
-    // finished future is left alone: in Qt 6.4, cancelling a finished future
-    // whose continuation already ran touches the continuation's freed state.
+    // Cancelling the task also cancels `future` while it still runs.
     template <typename T>
     void cancelsFuture(QFuture<T> future)
     {
-        onCancel([future]() mutable {
-            if (!future.isFinished())
-                future.cancel();
-        });
+        onCancel([future]() mutable { cancelUnfinished(future); });
     }
 
     friend bool operator==(const TaskHandle &a, const TaskHandle &b) { return a.state_ == b.state_; }

@@ -1,5 +1,6 @@
 #include "ui/kit/thumbnail_loader.h"
 
+#include "foundation/unfinished_future.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_service.h"
 
@@ -175,8 +176,7 @@ void ThumbnailLoader::cancelLoad()
         isWatching_ = false;
         watcher_.setFuture(QFuture<QImage>());
     }
-    if (future_.isValid() && !future_.isFinished())
-        future_.cancel();
+    cancelUnfinished(future_);
     future_ = {};
 }
 

@@ -1,6 +1,7 @@
 #include "ui/organise/sources/sources_overview_view.h"
 
 #include "foundation/localization.h"
+#include "foundation/unfinished_future.h"
 #include "services/metadata_store.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/kit/container_card.h"
@@ -98,7 +99,7 @@ void SourcesOverviewView::setInputs(const QString &search, LibraryViewMode viewM
 void SourcesOverviewView::reloadGroups()
 {
     // Whatever is on its way is older than this.
-    pending_.cancel();
+    cancelUnfinished(pending_);
     ++requests_;
     isUpdating_ = false;
     summaries_.clear();
@@ -111,7 +112,7 @@ void SourcesOverviewView::requestGroups()
     // Groups never read are read when they are first shown.
     if (groupsStale_)
         return;
-    pending_.cancel();
+    cancelUnfinished(pending_);
     const quint64 request = ++requests_;
     isUpdating_ = true;
     pending_ = summarize_(sourceSnapshot(library_, ContainerCard::previewLimit));
