@@ -111,15 +111,37 @@ public:
     bool notify(QObject *receiver, QEvent *event) override
     {
         if (depth_ > 0) {
-            if (showOverNs_ < 0 || event->type() != QEvent::Paint)
+            if (showOverNs_ < 0)
                 return QApplication::notify(receiver, event);
+            if (event->type() != QEvent::Paint) {
+                // What a long event spent in the events sent from inside it.
+                const int type = int(event->type());
+                const qint64 innerStart = clock_.nsecsElapsed();
+                ++depth_;
+                const bool result = QApplication::notify(receiver, event);
+                --depth_;
+                if (depth_ == 1) {
+                    Inner &inner = inner_[type];
+                    ++inner.count;
+                    inner.ns += clock_.nsecsElapsed() - innerStart;
+                }
+                return result;
+            }
             // Which widgets a long repaint painted, when events are shown.
             QByteArray painted = receiver->metaObject()->className();
-            if (receiver->parent())
-                painted += QByteArray(" in ") + receiver->parent()->metaObject()->className();
+            int level = 0;
+            for (QObject *up = receiver->parent(); up && level < 4; up = up->parent(), ++level) {
+                painted += QByteArray(" in ") + up->metaObject()->className();
+                if (!up->objectName().isEmpty())
+                    painted += " (" + up->objectName().toUtf8() + ")";
+            }
             const qint64 paintStart = clock_.nsecsElapsed();
             const bool result = QApplication::notify(receiver, event);
             const qint64 paintNs = clock_.nsecsElapsed() - paintStart;
+            if (depth_ == 1) {
+                ++inner_[QEvent::Paint].count;
+                inner_[QEvent::Paint].ns += paintNs;
+            }
             if (paintNs > showOverNs_ / 4)
                 std::printf("    paint of %s: %.1f ms\n", painted.constData(), double(paintNs) / 1e6);
             return result;
@@ -146,9 +168,16 @@ public:
         }
         if (elapsed >= busyEventNs && !frame)
             lastBusyEndNs_ = end;
-        if (showOverNs_ >= 0 && elapsed > showOverNs_)
+        if (showOverNs_ >= 0 && elapsed > showOverNs_) {
             std::printf("  at %.1f ms: event %d to %s: %.1f ms\n", double(start) / 1e6, type, name.constData(),
                         double(elapsed) / 1e6);
+            for (auto it = inner_.cbegin(); it != inner_.cend(); ++it) {
+                if (it->ns > showOverNs_ / 8)
+                    std::printf("    inside: %d events of type %d, %.1f ms\n", it->count, it.key(),
+                                double(it->ns) / 1e6);
+            }
+        }
+        inner_.clear();
         return result;
     }
 
@@ -173,6 +202,11 @@ private:
         return timer;
     }();
     int depth_ = 0;
+    struct Inner {
+        int count = 0;
+        qint64 ns = 0;
+    };
+    QMap<int, Inner> inner_;
     qint64 longestNs_ = 0;
     int repaints_ = 0;
     qint64 longestRepaintNs_ = 0;

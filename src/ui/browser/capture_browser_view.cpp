@@ -27,9 +27,11 @@
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/transition_canvas.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -420,11 +422,18 @@ void CaptureBrowserView::stopDesktopAutoSync()
 
 // ---- Lifecycle ------------------------------------------------------------------------
 
+void CaptureBrowserView::prepareTransitionPictures()
+{
+    TransitionCanvas::prepare(contentHost_->size() * devicePixelRatioF());
+}
+
 void CaptureBrowserView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    // Once laid out: memory for the pictures of the first section switch.
+    QTimer::singleShot(0, this, &CaptureBrowserView::prepareTransitionPictures);
     appearedAt_ = now();
     if (library_.sidebarSelection() == SidebarItem::desktopScreenshots())
         library_.startDesktopAutoSync();
@@ -646,10 +655,10 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
     QPointer<BrowserSection> previous = section_;
     const bool hadSection = !previous.isNull();
     // The leaving section, as it looks now, for the transition.
-    QPixmap leaving;
+    QImage leaving;
     const bool animate = identityChanged && previous && isVisible() && !contentHost_->size().isEmpty();
     if (animate)
-        leaving = previous->grab();
+        leaving = TransitionCanvas::picture(previous, previous->devicePixelRatioF(), true);
 
     // A section that replaces the one with the focus takes it over; one
     // that comes while nothing has the focus gives it to its captures.
@@ -689,6 +698,7 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
         const MotionCurve curve = columnCurve(reduce);
         enterSection(section_, lastTransition_, curve);
         leaveSection(contentHost_, leaving, lastTransition_, curve);
+        prepareTransitionPictures();
     } else if (hadSection) {
         fadeIn(section_);
     }

@@ -135,6 +135,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void prepareTransitionPictures();
     void selectionChanged();
     void searchTextChanged();
     void searchFocusChanged(bool focused);

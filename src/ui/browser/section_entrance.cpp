@@ -1,6 +1,7 @@
 #include "ui/browser/section_entrance.h"
 
 #include "ui/kit/motion.h"
+#include "ui/kit/transition_canvas.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -64,9 +65,17 @@ void SectionEntranceEffect::draw(QPainter *painter)
         return;
     }
     // A widget's effect source keeps no picture between frames: rendered
-    // here once, the section costs one paint for the whole entrance.
-    if (picture_.isNull())
-        picture_ = sourcePixmap(Qt::LogicalCoordinates, &pictureOffset_, QGraphicsEffect::NoPad);
+    // here once, the section costs one paint for the whole entrance. Inside
+    // this draw the section renders as itself, without its effect.
+    auto *section = qobject_cast<QWidget *>(parent());
+    if (picture_.isNull() && section)
+        picture_ = TransitionCanvas::picture(section, painter->device()->devicePixelRatio(), false);
+    if (picture_.isNull()) {
+        drawSource(painter);
+        return;
+    }
+    if (opacity() <= 0)
+        return;
     painter->save();
     painter->setOpacity(painter->opacity() * opacity());
     if (kind_ == BrowserPipeline::Transition::scale) {
@@ -74,18 +83,41 @@ void SectionEntranceEffect::draw(QPainter *painter)
         // frame's budget, and at 1.02 or less while it fades the picture
         // shows no difference.
         painter->setTransform(transform(), true);
-        painter->drawPixmap(pictureOffset_, picture_);
+        painter->drawImage(QPointF(0, 0), picture_);
     } else {
         const qreal dx = onDevicePixels(transform().dx(), picture_.devicePixelRatio());
-        painter->drawPixmap(QPointF(pictureOffset_) + QPointF(dx, 0), picture_);
+        painter->drawImage(QPointF(dx, 0), picture_);
     }
     painter->restore();
 }
+
+namespace {
+
+bool isEntering(const QWidget *widget)
+{
+    const auto *effect = qobject_cast<const SectionEntranceEffect *>(widget->graphicsEffect());
+    return effect && effect->progress() < 1;
+}
+
+} // namespace
 
 void enterSection(QWidget *section, BrowserPipeline::Transition kind, const MotionCurve &curve)
 {
     if (!section || curve.durationMs <= 0)
         return;
+    // Within a widget that is entering, this one enters with it: an entrance
+    // inside another renders its picture into the outer one's on the first
+    // frame, which is twice the work for the same sight.
+    for (const QWidget *up = section->parentWidget(); up; up = up->parentWidget()) {
+        if (isEntering(up))
+            return;
+    }
+    // Parts already fading in (a list that arrived with the section) now
+    // enter with the whole.
+    for (QWidget *part : section->findChildren<QWidget *>()) {
+        if (isEntering(part))
+            part->setGraphicsEffect(nullptr);
+    }
     auto *effect = new SectionEntranceEffect(kind, section);
     section->setGraphicsEffect(effect);
     auto *animation = new QVariantAnimation(section);
@@ -110,7 +142,7 @@ namespace {
 // The leaving section's picture, fading out over the incoming one.
 class LeavingSectionPicture : public QWidget {
 public:
-    LeavingSectionPicture(const QPixmap &picture, BrowserPipeline::Transition kind, QWidget *host)
+    LeavingSectionPicture(const QImage &picture, BrowserPipeline::Transition kind, QWidget *host)
         : QWidget(host), picture_(picture), kind_(kind)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -136,24 +168,24 @@ protected:
             painter.translate(centre, 0);
             painter.scale(scale, scale);
             painter.translate(-centre, 0);
-            painter.drawPixmap(QPointF(0, 0), picture_);
+            painter.drawImage(QPointF(0, 0), picture_);
         } else if (kind_ == BrowserPipeline::Transition::slide) {
             const qreal dx = onDevicePixels(SectionEntranceEffect::slideOffset * progress_, picture_.devicePixelRatio());
-            painter.drawPixmap(QPointF(dx, 0), picture_);
+            painter.drawImage(QPointF(dx, 0), picture_);
         } else {
-            painter.drawPixmap(QPointF(0, 0), picture_);
+            painter.drawImage(QPointF(0, 0), picture_);
         }
     }
 
 private:
-    QPixmap picture_;
+    QImage picture_;
     BrowserPipeline::Transition kind_;
     qreal progress_ = 0;
 };
 
 } // namespace
 
-void leaveSection(QWidget *host, const QPixmap &picture, BrowserPipeline::Transition kind, const MotionCurve &curve)
+void leaveSection(QWidget *host, const QImage &picture, BrowserPipeline::Transition kind, const MotionCurve &curve)
 {
     if (!host || picture.isNull() || curve.durationMs <= 0)
         return;

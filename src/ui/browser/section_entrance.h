@@ -3,7 +3,7 @@
 #include "ui/browser/browser_pipeline.h"
 
 #include <QGraphicsEffect>
-#include <QPixmap>
+#include <QImage>
 #include <QTransform>
 
 namespace glimora {
@@ -44,18 +44,19 @@ protected:
 private:
     BrowserPipeline::Transition kind_;
     qreal progress_ = 0;
-    QPixmap picture_;
-    QPoint pictureOffset_;
+    QImage picture_;
 };
 
 // Runs the entrance on `section` along `curve`; the effect goes at the end.
+// A section inside one that is entering enters with it, and the parts of
+// `section` that were fading in on their own enter with the whole.
 void enterSection(QWidget *section, BrowserPipeline::Transition kind, const MotionCurve &curve);
 
 // Shows `picture` (the leaving section as it looked) over `host` as it fades
 // out along `curve`, moving as the transition `kind` has it: 8 points to the
 // left (slide), or shrinking to 0.98 of its size anchored at its top edge
 // (scale). The picture goes at the end.
-void leaveSection(QWidget *host, const QPixmap &picture, BrowserPipeline::Transition kind, const MotionCurve &curve);
+void leaveSection(QWidget *host, const QImage &picture, BrowserPipeline::Transition kind, const MotionCurve &curve);
 
 // Where a picture moved by `offset` along x is drawn: on whole device
 // pixels, so that each frame is a plain blend of the picture rather than a

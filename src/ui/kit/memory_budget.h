@@ -7,6 +7,7 @@
 #include "ui/kit/elided_line_cache.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
+#include "ui/kit/transition_canvas.h"
 
 #include <QtGlobal>
 
@@ -32,13 +33,15 @@ inline constexpr qint64 diskWriteBacklog = ThumbnailService::diskBacklogLimitByt
 inline constexpr qint64 decodes = ThumbnailRenderer::concurrentDecodeBudgetBytes;
 // Freed decode buffers the allocator keeps for reuse, in all its arenas.
 inline constexpr qint64 keptDecodeBuffers = keptDecodeBufferBytes;
+// The pictures of a section transition, kept for the next one.
+inline constexpr qint64 transitionPictures = TransitionCanvas::keptBytesLimit;
 
-inline constexpr qint64 total =
-    thumbnails + scaledThumbnails + layerImages + elidedLines + diskWriteBacklog + decodes + keptDecodeBuffers;
+inline constexpr qint64 total = thumbnails + scaledThumbnails + layerImages + elidedLines + diskWriteBacklog + decodes
+                                + keptDecodeBuffers + transitionPictures;
 
-// 692 MiB at the most, of which the decodes and the kept buffers are held
+// 724 MiB at the most, of which the decodes and the kept buffers are held
 // only while thumbnails are being made. The real window's run over 50,000
 // captures (bench/ui_real_window_bench.cpp) prints this beside its peak.
-static_assert(total == 692 * mebibyte, "a cache's budget changed: update the sum's note above");
+static_assert(total == 724 * mebibyte, "a cache's budget changed: update the sum's note above");
 
 } // namespace glimora::MemoryBudget

@@ -391,7 +391,7 @@ TEST(BrowserFailedScan, ProjectsShowTheFailedFirstScanAndRescan)
 
 // Changing sections moves the incoming section too: it slides the last
 // 8 points in from the left, or settles from 1.02 of its size into a
-// project; under reduce motion it only fades.
+// project; under reduce motion it only fades. What it shows enters with it.
 TEST(BrowserSectionTransition, TheIncomingSectionSlidesOrScalesIn)
 {
     struct Case {
@@ -423,6 +423,10 @@ TEST(BrowserSectionTransition, TheIncomingSectionSlidesOrScalesIn)
         ASSERT_NE(entrance, nullptr) << "the incoming section does not move";
         EXPECT_EQ(entrance->kind(), c.transition);
         EXPECT_NEAR(entrance->opacity(), 0, 0.01);
+        // Its parts (the list that came with it) enter with it, in its one
+        // picture, rather than each fading in a picture of its own.
+        for (const QWidget *part : view.section()->findChildren<QWidget *>())
+            EXPECT_EQ(part->graphicsEffect(), nullptr) << part->metaObject()->className();
         const QTransform start = entrance->transform();
         switch (c.transition) {
         case BrowserPipeline::Transition::slide:
