@@ -131,6 +131,45 @@ void paintShell(QPainter &painter, const QRectF &card, const QColor &fill, const
     }
 }
 
+qreal stepped(qreal value)
+{
+    return std::round(value * shellSteps) / shellSteps;
+}
+
+// Background, border and ring of a card placed at `card` for its (stepped)
+// selection and hover looks: one shared image per state and size, the
+// border and ring lying where nothing else is drawn. A hovered card, lifted
+// by a fraction of a pixel, shares it across nearly equal phases. `hidden`
+// (device pixels) is covered by the caller afterwards.
+void drawShell(QPainter &painter, const QRectF &card, qreal selection, qreal hover, EffectiveAppearance appearance,
+               const QRect &hidden, const QColor &backdrop)
+{
+    const QColor accent = Palette::accent().resolved(appearance);
+    // Border: the accent when selected, doubled opacity when hovered.
+    QColor edge = Palette::border().resolved(appearance);
+    edge.setAlphaF(std::min<qreal>(1, edge.alphaF() * (1 + hover)));
+    if (selection > 0) {
+        const qreal t = selection;
+        const auto mix = [t](int from, int to) { return int(from + (to - from) * t + 0.5); };
+        edge = QColor(mix(edge.red(), accent.red()), mix(edge.green(), accent.green()), mix(edge.blue(), accent.blue()),
+                      mix(edge.alpha(), accent.alpha()));
+    }
+    const QColor fill = Palette::cardFill().resolved(appearance);
+    const QColor tint = selection > 0 ? withOpacity(accent, CaptureCard::selectedFillOpacity * selection)
+                                      : QColor(Qt::transparent);
+    const QPen borderPen(edge, 1 + (CaptureCard::selectedBorderWidth - 1) * selection);
+    const QPen ringPen(selection > 0 ? withOpacity(accent, CaptureCard::ringOpacity * selection)
+                                     : QColor(Qt::transparent),
+                       CaptureCard::ringWidth);
+    const qreal outset = CaptureCard::ringOutset;
+    const QRectF reach = card.adjusted(-outset, -outset, outset, outset);
+    const auto shellPaint = [&](QPainter &layer) { paintShell(layer, card, fill, tint, borderPen, ringPen); };
+    const QString look = QStringLiteral("capture-card|") + rgbaKey(fill) + QLatin1Char('|') + rgbaKey(tint) +
+                         QLatin1Char('|') + rgbaKey(edge) + QLatin1Char('|') + QString::number(borderPen.widthF()) +
+                         QLatin1Char('|') + rgbaKey(ringPen.color());
+    cardLayers().draw(painter, reach, look, shellPaint, QMarginsF(), sharedPhaseSteps, hidden, backdrop);
+}
+
 } // namespace
 
 void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &content, ThumbnailLoader &loader,
@@ -152,42 +191,16 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
     // sixteenths: each step is drawn once and then served from the shared
     // images to every later animation, rather than rasterised afresh on every
     // frame (an animation of 0.16 s shows about ten of them).
-    const auto step = [](qreal value) { return std::round(value * shellSteps) / shellSteps; };
-    const qreal selection = step(content.selection);
-    const qreal hover = step(content.hover);
-
-    // Border: the accent when selected, doubled opacity when hovered.
-    QColor edge = border;
-    edge.setAlphaF(std::min<qreal>(1, edge.alphaF() * (1 + hover)));
-    if (selection > 0) {
-        const qreal t = selection;
-        const auto mix = [t](int from, int to) { return int(from + (to - from) * t + 0.5); };
-        edge = QColor(mix(edge.red(), accent.red()), mix(edge.green(), accent.green()), mix(edge.blue(), accent.blue()),
-                      mix(edge.alpha(), accent.alpha()));
-    }
-    const QColor fill = Palette::cardFill().resolved(appearance);
-    const QColor tint = selection > 0 ? withOpacity(accent, selectedFillOpacity * selection) : QColor(Qt::transparent);
-    const QPen borderPen(edge, 1 + (selectedBorderWidth - 1) * selection);
-    const QPen ringPen(selection > 0 ? withOpacity(accent, ringOpacity * selection) : QColor(Qt::transparent),
-                       ringWidth);
-
-    // Background, border and ring: one shared image per state and size, the
-    // border and ring lying where nothing else is drawn. A hovered card,
-    // lifted by a fraction of a pixel, shares it across nearly equal phases.
-    // Where an opaque thumbnail will cover the card, the image is not
-    // blended in vain.
+    // Where an opaque thumbnail will cover the card, the shell is not blended
+    // in vain.
     const QRectF thumbnail = thumbnailRect(card);
     const qreal cornerReach = 1.6 * thumbnailCorner;
     const QMarginsF cornerBand(cornerReach, cornerReach, cornerReach, cornerReach);
     const QRect coveredByThumbnail =
         ThumbnailView::opaquePixels(painter.deviceTransform(), thumbnail, loader, ThumbnailContentMode::fill) &
         RoundedClip::insidePixels(painter, thumbnail, cornerBand);
-    const QRectF reach = card.adjusted(-ringOutset, -ringOutset, ringOutset, ringOutset);
-    const auto shellPaint = [&](QPainter &layer) { paintShell(layer, card, fill, tint, borderPen, ringPen); };
-    const QString look = QStringLiteral("capture-card|") + rgbaKey(fill) + QLatin1Char('|') + rgbaKey(tint) +
-                         QLatin1Char('|') + rgbaKey(edge) + QLatin1Char('|') + QString::number(borderPen.widthF()) +
-                         QLatin1Char('|') + rgbaKey(ringPen.color());
-    cardLayers().draw(painter, reach, look, shellPaint, QMarginsF(), sharedPhaseSteps, coveredByThumbnail, backdrop);
+    drawShell(painter, card, stepped(content.selection), stepped(content.hover), appearance, coveredByThumbnail,
+              backdrop);
 
     // Thumbnail, clipped to its rounded shape, with its hairline and badge.
     const QPainterPath thumbnailShape = continuousRoundedRect(thumbnail, thumbnailCorner);
@@ -243,6 +256,30 @@ void CaptureCard::paint(QPainter &painter, const QRectF &placed, const Content &
                         content.isFavorite ? accent : secondary);
     SystemSymbol::paint(painter, symbolIn(menu), QStringLiteral("ellipsis"), secondary);
     painter.restore();
+}
+
+int CaptureCard::sharedImageCount()
+{
+    return int(cardLayers().count());
+}
+
+int CaptureCard::selectionSteps()
+{
+    return int(shellSteps);
+}
+
+void CaptureCard::prepareSelectionStep(int step, const QSizeF &size, qreal devicePixelRatio, const QPalette &palette,
+                                       const QColor &backdrop)
+{
+    // Drawn onto a single pixel: the shared image is made at the card's
+    // size all the same, and a card at a whole device pixel (as the grid
+    // places them) finds it.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card(QPointF(ringOutset, ringOutset + hoverLift), size);
+    drawShell(painter, card, stepped(qreal(step) / shellSteps), 0, Palette::appearanceOf(palette), QRect(), backdrop);
 }
 
 } // namespace glimora

@@ -67,6 +67,15 @@ public:
     static void paint(QPainter &painter, const QRectF &card, const Content &content, ThumbnailLoader &loader,
                       const QPalette &palette, const QColor &backdrop = QColor());
 
+    // The selection's animation steps through this many looks of the card's
+    // shell; prepareSelectionStep() makes the shared image of one of them
+    // (1…selectionSteps()) for cards of `size` ahead of the first selection.
+    static int selectionSteps();
+    static void prepareSelectionStep(int step, const QSizeF &size, qreal devicePixelRatio, const QPalette &palette,
+                                     const QColor &backdrop = QColor());
+    // How many shared images of cards' pieces are kept now.
+    static int sharedImageCount();
+
     // The title shown for a file name: the name without its extension.
     static QString title(const QString &filename);
     // What assistive technology reads for the card: title, format, time.

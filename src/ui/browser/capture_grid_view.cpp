@@ -73,6 +73,10 @@ CaptureGridView::CaptureGridView(LibraryViewModel &library, ThumbnailService *th
     connect(&scrollAnimation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { verticalScrollBar()->setValue(value.toInt()); });
 
+    lookTimer_.setSingleShot(true);
+    lookTimer_.setInterval(0);
+    connect(&lookTimer_, &QTimer::timeout, this, &CaptureGridView::prepareNextSelectionLook);
+
     drawnSelection_ = library_.selectedCaptureIDs();
     const auto repaint = [this] { viewport()->update(); };
     connect(&library_, &LibraryViewModel::selectedCaptureIDsChanged, this, &CaptureGridView::selectionChanged);
@@ -344,6 +348,40 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
         const QRectF card = viewportRect(row).translated(0, -CaptureCard::hoverLift * cardContent(row).hover);
         FocusRing::paint(painter, card, CaptureCard::cornerRadius, Palette::appearanceOf(palette()));
     }
+    if (first < last)
+        prepareSelectionLooks(viewportRect(first).size(), backdrop);
+}
+
+void CaptureGridView::prepareSelectionLooks(const QSizeF &cardSize, const QColor &backdrop)
+{
+    // The first selection (Select All selects every card in view at once)
+    // would otherwise rasterise a new shell on every frame of its animation.
+    // One set serves every grid of the process.
+    static QString prepared;
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2@%3|%4|%5")
+                            .arg(cardSize.width())
+                            .arg(cardSize.height())
+                            .arg(ratio)
+                            .arg(quint64(palette().color(QPalette::Window).rgba64()), 0, 16)
+                            .arg(backdrop.isValid() ? quint64(backdrop.rgba64()) : 0, 0, 16);
+    if (key == prepared)
+        return;
+    prepared = key;
+    lookCardSize_ = cardSize;
+    lookPixelRatio_ = ratio;
+    lookBackdrop_ = backdrop;
+    nextLookStep_ = 1;
+    lookTimer_.start();
+}
+
+void CaptureGridView::prepareNextSelectionLook()
+{
+    if (nextLookStep_ < 1 || nextLookStep_ > CaptureCard::selectionSteps())
+        return;
+    CaptureCard::prepareSelectionStep(nextLookStep_++, lookCardSize_, lookPixelRatio_, palette(), lookBackdrop_);
+    if (nextLookStep_ <= CaptureCard::selectionSteps())
+        lookTimer_.start();
 }
 
 int CaptureGridView::focusRow() const

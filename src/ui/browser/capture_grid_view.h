@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <memory>
 #include <optional>
@@ -148,6 +149,10 @@ private:
     QBrush backgroundBrush() const;
     // The background's colour when it is one opaque colour, else invalid.
     QColor opaqueBackdrop() const;
+    // Makes the card shells of the selection's animation in idle moments,
+    // for the cards as last painted, unless made already.
+    void prepareSelectionLooks(const QSizeF &cardSize, const QColor &backdrop);
+    void prepareNextSelectionLook();
 
     LibraryViewModel &library_;
     ThumbnailService *thumbnailService_;
@@ -178,6 +183,13 @@ private:
     bool pressOnControl_ = false;
 
     QVariantAnimation scrollAnimation_;
+
+    // The selection looks being made, one step per turn of the event loop.
+    QTimer lookTimer_;
+    int nextLookStep_ = 0;
+    QSizeF lookCardSize_;
+    qreal lookPixelRatio_ = 1;
+    QColor lookBackdrop_;
 };
 
 } // namespace glimora

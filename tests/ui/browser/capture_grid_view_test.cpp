@@ -293,6 +293,33 @@ TEST(CaptureDragPreviewTest, ShowsTheCountBadgeInTheAccentColour)
     EXPECT_EQ(colour.rgb(), Palette::accent().resolved(EffectiveAppearance::light).rgb());
 }
 
+// Select All turns every card in view at once: the shells of the
+// selection's animation are made while the grid is idle before it, so that
+// none is rasterised during its frames.
+TEST(CaptureGridSelectionLooks, TheFirstSelectionAnimatesFromShellsMadeAhead)
+{
+    test::ScopedReduceMotion motion{ false };
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(10);
+    CaptureGridView grid(*browser.model, &browser.thumbnails.service());
+    // A width no other test uses: its cards' size is new to the shared images.
+    grid.resize(937, 700);
+    grid.setCaptures(captures);
+    grid.show();
+    const auto settled = [] {
+        int before = -1;
+        while (before != CaptureCard::sharedImageCount()) {
+            before = CaptureCard::sharedImageCount();
+            QTest::qWait(100);
+        }
+        return before;
+    };
+    const int shells = settled();
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(browser.model->selectedCaptureIDs().size(), 10);
+    EXPECT_EQ(settled(), shells) << "the animation made shells of its own";
+}
+
 TEST_F(CaptureGridViewTest, SelectedCardsHaveAnAccentBorderAndOthersDoNot)
 {
     grid->setPalette(Palette::interfacePalette(EffectiveAppearance::light));

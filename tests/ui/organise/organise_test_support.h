@@ -59,7 +59,9 @@ public:
     QStringList memberPaths(const QUuid &id) const
     {
         QStringList paths;
-        for (const CaptureCollection::Member &member : model->collectionStore().collectionWithID(id)->members)
+        // Kept: the loop would otherwise walk the members of a temporary.
+        const std::optional<CaptureCollection> collection = model->collectionStore().collectionWithID(id);
+        for (const CaptureCollection::Member &member : collection->members)
             paths.append(member.path);
         return paths;
     }
