@@ -66,7 +66,7 @@
 #include "ui/browser/capture_grid_view.h"
 #include "ui/kit/interface_font.h"
 #include "ui/kit/library_search_field.h"
-#include "ui/kit/memory_budget.h"
+#include "ui/memory_budget.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
 #include "services/thumbnail_service.h"
 #include "ui/kit/sidebar_nav_row.h"

@@ -96,7 +96,7 @@ namespace {
 // and badge plate for a few states and sizes.
 LayerImageCache &cardLayers()
 {
-    static LayerImageCache cache(48 * 1024 * 1024);
+    static LayerImageCache cache(CaptureCard::sharedImagesCostLimit);
     return cache;
 }
 

@@ -73,8 +73,11 @@ public:
     static int selectionSteps();
     static void prepareSelectionStep(int step, const QSizeF &size, qreal devicePixelRatio, const QPalette &palette,
                                      const QColor &backdrop = QColor());
-    // How many shared images of cards' pieces are kept now.
+    // How many shared images of cards' pieces are kept now, within 48 MiB
+    // (counted in MemoryBudget): the shells of a grid's states and sizes at
+    // scale 2, with their masks, hairlines and badge plates.
     static int sharedImageCount();
+    static constexpr qint64 sharedImagesCostLimit = 48ll * 1024 * 1024;
 
     // The title shown for a file name: the name without its extension.
     static QString title(const QString &filename);

@@ -31,7 +31,7 @@ struct LineKey {
 // Lines laid out lately, shared by every line of the GUI thread: a grid
 // reusing its cards as it scrolls shows the same names again and again,
 // each time on another card.
-constexpr qsizetype sharedLineLimit = 1024;
+constexpr qsizetype sharedLineLimit = ElidedLine::sharedLineCapacity;
 
 LaidOutLine laidOut(const QString &text, const QSizeF &size, const QFont &font)
 {

@@ -20,6 +20,10 @@ namespace glimora {
 // single line. GUI thread only.
 class ElidedLine {
 public:
+    // The lines laid out lately, kept for every view: 1,024 of them, about
+    // 2 MiB (counted in MemoryBudget).
+    static constexpr int sharedLineCapacity = 1024;
+
     void paint(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font);
 
 private:

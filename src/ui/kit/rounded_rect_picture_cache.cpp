@@ -14,8 +14,7 @@ namespace glimora {
 
 namespace {
 
-// A few dozen frames and fields of a window at scale 2.
-constexpr qsizetype costLimit = 24 * 1024 * 1024;
+constexpr qsizetype costLimit = RoundedRectPictureCache::totalCostLimit;
 // Larger shapes (a backdrop, a whole sheet) are drawn directly.
 constexpr qsizetype largestPicture = 2 * 1024 * 1024;
 

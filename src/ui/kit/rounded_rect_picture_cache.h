@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QtGlobal>
 
 class QPainter;
 
@@ -21,6 +22,10 @@ namespace glimora {
 // to keep), and the caller draws it itself.
 class RoundedRectPictureCache {
 public:
+    // A few dozen frames and fields of a window at scale 2: 24 MiB (counted
+    // in MemoryBudget).
+    static constexpr qint64 totalCostLimit = 24ll * 1024 * 1024;
+
     static bool paint(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill, const QColor &border,
                       qreal borderWidth);
 };

@@ -52,7 +52,7 @@ const QString separator = QStringLiteral(" · ");
 // The picture masks of the tiles, one per scale and sub-pixel phase.
 LayerImageCache &pictureMasks()
 {
-    static LayerImageCache cache(8 * 1024 * 1024);
+    static LayerImageCache cache(DuplicateGroupCard::pictureMasksCostLimit);
     return cache;
 }
 

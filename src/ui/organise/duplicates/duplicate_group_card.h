@@ -40,6 +40,10 @@ class ThumbnailService;
 class DuplicateGroupCard : public QWidget {
     Q_OBJECT
 public:
+    // The tiles' picture masks, one per scale and sub-pixel phase, shared by
+    // every card: 8 MiB (counted in MemoryBudget).
+    static constexpr qint64 pictureMasksCostLimit = 8ll * 1024 * 1024;
+
     DuplicateGroupCard(LibraryViewModel &library, ThumbnailService *thumbnails = nullptr, QWidget *parent = nullptr);
     ~DuplicateGroupCard() override;
 

@@ -4,10 +4,14 @@
 #include "services/thumbnail_memory_cache.h"
 #include "services/thumbnail_renderer.h"
 #include "services/thumbnail_service.h"
+#include "ui/browser/capture_card.h"
+#include "ui/kit/elided_line.h"
 #include "ui/kit/elided_line_cache.h"
 #include "ui/kit/layer_image_cache.h"
+#include "ui/kit/rounded_rect_picture_cache.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
 #include "ui/kit/transition_canvas.h"
+#include "ui/organise/duplicates/duplicate_group_card.h"
 
 #include <QtGlobal>
 
@@ -23,10 +27,18 @@ inline constexpr qint64 mebibyte = 1024 * 1024;
 inline constexpr qint64 thumbnails = ThumbnailMemoryCache::totalCostLimit;
 // Their copies at the size a view draws them.
 inline constexpr qint64 scaledThumbnails = ScaledThumbnailCache::totalCostLimit;
-// Card shells, frames and icon chips.
+// Card shells, frames and icon chips of the overviews and the inspector.
 inline constexpr qint64 layerImages = LayerImageCache::totalCostLimit;
-// The two card caches of cut names (bounded by count; about 8 MiB).
-inline constexpr qint64 elidedLines = 2 * qint64(ElidedLineCache::defaultCapacity) * ElidedLineCache::lineBytesEstimate;
+// The capture cards' shells, masks, hairlines and badge plates.
+inline constexpr qint64 captureCardImages = CaptureCard::sharedImagesCostLimit;
+// The duplicate tiles' picture masks.
+inline constexpr qint64 duplicateTileMasks = DuplicateGroupCard::pictureMasksCostLimit;
+// Frames and fields drawn as rounded rectangles.
+inline constexpr qint64 roundedRectPictures = RoundedRectPictureCache::totalCostLimit;
+// The two card caches of cut names and the lines laid out lately for every
+// view (bounded by count; about 10 MiB).
+inline constexpr qint64 elidedLines =
+    (2 * qint64(ElidedLineCache::defaultCapacity) + ElidedLine::sharedLineCapacity) * ElidedLineCache::lineBytesEstimate;
 // Rendered thumbnails waiting for their disk copies to be written.
 inline constexpr qint64 diskWriteBacklog = ThumbnailService::diskBacklogLimitBytes;
 // Image decodes running at once.
@@ -36,12 +48,13 @@ inline constexpr qint64 keptDecodeBuffers = keptDecodeBufferBytes;
 // The pictures of a section transition, kept for the next one.
 inline constexpr qint64 transitionPictures = TransitionCanvas::keptBytesLimit;
 
-inline constexpr qint64 total = thumbnails + scaledThumbnails + layerImages + elidedLines + diskWriteBacklog + decodes
-                                + keptDecodeBuffers + transitionPictures;
+inline constexpr qint64 total = thumbnails + scaledThumbnails + layerImages + captureCardImages + duplicateTileMasks
+                                + roundedRectPictures + elidedLines + diskWriteBacklog + decodes + keptDecodeBuffers
+                                + transitionPictures;
 
-// 724 MiB at the most, of which the decodes and the kept buffers are held
+// 806 MiB at the most, of which the decodes and the kept buffers are held
 // only while thumbnails are being made. The real window's run over 50,000
 // captures (bench/ui_real_window_bench.cpp) prints this beside its peak.
-static_assert(total == 724 * mebibyte, "a cache's budget changed: update the sum's note above");
+static_assert(total == 806 * mebibyte, "a cache's budget changed: update the sum's note above");
 
 } // namespace glimora::MemoryBudget
