@@ -356,18 +356,21 @@ void CaptureGridView::prepareSelectionLooks(const QSizeF &cardSize, const QColor
 {
     // The first selection (Select All selects every card in view at once)
     // would otherwise rasterise a new shell on every frame of its animation.
-    // One set serves every grid of the process.
-    static QString prepared;
+    // One set serves every grid of the process. Asked on every paint: the
+    // check compares a few numbers.
+    struct Looks {
+        QSizeF cardSize;
+        qreal ratio = 0;
+        EffectiveAppearance appearance = EffectiveAppearance::light;
+        QRgb backdrop = 0;
+        bool operator==(const Looks &) const = default;
+    };
+    static std::optional<Looks> prepared;
     const qreal ratio = viewport()->devicePixelRatioF();
-    const QString key = QStringLiteral("%1x%2@%3|%4|%5")
-                            .arg(cardSize.width())
-                            .arg(cardSize.height())
-                            .arg(ratio)
-                            .arg(quint64(palette().color(QPalette::Window).rgba64()), 0, 16)
-                            .arg(backdrop.isValid() ? quint64(backdrop.rgba64()) : 0, 0, 16);
-    if (key == prepared)
+    const Looks looks{cardSize, ratio, Palette::appearanceOf(palette()), backdrop.isValid() ? backdrop.rgba() : 0};
+    if (prepared == looks)
         return;
-    prepared = key;
+    prepared = looks;
     lookCardSize_ = cardSize;
     lookPixelRatio_ = ratio;
     lookBackdrop_ = backdrop;

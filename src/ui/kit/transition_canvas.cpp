@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -48,7 +47,8 @@ Buffer takeBuffer(qsizetype size)
             }
         }
     }
-    return Buffer{std::make_unique<uchar[]>(size_t(size)), size};
+    // Filled by the picture itself: not cleared here first.
+    return Buffer{std::make_unique_for_overwrite<uchar[]>(size_t(size)), size};
 }
 
 void giveBack(void *info)
@@ -100,10 +100,8 @@ void prepare(QSize pixels)
     }
     QThreadPool::globalInstance()->start([size, missing] {
         for (int index = 0; index < missing; ++index) {
-            Buffer buffer{std::make_unique<uchar[]>(size_t(size)), size};
-            // Touched here, its pages are in memory before a frame needs them.
-            std::memset(buffer.bytes.get(), 0, size_t(size));
-            keep(std::move(buffer));
+            // Cleared here, its pages are in memory before a frame needs them.
+            keep(Buffer{std::make_unique<uchar[]>(size_t(size)), size});
         }
         const QMutexLocker lock(&keptMutex);
         preparing = false;
