@@ -1,5 +1,7 @@
 #include "library/capture_row_lookup.h"
 
+#include "library/free_on_worker.h"
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -19,6 +21,21 @@ constexpr size_t keptLists = 2;
 std::mutex preparedMutex;
 std::vector<Prepared> prepared; // oldest first
 
+// Moves out the entries whose list nobody else holds any longer (a result
+// dropped before it was shown, say when its window closed): their rows can
+// never be taken, and each would keep a whole list alive. Under the lock.
+void takeUnheld(std::vector<Prepared> &dropped)
+{
+    for (auto it = prepared.begin(); it != prepared.end();) {
+        if (it->captures.isDetached()) {
+            dropped.push_back(std::move(*it));
+            it = prepared.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 } // namespace
 
 Rows of(const QList<Capture> &captures)
@@ -35,11 +52,12 @@ void prepare(const QList<Capture> &captures)
     if (captures.size() < preparedFrom)
         return;
     Prepared made{ captures, of(captures) };
-    std::optional<Prepared> dropped;
+    std::vector<Prepared> dropped;
     {
         std::lock_guard lock(preparedMutex);
+        takeUnheld(dropped);
         if (prepared.size() >= keptLists) {
-            dropped = std::move(prepared.front());
+            dropped.push_back(std::move(prepared.front()));
             prepared.erase(prepared.begin());
         }
         prepared.push_back(std::move(made));
@@ -47,14 +65,18 @@ void prepare(const QList<Capture> &captures)
     // Dropped here, on the worker, outside the lock.
 }
 
-std::optional<Rows> take(const QList<Capture> &captures)
+namespace {
+
+// The entry of this very list, taken out; with the entries nobody holds,
+// which are freed on a worker.
+std::optional<Prepared> takePrepared(const QList<Capture> &captures)
 {
-    if (captures.size() < preparedFrom)
-        return std::nullopt;
     std::optional<Prepared> found;
+    std::vector<Prepared> dropped;
     {
         std::lock_guard lock(preparedMutex);
-        for (auto it = prepared.begin(); it != prepared.end(); ++it) {
+        takeUnheld(dropped);
+        for (auto it = prepared.begin(); it != prepared.end() && captures.size() >= preparedFrom; ++it) {
             if (it->captures.isSharedWith(captures) && it->captures.size() == captures.size()) {
                 found = std::move(*it);
                 prepared.erase(it);
@@ -62,9 +84,25 @@ std::optional<Rows> take(const QList<Capture> &captures)
             }
         }
     }
+    if (!dropped.empty())
+        freeOnWorker(std::move(dropped));
+    return found;
+}
+
+} // namespace
+
+std::optional<Rows> take(const QList<Capture> &captures)
+{
+    std::optional<Prepared> found = takePrepared(captures);
     if (!found)
         return std::nullopt;
     return std::move(found->rows);
+}
+
+void forget(const QList<Capture> &captures)
+{
+    if (std::optional<Prepared> found = takePrepared(captures))
+        freeOnWorker(std::move(*found));
 }
 
 } // namespace glimora::CaptureRowLookup

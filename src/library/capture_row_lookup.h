@@ -22,6 +22,11 @@ Rows of(const QList<Capture> &captures);
 void prepare(const QList<Capture> &captures);
 // The rows prepared for this very list (sharing its storage), taken out.
 std::optional<Rows> take(const QList<Capture> &captures);
+// Drops what was prepared for this very list, when it is not going to be
+// taken (a result overtaken before it was shown, or a list a view adopts
+// without looking its rows up again): the entry would otherwise keep the
+// whole list alive after the view let it go. Freed on a worker.
+void forget(const QList<Capture> &captures);
 
 // Lists shorter than this are looked up where they are shown.
 inline constexpr qsizetype preparedFrom = 2'000;

@@ -1,5 +1,6 @@
 #include "library/capture_row_lookup.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,37 @@ TEST(CaptureRowLookup, PreparedRowsGoOnlyToTheListTheyWereMadeFor)
     const QList<Capture> shortList = listOf(10, QStringLiteral("/e/"));
     CaptureRowLookup::prepare(shortList);
     EXPECT_FALSE(CaptureRowLookup::take(shortList));
+}
+
+// A list whose rows nobody takes (overtaken, or adopted as equal) is not
+// kept alive by them once forgotten.
+TEST(CaptureRowLookup, AForgottenListIsLetGo)
+{
+    QList<Capture> overtaken = listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/g/"));
+    CaptureRowLookup::prepare(overtaken);
+    ASSERT_FALSE(overtaken.isDetached());
+
+    CaptureRowLookup::forget(overtaken);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(overtaken.isDetached());
+    EXPECT_FALSE(CaptureRowLookup::take(overtaken));
+}
+
+// Rows prepared for a list whose result was dropped unseen (its window
+// closed first) go at the next lookup, with the list they held.
+TEST(CaptureRowLookup, AListNobodyHoldsIsDroppedAtTheNextLookup)
+{
+    QString firstID;
+    {
+        const QList<Capture> unseen = listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/h/"));
+        CaptureRowLookup::prepare(unseen);
+        firstID = unseen.first().id;
+    }
+    ASSERT_FALSE(firstID.isDetached());
+
+    EXPECT_FALSE(CaptureRowLookup::take(listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/i/"))));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(firstID.isDetached());
 }
 
 TEST(CaptureRowLookup, ARepeatedIdKeepsItsLastRow)

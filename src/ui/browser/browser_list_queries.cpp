@@ -35,8 +35,12 @@ void BrowserListQueries::start(CaptureListQuery query)
                           return result;
                       })
         .then(this, [this, generation](const std::optional<CaptureListQuery::Result> &result) {
-            if (generation != generation_ || !result)
+            if (!result)
                 return;
+            if (generation != generation_) {
+                CaptureRowLookup::forget(result->shown.value_or(result->visible));
+                return;
+            }
             pending_ = false;
             Q_EMIT finished(*result);
         });

@@ -1,5 +1,7 @@
 #include "ui/browser/capture_browser_view.h"
 
+#include "library/capture_row_lookup.h"
+
 #include "ui/browser/capture_area.h"
 #include "ui/organise/collections/collections_intro_view.h"
 #include "ui/organise/projects/projects_intro_view.h"
@@ -575,7 +577,8 @@ void CaptureBrowserView::showQueryResult(const CaptureListQuery::Result &result)
 void CaptureBrowserView::release(BrowserPipeline::Lists lists)
 {
     // Once the section shows the new lists, these may hold the last
-    // references to long ones.
+    // references to long ones; rows prepared for a list no view took go too.
+    CaptureRowLookup::forget(lists.shown);
     if (lists.refined.size() + lists.shown.size() >= releasedOnWorkerFrom)
         freeOnWorker(std::move(lists));
 }

@@ -27,7 +27,8 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
     if (captures == captures_) {
         // Kept as given: the next call with the same list (the capture area
         // passes it again on every selection change) is then recognised
-        // without comparing every capture.
+        // without comparing every capture. Its rows are the ones held.
+        CaptureRowLookup::forget(captures);
         captures_ = captures;
         return;
     }
@@ -67,6 +68,7 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
         changePersistentIndexList(before, after);
         Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
     } else {
+        CaptureRowLookup::forget(captures);
         captures_ = captures;
     }
     // Same ids in the same places: the captures' values may still differ.
