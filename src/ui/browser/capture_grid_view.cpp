@@ -352,38 +352,65 @@ void CaptureGridView::paintEvent(QPaintEvent *event)
         prepareSelectionLooks(viewportRect(first).size(), backdrop);
 }
 
+namespace {
+
+// The looks the selection's shells are made for, and the next step to make.
+// One set serves every grid of the process; a grid closed before the set was
+// done leaves the rest to the next grid that paints the same cards.
+struct SelectionLooks {
+    QSizeF cardSize;
+    qreal ratio = 0;
+    EffectiveAppearance appearance = EffectiveAppearance::light;
+    QRgb backdrop = 0;
+    bool operator==(const SelectionLooks &) const = default;
+};
+
+struct SelectionLookPreparation {
+    std::optional<SelectionLooks> looks;
+    int nextStep = 0;
+};
+
+SelectionLookPreparation &selectionLookPreparation()
+{
+    static SelectionLookPreparation preparation;
+    return preparation;
+}
+
+} // namespace
+
 void CaptureGridView::prepareSelectionLooks(const QSizeF &cardSize, const QColor &backdrop)
 {
     // The first selection (Select All selects every card in view at once)
     // would otherwise rasterise a new shell on every frame of its animation.
-    // One set serves every grid of the process. Asked on every paint: the
-    // check compares a few numbers.
-    struct Looks {
-        QSizeF cardSize;
-        qreal ratio = 0;
-        EffectiveAppearance appearance = EffectiveAppearance::light;
-        QRgb backdrop = 0;
-        bool operator==(const Looks &) const = default;
-    };
-    static std::optional<Looks> prepared;
+    // Asked on every paint: the check compares a few numbers.
+    SelectionLookPreparation &preparation = selectionLookPreparation();
     const qreal ratio = viewport()->devicePixelRatioF();
-    const Looks looks{cardSize, ratio, Palette::appearanceOf(palette()), backdrop.isValid() ? backdrop.rgba() : 0};
-    if (prepared == looks)
-        return;
-    prepared = looks;
+    const SelectionLooks looks{cardSize, ratio, Palette::appearanceOf(palette()),
+                               backdrop.isValid() ? backdrop.rgba() : 0};
+    if (preparation.looks == looks) {
+        if (preparation.nextStep > CaptureCard::selectionSteps() || lookTimer_.isActive())
+            return;
+    } else {
+        preparation.looks = looks;
+        preparation.nextStep = 1;
+    }
     lookCardSize_ = cardSize;
     lookPixelRatio_ = ratio;
     lookBackdrop_ = backdrop;
-    nextLookStep_ = 1;
     lookTimer_.start();
 }
 
 void CaptureGridView::prepareNextSelectionLook()
 {
-    if (nextLookStep_ < 1 || nextLookStep_ > CaptureCard::selectionSteps())
+    SelectionLookPreparation &preparation = selectionLookPreparation();
+    const SelectionLooks mine{lookCardSize_, lookPixelRatio_, Palette::appearanceOf(palette()),
+                              lookBackdrop_.isValid() ? lookBackdrop_.rgba() : 0};
+    // Another grid may have taken the preparation over for its own cards.
+    if (preparation.looks != mine || preparation.nextStep < 1
+        || preparation.nextStep > CaptureCard::selectionSteps())
         return;
-    CaptureCard::prepareSelectionStep(nextLookStep_++, lookCardSize_, lookPixelRatio_, palette(), lookBackdrop_);
-    if (nextLookStep_ <= CaptureCard::selectionSteps())
+    CaptureCard::prepareSelectionStep(preparation.nextStep++, lookCardSize_, lookPixelRatio_, palette(), lookBackdrop_);
+    if (preparation.nextStep <= CaptureCard::selectionSteps())
         lookTimer_.start();
 }
 

@@ -186,7 +186,6 @@ private:
 
     // The selection looks being made, one step per turn of the event loop.
     QTimer lookTimer_;
-    int nextLookStep_ = 0;
     QSizeF lookCardSize_;
     qreal lookPixelRatio_ = 1;
     QColor lookBackdrop_;

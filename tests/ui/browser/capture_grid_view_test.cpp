@@ -293,6 +293,41 @@ TEST(CaptureDragPreviewTest, ShowsTheCountBadgeInTheAccentColour)
     EXPECT_EQ(colour.rgb(), Palette::accent().resolved(EffectiveAppearance::light).rgb());
 }
 
+namespace {
+
+// The number of shared card images once none has been made for a while.
+int sharedImagesOnceIdle()
+{
+    int before = -1;
+    while (before != CaptureCard::sharedImageCount()) {
+        before = CaptureCard::sharedImageCount();
+        QTest::qWait(100);
+    }
+    return before;
+}
+
+// A grid of `captures` shown at `width`: a width no other test uses gives
+// cards whose size is new to the shared images.
+std::unique_ptr<CaptureGridView> shownGrid(BrowserFixture &browser, const QList<Capture> &captures, int width)
+{
+    auto grid = std::make_unique<CaptureGridView>(*browser.model, &browser.thumbnails.service());
+    grid->resize(width, 700);
+    grid->setCaptures(captures);
+    grid->show();
+    return grid;
+}
+
+// Select All, and whether its animation made no shell of its own.
+void expectSelectAllAnimatesFromShellsMadeAhead(BrowserFixture &browser, CaptureGridView &grid)
+{
+    const int shells = sharedImagesOnceIdle();
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(browser.model->selectedCaptureIDs().size(), grid.itemModel().rowCount());
+    EXPECT_EQ(sharedImagesOnceIdle(), shells) << "the animation made shells of its own";
+}
+
+} // namespace
+
 // Select All turns every card in view at once: the shells of the
 // selection's animation are made while the grid is idle before it, so that
 // none is rasterised during its frames.
@@ -301,23 +336,25 @@ TEST(CaptureGridSelectionLooks, TheFirstSelectionAnimatesFromShellsMadeAhead)
     test::ScopedReduceMotion motion{ false };
     BrowserFixture browser;
     const QList<Capture> captures = browser.addCaptures(10);
-    CaptureGridView grid(*browser.model, &browser.thumbnails.service());
-    // A width no other test uses: its cards' size is new to the shared images.
-    grid.resize(937, 700);
-    grid.setCaptures(captures);
-    grid.show();
-    const auto settled = [] {
-        int before = -1;
-        while (before != CaptureCard::sharedImageCount()) {
-            before = CaptureCard::sharedImageCount();
-            QTest::qWait(100);
-        }
-        return before;
-    };
-    const int shells = settled();
-    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(browser.model->selectedCaptureIDs().size(), 10);
-    EXPECT_EQ(settled(), shells) << "the animation made shells of its own";
+    const std::unique_ptr<CaptureGridView> grid = shownGrid(browser, captures, 937);
+    expectSelectAllAnimatesFromShellsMadeAhead(browser, *grid);
+}
+
+// A window closed right after it first drew its cards leaves the rest of
+// the shells to the next grid of the same cards.
+TEST(CaptureGridSelectionLooks, AGridClosedMidwayLeavesTheRestToTheNext)
+{
+    test::ScopedReduceMotion motion{ false };
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(10);
+    {
+        const int before = CaptureCard::sharedImageCount();
+        const std::unique_ptr<CaptureGridView> first = shownGrid(browser, captures, 941);
+        while (CaptureCard::sharedImageCount() == before)
+            QCoreApplication::processEvents();
+    }
+    const std::unique_ptr<CaptureGridView> grid = shownGrid(browser, captures, 941);
+    expectSelectAllAnimatesFromShellsMadeAhead(browser, *grid);
 }
 
 TEST_F(CaptureGridViewTest, SelectedCardsHaveAnAccentBorderAndOthersDoNot)
