@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -58,7 +59,8 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (!timing_ || depth_ > 0)
+        // Events of objects living in worker threads pass here too, untimed.
+        if (!timing_ || depth_ > 0 || QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
         ++depth_;
         QElapsedTimer timer;

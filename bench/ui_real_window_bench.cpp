@@ -83,6 +83,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -103,13 +104,19 @@ constexpr qint64 quietSpellNs = 250'000'000; // this long without work is idle
 constexpr qint64 settleLimitNs = 10'000'000'000;
 
 // Times every event the GUI thread delivers at the top level (the ones sent
-// from inside another event's handling count in that one).
+// from inside another event's handling count in that one). Events delivered
+// in worker threads pass untimed.
 class TimingApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
     bool notify(QObject *receiver, QEvent *event) override
     {
+        // Objects that live in worker threads get their events there, through
+        // here too: those are not the GUI thread's, and the counts below are
+        // the GUI thread's alone.
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
         if (depth_ > 0) {
             if (showOverNs_ < 0)
                 return QApplication::notify(receiver, event);
@@ -127,14 +134,8 @@ public:
                 }
                 return result;
             }
-            // Which widgets a long repaint painted, when events are shown.
-            QByteArray painted = receiver->metaObject()->className();
-            int level = 0;
-            for (QObject *up = receiver->parent(); up && level < 4; up = up->parent(), ++level) {
-                painted += QByteArray(" in ") + up->metaObject()->className();
-                if (!up->objectName().isEmpty())
-                    painted += " (" + up->objectName().toUtf8() + ")";
-            }
+            // Which widgets a long repaint painted, when events are shown
+            // (named after the paint, which leaves its widget in place).
             const qint64 paintStart = clock_.nsecsElapsed();
             const bool result = QApplication::notify(receiver, event);
             const qint64 paintNs = clock_.nsecsElapsed() - paintStart;
@@ -142,8 +143,16 @@ public:
                 ++inner_[QEvent::Paint].count;
                 inner_[QEvent::Paint].ns += paintNs;
             }
-            if (paintNs > showOverNs_ / 4)
-                std::printf("    paint of %s: %.1f ms\n", painted.constData(), double(paintNs) / 1e6);
+            if (paintNs > showOverNs_ / 4) {
+                QByteArray painted = receiver->metaObject()->className();
+                int level = 0;
+                for (QObject *up = receiver->parent(); up && level < 4; up = up->parent(), ++level) {
+                    painted += QByteArray(" in ") + up->metaObject()->className();
+                    if (!up->objectName().isEmpty())
+                        painted += " (" + up->objectName().toUtf8() + ")";
+                }
+                shown_ += "    paint of " + painted + ": " + QByteArray::number(double(paintNs) / 1e6, 'f', 1) + " ms\n";
+            }
             return result;
         }
         ++depth_;
@@ -169,18 +178,26 @@ public:
         if (elapsed >= busyEventNs && !frame)
             lastBusyEndNs_ = end;
         if (showOverNs_ >= 0 && elapsed > showOverNs_) {
-            std::printf("  at %.1f ms: event %d to %s: %.1f ms\n", double(start) / 1e6, type, name.constData(),
-                        double(elapsed) / 1e6);
+            shown_ += "  at " + QByteArray::number(double(start) / 1e6, 'f', 1) + " ms: event " + QByteArray::number(type)
+                      + " to " + name + ": " + QByteArray::number(double(elapsed) / 1e6, 'f', 1) + " ms\n";
             for (auto it = inner_.cbegin(); it != inner_.cend(); ++it) {
                 if (it->ns > showOverNs_ / 8)
-                    std::printf("    inside: %d events of type %d, %.1f ms\n", it->count, it.key(),
-                                double(it->ns) / 1e6);
+                    shown_ += "    inside: " + QByteArray::number(it->count) + " events of type "
+                              + QByteArray::number(it.key()) + ", " + QByteArray::number(double(it->ns) / 1e6, 'f', 1)
+                              + " ms\n";
             }
         }
         inner_.clear();
         return result;
     }
 
+    // What was noted of long events, written out between measurements so
+    // that writing costs no event its time.
+    void printShown()
+    {
+        std::fwrite(shown_.constData(), 1, size_t(shown_.size()), stdout);
+        shown_.clear();
+    }
     qint64 now() const { return clock_.nsecsElapsed(); }
     bool showingEvents() const { return showOverNs_ >= 0; }
     void resetLongest()
@@ -207,6 +224,7 @@ private:
         qint64 ns = 0;
     };
     QMap<int, Inner> inner_;
+    QByteArray shown_;
     qint64 longestNs_ = 0;
     int repaints_ = 0;
     qint64 longestRepaintNs_ = 0;
@@ -247,6 +265,7 @@ Measured measure(const std::function<void()> &input, const std::function<bool()>
         if (shown() && now - app.lastBusyEndNs() >= quietSpellNs)
             break;
     }
+    app.printShown();
     return {double(app.lastBusyEndNs() - start) / 1e6, double(app.longestNs()) / 1e6, app.repaints(),
             double(app.longestRepaintNs()) / 1e6};
 }
