@@ -84,11 +84,7 @@ void LibraryViewModel::finishDuplicateCheck(const QList<Capture> &examined, bool
     // Digests of files no longer examined are forgotten. The store runs its
     // work in order, so the save follows the pruning; a failed save is
     // logged by the store and still counts as a completed check.
-    QSet<QString> examinedIDs;
-    examinedIDs.reserve(examined.size());
-    for (const Capture &capture : examined)
-        examinedIDs.insert(capture.id);
-    hashStore_->prune(examinedIDs);
+    hashStore_->prune(examined);
     whenEnded(hashStore_->save(), this, [this] { endDuplicateCheck(); });
 }
 

@@ -101,6 +101,17 @@ QFuture<void> FileHashStore::prune(const QSet<QString> &keeping)
     return executor_.submit<void>([this, keeping](QPromise<void> &) { pruneNow(keeping); });
 }
 
+QFuture<void> FileHashStore::prune(const QList<Capture> &keeping)
+{
+    return executor_.submit<void>([this, keeping](QPromise<void> &) {
+        QSet<QString> ids;
+        ids.reserve(keeping.size());
+        for (const Capture &capture : keeping)
+            ids.insert(capture.id);
+        pruneNow(ids);
+    });
+}
+
 QFuture<void> FileHashStore::save()
 {
     return executor_.submit<void>([this](QPromise<void> &) { saveNow(); });

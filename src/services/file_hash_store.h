@@ -69,6 +69,9 @@ public:
 
     // Drops every entry whose path is not in `keeping`.
     QFuture<void> prune(const QSet<QString> &keeping);
+    // Drops every entry but those of `keeping`'s captures; the set of their
+    // ids (tens of thousands) is made on the store's worker.
+    QFuture<void> prune(const QList<Capture> &keeping);
     // Writes the cache when it changed since it was read or last written.
     QFuture<void> save();
 

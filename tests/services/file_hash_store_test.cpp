@@ -172,7 +172,8 @@ TEST_F(FileHashStoreTest, PruneMarksDirtyOnlyWhenSomethingWasDropped)
     store->prune({a.id, b.id, "/not/cached.png"}).waitForFinished();
     EXPECT_FALSE(store->isDirty().result());
 
-    store->prune({a.id}).waitForFinished();
+    // By the captures kept, as the duplicate check prunes.
+    store->prune(QList<Capture>{a}).waitForFinished();
     EXPECT_TRUE(store->isDirty().result());
     EXPECT_EQ(store->entries().result().keys(), QList<QString>{a.id});
     store->save().waitForFinished();
