@@ -12,7 +12,7 @@ namespace {
 
 struct Prepared {
     QList<Capture> captures;
-    Rows rows;
+    Lookup lookup;
 };
 
 // A result overtaken before it was shown is dropped with the oldest.
@@ -47,11 +47,20 @@ Rows of(const QList<Capture> &captures)
     return rows;
 }
 
+QSet<QString> idsOf(const QList<Capture> &captures)
+{
+    QSet<QString> ids;
+    ids.reserve(captures.size());
+    for (const Capture &capture : captures)
+        ids.insert(capture.id);
+    return ids;
+}
+
 void prepare(const QList<Capture> &captures)
 {
     if (captures.size() < preparedFrom)
         return;
-    Prepared made{ captures, of(captures) };
+    Prepared made{ captures, Lookup{ of(captures), idsOf(captures) } };
     std::vector<Prepared> dropped;
     {
         std::lock_guard lock(preparedMutex);
@@ -91,12 +100,12 @@ std::optional<Prepared> takePrepared(const QList<Capture> &captures)
 
 } // namespace
 
-std::optional<Rows> take(const QList<Capture> &captures)
+std::optional<Lookup> take(const QList<Capture> &captures)
 {
     std::optional<Prepared> found = takePrepared(captures);
     if (!found)
         return std::nullopt;
-    return std::move(found->rows);
+    return std::move(found->lookup);
 }
 
 void forget(const QList<Capture> &captures)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -14,14 +15,24 @@ using Rows = QHash<QString, int>;
 
 // Any thread.
 Rows of(const QList<Capture> &captures);
+// The set of a list's ids: what selecting the whole list selects. Any thread.
+QSet<QString> idsOf(const QList<Capture> &captures);
 
-// A list about to be shown, worked out on a worker, has its rows looked up
-// there too: hashing tens of thousands of ids would otherwise hold up the
-// GUI thread when the view takes the list. The few latest are kept, each
+// What a view looks up of the list it shows.
+struct Lookup {
+    Rows rows;
+    QSet<QString> ids;
+};
+
+// A list about to be shown, worked out on a worker, has its rows and its set
+// of ids looked up there too: hashing tens of thousands of ids would
+// otherwise hold up the GUI thread when the view takes the list, or when the
+// user selects all of it. The few latest are kept, each
 // with its list, which keeps the list's storage and so its identity.
 void prepare(const QList<Capture> &captures);
-// The rows prepared for this very list (sharing its storage), taken out.
-std::optional<Rows> take(const QList<Capture> &captures);
+// The rows and ids prepared for this very list (sharing its storage), taken
+// out.
+std::optional<Lookup> take(const QList<Capture> &captures);
 // Drops what was prepared for this very list, when it is not going to be
 // taken (a result overtaken before it was shown, or a list a view adopts
 // without looking its rows up again): the entry would otherwise keep the

@@ -9,6 +9,8 @@
 
 #include "library/library_view_model.h"
 
+#include "library/capture_row_lookup.h"
+
 #include "foundation/localization.h"
 #include "library/capture_columns.h"
 #include "library/capture_list_order.h"
@@ -408,12 +410,13 @@ void LibraryViewModel::extendSelection(const QString &id, const QList<Capture> &
 
 void LibraryViewModel::selectAllVisible(const QList<Capture> &visible)
 {
-    QSet<QString> selection;
-    selection.reserve(visible.size());
-    for (const Capture &capture : visible)
-        selection.insert(capture.id);
-    setSelectedCaptureIDs(selection);
-    if (primarySelectionID_ && selection.contains(*primarySelectionID_))
+    selectAllVisible(visible, CaptureRowLookup::idsOf(visible));
+}
+
+void LibraryViewModel::selectAllVisible(const QList<Capture> &visible, const QSet<QString> &visibleIDs)
+{
+    setSelectedCaptureIDs(visibleIDs);
+    if (primarySelectionID_ && visibleIDs.contains(*primarySelectionID_))
         return;
     setPrimarySelectionID(visible.isEmpty() ? std::nullopt : std::optional<QString>(visible.first().id));
 }

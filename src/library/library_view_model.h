@@ -663,6 +663,9 @@ public:
     void toggleSelection(const QString &id);
     void extendSelection(const QString &id, const QList<Capture> &visible);
     void selectAllVisible(const QList<Capture> &visible);
+    // With the set of `visible`'s ids made already (a long list's are made
+    // on a worker).
+    void selectAllVisible(const QList<Capture> &visible, const QSet<QString> &visibleIDs);
     void setSelection(const QSet<QString> &ids);
 
     // The badges of Recents and Favorites, and a collection's members whose

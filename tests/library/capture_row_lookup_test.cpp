@@ -22,7 +22,7 @@ QList<Capture> listOf(int count, const QString &prefix)
 
 } // namespace
 
-// Rows looked up on a worker reach only the view that shows that very list:
+// Rows and ids looked up on a worker reach only the view that shows that very list:
 // an equal list of other storage, a list overtaken by newer ones and a short
 // list are looked up where they are shown.
 TEST(CaptureRowLookup, PreparedRowsGoOnlyToTheListTheyWereMadeFor)
@@ -35,10 +35,12 @@ TEST(CaptureRowLookup, PreparedRowsGoOnlyToTheListTheyWereMadeFor)
     EXPECT_FALSE(CaptureRowLookup::take(equalElsewhere));
 
     const QList<Capture> sameStorage = shown;
-    const std::optional<CaptureRowLookup::Rows> rows = CaptureRowLookup::take(sameStorage);
-    ASSERT_TRUE(rows);
-    EXPECT_EQ(*rows, CaptureRowLookup::of(shown));
-    EXPECT_EQ(rows->value(QStringLiteral("/a/1234")), 1234);
+    const std::optional<CaptureRowLookup::Lookup> lookup = CaptureRowLookup::take(sameStorage);
+    ASSERT_TRUE(lookup);
+    EXPECT_EQ(lookup->rows, CaptureRowLookup::of(shown));
+    EXPECT_EQ(lookup->rows.value(QStringLiteral("/a/1234")), 1234);
+    EXPECT_EQ(lookup->ids, CaptureRowLookup::idsOf(shown));
+    EXPECT_EQ(lookup->ids.size(), shown.size());
     // Taken once.
     EXPECT_FALSE(CaptureRowLookup::take(shown));
 

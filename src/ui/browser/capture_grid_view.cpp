@@ -789,7 +789,7 @@ void CaptureGridView::scrollToPrimary()
 void CaptureGridView::keyPressEvent(QKeyEvent *event)
 {
     if (event == QKeySequence::SelectAll) {
-        library_.selectAllVisible(items_->captures());
+        library_.selectAllVisible(items_->captures(), items_->ids());
         return;
     }
     if (isContextMenuKey(*event)) {

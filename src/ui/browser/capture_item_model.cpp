@@ -11,6 +11,8 @@
 #include "ui/kit/plain_tool_tip.h"
 
 #include <QFont>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace glimora {
 
@@ -79,12 +81,38 @@ void CaptureItemModel::setCaptures(const QList<Capture> &captures)
 
 void CaptureItemModel::rebuildRows()
 {
-    // A long list from the browser's worker comes with its rows looked up.
-    std::optional<CaptureRowLookup::Rows> prepared = CaptureRowLookup::take(captures_);
+    // A long list from the browser's worker comes with its rows and ids
+    // looked up.
+    std::optional<CaptureRowLookup::Lookup> prepared = CaptureRowLookup::take(captures_);
     CaptureRowLookup::Rows previous =
-        std::exchange(rowOfID_, prepared ? std::move(*prepared) : CaptureRowLookup::of(captures_));
+        std::exchange(rowOfID_, prepared ? std::move(prepared->rows) : CaptureRowLookup::of(captures_));
+    std::optional<QSet<QString>> previousIDs =
+        std::exchange(ids_, prepared ? std::optional<QSet<QString>>(std::move(prepared->ids)) : std::nullopt);
     if (previous.size() >= CaptureRowLookup::preparedFrom)
-        freeOnWorker(std::move(previous));
+        freeOnWorker(std::make_pair(std::move(previous), std::move(previousIDs)));
+    if (!ids_ && captures_.size() >= CaptureRowLookup::preparedFrom)
+        prepareIDs();
+}
+
+void CaptureItemModel::prepareIDs()
+{
+    // A long list shown again without them (one the browser kept from
+    // before) has its ids made on a worker, ready for Select All.
+    const QList<Capture> list = captures_;
+    QtConcurrent::run([list] { return CaptureRowLookup::idsOf(list); })
+        .then(this, [this, list](QSet<QString> ids) {
+            if (!ids_ && captures_.isSharedWith(list))
+                ids_ = std::move(ids);
+            else
+                freeOnWorker(std::move(ids));
+        });
+}
+
+const QSet<QString> &CaptureItemModel::ids() const
+{
+    if (!ids_)
+        ids_ = CaptureRowLookup::idsOf(captures_);
+    return *ids_;
 }
 
 void CaptureItemModel::refreshTexts()

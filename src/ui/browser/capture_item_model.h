@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
+#include <optional>
 
 namespace glimora {
 
@@ -37,6 +39,9 @@ public:
     const Capture &capture(int row) const { return captures_[row]; }
     // The row of an id, else -1.
     int rowOf(const QString &id) const { return rowOfID_.value(id, -1); }
+    // The ids of all the rows (what Select All selects): a long list's come
+    // made on a worker, a short one's are made when first asked for.
+    const QSet<QString> &ids() const;
 
     // The "Type" cell: the stored kind, else the inferred one, else "Unknown".
     QString typeText(const Capture &capture) const;
@@ -57,10 +62,12 @@ Q_SIGNALS:
 
 private:
     void rebuildRows();
+    void prepareIDs();
 
     LibraryViewModel &library_;
     QList<Capture> captures_;
     QHash<QString, int> rowOfID_;
+    mutable std::optional<QSet<QString>> ids_;
 };
 
 } // namespace glimora
