@@ -47,20 +47,11 @@ Rows of(const QList<Capture> &captures)
     return rows;
 }
 
-QSet<QString> idsOf(const QList<Capture> &captures)
-{
-    QSet<QString> ids;
-    ids.reserve(captures.size());
-    for (const Capture &capture : captures)
-        ids.insert(capture.id);
-    return ids;
-}
-
 void prepare(const QList<Capture> &captures)
 {
     if (captures.size() < preparedFrom)
         return;
-    Prepared made{ captures, Lookup{ of(captures), idsOf(captures) } };
+    Prepared made{ captures, Lookup{ of(captures), captureIDs(captures) } };
     std::vector<Prepared> dropped;
     {
         std::lock_guard lock(preparedMutex);

@@ -15,8 +15,6 @@ using Rows = QHash<QString, int>;
 
 // Any thread.
 Rows of(const QList<Capture> &captures);
-// The set of a list's ids: what selecting the whole list selects. Any thread.
-QSet<QString> idsOf(const QList<Capture> &captures);
 
 // What a view looks up of the list it shows.
 struct Lookup {

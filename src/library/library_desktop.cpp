@@ -20,15 +20,6 @@ namespace glimora {
 
 namespace {
 
-QSet<QString> captureIDs(const QList<Capture> &captures)
-{
-    QSet<QString> ids;
-    ids.reserve(captures.size());
-    for (const Capture &capture : captures)
-        ids.insert(capture.id);
-    return ids;
-}
-
 qsizetype countNew(const QList<Capture> &screenshots, const QSet<QString> &previousIDs)
 {
     return std::count_if(screenshots.cbegin(), screenshots.cend(),

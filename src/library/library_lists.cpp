@@ -9,8 +9,6 @@
 
 #include "library/library_view_model.h"
 
-#include "library/capture_row_lookup.h"
-
 #include "foundation/localization.h"
 #include "library/capture_columns.h"
 #include "library/capture_list_order.h"
@@ -410,7 +408,7 @@ void LibraryViewModel::extendSelection(const QString &id, const QList<Capture> &
 
 void LibraryViewModel::selectAllVisible(const QList<Capture> &visible)
 {
-    selectAllVisible(visible, CaptureRowLookup::idsOf(visible));
+    selectAllVisible(visible, captureIDs(visible));
 }
 
 void LibraryViewModel::selectAllVisible(const QList<Capture> &visible, const QSet<QString> &visibleIDs)

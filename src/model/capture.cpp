@@ -39,6 +39,15 @@ std::optional<QString> Capture::dimensionsText() const
         + QLatin1Char(' ') + unit;
 }
 
+QSet<QString> captureIDs(const QList<Capture> &captures)
+{
+    QSet<QString> ids;
+    ids.reserve(captures.size());
+    for (const Capture &capture : captures)
+        ids.insert(capture.id);
+    return ids;
+}
+
 size_t qHash(const Capture &capture, size_t seed)
 {
     seed = qHashMulti(seed, capture.id, capture.url, capture.filename, capture.format, capture.fileSize);

@@ -7,6 +7,8 @@
 #include "model/embedded_capture_metadata.h"
 #include "model/shared_optional.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
@@ -56,6 +58,9 @@ struct Capture {
 };
 
 size_t qHash(const Capture &capture, size_t seed = 0);
+
+// The set of the captures' ids.
+QSet<QString> captureIDs(const QList<Capture> &captures);
 
 } // namespace glimora
 

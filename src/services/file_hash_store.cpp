@@ -103,13 +103,7 @@ QFuture<void> FileHashStore::prune(const QSet<QString> &keeping)
 
 QFuture<void> FileHashStore::prune(const QList<Capture> &keeping)
 {
-    return executor_.submit<void>([this, keeping](QPromise<void> &) {
-        QSet<QString> ids;
-        ids.reserve(keeping.size());
-        for (const Capture &capture : keeping)
-            ids.insert(capture.id);
-        pruneNow(ids);
-    });
+    return executor_.submit<void>([this, keeping](QPromise<void> &) { pruneNow(captureIDs(keeping)); });
 }
 
 QFuture<void> FileHashStore::save()

@@ -39,7 +39,7 @@ TEST(CaptureRowLookup, PreparedRowsGoOnlyToTheListTheyWereMadeFor)
     ASSERT_TRUE(lookup);
     EXPECT_EQ(lookup->rows, CaptureRowLookup::of(shown));
     EXPECT_EQ(lookup->rows.value(QStringLiteral("/a/1234")), 1234);
-    EXPECT_EQ(lookup->ids, CaptureRowLookup::idsOf(shown));
+    EXPECT_EQ(lookup->ids, captureIDs(shown));
     EXPECT_EQ(lookup->ids.size(), shown.size());
     // Taken once.
     EXPECT_FALSE(CaptureRowLookup::take(shown));

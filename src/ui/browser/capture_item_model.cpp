@@ -99,7 +99,7 @@ void CaptureItemModel::prepareIDs()
     // A long list shown again without them (one the browser kept from
     // before) has its ids made on a worker, ready for Select All.
     const QList<Capture> list = captures_;
-    QtConcurrent::run([list] { return CaptureRowLookup::idsOf(list); })
+    QtConcurrent::run([list] { return captureIDs(list); })
         .then(this, [this, list](QSet<QString> ids) {
             if (!ids_ && captures_.isSharedWith(list))
                 ids_ = std::move(ids);
@@ -111,7 +111,7 @@ void CaptureItemModel::prepareIDs()
 const QSet<QString> &CaptureItemModel::ids() const
 {
     if (!ids_)
-        ids_ = CaptureRowLookup::idsOf(captures_);
+        ids_ = captureIDs(captures_);
     return *ids_;
 }
 
