@@ -523,7 +523,7 @@ bool LibraryScanner::walkFolder(Pass &pass, Folder &folder, int folderFd, int de
                     made.createdAt = (stamp.mask & STATX_BTIME) ? dateOf(stamp.bornSeconds, stamp.bornNanoseconds)
                                                                 : dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
                     made.modifiedAt = dateOf(stamp.modifiedSeconds, stamp.modifiedNanoseconds);
-                    entry.project = std::move(made);
+                    entry.project = std::make_unique<Project>(std::move(made));
                 }
                 started = *entry.project;
                 started.captureCount = 0;

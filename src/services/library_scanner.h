@@ -120,7 +120,9 @@ private:
         // capture's, so a large library does not hold each twice.
         std::optional<CaptureHeaderKey> headerKey;
         std::optional<Capture> capture;
-        std::optional<Project> project;   // project folders (count filled per scan)
+        // Project folders (count filled per scan); held apart, as the
+        // entries of tens of thousands of files have none.
+        std::unique_ptr<Project> project;
         std::unique_ptr<Folder> folder;   // folders walked
         // A PDF listed without its header, which the PDF queue is reading.
         bool headerToFollow = false;
