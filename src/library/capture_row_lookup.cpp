@@ -2,6 +2,7 @@
 
 #include "library/free_on_worker.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -76,12 +77,12 @@ std::optional<Prepared> takePrepared(const QList<Capture> &captures)
     {
         std::lock_guard lock(preparedMutex);
         takeUnheld(dropped);
-        for (auto it = prepared.begin(); it != prepared.end() && captures.size() >= preparedFrom; ++it) {
-            if (it->captures.isSharedWith(captures) && it->captures.size() == captures.size()) {
-                found = std::move(*it);
-                prepared.erase(it);
-                break;
-            }
+        const auto entry = std::find_if(prepared.begin(), prepared.end(), [&](const Prepared &candidate) {
+            return candidate.captures.isSharedWith(captures) && candidate.captures.size() == captures.size();
+        });
+        if (entry != prepared.end() && captures.size() >= preparedFrom) {
+            found = std::move(*entry);
+            prepared.erase(entry);
         }
     }
     if (!dropped.empty())

@@ -96,11 +96,6 @@ QFuture<void> FileHashStore::record(const QList<std::pair<const Capture *, QStri
     });
 }
 
-QFuture<void> FileHashStore::prune(const QSet<QString> &keeping)
-{
-    return executor_.submit<void>([this, keeping](QPromise<void> &) { pruneNow(keeping); });
-}
-
 QFuture<void> FileHashStore::prune(const QList<Capture> &keeping)
 {
     return executor_.submit<void>([this, keeping](QPromise<void> &) { pruneNow(captureIDs(keeping)); });

@@ -67,8 +67,6 @@ public:
     // The file the cache digests for a capture.
     static QString pathToRead(const Capture &capture);
 
-    // Drops every entry whose path is not in `keeping`.
-    QFuture<void> prune(const QSet<QString> &keeping);
     // Drops every entry but those of `keeping`'s captures; the set of their
     // ids (tens of thousands) is made on the store's worker.
     QFuture<void> prune(const QList<Capture> &keeping);

@@ -169,11 +169,12 @@ TEST_F(FileHashStoreTest, PruneMarksDirtyOnlyWhenSomethingWasDropped)
     store->hashFor(b).waitForFinished();
     store->save().waitForFinished();
 
-    store->prune({a.id, b.id, "/not/cached.png"}).waitForFinished();
+    Capture notCached;
+    notCached.id = QStringLiteral("/not/cached.png");
+    store->prune({a, b, notCached}).waitForFinished();
     EXPECT_FALSE(store->isDirty().result());
 
-    // By the captures kept, as the duplicate check prunes.
-    store->prune(QList<Capture>{a}).waitForFinished();
+    store->prune({a}).waitForFinished();
     EXPECT_TRUE(store->isDirty().result());
     EXPECT_EQ(store->entries().result().keys(), QList<QString>{a.id});
     store->save().waitForFinished();

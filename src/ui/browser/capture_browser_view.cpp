@@ -1,7 +1,5 @@
 #include "ui/browser/capture_browser_view.h"
 
-#include "library/capture_row_lookup.h"
-
 #include "ui/browser/capture_area.h"
 #include "ui/organise/collections/collections_intro_view.h"
 #include "ui/organise/projects/projects_intro_view.h"
@@ -9,6 +7,7 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "foundation/user_defaults.h"
+#include "library/capture_row_lookup.h"
 #include "library/free_on_worker.h"
 #include "library/library_view_model.h"
 #include "services/collection_store.h"
