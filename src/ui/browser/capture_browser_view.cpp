@@ -133,9 +133,17 @@ CaptureBrowserView::CaptureBrowserView(LibraryViewModel &library, SidebarVisibil
                         &LibraryViewModel::lastScanDateChanged, &LibraryViewModel::didFailInitialScanChanged,
                         &LibraryViewModel::desktopConnectionChanged,
                         &LibraryViewModel::isSyncingDesktopChanged, &LibraryViewModel::desktopSyncResultChanged,
-                        &LibraryViewModel::isFindingDuplicatesChanged, &LibraryViewModel::duplicateGroupsChanged,
                         &LibraryViewModel::phaseChanged})
         connect(&library_, signal, this, dataChanged);
+    // Of the sections only the Duplicates tab shows the duplicate check (its
+    // action is busy while one runs; the review follows the groups itself): a
+    // check ending in the background leaves the others' lists alone.
+    const auto duplicatesChanged = [this] {
+        if (library_.sidebarSelection() == SidebarItem::smart(SmartSection::duplicates))
+            scheduleRefresh();
+    };
+    connect(&library_, &LibraryViewModel::isFindingDuplicatesChanged, this, duplicatesChanged);
+    connect(&library_, &LibraryViewModel::duplicateGroupsChanged, this, duplicatesChanged);
     // Connecting or reconnecting the Desktop from its section stops the
     // model's automatic synchronisation with the old access; the section
     // keeps one running while it is shown.

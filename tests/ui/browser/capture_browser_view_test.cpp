@@ -678,12 +678,16 @@ TEST_F(BrowserViewTest, SmartSectionKeepsTheColumnAndSwapsItsContent)
     model->setSearchText(QStringLiteral("zzz"));
     EXPECT_EQ(smart->chipBar()->chip("olderThan90")->count(), 1);
 
+    // The Duplicates tab follows the check as it starts and ends.
     model->setSidebarSelection(SidebarItem::smart(SmartSection::duplicates));
     model->setIsFindingDuplicates(true);
-    view->refresh();
+    QApplication::processEvents();
     ASSERT_NE(smart->header()->actionButton(), nullptr);
     EXPECT_FALSE(smart->header()->actionButton()->isEnabled());
     EXPECT_EQ(smart->header()->actionButton()->text(), QStringLiteral("Check Again"));
+    model->setIsFindingDuplicates(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(smart->header()->actionButton()->isEnabled());
 
     model->setSidebarSelection(SidebarItem::smart(SmartSection::rules));
     smart->header()->actionButton()->click();
