@@ -14,6 +14,8 @@ namespace {
 struct Prepared {
     QList<Capture> captures;
     Lookup lookup;
+    // Handed back by a view rather than made for a result.
+    bool handedBack = false;
 };
 
 // A result overtaken before it was shown is dropped with the oldest.
@@ -48,29 +50,47 @@ Rows of(const QList<Capture> &captures)
     return rows;
 }
 
+namespace {
+
+// Adds an entry, the oldest giving way; returns what was dropped, to be
+// freed outside the lock.
+std::vector<Prepared> keep(Prepared entry)
+{
+    std::vector<Prepared> dropped;
+    std::lock_guard lock(preparedMutex);
+    takeUnheld(dropped);
+    if (prepared.size() >= keptLists) {
+        dropped.push_back(std::move(prepared.front()));
+        prepared.erase(prepared.begin());
+    }
+    prepared.push_back(std::move(entry));
+    return dropped;
+}
+
+} // namespace
+
 void prepare(const QList<Capture> &captures)
 {
     if (captures.size() < preparedFrom)
         return;
-    Prepared made{ captures, Lookup{ of(captures), captureIDs(captures) } };
-    std::vector<Prepared> dropped;
-    {
-        std::lock_guard lock(preparedMutex);
-        takeUnheld(dropped);
-        if (prepared.size() >= keptLists) {
-            dropped.push_back(std::move(prepared.front()));
-            prepared.erase(prepared.begin());
-        }
-        prepared.push_back(std::move(made));
-    }
-    // Dropped here, on the worker, outside the lock.
+    // Whatever gives way is freed here, on the worker.
+    keep(Prepared{ captures, Lookup{ of(captures), captureIDs(captures) } });
+}
+
+void handBack(const QList<Capture> &captures, Lookup lookup)
+{
+    if (captures.size() < preparedFrom)
+        return;
+    std::vector<Prepared> dropped = keep(Prepared{ captures, std::move(lookup), true });
+    if (!dropped.empty())
+        freeOnWorker(std::move(dropped));
 }
 
 namespace {
 
 // The entry of this very list, taken out; with the entries nobody holds,
 // which are freed on a worker.
-std::optional<Prepared> takePrepared(const QList<Capture> &captures)
+std::optional<Prepared> takePrepared(const QList<Capture> &captures, bool handedBackToo)
 {
     std::optional<Prepared> found;
     std::vector<Prepared> dropped;
@@ -80,7 +100,7 @@ std::optional<Prepared> takePrepared(const QList<Capture> &captures)
         const auto entry = std::find_if(prepared.begin(), prepared.end(), [&](const Prepared &candidate) {
             return candidate.captures.isSharedWith(captures) && candidate.captures.size() == captures.size();
         });
-        if (entry != prepared.end() && captures.size() >= preparedFrom) {
+        if (entry != prepared.end() && captures.size() >= preparedFrom && (handedBackToo || !entry->handedBack)) {
             found = std::move(*entry);
             prepared.erase(entry);
         }
@@ -94,7 +114,7 @@ std::optional<Prepared> takePrepared(const QList<Capture> &captures)
 
 std::optional<Lookup> take(const QList<Capture> &captures)
 {
-    std::optional<Prepared> found = takePrepared(captures);
+    std::optional<Prepared> found = takePrepared(captures, true);
     if (!found)
         return std::nullopt;
     return std::move(found->lookup);
@@ -102,7 +122,7 @@ std::optional<Lookup> take(const QList<Capture> &captures)
 
 void forget(const QList<Capture> &captures)
 {
-    if (std::optional<Prepared> found = takePrepared(captures))
+    if (std::optional<Prepared> found = takePrepared(captures, false))
         freeOnWorker(std::move(*found));
 }
 

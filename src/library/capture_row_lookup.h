@@ -34,8 +34,14 @@ std::optional<Lookup> take(const QList<Capture> &captures);
 // Drops what was prepared for this very list, when it is not going to be
 // taken (a result overtaken before it was shown, or a list a view adopts
 // without looking its rows up again): the entry would otherwise keep the
-// whole list alive after the view let it go. Freed on a worker.
+// whole list alive after the view let it go. Freed on a worker. Rows a view
+// handed back stay: they are dropped once nobody else holds their list.
 void forget(const QList<Capture> &captures);
+// The rows and ids of a long list a view looked up and now lets go of (its
+// section closes), kept as prepared ones are: a section that shows this very
+// list again (the library keeps its sorted lists) takes them rather than
+// hashing every id anew on the GUI thread.
+void handBack(const QList<Capture> &captures, Lookup lookup);
 
 // Lists shorter than this are looked up where they are shown.
 inline constexpr qsizetype preparedFrom = 2'000;

@@ -96,3 +96,26 @@ TEST(CaptureRowLookup, ARepeatedIdKeepsItsLastRow)
     captures.append(captures.at(1));
     EXPECT_EQ(CaptureRowLookup::of(captures).value(QStringLiteral("/f/1")), 3);
 }
+
+// A view that lets go of a long list hands its rows back: the next view of
+// that very list takes them, forgetting the list leaves them, and they go
+// once nobody else holds the list.
+TEST(CaptureRowLookup, HandedBackRowsServeTheSameListAgain)
+{
+    QList<Capture> kept = listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/j/"));
+    CaptureRowLookup::handBack(kept, { CaptureRowLookup::of(kept), captureIDs(kept) });
+    CaptureRowLookup::forget(kept);
+    std::optional<CaptureRowLookup::Lookup> lookup = CaptureRowLookup::take(kept);
+    ASSERT_TRUE(lookup);
+    EXPECT_EQ(lookup->rows.value(QStringLiteral("/j/7")), 7);
+    EXPECT_EQ(lookup->ids.size(), kept.size());
+
+    QString firstID = kept.first().id;
+    CaptureRowLookup::handBack(kept, std::move(*lookup));
+    lookup.reset();
+    kept.clear();
+    ASSERT_FALSE(firstID.isDetached());
+    EXPECT_FALSE(CaptureRowLookup::take(listOf(CaptureRowLookup::preparedFrom, QStringLiteral("/k/"))));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(firstID.isDetached());
+}

@@ -22,6 +22,19 @@ CaptureItemModel::CaptureItemModel(LibraryViewModel &library, QObject *parent)
 {
 }
 
+CaptureItemModel::~CaptureItemModel()
+{
+    // The section goes as the user switches away: a long list's rows and
+    // ids are handed back for a section that shows the same list again, or
+    // let go of on a worker.
+    if (captures_.size() < CaptureRowLookup::preparedFrom)
+        return;
+    if (ids_)
+        CaptureRowLookup::handBack(captures_, CaptureRowLookup::Lookup{ std::move(rowOfID_), std::move(*ids_) });
+    else
+        freeOnWorker(std::move(rowOfID_));
+}
+
 void CaptureItemModel::setCaptures(const QList<Capture> &captures)
 {
     if (captures.isSharedWith(captures_))

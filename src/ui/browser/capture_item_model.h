@@ -32,6 +32,7 @@ public:
     };
 
     explicit CaptureItemModel(LibraryViewModel &library, QObject *parent = nullptr);
+    ~CaptureItemModel() override;
 
     // Replaces the rows; equal lists change nothing.
     void setCaptures(const QList<Capture> &captures);
