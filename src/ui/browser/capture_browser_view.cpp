@@ -18,6 +18,8 @@
 #include "ui/browser/browser_progress_view.h"
 #include "ui/browser/browser_section.h"
 #include "ui/browser/browser_top_bar.h"
+#include "ui/browser/capture_grid_view.h"
+#include "ui/browser/capture_item_model.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/browser/desktop_views.h"
 #include "ui/browser/opacity_reveal.h"
@@ -695,6 +697,11 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
         lastTransition_ = BrowserPipeline::contentTransition(selection, Motion::reduceMotion());
         if (previous)
             flyContainerParts();
+    }
+    if (previous) {
+        // Its long list's rows serve a section showing the same list again.
+        for (CaptureGridView *grid : previous->findChildren<CaptureGridView *>())
+            grid->itemModel().handBackRows();
     }
     delete previous;
     release(std::move(previousLists));

@@ -24,15 +24,17 @@ CaptureItemModel::CaptureItemModel(LibraryViewModel &library, QObject *parent)
 
 CaptureItemModel::~CaptureItemModel()
 {
-    // The section goes as the user switches away: a long list's rows and
-    // ids are handed back for a section that shows the same list again, or
-    // let go of on a worker.
-    if (captures_.size() < CaptureRowLookup::preparedFrom)
+    // A long list's rows and ids, unless handed back, go on a worker.
+    if (rowOfID_.size() >= CaptureRowLookup::preparedFrom)
+        freeOnWorker(std::make_pair(std::move(rowOfID_), std::move(ids_)));
+}
+
+void CaptureItemModel::handBackRows()
+{
+    if (captures_.size() < CaptureRowLookup::preparedFrom || !ids_)
         return;
-    if (ids_)
-        CaptureRowLookup::handBack(captures_, CaptureRowLookup::Lookup{ std::move(rowOfID_), std::move(*ids_) });
-    else
-        freeOnWorker(std::move(rowOfID_));
+    CaptureRowLookup::handBack(captures_, CaptureRowLookup::Lookup{ std::exchange(rowOfID_, {}), std::move(*ids_) });
+    ids_.reset();
 }
 
 void CaptureItemModel::setCaptures(const QList<Capture> &captures)

@@ -44,6 +44,11 @@ public:
     // made on a worker, a short one's are made when first asked for.
     const QSet<QString> &ids() const;
 
+    // Hands a long list's rows and ids to the row lookup as the section
+    // showing them goes, for a section that shows this very list again
+    // (back to All Captures); the model looks nothing up afterwards.
+    void handBackRows();
+
     // The "Type" cell: the stored kind, else the inferred one, else "Unknown".
     QString typeText(const Capture &capture) const;
 

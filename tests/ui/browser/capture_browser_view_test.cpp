@@ -5,6 +5,7 @@
 #include "ui/browser/capture_browser_view.h"
 
 #include "foundation/user_defaults.h"
+#include "library/capture_row_lookup.h"
 #include "library/library_view_model.h"
 #include "services/collection_store.h"
 #include "statistics/analytics.h"
@@ -46,6 +47,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -657,6 +659,29 @@ TEST_F(BrowserViewTest, ChipsWrapAboveThePickersWhenNarrow)
     EXPECT_GT(bar->chip("pdf")->y(), bar->chip("all")->y());
     EXPECT_GT(bar->pickers()->y(), bar->chip("pdf")->y());
     EXPECT_EQ(bar->height(), bar->heightForWidth(bar->width()));
+}
+
+// Switching away from a long list hands its rows and ids back, for a
+// section that shows the very same list again.
+TEST_F(BrowserViewTest, ALongListsRowsAreHandedBackWhenItsSectionGoes)
+{
+    QList<Capture> captures;
+    for (int i = 0; i < int(CaptureRowLookup::preparedFrom); ++i)
+        captures.append(make(QStringLiteral("Shot %1.png").arg(i), i));
+    model->setCaptures(captures);
+    CaptureGridView *grid = gridShown();
+    ASSERT_NE(grid, nullptr);
+    const QList<Capture> shown = grid->itemModel().captures();
+    ASSERT_EQ(shown.size(), captures.size());
+    // Its ids come from a worker.
+    QThreadPool::globalInstance()->waitForDone();
+    QApplication::processEvents();
+
+    model->setSidebarSelection(SidebarItem::favorites());
+    const std::optional<CaptureRowLookup::Lookup> lookup = CaptureRowLookup::take(shown);
+    ASSERT_TRUE(lookup);
+    EXPECT_EQ(lookup->rows, CaptureRowLookup::of(shown));
+    EXPECT_EQ(lookup->ids, captureIDs(shown));
 }
 
 TEST_F(BrowserViewTest, SmartSectionKeepsTheColumnAndSwapsItsContent)
