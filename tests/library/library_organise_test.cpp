@@ -13,9 +13,10 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QUuid>
+#include <array>
 #include <chrono>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 
@@ -567,13 +568,29 @@ TEST(OrganiseCaptures, MovingManyCapturesNotifiesOnce)
     model->setFavourite(true, ids);
     model->setSelectedCaptureIDs(QSet<QString>(ids.cbegin(), ids.cend()));
     Notifications heard(*model);
+    // What the move itself announced, read once it is applied: the rescan
+    // that follows it (on a worker) may apply before the wait below returns
+    // and announce what it changed, as any scan does.
+    std::optional<std::array<qsizetype, 3>> announced;
+    QObject::connect(model.get(), &Model::captureMoveProgressChanged, model.get(), [&] {
+        if (model->captureMoveProgress())
+            return;
+        QMetaObject::invokeMethod(
+            model.get(),
+            [&] {
+                if (!announced)
+                    announced = { heard.entries.count(), heard.collections.count(), heard.selection.count() };
+            },
+            Qt::QueuedConnection);
+    });
 
     EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
     ASSERT_TRUE(waitForCaptureMove(*model));
+    ASSERT_TRUE(test::waitUntil([&] { return announced.has_value(); }));
 
-    EXPECT_EQ(heard.entries.count(), 1);
-    EXPECT_EQ(heard.collections.count(), 1);
-    EXPECT_EQ(heard.selection.count(), 1);
+    EXPECT_EQ((*announced)[0], 1) << "metadata";
+    EXPECT_EQ((*announced)[1], 1) << "collections";
+    EXPECT_EQ((*announced)[2], 1) << "selection";
     QStringList moved;
     for (int i = 0; i < 4; ++i)
         moved.append(Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work/shot %1.png").arg(i))));
