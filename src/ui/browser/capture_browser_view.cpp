@@ -682,8 +682,13 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
     // Shown now rather than on the next turn of the event loop: its
     // shortcuts and default buttons work at once.
     section_->show();
-    if (previous)
+    if (previous) {
         previous->hide();
+        // Its long list's rows serve a section showing the same list again,
+        // this one included.
+        for (CaptureGridView *grid : previous->findChildren<CaptureGridView *>())
+            grid->itemModel().handBackRows();
+    }
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     refreshPending_ = false;
     queries_->cancel();
@@ -697,11 +702,6 @@ void CaptureBrowserView::replaceSection(bool identityChanged)
         lastTransition_ = BrowserPipeline::contentTransition(selection, Motion::reduceMotion());
         if (previous)
             flyContainerParts();
-    }
-    if (previous) {
-        // Its long list's rows serve a section showing the same list again.
-        for (CaptureGridView *grid : previous->findChildren<CaptureGridView *>())
-            grid->itemModel().handBackRows();
     }
     delete previous;
     release(std::move(previousLists));
