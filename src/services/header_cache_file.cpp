@@ -198,6 +198,15 @@ QByteArray frame(quint32 version, const QByteArray &payload)
     return data;
 }
 
+// The folder path and entry count that start a payload of the older stream
+// form, read from `in`; false when they cannot be read.
+bool readStreamStart(QDataStream &in, QString *storedRoot, quint64 *count)
+{
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> *storedRoot >> *count;
+    return in.status() == QDataStream::Ok;
+}
+
 // The entry count a file's first bytes declare; nullopt when they are not
 // the start of a cache of a known form.
 std::optional<quint64> declaredEntryCount(QByteArrayView head)
@@ -212,11 +221,9 @@ std::optional<quint64> declaredEntryCount(QByteArrayView head)
         return std::nullopt;
     const QByteArray bytes = QByteArray::fromRawData(payload.data(), payload.size());
     QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_4);
     QString storedRoot;
     quint64 count = 0;
-    in >> storedRoot >> count;
-    if (in.status() != QDataStream::Ok)
+    if (!readStreamStart(in, &storedRoot, &count))
         return std::nullopt;
     return count;
 }
@@ -321,13 +328,12 @@ std::optional<Entries> decodeStreamPayload(QByteArrayView bytes, const QString &
 {
     const QByteArray payload = QByteArray::fromRawData(bytes.data(), bytes.size());
     QDataStream in(payload);
-    in.setVersion(QDataStream::Qt_6_4);
     QString storedRoot;
     quint64 count = 0;
-    in >> storedRoot >> count;
     // Refused before anything is allocated for them: more entries than the
     // payload's bytes can hold.
-    if (in.status() != QDataStream::Ok || storedRoot != rootPath || count > quint64(payload.size()) / minimumEntryBytes)
+    if (!readStreamStart(in, &storedRoot, &count) || storedRoot != rootPath
+        || count > quint64(payload.size()) / minimumEntryBytes)
         return std::nullopt;
     Entries entries;
     entries.reserve(qsizetype(count));
