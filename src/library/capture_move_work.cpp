@@ -17,8 +17,12 @@ struct CaptureMoveWork::Shared {
 QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets, const QString &destination,
                                                     const QString &libraryFolder, const std::function<void(int)> &progress,
                                                     const std::function<bool()> &stopRequested,
-                                                    const BeforeMove &beforeMove)
+                                                    const BeforeMove &beforeMove, const FileMoveJournal &journal)
 {
+    QList<Capture> moving;
+    for (const Target &target : targets)
+        moving.append(target.capture);
+    journal.record(moving, libraryFolder);
     QList<Result> results;
     for (const Target &target : targets) {
         if (stopRequested && stopRequested())
@@ -36,7 +40,8 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
 }
 
 CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
-                                 std::function<void(int)> progress, std::function<void()> finished, BeforeMove beforeMove)
+                                 std::function<void(int)> progress, std::function<void()> finished, BeforeMove beforeMove,
+                                 FileMoveJournal journal)
     : shared_(std::make_shared<Shared>())
     , total_(int(targets.size()))
 {
@@ -44,7 +49,7 @@ CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QSt
     thread_.reset(QThread::create([=] {
         shared->results = run(
             targets, destination, libraryFolder, [&](int done) { shared->done.store(done, std::memory_order_relaxed); },
-            [&] { return shared->stopRequested.load(std::memory_order_relaxed); }, beforeMove);
+            [&] { return shared->stopRequested.load(std::memory_order_relaxed); }, beforeMove, journal);
     }));
     // A stopped work is applied by its owner, which then drops it.
     pollWorkerProgress(thread_.get(), receiver, std::shared_ptr<const std::atomic<int>>(shared, &shared->done),

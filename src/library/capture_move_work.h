@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/capture.h"
+#include "services/file_move_journal.h"
 
 #include <QList>
 #include <QObject>
@@ -37,9 +38,10 @@ public:
     // Starts moving `targets` into `destination`, a folder of `libraryFolder`.
     // `progress` (how many are done) and then `finished` are delivered on
     // the thread of `receiver`, and not at all once `receiver` or this work
-    // is gone.
+    // is gone. The files are noted in `journal` before the first one moves.
     CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
-                    std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {});
+                    std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {},
+                    FileMoveJournal journal = {});
     // Stops after the capture in hand and waits for it.
     ~CaptureMoveWork();
 
@@ -58,7 +60,8 @@ public:
     // after each capture, `stopRequested` before each.
     static QList<Result> run(const QList<Target> &targets, const QString &destination, const QString &libraryFolder,
                              const std::function<void(int done)> &progress = {},
-                             const std::function<bool()> &stopRequested = {}, const BeforeMove &beforeMove = {});
+                             const std::function<bool()> &stopRequested = {}, const BeforeMove &beforeMove = {},
+                             const FileMoveJournal &journal = {});
 
 private:
     struct Shared;

@@ -162,7 +162,7 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
-        [this] { applyCaptureMove(); }, beforeCaptureMove_);
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, moveJournal_);
 }
 
 void LibraryViewModel::applyCaptureMove()

@@ -213,7 +213,7 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
                 setActiveModal(std::nullopt);
             applyProjectDeletion(project, destination, outcome);
         },
-        beforeDeletionMove_);
+        beforeDeletionMove_, moveJournal_);
 }
 
 void LibraryViewModel::setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value)

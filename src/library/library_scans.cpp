@@ -182,6 +182,8 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     const bool isFirstScan = !lastScanDate_;
 
     setCaptures(result.captures);
+    // Before the rules and the collections see the captures as listed.
+    replayMoveJournal();
     setProjects(result.projects);
     setFolderSizeBytes(result.folderSizeBytes);
 

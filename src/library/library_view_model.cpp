@@ -141,6 +141,8 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     });
 
     metadata_ = std::make_unique<MetadataStore>(MetadataStore::defaultFileURL(), *clock_);
+    // Moves note their files beside the stores whose records follow them.
+    moveJournal_ = FileMoveJournal(FileMoveJournal::defaultFolder());
     // Read beside the launch scan; the scan's result waits for it (see
     // finishScan), so no capture is listed without its record.
     metadata_->loadInBackground();

@@ -24,6 +24,7 @@
 #include "services/desktop_scan_result.h"
 #include "model/time_group.h"
 #include "services/disk_space.h"
+#include "services/file_move_journal.h"
 #include "services/duplicate_group.h"
 #include "services/first_run_state.h"
 #include "services/folder_access_service.h"
@@ -994,6 +995,12 @@ private:
     // Brings the collections' members up to date with the lists, looking
     // them up in the columns' id index (library_collections.cpp).
     void reconcileCollectionMembers();
+    // Where moves of files within the library note them before they begin,
+    // and the library folder whose first scan has replayed the notes of
+    // earlier runs (library_move_journal.cpp).
+    FileMoveJournal moveJournal_;
+    std::optional<QUrl> moveJournalReplayedFor_;
+    void replayMoveJournal();
     // Positions in the combined list of the item's captures, ascending.
     std::vector<qsizetype> sidebarItemIndexes(const std::optional<SidebarItem> &item) const;
     // Positions in the combined list of the captures of one source key.

@@ -11,8 +11,10 @@ namespace glimora {
 ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, const QList<Capture> &captures,
                                                       const QString &libraryFolder, const QString &desktopFolder,
                                                       const std::function<void(int)> &progress,
-                                                      const BeforeMove &beforeMove)
+                                                      const BeforeMove &beforeMove, const FileMoveJournal &journal)
 {
+    if (destination == Destination::libraryFolder)
+        journal.record(captures, libraryFolder);
     Outcome outcome;
     for (const Capture &capture : captures) {
         if (beforeMove)
@@ -36,7 +38,8 @@ ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, c
 
 void ProjectDeletionWork::start(Destination destination, QList<Capture> captures, QString libraryFolder,
                                 QString desktopFolder, QObject *receiver, std::function<void(int)> progress,
-                                std::function<void(const Outcome &)> finished, BeforeMove beforeMove)
+                                std::function<void(const Outcome &)> finished, BeforeMove beforeMove,
+                                FileMoveJournal journal)
 {
     struct Shared {
         std::atomic<int> done{0};
@@ -45,7 +48,8 @@ void ProjectDeletionWork::start(Destination destination, QList<Capture> captures
     const auto shared = std::make_shared<Shared>();
     QThread *thread = QThread::create([=] {
         shared->outcome = run(destination, captures, libraryFolder, desktopFolder,
-                              [&](int done) { shared->done.store(done, std::memory_order_relaxed); }, beforeMove);
+                              [&](int done) { shared->done.store(done, std::memory_order_relaxed); }, beforeMove,
+                              journal);
     });
     pollWorkerProgress(thread, receiver, std::shared_ptr<const std::atomic<int>>(shared, &shared->done), progress);
     // Emitted after the outcome is written; it arrives queued on the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/capture.h"
+#include "services/file_move_journal.h"
 
 #include <QList>
 #include <QObject>
@@ -37,16 +38,18 @@ public:
 
     // Runs the moves on a new thread; `progress` (how many are done) and
     // then `finished` are delivered on the thread of `receiver`, and not at
-    // all once `receiver` is gone.
+    // all once `receiver` is gone. Captures kept in the library folder are
+    // noted in `journal` before the first one moves.
     static void start(Destination destination, QList<Capture> captures, QString libraryFolder, QString desktopFolder,
                       QObject *receiver, std::function<void(int done)> progress,
-                      std::function<void(const Outcome &)> finished, BeforeMove beforeMove = {});
+                      std::function<void(const Outcome &)> finished, BeforeMove beforeMove = {},
+                      FileMoveJournal journal = {});
 
     // The moves themselves, on the calling thread; `progress` is called
     // after each capture.
     static Outcome run(Destination destination, const QList<Capture> &captures, const QString &libraryFolder,
                        const QString &desktopFolder, const std::function<void(int done)> &progress = {},
-                       const BeforeMove &beforeMove = {});
+                       const BeforeMove &beforeMove = {}, const FileMoveJournal &journal = {});
 };
 
 } // namespace glimora

@@ -2,13 +2,19 @@
 
 #include "foundation/atomic_file.h"
 #include "foundation/decoded_date.h"
+#include "platform/descriptor.h"
 #include "services/file_digest.h"
 #include "services/header_cache_flat_form.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace glimora::HeaderCacheFile {
 
@@ -29,6 +35,15 @@ constexpr qsizetype prefixSize = sizeof(magic) + sizeof(quint32) + digestSize;
 // inode, date, size and change time (8 + 8 + 8 + 8 + 4) and five absent
 // optionals (one byte each).
 constexpr quint64 minimumEntryBytes = 4 + 36 + 5;
+// What `maximumFileSize` allows beyond the fixed part: the folder's path
+// (a few PATH_MAX paths, in UTF-16 for the older form) and, per entry on
+// average, the path, the download source and the embedded texts. Real
+// libraries average a few hundred bytes.
+constexpr quint64 rootPathAllowance = 64 * 1024;
+constexpr quint64 textBytesPerEntry = 8 * 1024;
+// The first bytes read before the rest: the frame and the entry count of
+// either form, the older form's folder path included.
+constexpr qsizetype headSize = prefixSize + qsizetype(rootPathAllowance) + 64;
 
 // Declared ahead of the optional helpers, which use them.
 QDataStream &operator<<(QDataStream &out, const Date &date);
@@ -183,7 +198,121 @@ QByteArray frame(quint32 version, const QByteArray &payload)
     return data;
 }
 
+// The folder path and entry count that start a payload of the older stream
+// form, read from `in`; false when they cannot be read.
+bool readStreamStart(QDataStream &in, QString *storedRoot, quint64 *count)
+{
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> *storedRoot >> *count;
+    return in.status() == QDataStream::Ok;
+}
+
+// The entry count a file's first bytes declare; nullopt when they are not
+// the start of a cache of a known form.
+std::optional<quint64> declaredEntryCount(QByteArrayView head)
+{
+    if (head.size() < prefixSize || !head.startsWith(QByteArrayView(magic, sizeof(magic))))
+        return std::nullopt;
+    const quint32 version = qFromBigEndian<quint32>(head.data() + sizeof(magic));
+    const QByteArrayView payload = head.sliced(prefixSize);
+    if (version == formatVersion)
+        return HeaderCacheFlatForm::declaredCount(payload);
+    if (version != streamVersion)
+        return std::nullopt;
+    const QByteArray bytes = QByteArray::fromRawData(payload.data(), payload.size());
+    QDataStream in(bytes);
+    QString storedRoot;
+    quint64 count = 0;
+    if (!readStreamStart(in, &storedRoot, &count))
+        return std::nullopt;
+    return count;
+}
+
+// Reads up to `size` bytes at `offset`; fewer only at the end of the file.
+bool readAt(int descriptor, qint64 offset, char *data, qint64 size, qint64 *done)
+{
+    *done = 0;
+    while (*done < size) {
+        const ssize_t count = ::pread(descriptor, data + *done, size_t(size - *done), off_t(offset + *done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break;
+        *done += count;
+    }
+    return true;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
+
+quint64 maximumFileSize(quint64 entryCount)
+{
+    const quint64 perEntry = quint64(HeaderCacheFlatForm::Table::recordSize) + textBytesPerEntry;
+    const quint64 count = std::min(entryCount, maximumEntries);
+    return quint64(prefixSize) + rootPathAllowance + count * perEntry;
+}
+
+std::optional<QByteArray> read(const QString &file, QString *refusal)
+{
+    refusal->clear();
+    int descriptor = -1;
+    do {
+        descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        if (errno != ENOENT)
+            *refusal = systemError(errno);
+        return std::nullopt;
+    }
+    const Descriptor opened(descriptor);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        *refusal = systemError(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        *refusal = QStringLiteral("it is not a regular file");
+        return std::nullopt;
+    }
+    const qint64 size = qint64(status.st_size);
+
+    const qsizetype wanted = qsizetype(std::min<qint64>(size, headSize));
+    QByteArray bytes(wanted, Qt::Uninitialized);
+    qint64 done = 0;
+    if (!readAt(descriptor, 0, bytes.data(), wanted, &done)) {
+        *refusal = systemError(errno);
+        return std::nullopt;
+    }
+    bytes.truncate(qsizetype(done));
+    const std::optional<quint64> count = declaredEntryCount(bytes);
+    if (!count)
+        return std::nullopt;
+    if (*count > maximumEntries || quint64(size) > maximumFileSize(*count)) {
+        *refusal = QStringLiteral("%1 bytes is more than the %2 entries it declares can take")
+                       .arg(size)
+                       .arg(*count);
+        return std::nullopt;
+    }
+    // Shorter than it was when opened, or read whole already.
+    if (done < wanted || size <= done)
+        return bytes;
+
+    const qsizetype headRead = bytes.size();
+    bytes.resize(qsizetype(size));
+    if (!readAt(descriptor, headRead, bytes.data() + headRead, size - headRead, &done)) {
+        *refusal = systemError(errno);
+        return std::nullopt;
+    }
+    bytes.truncate(headRead + qsizetype(done));
+    return bytes;
+}
 
 QByteArray encodeStreamForm(const QString &rootPath, const Entries &entries)
 {
@@ -199,13 +328,12 @@ std::optional<Entries> decodeStreamPayload(QByteArrayView bytes, const QString &
 {
     const QByteArray payload = QByteArray::fromRawData(bytes.data(), bytes.size());
     QDataStream in(payload);
-    in.setVersion(QDataStream::Qt_6_4);
     QString storedRoot;
     quint64 count = 0;
-    in >> storedRoot >> count;
     // Refused before anything is allocated for them: more entries than the
     // payload's bytes can hold.
-    if (in.status() != QDataStream::Ok || storedRoot != rootPath || count > quint64(payload.size()) / minimumEntryBytes)
+    if (!readStreamStart(in, &storedRoot, &count) || storedRoot != rootPath
+        || count > quint64(payload.size()) / minimumEntryBytes)
         return std::nullopt;
     Entries entries;
     entries.reserve(qsizetype(count));
@@ -252,7 +380,16 @@ std::optional<Entries> decode(const QByteArray &data, const QString &rootPath, b
 
 bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error)
 {
-    return AtomicFile::write(file, encode(rootPath, entries), error);
+    const QByteArray bytes = encode(rootPath, entries);
+    // What the next launch would refuse to read is not written either.
+    if (quint64(entries.size()) > maximumEntries || quint64(bytes.size()) > maximumFileSize(quint64(entries.size()))) {
+        if (error)
+            *error = QStringLiteral("%1 entries in %2 bytes are more than a cache file is read with")
+                         .arg(entries.size())
+                         .arg(bytes.size());
+        return false;
+    }
+    return AtomicFile::write(file, bytes, error);
 }
 
 } // namespace glimora::HeaderCacheFile

@@ -28,6 +28,24 @@ struct Entry {
 // Entries by the UTF-8 bytes of the capture's standardized path.
 using Entries = QHash<QByteArray, Entry>;
 
+// The most entries a file is read with: twenty times the largest library
+// the application is built for. A file that claims more is refused.
+inline constexpr quint64 maximumEntries = 1'000'000;
+
+// The largest file that can hold `entryCount` entries: the frame, the
+// folder's path and, per entry, its fixed part and a generous allowance for
+// its path and texts. A larger file is no cache this application wrote.
+quint64 maximumFileSize(quint64 entryCount);
+
+// The bytes of the cache file, read without blocking and within bounds.
+// Absent (with `refusal` empty) when there is no file, or when its first
+// bytes are not a cache of a known form; absent with `refusal` saying why
+// when the path is not a regular file (a FIFO would otherwise block the
+// scan for good), cannot be read, or is larger than `maximumFileSize` for
+// the entry count it declares. Only the bytes the file had when opened are
+// read.
+std::optional<QByteArray> read(const QString &file, QString *refusal);
+
 // Replaces the file atomically; false (and nothing replaced) on failure.
 bool save(const QString &file, const QString &rootPath, const Entries &entries, QString *error = nullptr);
 

@@ -303,6 +303,15 @@ QByteArray encode(const QString &rootPath, const HeaderCacheFile::Entries &entri
     return payload;
 }
 
+std::optional<quint64> declaredCount(QByteArrayView payloadHead)
+{
+    FlatHeader header{};
+    if (payloadHead.size() < qsizetype(sizeof(header)))
+        return std::nullopt;
+    std::memcpy(&header, payloadHead.data(), sizeof(header));
+    return header.count;
+}
+
 std::optional<Table> Table::open(QByteArrayView payload, const QString &rootPath)
 {
     FlatHeader header{};

@@ -21,6 +21,10 @@ QByteArray encode(const QString &rootPath, const HeaderCacheFile::Entries &entri
 // nullopt when damaged or when it belongs to another folder than `rootPath`.
 std::optional<HeaderCacheFile::Entries> decode(QByteArrayView payload, const QString &rootPath);
 
+// The entry count the start of a payload declares (its first 16 bytes
+// suffice); nullopt when too short. Nothing else is checked.
+std::optional<quint64> declaredCount(QByteArrayView payloadHead);
+
 // The table read in place: opening it checks every record, and an entry is
 // converted only when it is read. The payload must outlive the table.
 class Table {

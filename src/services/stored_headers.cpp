@@ -1,6 +1,6 @@
 #include "services/stored_headers.h"
 
-#include <QFile>
+#include "foundation/log.h"
 
 namespace glimora {
 
@@ -12,10 +12,15 @@ StoredHeaders &StoredHeaders::operator=(StoredHeaders &&) noexcept = default;
 StoredHeaders StoredHeaders::load(const QString &file, const QString &rootPath)
 {
     StoredHeaders stored;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
+    QString refusal;
+    std::optional<QByteArray> bytes = HeaderCacheFile::read(file, &refusal);
+    if (!bytes) {
+        // Only a cache: the scan reads the files' headers instead.
+        if (!refusal.isEmpty())
+            qCCritical(Log::library).noquote() << QStringLiteral("The header cache %1 was not read: %2").arg(file, refusal);
         return stored;
-    stored.bytes_ = input.readAll();
+    }
+    stored.bytes_ = std::move(*bytes);
     bool isCurrentForm = false;
     const auto payload = HeaderCacheFile::checkedPayload(stored.bytes_, &isCurrentForm);
     if (!payload)

@@ -29,7 +29,8 @@ public:
     StoredHeaders &operator=(StoredHeaders &&) noexcept;
 
     // The entries stored in `file` for `rootPath`; none when the file is
-    // absent, damaged or another folder's.
+    // absent, damaged or another folder's, or when HeaderCacheFile::read
+    // refuses it (logged).
     static StoredHeaders load(const QString &file, const QString &rootPath);
 
     bool isEmpty() const { return size() == 0; }

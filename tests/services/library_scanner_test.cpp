@@ -765,6 +765,49 @@ TEST_F(PersistedHeaderCacheTest, OlderFormIsReadOnceAndWrittenAgainInTheCurrentF
     EXPECT_TRUE(current);
 }
 
+// Whatever stands in the cache file's place, the scan neither blocks nor
+// reads more than a cache of its declared size can take: a FIFO, a folder
+// and a file far larger than its entries need are refused (and logged), a
+// large file that is no cache is dropped after its first bytes, and the
+// scan reads the headers itself.
+TEST_F(PersistedHeaderCacheTest, ACacheThatIsNoRegularFileOrTooLargeIsRefusedAndTheScanGoesOn)
+{
+    const QByteArray good = readFile(cacheFile_);
+    constexpr qint64 sparseSize = qint64(3) << 30;
+    const auto sparse = [&](const QByteArray &head) {
+        return writeFile(cacheFile_, head) && QFile(cacheFile_).resize(sparseSize);
+    };
+    const struct {
+        const char *what;
+        std::function<bool()> place;
+        const char *logged; // nullptr: dropped quietly, as a damaged cache is
+    } cases[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(cacheFile_).constData(), 0600) == 0; },
+         "not a regular file"},
+        {"a folder", [&] { return QDir().mkpath(cacheFile_); }, "not a regular file"},
+        {"a cache grown far past its entries", [&] { return sparse(good); }, "more than the 4 entries"},
+        {"a large file that is no cache", [&] { return sparse(QByteArray("not a cache")); }, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::remove(cacheFile_) || QDir(cacheFile_).removeRecursively());
+        ASSERT_TRUE(c.place());
+        const LogCapture log(QStringLiteral("com.tessoma.GlimoraPro.Library"));
+        EXPECT_EQ(scanInNewRun(), first_);
+        EXPECT_EQ(reader_->takeHeaderReads().size(), 4);
+        const QStringList messages = log.messages().filter(QStringLiteral("header cache"));
+        if (c.logged) {
+            EXPECT_EQ(messages.filter(QLatin1String(c.logged)).size(), 1) << messages.join('\n').toStdString();
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        }
+    }
+    // The scan's cache took the large file's place again.
+    EXPECT_EQ(QFileInfo(cacheFile_).size(), good.size());
+    EXPECT_EQ(scanInNewRun(), first_);
+    EXPECT_EQ(reader_->takeHeaderReads().size(), 0);
+}
+
 // The cache file changed in place (as a copy over it or a truncation does)
 // while a scanner waits for its folder: the scan that finds the folder again
 // reads the file as it is now, never what it held before, and writes it anew.
