@@ -260,9 +260,17 @@ void ScrollingMenuColumn::mouseMoveEvent(QMouseEvent *event)
     const int row = rowAt(event->position().toPoint().y());
     if (row < 0)
         return;
-    if (!isMenusCurrent() && action_)
+    if (!isMenusCurrent() && action_) {
+        // The row under the pointer, not the near end the menu's keys
+        // would enter at, and no scrolling under the pointer.
+        currentRow_ = row;
         menu_.setActiveAction(action_);
-    setCurrentRow(row);
+    }
+    if (row != currentRow_) {
+        currentRow_ = row;
+        items_[row]->hover();
+    }
+    viewport()->update();
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
 }

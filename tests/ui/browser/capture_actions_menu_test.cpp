@@ -196,9 +196,16 @@ TEST_F(CaptureActionsMenuTest, ManyProjectsScrollInOneColumnThatFitsTheScreen)
 
     // A project further down, scrolled to and clicked: it moves the capture
     // and every menu closes.
-    QAction *target = column->items().at(150);
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    QAction *target = nullptr;
+    for (QAction *item : column->items())
+        if (!target && column->viewport()->rect().contains(column->itemRect(item)))
+            target = item;
+    ASSERT_NE(target, nullptr);
+    EXPECT_GT(column->items().indexOf(target), 0) << "the column did not scroll";
     QSignalSpy chosen(target, &QAction::triggered);
-    column->verticalScrollBar()->setValue(150 * column->rowHeight());
     const QPoint at = column->itemRect(target).center();
     QTest::mouseMove(column->viewport(), at);
     QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, at);
