@@ -63,8 +63,10 @@ constexpr int realisticProjects = 300;
 
 // Writes `count` captures into `root`: one in 50 loose, the rest spread over
 // 300 projects (some in a sub-folder); six in ten PNG, three JPEG, one PDF;
-// every third with embedded metadata and a download source attribute.
-inline void writeRealisticLibrary(const QString &root, int count)
+// every third with embedded metadata and a download source attribute. With
+// `downloadHosts`, the others carry a download source attribute too, from
+// that many websites in turn, so that Sources has as many groups.
+inline void writeRealisticLibrary(const QString &root, int count, int downloadHosts = 0)
 {
     const QByteArray metadata = test::embeddedMetadataJson(390, 844);
     test::PngFixture taggedPng(1440, 900);
@@ -94,6 +96,10 @@ inline void writeRealisticLibrary(const QString &root, int count)
         if (tagged && attributes)
             test::setMetadataAttribute(path, QStringLiteral("kMDItemWhereFroms"),
                                        QVariantList{QStringLiteral("https://example.com/shots/%1").arg(i)});
+        else if (downloadHosts > 0 && attributes)
+            test::setMetadataAttribute(
+                path, QStringLiteral("kMDItemWhereFroms"),
+                QVariantList{QStringLiteral("https://site%1.example.net/shots/%2").arg(i % downloadHosts).arg(i)});
     }
 }
 
@@ -101,7 +107,7 @@ inline void writeRealisticLibrary(const QString &root, int count)
 // folder, written on the first run only and reused by later runs and other
 // benchmarks (a marker file beside it says it is complete): writing 50,000
 // captures takes minutes.
-inline QString cachedRealisticLibrary(const QString &name, int count)
+inline QString cachedRealisticLibrary(const QString &name, int count, int downloadHosts = 0)
 {
     const QString base = QDir(QDir::tempPath()).filePath(QStringLiteral("glimora-bench-cache/") + name);
     const QString root = QDir(base).filePath(QStringLiteral("Glimora"));
@@ -112,7 +118,7 @@ inline QString cachedRealisticLibrary(const QString &name, int count)
     QDir().mkpath(root);
     std::printf("writing a library of %d captures into %s (once)\n", count, qPrintable(root));
     std::fflush(stdout);
-    writeRealisticLibrary(root, count);
+    writeRealisticLibrary(root, count, downloadHosts);
     QFile done(marker);
     if (!done.open(QIODevice::WriteOnly))
         std::abort();

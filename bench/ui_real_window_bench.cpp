@@ -19,6 +19,11 @@
 //       search of All Captures, the longest event over the five keys)
 //   real_section_switch_50k_busy_ms: X  (median of the switches All Captures
 //       -> a project -> Favorites -> Smart -> Sources -> Duplicates -> Rules)
+//   real_section_click_50k_longest_event_ms: X  (the longest single event
+//       over those switches, the clicks and frames included)
+//   real_sources_first_view_rss_delta_mib: X  (the resident memory's peak
+//       during the first Sources view, sampled every 10 ms on a thread of its
+//       own, minus what was resident before the click)
 //   real_select_all_50k_busy_ms: X  (Ctrl+A in the grid of All Captures)
 //   real_move_300_of_50k_longest_event_ms: X  (300 captures moved to another
 //       project from the card menu, until the library shows them there)
@@ -50,6 +55,7 @@
 #include "library/library_view_model.h"
 #include "model/sidebar_item.h"
 #include "realistic_library.h"
+#include "rss_sampler.h"
 #include "services/first_run_state.h"
 #include "services/folder_access_service.h"
 #include "services/library_scanner.h"
@@ -70,7 +76,9 @@
 #include "ui/kit/scaled_thumbnail_cache.h"
 #include "services/thumbnail_service.h"
 #include "ui/kit/sidebar_nav_row.h"
+#include "ui/kit/scrolling_menu_column.h"
 #include "ui/kit/smart_tab_bar.h"
+#include "ui/organise/sources/sources_overview_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,6 +106,8 @@ namespace {
 using glimora::bench::median;
 
 constexpr int captureCount = 50'000;
+// The websites the captures came from, each a group of Sources.
+constexpr int downloadHosts = 2'000;
 constexpr qint64 busyEventNs = 500'000;     // an event this long is work
 constexpr qint64 cheapFrameNs = 4'000'000;  // a repaint shorter than this is a frame
 constexpr qint64 quietSpellNs = 250'000'000; // this long without work is idle
@@ -437,7 +447,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString root = bench::cachedRealisticLibrary(QStringLiteral("relaunch-50k"), captureCount);
+    const QString root =
+        bench::cachedRealisticLibrary(QStringLiteral("real-window-50k-2000-hosts"), captureCount, downloadHosts);
     const test::IsolatedEnvironment environment;
     TimingApplication app(argc, argv);
 
@@ -527,14 +538,18 @@ int main(int argc, char **argv)
 
     // Switching sections from the sidebar and the Smart tabs.
     std::vector<double> switches;
+    double longestClick = 0;
+    double sourcesRssDelta = 0;
     {
         const LibraryViewModel &model = *session->model;
         const QString project = model.projects().at(7).name;
-        const auto switchTo = [&](const char *name, const std::function<void()> &input, const SidebarItem &item) {
-            const Measured switched = measure(input, [&] { return model.sidebarSelection() == item; });
+        const auto switchTo = [&](const char *name, const std::function<void()> &input, const SidebarItem &item,
+                                  const std::function<bool()> &shown = [] { return true; }) {
+            const Measured switched = measure(input, [&] { return model.sidebarSelection() == item && shown(); });
             std::printf("  %s: busy %.1f ms, longest %.1f ms (%d repaints, the longest %.1f ms; heap in use %.0f MiB)\n", name,
                         switched.busyMs, switched.longestMs, switched.repaints, switched.longestRepaintMs, double(mallinfo2().uordblks + mallinfo2().hblkhd) / 1048576);
             switches.push_back(switched.busyMs);
+            longestClick = std::max(longestClick, switched.longestMs);
         };
         const auto rowClick = [&](const SidebarItem &item) {
             return [&session, item] {
@@ -555,11 +570,26 @@ int main(int argc, char **argv)
         switchTo("Favorites", rowClick(SidebarItem::favorites()), SidebarItem::favorites());
         switchTo("Smart", rowClick(SidebarItem::smart(SmartSection::unorganised)),
                  SidebarItem::smart(SmartSection::unorganised));
-        switchTo("Sources", tabClick(SmartSection::sources), SidebarItem::smart(SmartSection::sources));
+        {
+            // The first view of Sources in this process, until its groups
+            // (one per website, the Desktop's and the unknown origin's) show.
+            bench::RssSampler sampler;
+            switchTo("Sources", tabClick(SmartSection::sources), SidebarItem::smart(SmartSection::sources), [&] {
+                auto *smart = qobject_cast<SmartSectionView *>(session->browser()->section());
+                SourcesOverviewView *sources = smart ? smart->sourcesOverview() : nullptr;
+                return sources && !sources->isUpdating() && sources->groups().size() > downloadHosts;
+            });
+            sampler.stop();
+            sourcesRssDelta = sampler.peakMib() - sampler.beforeMib();
+            std::printf("  sources first view: resident %.0f MiB before, peak %.0f MiB\n", sampler.beforeMib(),
+                        sampler.peakMib());
+        }
         switchTo("Duplicates", tabClick(SmartSection::duplicates), SidebarItem::smart(SmartSection::duplicates));
         switchTo("Rules", tabClick(SmartSection::rules), SidebarItem::smart(SmartSection::rules));
     }
     std::printf("real_section_switch_50k_busy_ms: %.1f\n", median(switches));
+    std::printf("real_section_click_50k_longest_event_ms: %.1f\n", longestClick);
+    std::printf("real_sources_first_view_rss_delta_mib: %.0f\n", sourcesRssDelta);
     printMemory("after the switches");
 
     // Select All in the grid of All Captures, after a click on a card.
@@ -619,19 +649,23 @@ int main(int argc, char **argv)
         QMenu *projects = opener->menu();
         require(waitFor([&] { return projects->isVisible(); }), "the project menu");
         // The lowest project the menu shows without scrolling (300 projects
-        // are taller than the screen), other than the first capture's.
+        // are taller than the screen: they scroll in a column of their own),
+        // other than the first capture's.
         const std::optional<QString> firstProject = session->model->captures().front().projectName;
+        auto *column = projects->findChild<ScrollingMenuColumn *>();
+        require(column != nullptr, "the scrolling column of projects");
         QAction *target = nullptr;
-        for (QAction *action : projects->actions()) {
-            const QRect geometry = projects->actionGeometry(action);
-            if (!action->isSeparator() && action->isEnabled() && action->text() != firstProject
-                && projects->rect().contains(geometry) && geometry.bottom() < projects->height() - 24)
+        for (QAction *action : column->items()) {
+            const QRect geometry = column->itemRect(action);
+            if (action->isEnabled() && action->text() != firstProject && column->viewport()->rect().contains(geometry))
                 target = action;
         }
         require(target != nullptr, "the target project");
         const QString targetName = target->text();
         const Measured move = measure(
-            [&] { QTest::mouseClick(projects, Qt::LeftButton, {}, projects->actionGeometry(target).center()); },
+            [&] {
+                QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->itemRect(target).center());
+            },
             [&] {
                 if (session->model->isScanning())
                     return false;

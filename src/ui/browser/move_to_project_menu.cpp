@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
 #include "ui/browser/menu_title.h"
+#include "ui/kit/scrolling_menu_column.h"
 
 namespace glimora {
 
@@ -12,13 +13,22 @@ void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture
     const bool multi = targets.size() >= 2;
     LibraryViewModel *model = &library;
 
+    QList<QAction *> projectItems;
+    projectItems.reserve(library.projects().size());
     for (const Project &project : library.projects()) {
-        QAction *action = menu.addAction(plainMenuTitle(project.name));
+        auto *action = new QAction(plainMenuTitle(project.name), &menu);
         action->setEnabled(multi || capture.projectName != project.name);
         const QString name = project.name;
         QObject::connect(action, &QAction::triggered, &menu,
                          [model, targets, name] { model->moveCaptures(targets, name); });
+        projectItems.append(action);
     }
+    // Past a screenful the projects scroll in one column, and the items
+    // below them (a divider and two items, at most an item's height each)
+    // stay in view.
+    const int fixedItems = 3;
+    ScrollingMenuColumn::addItems(menu, projectItems, ScrollingMenuColumn::availableMenuHeight(menu),
+                                  fixedItems * ScrollingMenuColumn::plainItemHeight(menu));
     if (!library.projects().isEmpty())
         menu.addSeparator();
 

@@ -1,8 +1,8 @@
 #include "ui/kit/content_reveal.h"
 
 #include "ui/kit/motion.h"
+#include "ui/kit/visible_part_opacity_effect.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLayout>
 #include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
@@ -69,7 +69,7 @@ ContentReveal::ContentReveal(QWidget *content, QWidget *parent)
 {
     new OffsetLayout(this, content);
     // Invisible from the start, so the first frame never shows it in place.
-    effect_ = new QGraphicsOpacityEffect(this);
+    effect_ = new VisiblePartOpacityEffect(this);
     effect_->setOpacity(0);
     setGraphicsEffect(effect_);
 }

@@ -3,10 +3,11 @@
 #include <QPointer>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
 class QSequentialAnimationGroup;
 
 namespace glimora {
+
+class VisiblePartOpacityEffect;
 
 // Wraps a block of content so that, the first time it is shown, it fades in
 // and rises 6 points into place: it starts invisible and 6 points low, waits
@@ -39,7 +40,7 @@ private:
     void finish();
 
     QPointer<QWidget> content_;
-    QGraphicsOpacityEffect *effect_ = nullptr;
+    VisiblePartOpacityEffect *effect_ = nullptr;
     QSequentialAnimationGroup *animation_ = nullptr;
     bool shown_ = false;
     bool started_ = false;

@@ -6,9 +6,13 @@
 #include "services/metadata_store.h"
 #include "ui/browser/add_to_collection_menu.h"
 #include "ui/browser/move_to_project_menu.h"
+#include "ui/kit/scrolling_menu_column.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -141,6 +145,73 @@ TEST_F(CaptureActionsMenuTest, ProjectItemsFollowTheTargets)
     browser.model->setProjects({});
     MoveToProjectMenu none(*browser.model, captures[0]);
     EXPECT_EQ(texts(none), (QStringList{ "Glimora Folder (No Project)", "New Project…" }));
+}
+
+// 300 projects outgrow the screen: the card menu's project submenu shows
+// them in one column that scrolls, the whole menu on the screen, and its
+// fixed items stay in view and in reach of the keys and the pointer.
+TEST_F(CaptureActionsMenuTest, ManyProjectsScrollInOneColumnThatFitsTheScreen)
+{
+    QList<Project> projects;
+    for (int index = 0; index < 300; ++index) {
+        const QString name = QStringLiteral("Client project %1").arg(index);
+        projects.append(Project{ name, QUrl::fromLocalFile(browser.fixture.libraryPath() + "/" + name), 0 });
+    }
+    browser.model->setProjects(projects);
+    CaptureActionsMenu menu(*browser.model, inAlpha);
+    menu.popup(QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QAction *opener = actionNamed(menu, "Move to Project");
+    ASSERT_NE(opener, nullptr);
+    menu.setActiveAction(opener);
+    QTest::keyClick(&menu, Qt::Key_Right);
+    QMenu *submenu = opener->menu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return submenu->isVisible(); }));
+
+    const QRect screen = submenu->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(submenu->geometry())) << "the menu leaves the screen";
+    auto *column = submenu->findChild<ScrollingMenuColumn *>();
+    ASSERT_NE(column, nullptr);
+    ASSERT_EQ(column->items().size(), 300);
+    QAction *folder = actionNamed(*submenu, "Glimora Folder (No Project)");
+    QAction *newProject = actionNamed(*submenu, "New Project…");
+    ASSERT_NE(folder, nullptr);
+    ASSERT_NE(newProject, nullptr);
+    for (QAction *fixed : { folder, newProject })
+        EXPECT_TRUE(submenu->rect().contains(submenu->actionGeometry(fixed))) << fixed->text().toStdString();
+
+    // Opened from the keyboard, the first project is highlighted; Up wraps
+    // to the fixed items, and on up into the column at its last project.
+    EXPECT_EQ(column->currentItem(), column->items().first());
+    QTest::keyClick(submenu, Qt::Key_Up);
+    EXPECT_EQ(submenu->activeAction(), newProject);
+    QTest::keyClick(submenu, Qt::Key_Up);
+    EXPECT_EQ(submenu->activeAction(), folder);
+    QTest::keyClick(submenu, Qt::Key_Up);
+    ASSERT_NE(column->currentItem(), nullptr);
+    EXPECT_EQ(column->currentItem()->text(), QStringLiteral("Client project 299"));
+    EXPECT_TRUE(column->viewport()->rect().contains(column->itemRect(column->currentItem())));
+    QTest::keyClick(column, Qt::Key_Down);
+    EXPECT_EQ(submenu->activeAction(), folder);
+
+    // A project further down, scrolled to and clicked: it moves the capture
+    // and every menu closes.
+    QScrollBar *bar = column->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    QAction *target = nullptr;
+    for (QAction *item : column->items())
+        if (!target && column->viewport()->rect().contains(column->itemRect(item)))
+            target = item;
+    ASSERT_NE(target, nullptr);
+    EXPECT_GT(column->items().indexOf(target), 0) << "the column did not scroll";
+    QSignalSpy chosen(target, &QAction::triggered);
+    const QPoint at = column->itemRect(target).center();
+    QTest::mouseMove(column->viewport(), at);
+    QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_FALSE(submenu->isVisible());
+    EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(CaptureActionsMenuTest, CollectionTogglesAreOnOnlyWhenEveryTargetIsAMember)

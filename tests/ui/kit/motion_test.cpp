@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScrollArea>
+#include <QTest>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -92,6 +94,40 @@ TEST(ContentReveal, FadesInAndRisesAfterAShortDelayOnce)
     EXPECT_EQ(reveal->contentOpacity(), 1);
     EXPECT_EQ(reveal->graphicsEffect(), nullptr);
     EXPECT_EQ(revealed.count(), 1);
+}
+
+// The content of a scroll area revealed: only what can be seen is drawn
+// while it fades in. Drawing the whole canvas (an overview of 2,000 sources
+// is some 100,000 pixels tall) took seconds and hundreds of megabytes.
+TEST(ContentReveal, ATallScrolledContentIsDrawnOnlyWhereItShows)
+{
+    test::ScopedReduceMotion full(false);
+    // Counts the paints it receives.
+    class Block : public QWidget {
+    public:
+        using QWidget::QWidget;
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent *) override { ++paints; }
+    };
+    auto *canvas = new QWidget;
+    canvas->setMinimumSize(300, 100'000);
+    auto *near = new Block(canvas);
+    near->setGeometry(0, 0, 300, 100);
+    auto *far = new Block(canvas);
+    far->setGeometry(0, 90'000, 300, 100);
+    QScrollArea area;
+    area.resize(320, 300);
+    area.setWidgetResizable(true);
+    ContentReveal *reveal = contentReveal(canvas);
+    area.setWidget(reveal);
+    QSignalSpy revealed(reveal, &ContentReveal::revealed);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_TRUE(revealed.wait(2000));
+    EXPECT_GT(near->paints, 0);
+    EXPECT_EQ(far->paints, 0) << "content out of view was drawn";
 }
 
 } // namespace

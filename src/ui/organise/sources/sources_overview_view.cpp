@@ -33,7 +33,10 @@ SourcesOverviewView::SourcesOverviewView(LibraryViewModel &library, QWidget *par
     connect(&library_, &LibraryViewModel::desktopCapturesChanged, this, &SourcesOverviewView::requestGroups);
     connect(&library_.metadata(), &MetadataStore::entriesChanged, this, &SourcesOverviewView::requestGroups);
     connect(&Localization::shared(), &Localization::bundleChanged, this, [this] {
+        // The names and their order change with the language: the groups
+        // are described again even where their figures stay.
         groupsStale_ = true;
+        summaries_.clear();
         apply(true);
     });
     connect(&library_, &LibraryViewModel::sidebarSelectionChanged, this, [this] { apply(true); });
@@ -105,6 +108,7 @@ void SourcesOverviewView::reloadGroups()
     summaries_.clear();
     adopt(summarizeSources(sourceSnapshot(library_, ContainerCard::previewLimit)));
     groupsStale_ = false;
+    hasRead_ = true;
 }
 
 void SourcesOverviewView::requestGroups()
@@ -124,9 +128,11 @@ void SourcesOverviewView::requestGroups()
         isUpdating_ = false;
         if (done.isCanceled() || done.resultCount() == 0)
             return;
+        const bool first = !hasRead_;
+        hasRead_ = true;
         // New figures redraw the cards in view even where the same groups
         // stay at the same places.
-        if (adopt(done.result()))
+        if (adopt(done.result()) || first)
             apply(true);
         Q_EMIT groupsUpdated();
     });
@@ -147,8 +153,21 @@ bool SourcesOverviewView::adopt(QList<SourceSummary> summaries)
 void SourcesOverviewView::apply(bool force)
 {
     const bool reload = groupsStale_;
-    if (reload)
-        reloadGroups();
+    if (reload) {
+        if (library_.captures().size() + library_.desktopCaptures().size() <= inlineSummaryLimit) {
+            reloadGroups();
+        } else {
+            groupsStale_ = false;
+            requestGroups();
+        }
+    }
+    if (!hasRead_) {
+        // Nothing to show yet, not even "No sources yet".
+        screen_ = Screen::loading;
+        delete empty_;
+        delete overview_;
+        return;
+    }
     const QList<int> visible = matching(groups_, search_);
     if (!force && !reload && visible == visible_)
         return;

@@ -26,12 +26,15 @@ namespace glimora {
 // narrows the groups by their shown name, so the Desktop group is found by
 // "Desktop Screenshots" in the interface language and never by its key.
 //
-// The groups are read from the model when the view first shows and on a
-// change of the language; a change of the captures or their metadata has
-// them worked out again on a worker thread from a snapshot, and the cards
-// and rows follow by diff once the result is in (the scroll position,
-// focus and hover stay). A result older than the latest request is dropped.
-// Typing only filters what is already there.
+// The groups are worked out when the view first shows and on a change of
+// the language: here and now for a small library, else on a worker thread
+// from a snapshot, the first view staying blank until they are in (at
+// 50,000 captures that takes the worker about a tenth of a second, which
+// would be one long event on the GUI thread). A change of the captures or
+// their metadata has them worked out again on a worker, and the cards and
+// rows follow by diff once the result is in (the scroll position, focus and
+// hover stay). A result older than the latest request is dropped. Typing
+// only filters what is already there.
 class SourcesOverviewView : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +47,10 @@ public:
         LibraryViewModel::ProjectSummary summary;
         QList<Capture> previews;
     };
-    enum class Screen { noSources, noResults, overview };
+    enum class Screen { loading, noSources, noResults, overview };
+    // Up to this many captures the groups are worked out on the GUI thread
+    // (a few milliseconds), so that a small library shows them at once.
+    static constexpr qsizetype inlineSummaryLimit = 2'000;
 
     explicit SourcesOverviewView(LibraryViewModel &library, QWidget *parent = nullptr);
 
@@ -79,6 +85,7 @@ Q_SIGNALS:
     void groupsUpdated();
 
 private:
+    // Works the groups out here and now.
     void reloadGroups();
     // Has the groups worked out again off the GUI thread after a change.
     void requestGroups();
@@ -94,9 +101,11 @@ private:
     LibraryViewModel &library_;
     QList<Group> groups_;
     QList<SourceSummary> summaries_;
-    // Not read yet, or read for another language: the next apply() reads
-    // them here and now.
+    // Not read yet, or read for another language: the next apply() works
+    // them out.
     bool groupsStale_ = true;
+    // No groups were worked out yet: the view shows nothing until they are.
+    bool hasRead_ = false;
     Summarizer summarize_ = summarizeSourcesInBackground;
     QFuture<QList<SourceSummary>> pending_;
     // Counts requests, so that only the latest one's result applies.
@@ -106,7 +115,7 @@ private:
     QString search_;
     LibraryViewMode viewMode_ = LibraryViewMode::grid;
     std::optional<QString> transition_;
-    Screen screen_ = Screen::noSources;
+    Screen screen_ = Screen::loading;
     QPointer<ContainerOverview> overview_;
     QPointer<ContentUnavailableView> empty_;
 };

@@ -356,5 +356,42 @@ TEST(SourcesUpdates, OnlyTheLatestGroupsApplyAndAClosedViewIsLeftAlone)
     QApplication::processEvents();
 }
 
+// A large library's first view leaves its groups to a worker rather than
+// working them out in the event that shows it, and shows nothing (not "No
+// sources yet") until they are in.
+TEST(SourcesUpdates, ALargeLibrarysFirstGroupsAreWorkedOutOnAWorker)
+{
+    test::ScopedReduceMotion reduceMotion{true};
+    LibraryFixture fixture;
+    Summaries summaries;
+    auto model = fixture.makeModel();
+    const QStringList hosts{"one.example", "two.example", "three.example"};
+    QList<Capture> captures;
+    for (int index = 0; index <= SourcesOverviewView::inlineSummaryLimit; ++index)
+        captures.append(CaptureBuilder(fixture.libraryPath(), QStringLiteral("%1.png").arg(index))
+                            .embeddedHost(hosts[index % hosts.size()]));
+    model->setCaptures(captures);
+    SourcesOverviewView view(*model);
+    view.resize(1000, 700);
+    view.setSummarizer(summaries.function());
+    view.setInputs({}, LibraryViewMode::grid, std::nullopt);
+    ASSERT_EQ(summaries.started(), 1);
+    EXPECT_TRUE(view.isUpdating());
+    EXPECT_EQ(view.screen(), SourcesOverviewView::Screen::loading);
+    EXPECT_EQ(view.overview(), nullptr);
+    EXPECT_EQ(view.emptyState(), nullptr);
+    view.setInputs(QStringLiteral("one"), LibraryViewMode::grid, std::nullopt);
+    EXPECT_EQ(summaries.started(), 1) << "typing asked for the groups again";
+
+    QSignalSpy updates(&view, &SourcesOverviewView::groupsUpdated);
+    summaries.succeed(0, summarizeSources(summaries.argument(0)));
+    ASSERT_TRUE(updates.wait(5'000));
+    EXPECT_FALSE(view.isUpdating());
+    EXPECT_EQ(view.screen(), SourcesOverviewView::Screen::overview);
+    ASSERT_EQ(view.visibleGroups().size(), 1);
+    EXPECT_EQ(view.visibleGroups().first().name, QStringLiteral("one.example"));
+    EXPECT_EQ(view.visibleGroups().first().summary.captureCount, 667);
+}
+
 } // namespace
 } // namespace glimora

@@ -1,0 +1,48 @@
+#include "ui/kit/visible_part_opacity_effect.h"
+
+#include <QPainter>
+#include <QPaintDevice>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+
+namespace glimora {
+
+VisiblePartOpacityEffect::VisiblePartOpacityEffect(QObject *parent) : QGraphicsEffect(parent) {}
+
+void VisiblePartOpacityEffect::setOpacity(qreal opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (qFuzzyCompare(opacity, opacity_))
+        return;
+    opacity_ = opacity;
+    update();
+}
+
+void VisiblePartOpacityEffect::draw(QPainter *painter)
+{
+    if (opacity_ >= 1) {
+        drawSource(painter);
+        return;
+    }
+    auto *widget = qobject_cast<QWidget *>(parent());
+    if (opacity_ <= 0 || !widget || widget->graphicsEffect() != this)
+        return;
+    // The painter draws in the widget's own coordinates here.
+    const QRect visible = widget->visibleRegion().boundingRect() & widget->rect();
+    if (visible.isEmpty())
+        return;
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture(visible.size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    // Drawn without the effect: Qt skips the effect of a widget whose effect
+    // is drawing.
+    widget->render(&picture, QPoint(), QRegion(visible), QWidget::DrawChildren);
+    painter->save();
+    painter->setOpacity(painter->opacity() * opacity_);
+    painter->drawPixmap(visible.topLeft(), picture);
+    painter->restore();
+}
+
+} // namespace glimora
