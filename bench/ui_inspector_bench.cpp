@@ -6,6 +6,10 @@
 //   it, laid out and painted.
 // - notes_keystroke_gui_ms: one character typed into the notes until it is
 //   stored and the notes editor, the one view it changes, is repainted.
+// - notes_keystroke_100k_decomposed_gui_ms: the same in the middle of notes
+//   holding 100,000 units of Latin text in decomposed form (accents as
+//   separate marks), in lines as pasted notes come; comparing and storing
+//   them must not cost more than for short notes.
 // - inspector_long_notes_select_gui_ms: as inspector_switch_ms, to a capture
 //   whose notes are 1 MB in one line (kept from before notes had a limit).
 //
@@ -30,6 +34,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleFactory>
+#include <QTextCursor>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -46,6 +51,7 @@ constexpr int captureCount = 50'000;
 
 std::vector<double> switchRounds;
 std::vector<double> keystrokeRounds;
+std::vector<double> decomposedKeystrokeRounds;
 std::vector<double> longNotesRounds;
 
 class NoMotion : public DesktopReduceMotion {
@@ -183,6 +189,43 @@ void BM_NotesKeystroke(benchmark::State &state)
 }
 BENCHMARK(BM_NotesKeystroke)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+constexpr int decomposedRounds = 200;
+
+void BM_NotesKeystroke100kDecomposed(benchmark::State &state)
+{
+    Scene &s = scene();
+    constexpr int index = 25'000;
+    const QString id = s.model->captures()[index].id;
+    // Decomposed Latin in lines of about 80 units; the typed characters bring
+    // the notes to 100,000 units by the last round.
+    const QString line = QStringLiteral("Cafe\u0301 re\u0301sume\u0301, nai\u0308ve fac\u0327ade; "
+                                        "e\u0301le\u0300ve a\u0300 l\u2019e\u0301cole.\n");
+    const QString notes = line.repeated(100'000 / line.size() + 1).left(100'000 - decomposedRounds);
+    s.model->metadata().setText(MetadataStore::TextField::notes, notes, id);
+    s.inspect(index);
+    s.settle();
+    QPlainTextEdit *editor = s.view->captureInspector()->notes()->editor();
+    s.window.activateWindow();
+    editor->setFocus();
+    s.settle();
+    QTextCursor middle = editor->textCursor();
+    middle.setPosition(notes.size() / 2);
+    editor->setTextCursor(middle);
+    s.settle();
+    int typed = 0;
+    for (auto _ : state) {
+        ThreadTimer timer;
+        QTest::keyClick(editor, Qt::Key_A);
+        s.settle();
+        s.paint(s.view->captureInspector()->notes());
+        decomposedKeystrokeRounds.push_back(timer.milliseconds());
+        ++typed;
+        if (s.model->metadata().metadataFor(id).notes.size() != notes.size() + typed)
+            state.SkipWithError("the note was not stored");
+    }
+}
+BENCHMARK(BM_NotesKeystroke100kDecomposed)->Unit(benchmark::kMillisecond)->Iterations(decomposedRounds);
+
 void BM_LongNotesSelect(benchmark::State &state)
 {
     Scene &s = scene();
@@ -235,6 +278,8 @@ int main(int argc, char **argv)
         std::printf("inspector_switch_ms: %.2f\n", median(switchRounds));
     if (!keystrokeRounds.empty())
         std::printf("notes_keystroke_gui_ms: %.2f\n", median(keystrokeRounds));
+    if (!decomposedKeystrokeRounds.empty())
+        std::printf("notes_keystroke_100k_decomposed_gui_ms: %.2f\n", median(decomposedKeystrokeRounds));
     if (!longNotesRounds.empty())
         std::printf("inspector_long_notes_select_gui_ms: %.2f\n", median(longNotesRounds));
     return 0;

@@ -2102,8 +2102,8 @@
         <translation>Notizen können bis zu %@ Zeichen enthalten. Der Rest wurde weggelassen.</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>Tags können bis zu %@ Zeichen enthalten.</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>Tags können bis zu %@ Zeichen enthalten. Der Rest wurde weggelassen.</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

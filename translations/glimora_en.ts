@@ -2102,8 +2102,8 @@
         <translation>Notes can hold up to %@ characters. The rest was left out.</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>Tags can hold up to %@ characters.</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>Tags can hold up to %@ characters. The rest was left out.</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

@@ -2102,8 +2102,8 @@
         <translation>Las notas admiten hasta %@ caracteres. El resto se ha omitido.</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>Las etiquetas admiten hasta %@ caracteres.</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>Las etiquetas admiten hasta %@ caracteres. El resto se ha omitido.</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

@@ -2102,8 +2102,8 @@
         <translation>Les notes peuvent contenir jusqu’à %@ caractères. Le reste a été ignoré.</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>Les tags peuvent contenir jusqu’à %@ caractères.</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>Les tags peuvent contenir jusqu’à %@ caractères. Le reste a été ignoré.</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

@@ -2102,8 +2102,8 @@
         <translation>Le note possono contenere fino a %@ caratteri. Il resto è stato escluso.</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>I tag possono contenere fino a %@ caratteri.</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>I tag possono contenere fino a %@ caratteri. Il resto è stato escluso.</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

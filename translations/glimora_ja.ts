@@ -2076,8 +2076,8 @@
         <translation>メモには最大 %@ 文字まで入力できます。残りは省かれました。</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>タグには最大 %@ 文字まで入力できます。</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>タグには最大 %@ 文字まで入力できます。残りは省かれました。</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

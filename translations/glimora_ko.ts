@@ -2076,8 +2076,8 @@
         <translation>메모에는 최대 %@자까지 입력할 수 있습니다. 나머지는 제외되었습니다.</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>태그에는 최대 %@자까지 입력할 수 있습니다.</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>태그에는 최대 %@자까지 입력할 수 있습니다. 나머지는 제외되었습니다.</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

@@ -2102,8 +2102,8 @@
         <translation>As notas podem ter até %@ caracteres. O restante foi deixado de fora.</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>As etiquetas podem ter até %@ caracteres.</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>As etiquetas podem ter até %@ caracteres. O restante foi deixado de fora.</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

@@ -2076,8 +2076,8 @@
         <translation>备注最多可容纳 %@ 个字符。其余部分已略去。</translation>
     </message>
     <message>
-        <source>Tags can hold up to %@ characters.</source>
-        <translation>标签最多可容纳 %@ 个字符。</translation>
+        <source>Tags can hold up to %@ characters. The rest was left out.</source>
+        <translation>标签最多可容纳 %@ 个字符。其余部分已略去。</translation>
     </message>
     <message>
         <source>Your library could not be read</source>

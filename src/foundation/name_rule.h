@@ -8,9 +8,12 @@ namespace glimora {
 // The one rule for every name a user gives something: a collection, a
 // project, a capture, a rule. A name is stored trimmed of white space at both
 // ends and in Unicode's composed form (NFC), so that names typed one way and
-// pasted another are one name. It must show something, hold no control or
-// invisible formatting characters (a newline, an escape, a right-to-left
-// override) and fit in one file-system entry (`maximumBytes` of UTF-8).
+// pasted another are one name. It must show something (a character that
+// draws on its own, not only spaces, accents or variation selectors), hold
+// no control or invisible formatting characters (a newline, an escape, a
+// right-to-left override; tag characters outside the emoji flags they spell)
+// and no noncharacters, and fit in one file-system entry (`maximumBytes` of
+// UTF-8).
 namespace NameRule {
 
 enum class Fault { blank, hiddenCharacters, tooLong };

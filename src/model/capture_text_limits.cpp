@@ -1,14 +1,60 @@
 #include "model/capture_text_limits.h"
 
+#include "foundation/localization.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
 namespace glimora::CaptureTextLimits {
+
+namespace {
+
+QString localNumber(qsizetype number)
+{
+    return Localization::shared().locale().toString(qlonglong(number));
+}
+
+} // namespace
+
+qsizetype wholeCharacterEnd(const QString &text, qsizetype position)
+{
+    if (position <= 0)
+        return 0;
+    if (position >= text.size())
+        return text.size();
+    // Whether a cluster breaks before `position` depends on what comes
+    // before it and on the code point there (two units); the rest of a long
+    // text is not read.
+    const qsizetype read = std::min(text.size(), position + 2);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData(), read);
+    finder.setPosition(position);
+    if (finder.isAtBoundary())
+        return position;
+    return std::max<qsizetype>(finder.toPreviousBoundary(), 0);
+}
 
 QString cutToLength(const QString &text, qsizetype length)
 {
     if (text.size() <= length)
         return text;
-    if (length > 0 && text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length);
+    return text.left(wholeCharacterEnd(text, length));
+}
+
+QString limitedTag(const QString &tag)
+{
+    return cutToLength(tag, maximumTagLength);
+}
+
+QString notesCutNote()
+{
+    return localize(QStringLiteral("Notes can hold up to %@ characters. The rest was left out."),
+                    { localNumber(maximumNotesLength) });
+}
+
+QString tagCutNote()
+{
+    return localize(QStringLiteral("Tags can hold up to %@ characters. The rest was left out."),
+                    { localNumber(maximumTagLength) });
 }
 
 } // namespace glimora::CaptureTextLimits

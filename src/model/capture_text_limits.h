@@ -13,9 +13,20 @@ namespace CaptureTextLimits {
 inline constexpr qsizetype maximumNotesLength = 100'000;
 inline constexpr qsizetype maximumTagLength = 100;
 
-// The start of `text`, at most `length` units long, never ending inside a
-// surrogate pair.
+// The last place at or before `position` where `text` may be cut without
+// splitting what a reader sees as one character (a grapheme cluster: a
+// surrogate pair, a letter and its accents, an emoji sequence). Reads only
+// the text up to just after `position`.
+qsizetype wholeCharacterEnd(const QString &text, qsizetype position);
+// The start of `text`, at most `length` units long, made of whole
+// characters.
 QString cutToLength(const QString &text, qsizetype length);
+// A tag as it is stored, from wherever it comes: cut to the tag limit.
+QString limitedTag(const QString &tag);
+
+// The lines that tell the user a cut left text out (localised).
+QString notesCutNote();
+QString tagCutNote();
 
 } // namespace CaptureTextLimits
 

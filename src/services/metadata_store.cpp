@@ -233,11 +233,12 @@ bool appendTag(CaptureMetadata &record, const QString &tag)
 
 } // namespace
 
-// Tags are cut to CaptureTextLimits::maximumTagLength, and notes that would
-// grow past their limit likewise: what the views lay out stays bounded.
+// Tags are cut to CaptureTextLimits::maximumTagLength, whoever adds them (the
+// inspector, Add Tag…, a rule), and notes that would grow past their limit
+// likewise: what the views lay out stays bounded.
 bool MetadataStore::addTag(const QString &givenTag, const QString &id)
 {
-    const QString tag = CaptureTextLimits::cutToLength(givenTag, CaptureTextLimits::maximumTagLength);
+    const QString tag = CaptureTextLimits::limitedTag(givenTag);
     keepWhileLoading([this, tag, id] { addTag(tag, id); });
     bool added = false;
     update(id, [&](CaptureMetadata &record) { added = appendTag(record, tag); });
@@ -266,7 +267,7 @@ void MetadataStore::applyRuleOutcome(const QStringList &tags, bool favourite, co
     keepWhileLoading([this, tags, favourite, ruleIDs, id] { applyRuleOutcome(tags, favourite, ruleIDs, id); });
     update(id, [&](CaptureMetadata &record) {
         for (const QString &tag : tags)
-            appendTag(record, tag);
+            appendTag(record, CaptureTextLimits::limitedTag(tag));
         if (favourite)
             record.isFavorite = true;
         record.appliedRuleIDs.append(ruleIDs);

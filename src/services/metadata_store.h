@@ -88,7 +88,8 @@ public:
     void toggleFavorite(const QString &id);
     void setFavorite(bool value, const QString &id);
     void markFavorite(const QString &id);
-    // Appends the tag exactly as given unless a present tag equals it
+    // Appends the tag as given, cut to the tag limit
+    // (CaptureTextLimits::limitedTag), unless a present tag equals it
     // ignoring letter case; true when it was added.
     bool addTag(const QString &tag, const QString &id);
     // Removes every tag equal to `tag` (letter case counts).

@@ -94,6 +94,39 @@ TEST(CaptureMetadataTest, EncodesPlainKeysAlwaysAndOptionalsOnlyWhenPresent)
     EXPECT_FALSE(viewed.isDefault());
 }
 
+// Long texts are compared by where they differ, widened to where
+// normalisation treats the text apart: accents that reorder or compose with
+// a letter on the other side of the difference still count.
+TEST(CaptureMetadataTest, CanonicalEqualityOfLongTextsHoldsAcrossTheirDifference)
+{
+    const QString around = QStringLiteral("re\u0301sume\u0301 \u1100\u1161 ").repeated(2000);
+    const struct {
+        const char *what;
+        QString a;
+        QString b;
+        bool equal;
+    } cases[] = {
+        {"one letter composed", QStringLiteral("e\u0301"), QStringLiteral("\u00E9"), true},
+        {"another accent", QStringLiteral("e\u0301"), QStringLiteral("e\u0300"), false},
+        {"accents in either order", QStringLiteral("a\u0323\u0301"), QStringLiteral("a\u0301\u0323"), true},
+        {"Hangul jamo and syllable", QStringLiteral("\u1100\u1161\u11A8"), QStringLiteral("\uAC01"), true},
+        {"a syllable and a final", QStringLiteral("\uAC00\u11A8"), QStringLiteral("\uAC01"), true},
+        {"an accent into the shared end", QStringLiteral("\u00E9\u0323"), QStringLiteral("e\u0323\u0301"), true},
+        {"a letter more", QStringLiteral("e\u0301x"), QStringLiteral("\u00E9"), false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(canonicallyEqual(around + c.a + around, around + c.b + around), c.equal) << c.what;
+        EXPECT_EQ(canonicallyEqual(c.a + around, c.b + around), c.equal) << c.what;
+        EXPECT_EQ(canonicallyEqual(around + c.a, around + c.b), c.equal) << c.what;
+    }
+    // A shared end that starts with an accent: it reorders with each side.
+    const QString accentThenAround = QStringLiteral("\u0323") + around;
+    EXPECT_TRUE(canonicallyEqual(around + QStringLiteral("e\u0301") + accentThenAround,
+                                 around + QStringLiteral("\u00E9") + accentThenAround));
+    EXPECT_FALSE(canonicallyEqual(around + QStringLiteral("e\u0301") + accentThenAround,
+                                  around + QStringLiteral("\u00E8") + accentThenAround));
+}
+
 TEST(CaptureMetadataTest, EqualityKeepsOrderAndCaseButNotNormalisationForm)
 {
     const QString precomposed = QStringLiteral("caf\u00e9");

@@ -173,6 +173,20 @@ TEST_F(MetadataStoreTest, NotesAndTagsStopAtTheirLimits)
     EXPECT_EQ(store->metadataFor(a).tags, QStringList{QString(CaptureTextLimits::maximumTagLength, QLatin1Char('t'))});
 }
 
+// Every way a tag reaches a record goes through the one limit, which never
+// leaves half a character: an emoji across the limit is left out whole.
+TEST_F(MetadataStoreTest, TagsFromEveryPathStopAtTheLimitWithWholeCharacters)
+{
+    auto store = makeStore();
+    const QString letters(99, QLatin1Char('x'));
+    EXPECT_TRUE(store->addTag(letters + QStringLiteral("\U0001F600"), a));
+    store->applyRuleOutcome({QString(1'000'000, QLatin1Char('r')), letters + QStringLiteral("e\u0301\u0301")}, false,
+                            {QStringLiteral("rule")}, b);
+    EXPECT_EQ(store->metadataFor(a).tags, QStringList{letters});
+    EXPECT_EQ(store->metadataFor(b).tags,
+              (QStringList{QString(CaptureTextLimits::maximumTagLength, QLatin1Char('r')), letters}));
+}
+
 TEST_F(MetadataStoreTest, MovingAndForgettingRecords)
 {
     auto store = makeStore();

@@ -10,9 +10,14 @@
 #include "services/metadata_store.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_service.h"
+#include "ui/inspector/inspector_capture_pane.h"
+#include "ui/inspector/inspector_notes_editor.h"
+#include "ui/inspector/inspector_tag_editor.h"
 #include "ui/inspector/inspector_view.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -179,8 +184,33 @@ QWidget *makeLongNamesSheet()
     return sheet;
 }
 
+// A paste past the notes' limit and one past the tag limit: the lines that
+// say text was left out, under the notes box and the tag field.
+QWidget *makeTextLimitsSheet()
+{
+    gallery::settleMotion();
+    gallery::GalleryLibrary *library = makeLibrary();
+    LibraryViewModel &model = library->model();
+    const QString capture = model.captures()[1].id;
+    auto *view = new InspectorView(model);
+    model.setSelectedCaptureIDs({capture});
+    model.setPrimarySelectionID(capture);
+    view->refresh();
+    CaptureInspector *pane = view->captureInspector();
+    pane->notes()->editor()->insertPlainText(
+        QStringLiteral("Pricing notes from the call: annual toggle first, then the plans.\n").repeated(1600));
+    pane->tags()->field()->insert(QStringLiteral("competitor research ").repeated(6));
+    auto *sheet = new QWidget;
+    auto *row = new QHBoxLayout(sheet);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->addWidget(framed(QStringLiteral("notes and a tag cut at their limits"), gallery::owning(view, library)));
+    return sheet;
+}
+
 } // namespace
 
+GLIMORA_GALLERY_SHEET(QStringLiteral("inspector-text-limits"), QSize(columnWidth + 32, columnHeight + 32 + 22),
+                      makeTextLimitsSheet);
 GLIMORA_GALLERY_SHEET(QStringLiteral("inspector-long-names"), QSize(2 * columnWidth + 24 + 32, columnHeight + 32 + 22),
                       makeLongNamesSheet);
 GLIMORA_GALLERY_SHEET(QStringLiteral("inspector"), QSize(5 * columnWidth + 4 * 24 + 32, columnHeight + 32 + 22),

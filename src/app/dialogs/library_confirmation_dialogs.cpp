@@ -3,7 +3,11 @@
 #include "ui/kit/confirmation_dialog.h"
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
+#include "model/capture_text_limits.h"
 #include "ui/kit/glimora_text_field.h"
+#include "ui/kit/text_length_limit.h"
+
+#include <QLabel>
 
 #include <QWidget>
 
@@ -44,6 +48,7 @@ void labelControls(ConfirmationDialog &dialog, Kind kind)
     case Kind::tag:
         dialog.setConfirmTitle(localize(QStringLiteral("Add Tag")));
         dialog.textField()->setPlaceholderText(localize(QStringLiteral("Tag")));
+        dialog.fieldNote()->setText(CaptureTextLimits::tagCutNote());
         break;
     case Kind::deleteProject:
         dialog.setConfirmTitle(localize(QStringLiteral("Delete Project")));
@@ -134,6 +139,12 @@ void LibraryConfirmationDialogs::present(Kind kind)
             self->fillTexts(shown, kind);
     });
 
+    if (kind == Kind::tag) {
+        // A tag holds no more than the store keeps; a cut is told at once.
+        auto *limit = new TextLengthLimit(CaptureTextLimits::maximumTagLength, dialog->textField());
+        dialog->textField()->setValidator(limit);
+        connect(limit, &TextLengthLimit::textCut, dialog->fieldNote(), &QWidget::show);
+    }
     if (GlimoraTextField *field = dialog->textField()) {
         // The field edits the model's text; the model's text fills the field.
         connect(field, &QLineEdit::textEdited, this, [this, kind](const QString &text) {

@@ -45,13 +45,19 @@ bool hasLongRunWithoutSpaces(const QString &text)
 } // namespace
 
 InspectorNotesEditor::InspectorNotesEditor(QWidget *parent)
-    : QWidget(parent), editor_(new QPlainTextEdit), placeholder_(new QLabel(this)), limitNote_(new QLabel)
+    : QWidget(parent), frame_(new QWidget), editor_(new QPlainTextEdit), placeholder_(new QLabel(this)),
+      limitNote_(new QLabel)
 {
-    setMinimumHeight(minimumHeight);
-    // At least 80 high, growing only with room to spare: the editor
-    // scrolls its own text rather than pushing the buttons down.
+    // The box at least 80 high, growing only with room to spare: the editor
+    // scrolls its own text rather than pushing the buttons down. The line
+    // about a cut sits under the box, never taking the text's room.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    auto *layout = new QVBoxLayout(this);
+    frame_->setMinimumHeight(minimumHeight);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(noteSpacing);
+    column->addWidget(frame_);
+    auto *layout = new QVBoxLayout(frame_);
     layout->setContentsMargins(padding, padding, padding, padding);
     editor_->setFrameShape(QFrame::NoFrame);
     editor_->viewport()->setAutoFillBackground(false);
@@ -72,7 +78,7 @@ InspectorNotesEditor::InspectorNotesEditor(QWidget *parent)
     limitNote_->setWordWrap(true);
     limitNote_->setFont(kitFont(11));
     limitNote_->hide();
-    layout->addWidget(limitNote_);
+    column->addWidget(limitNote_);
     connect(editor_->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
         changedAt_ = position;
         changeAdded_ = added;
@@ -96,7 +102,10 @@ InspectorNotesEditor::InspectorNotesEditor(QWidget *parent)
 
 QSize InspectorNotesEditor::sizeHint() const
 {
-    return { QWidget::sizeHint().width(), minimumHeight };
+    QSize size(QWidget::sizeHint().width(), minimumHeight);
+    if (!limitNote_->isHidden())
+        size.rheight() += noteSpacing + limitNote_->sizeHint().height();
+    return size;
 }
 
 QString InspectorNotesEditor::text() const
@@ -109,6 +118,7 @@ void InspectorNotesEditor::showText(const QString &text)
     if (this->text() == text)
         return;
     limitNote_->hide();
+    updateGeometry();
     if (text.size() <= shownAtOnce) {
         fullText_.reset();
         setEditorText(text);
@@ -141,17 +151,22 @@ void InspectorNotesEditor::keepWithinLimit()
     // characterCount() counts the paragraph separator after the last block.
     const int length = document->characterCount() - 1;
     const int excess = length - int(CaptureTextLimits::maximumNotesLength);
+    if (excess <= 0)
+        return;
+    // What this change brought, within the text: a report of a change that
+    // reaches the end counts that separator too.
+    const int end = std::min(changedAt_ + changeAdded_, length);
+    const int changeStart = std::min(changedAt_, end);
     // Only what this change brought is taken out: notes kept from before the
     // limit that are longer already stay as they are, and can only shrink.
-    const int removable = std::min(excess, changeAdded_);
+    const int removable = std::min(excess, end - changeStart);
     if (removable <= 0)
         return;
+    // Whole characters of what came in: a cut inside an emoji or between a
+    // letter and its accent leaves that character out too.
+    const int start = std::max(
+        changeStart, int(CaptureTextLimits::wholeCharacterEnd(document->toRawText(), end - removable)));
     QTextCursor cursor(document);
-    int end = changedAt_ + changeAdded_;
-    int start = end - removable;
-    // Never half a surrogate pair of what came in.
-    if (start > changedAt_ && document->characterAt(start - 1).isHighSurrogate())
-        --start;
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     isShowingText_ = true;
@@ -159,9 +174,13 @@ void InspectorNotesEditor::keepWithinLimit()
     cursor.removeSelectedText();
     cursor.endEditBlock();
     isShowingText_ = false;
-    limitNote_->setText(localize(QStringLiteral("Notes can hold up to %@ characters. The rest was left out."),
-                                 { Localization::shared().locale().toString(qlonglong(CaptureTextLimits::maximumNotesLength)) }));
+    // The typing goes on at the end of what was kept.
+    QTextCursor typing = editor_->textCursor();
+    typing.setPosition(start);
+    editor_->setTextCursor(typing);
+    editor_->ensureCursorVisible();
     limitNote_->show();
+    updateGeometry();
 }
 
 void InspectorNotesEditor::setPlaceholderShown(bool shown)
@@ -179,7 +198,7 @@ void InspectorNotesEditor::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    paintContinuousRoundedRect(painter, QRectF(rect()), cornerRadius, Palette::subtleFill().resolved(appearance),
+    paintContinuousRoundedRect(painter, QRectF(frame_->geometry()), cornerRadius, Palette::subtleFill().resolved(appearance),
                                Palette::border().resolved(appearance), 1);
 }
 
@@ -215,6 +234,7 @@ void InspectorNotesEditor::retranslate()
     placeholder_->setText(localize(QStringLiteral("Add notes…")));
     placeholder_->adjustSize();
     editor_->setAccessibleName(localize(QStringLiteral("Notes")));
+    limitNote_->setText(CaptureTextLimits::notesCutNote());
 }
 
 void InspectorNotesEditor::applyColours()

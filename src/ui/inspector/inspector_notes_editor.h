@@ -19,7 +19,8 @@ namespace glimora {
 // with nowhere to break), so long notes are shown by their start until the
 // user turns to them (focus, click or key), when the whole text moves in. The editor
 // takes no more than CaptureTextLimits::maximumNotesLength: what a paste or a
-// drop brings beyond that is left out, and a line under the text says so.
+// drop brings beyond that is left out (whole characters), the cursor stays at
+// the end of what was kept, and a line under the box says so at once.
 class InspectorNotesEditor : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     static constexpr int padding = 6;
     static constexpr qreal cornerRadius = 6;
     static constexpr qreal bodyFontSize = 13;
+    // Between the box and the line about a cut under it.
+    static constexpr int noteSpacing = 4;
     // The most characters laid out when notes are shown, before the editor
     // is focused: several times what the box shows.
     static constexpr qsizetype shownAtOnce = 2000;
@@ -34,6 +37,8 @@ public:
     explicit InspectorNotesEditor(QWidget *parent = nullptr);
 
     QPlainTextEdit *editor() const { return editor_; }
+    // The rounded box that holds the editor.
+    QWidget *box() const { return frame_; }
     // The notes shown, all of them even while only their start is laid out.
     QString text() const;
     QSize sizeHint() const override;
@@ -70,6 +75,8 @@ private:
     // Takes out what the last change brought beyond the limit.
     void keepWithinLimit();
 
+    // The rounded box around the editor.
+    QWidget *frame_;
     QPlainTextEdit *editor_;
     QLabel *placeholder_;
     QLabel *limitNote_;

@@ -12,6 +12,7 @@
 #include "ui/kit/flow_layout.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_length_limit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -90,19 +91,18 @@ TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget 
     field_->setClearButtonEnabled(false);
     connect(field_, &QLineEdit::returnPressed, this, &TagEditor::addTag);
     column->addWidget(field_);
-    // The field takes no more than a tag may hold; typing or pasting past
-    // that is told rather than silently dropped.
-    field_->setMaxLength(int(CaptureTextLimits::maximumTagLength));
+    // The field takes no more than a tag may hold, in whole characters;
+    // typing or pasting past that is told at once rather than silently
+    // dropped.
+    auto *limit = new TextLengthLimit(CaptureTextLimits::maximumTagLength, field_);
+    field_->setValidator(limit);
     limitNote_->setTextFormat(Qt::PlainText);
     limitNote_->setWordWrap(true);
     limitNote_->setFont(kitFont(11));
     limitNote_->setForegroundRole(QPalette::PlaceholderText);
     limitNote_->hide();
     column->addWidget(limitNote_);
-    connect(field_, &QLineEdit::inputRejected, this, [this] {
-        if (field_->text().size() >= field_->maxLength())
-            limitNote_->show();
-    });
+    connect(limit, &TextLengthLimit::textCut, limitNote_, &QWidget::show);
     retranslate();
     showTags(library_.metadata().metadataFor(capture_.id).tags);
 }
@@ -177,8 +177,7 @@ void TagEditor::retranslate()
     header_->setTitle(localize(QStringLiteral("Tags")));
     field_->setPlaceholderText(localize(QStringLiteral("Add tag")));
     field_->setAccessibleDescription(localize(QStringLiteral("Type a tag and press Return")));
-    limitNote_->setText(localize(QStringLiteral("Tags can hold up to %@ characters."),
-                                 { Localization::shared().locale().toString(qlonglong(CaptureTextLimits::maximumTagLength)) }));
+    limitNote_->setText(CaptureTextLimits::tagCutNote());
 }
 
 } // namespace glimora

@@ -85,7 +85,7 @@ private:
     QWidget *chips_;
     FlowLayout *flow_;
     QLineEdit *field_;
-    // Shown when the field refused text past the tag limit.
+    // Shown when the field left out text past the tag limit.
     QLabel *limitNote_;
 };
 

@@ -109,6 +109,11 @@ GlimoraTextField *ConfirmationDialog::addTextField(const QString &placeholder)
     auto *column = static_cast<QVBoxLayout *>(layout());
     column->insertSpacing(2, 6);
     column->insertWidget(3, field_);
+    fieldNote_ = makeLabel(fieldNoteSize, QFont::Normal);
+    fieldNote_->setFixedWidth(dialogWidth - 2 * padding);
+    fieldNote_->hide();
+    column->insertWidget(4, fieldNote_);
+    applyColours();
     setFocusProxy(field_);
     return field_;
 }
@@ -208,6 +213,8 @@ void ConfirmationDialog::applyColours()
     };
     colour(title_, SystemColors::primaryLabel().resolved(appearance));
     colour(message_, SystemColors::secondaryLabel().resolved(appearance));
+    if (fieldNote_)
+        colour(fieldNote_, SystemColors::secondaryLabel().resolved(appearance));
 }
 
 } // namespace glimora

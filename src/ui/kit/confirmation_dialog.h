@@ -28,6 +28,7 @@ public:
     static constexpr int padding = 24;
     static constexpr qreal titleSize = 15;
     static constexpr qreal messageSize = 13;
+    static constexpr qreal fieldNoteSize = 11;
     static constexpr qreal buttonHeight = 32;
     static constexpr int buttonMinimumWidth = 96;
 
@@ -40,12 +41,14 @@ public:
     // changes while it is open (Cancel follows on its own).
     using Texts = std::function<void(ConfirmationDialog &dialog)>;
     void setTexts(Texts texts);
-    // Adds the text field (once), shown below the message.
+    // Adds the text field (once), shown below the message, with a line
+    // under it (fieldNote) that is hidden until its owner shows it.
     GlimoraTextField *addTextField(const QString &placeholder);
 
     QString title() const;
     QString message() const;
     GlimoraTextField *textField() const { return field_; }
+    QLabel *fieldNote() const { return fieldNote_; }
     GlimoraButton *confirmButton() const { return confirm_; }
     GlimoraButton *cancelButton() const { return cancel_; }
     // An answer was given or the dialog was dismissed.
@@ -79,6 +82,7 @@ private:
     QLabel *title_;
     QLabel *message_;
     GlimoraTextField *field_ = nullptr;
+    QLabel *fieldNote_ = nullptr;
     GlimoraButton *confirm_;
     GlimoraButton *cancel_;
     Texts texts_;

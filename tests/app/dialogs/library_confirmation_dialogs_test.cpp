@@ -13,6 +13,8 @@
 #include "ui/kit/glimora_text_field.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -242,6 +244,31 @@ TEST(LibraryConfirmationDialogs, ReturnInTheFieldsCommitsTheTypedText)
     EXPECT_TRUE(QFile::exists(fixture.libraryPath() + QStringLiteral("/Renamed.png")));
     EXPECT_EQ(window.dialog(Kind::rename), nullptr);
     ASSERT_TRUE(waitForScan(model));
+}
+
+// A pasted tag past the limit is cut in whole characters (the emoji that
+// would be split is left out), and the dialog says so at the paste.
+TEST(LibraryConfirmationDialogs, APastedTagIsCutToTheLimitInWholeCharactersAndSaysSo)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"));
+    DialogsWindow window(fixture);
+    Model &model = *window.model;
+
+    model.setTagText({});
+    model.setTagTargets({a});
+    ConfirmationDialog *dialog = window.dialog(Kind::tag);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->fieldNote()->isHidden());
+    const QString letters(99, QLatin1Char('t'));
+    QApplication::clipboard()->setText(letters + QStringLiteral("\U0001F600 and more"));
+    QTest::keyClick(dialog->textField(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog->textField()->text(), letters);
+    EXPECT_EQ(model.tagText(), letters);
+    EXPECT_FALSE(dialog->fieldNote()->isHidden());
+    EXPECT_EQ(dialog->fieldNote()->text(), QStringLiteral("Tags can hold up to 100 characters. The rest was left out."));
+    window.key(Kind::tag, Qt::Key_Return);
+    EXPECT_EQ(model.metadata().metadataFor(a).tags, QStringList{letters});
 }
 
 TEST(LibraryConfirmationDialogs, ConfirmingRunsEachOperationOnTheQuestionAsked)

@@ -419,10 +419,29 @@ TEST(TagEditor, TagsStopAtTheirLimitAndSaySo)
     QTest::keyClick(editor.field(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor.field()->text().size(), CaptureTextLimits::maximumTagLength);
     EXPECT_FALSE(editor.limitNote()->isHidden());
-    EXPECT_EQ(editor.limitNote()->text(), "Tags can hold up to 100 characters.");
+    EXPECT_EQ(editor.limitNote()->text(), "Tags can hold up to 100 characters. The rest was left out.");
     QTest::keyClick(editor.field(), Qt::Key_Return);
     EXPECT_EQ(browser.model->metadata().metadataFor(capture.id).tags.value(1), QString(100, QLatin1Char('t')));
     EXPECT_TRUE(editor.limitNote()->isHidden());
+
+    // An emoji across the limit is left out whole, never half a pair.
+    const QString letters(99, QLatin1Char('e'));
+    QGuiApplication::clipboard()->setText(letters + QStringLiteral("\U0001F600"));
+    QTest::keyClick(editor.field(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.field()->text(), letters);
+    EXPECT_FALSE(editor.limitNote()->isHidden());
+    QTest::keyClick(editor.field(), Qt::Key_Return);
+    EXPECT_EQ(browser.model->metadata().metadataFor(capture.id).tags.value(2), letters);
+
+    // Typing at the limit leaves the typed letter out and says so; the
+    // cursor stays where the tag ends.
+    QGuiApplication::clipboard()->setText(QString(100, QLatin1Char('k')));
+    QTest::keyClick(editor.field(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(editor.limitNote()->isHidden());
+    QTest::keyClick(editor.field(), Qt::Key_Z);
+    EXPECT_EQ(editor.field()->text(), QString(100, QLatin1Char('k')));
+    EXPECT_EQ(editor.field()->cursorPosition(), 100);
+    EXPECT_FALSE(editor.limitNote()->isHidden());
 }
 
 TEST(TagEditor, AnotherCapturesTagsReuseTheChipsInTheirOrder)

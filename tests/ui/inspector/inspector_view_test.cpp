@@ -21,6 +21,7 @@
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "ui/kit_test_support.h"
+#include "support/log_capture.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -392,6 +393,39 @@ TEST_F(InspectorViewTest, LongNotesShowTheirStartUntilClickedAndPastesStopAtTheL
     EXPECT_EQ(notes->limitNote()->text(), "Notes can hold up to 100,000 characters. The rest was left out.");
     QTest::keyClicks(notes->editor(), QStringLiteral("x"));
     EXPECT_EQ(browser.model->metadata().metadataFor(captures[2].id).notes, stored);
+}
+
+// A paste past the notes' limit into empty notes, lines of text with an
+// emoji across the limit: the cut happens at the paste in whole characters,
+// the line saying so shows at once under the box (the text keeps its room),
+// the editor keeps the focus with the cursor where the kept text ends, and
+// no cursor position is out of range.
+TEST_F(InspectorViewTest, ANotePastedPastTheLimitIsCutAtThePasteAndSaysSoUnderTheBox)
+{
+    browser.inspect(captures[0]);
+    settle();
+    InspectorNotesEditor *notes = pane()->notes();
+    QPlainTextEdit *editor = notes->editor();
+    clickInto(editor);
+    const int boxHeight = notes->height();
+    const QString lines = QStringLiteral("Pasted line of notes\n").repeated(6000);
+    const QString kept = lines.left(CaptureTextLimits::maximumNotesLength - 1);
+    QGuiApplication::clipboard()->setText(kept + QStringLiteral("\U0001F600") + lines);
+    const test::LogCapture warnings(QStringLiteral("default"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(notes->limitNote()->isHidden());
+    settle();
+    EXPECT_EQ(browser.model->metadata().metadataFor(captures[0].id).notes, kept);
+    EXPECT_EQ(editor->toPlainText(), kept);
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->textCursor().position(), kept.size());
+    EXPECT_TRUE(warnings.messages().filter(QStringLiteral("out of range")).isEmpty()) << warnings.messages().join('\n').toStdString();
+    EXPECT_EQ(notes->limitNote()->text(), "Notes can hold up to 100,000 characters. The rest was left out.");
+    // Under the box, which keeps its height.
+    const QRect note(notes->limitNote()->mapTo(notes, QPoint()), notes->limitNote()->size());
+    EXPECT_GT(note.top(), notes->box()->geometry().bottom());
+    EXPECT_GE(notes->box()->height(), boxHeight);
+    EXPECT_LE(note.bottom(), notes->height());
 }
 
 TEST_F(InspectorViewTest, AnotherCaptureCrossFadesToTheLivePaneAndKeepsTheFocus)
