@@ -72,13 +72,25 @@ void LibraryViewModel::commitRename()
         return;
     const Capture capture = *captureToRename_;
     setCaptureToRename(std::nullopt);
+    const QString newName = renameText_;
+    const bool queued = queueFileCommand({capture.id}, [this, newName](const QStringList &ids) {
+        // Gone meanwhile (an earlier command trashed it): nothing to rename.
+        const QList<Capture> present = presentCaptures(ids);
+        if (!present.isEmpty())
+            renameCapture(present.first(), newName);
+    });
+    if (!queued)
+        renameCapture(capture, newName);
+}
 
+void LibraryViewModel::renameCapture(const Capture &capture, const QString &newName)
+{
     // The untrimmed text: the file services trim and check it themselves and
     // refuse a name taken by another file, even one differing only in case.
     const FileOperationAttempt renamed
         = attemptFileOperation([&] {
               // A Desktop screenshot may be known as one only by its name.
-              return FileOperations::rename(filePath(capture), renameText_, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
+              return FileOperations::rename(filePath(capture), newName, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
                                             /*markScreenCapture=*/capture.source == CaptureSource::desktop);
           });
     if (!renamed.succeeded()) {
@@ -113,10 +125,17 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
     if (targets.isEmpty())
         return false;
 
+    if (queueFileCommand(captureIDs, [this, projectName](const QStringList &ids) { moveCaptures(ids, projectName); }))
+        return true;
+
     if (projectName && rootURL_ && !isKnownProjectName(*projectName)) {
         // The project is gone (or never was one): nothing is moved, and the
-        // rescan shows the folders as they are now.
-        setErrorMessage(FileOperationError::fileMissing(*projectName).description());
+        // rescan shows the folders as they are now. A project deleted by a
+        // command given before this one is no mystery to the user.
+        setErrorMessage(runsQueuedFileCommand_
+                            ? localize(QStringLiteral("“%@” was deleted before the captures could be moved into it."),
+                                       {*projectName})
+                            : FileOperationError::fileMissing(*projectName).description());
         track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
         rescanLibrary(ScanTrigger::manual);
         return false;
@@ -128,12 +147,6 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
             track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), int(targets.size()));
             analytics_->reachMilestone(Milestone::firstMeaningfulUse);
         }
-        return true;
-    }
-    if (areFilesMoving()) {
-        // One piece of work moves files at a time: this move follows, over
-        // the captures listed when it starts.
-        queuedCaptureMoves_.append({captureIDs, projectName});
         return true;
     }
     startCaptureMove(targets, projectName);
@@ -173,6 +186,7 @@ void LibraryViewModel::applyCaptureMove()
     const std::unique_ptr<CaptureMoveWork> work = std::move(captureMove_);
     const std::optional<QString> projectName = std::exchange(captureMoveProject_, std::nullopt);
     setCaptureMoveProgress(std::nullopt);
+    settlesFileWork_ = true;
 
     organise([&] {
         for (const CaptureMoveWork::Result &result : work->results()) {
@@ -191,26 +205,6 @@ void LibraryViewModel::applyCaptureMove()
     if (projectName) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), work->total());
         analytics_->reachMilestone(Milestone::firstMeaningfulUse);
-    }
-
-    // A move asked for meanwhile names the moved captures by their new
-    // paths; it starts once the rescan lists them there.
-    if (!queuedCaptureMoves_.isEmpty()) {
-        QHash<QString, QString> movedTo;
-        for (const CaptureMoveWork::Result &result : work->results())
-            if (!result.error)
-                movedTo.insert(result.capture.id, Capture::standardizedPath(result.path));
-        for (CaptureMoveRequest &request : queuedCaptureMoves_)
-            for (QString &id : request.captureIDs)
-                id = movedTo.value(id, id);
-    }
-}
-
-void LibraryViewModel::startQueuedCaptureMove()
-{
-    while (!queuedCaptureMoves_.isEmpty() && !areFilesMoving()) {
-        const CaptureMoveRequest request = queuedCaptureMoves_.takeFirst();
-        moveCaptures(request.captureIDs, request.projectName);
     }
 }
 
@@ -244,6 +238,11 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
 {
     const QString newID = Capture::standardizedPath(newURL.toLocalFile());
     const QString &oldID = capture.id;
+    if (oldID != newID) {
+        rekeyedSinceListing_.insert(oldID, newID);
+        if (!queuedFileCommands_.isEmpty())
+            rekeyedForQueue_.insert(oldID, newID);
+    }
     organise([&] {
         metadata_->moveMetadata(oldID, newID);
         collectionStore_->memberPathMoved(oldID, newID);
@@ -296,6 +295,7 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
     if (!outermost)
         return;
 
+    rekeyQueuedFileCommands();
     const OrganiseBatch done = std::exchange(organising_, OrganiseBatch());
     if (listsChanged.first)
         Q_EMIT capturesChanged();
@@ -353,12 +353,29 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
 
 void LibraryViewModel::confirmTrash()
 {
-    QList<Capture> targets = trashTargets_;
+    const QList<Capture> targets = trashTargets_;
     setTrashTargets({});
     if (targets.isEmpty())
         return;
+    QStringList ids;
+    for (const Capture &target : targets)
+        ids.append(target.id);
+    const OrganiseVia via = trashContext_;
+    trashContext_ = OrganiseVia::menu;
+    const bool queued = queueFileCommand(ids, [this, via](const QStringList &idsNow) {
+        // Those an earlier command trashed are gone already.
+        const QList<Capture> present = presentCaptures(idsNow);
+        if (!present.isEmpty())
+            trashCaptures(present, via);
+    });
+    if (!queued)
+        trashCaptures(targets, via);
+}
+
+void LibraryViewModel::trashCaptures(QList<Capture> targets, OrganiseVia via)
+{
     int skipped = 0;
-    if (trashContext_ == OrganiseVia::duplicates) {
+    if (via == OrganiseVia::duplicates) {
         targets = unchangedSinceCheck(targets, duplicateGroups_, skipped);
         if (skipped > 0)
             setErrorMessage(localize(QStringLiteral("%lld copies changed after the duplicate check and were not moved to the Trash."),
@@ -386,8 +403,6 @@ void LibraryViewModel::confirmTrash()
         }
     });
 
-    const OrganiseVia via = trashContext_;
-    trashContext_ = OrganiseVia::menu;
     if (trashed > 0) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::recycled, via), trashed);
         if (via == OrganiseVia::duplicates)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUuid>
 #include <array>
 #include <chrono>
@@ -336,6 +337,27 @@ TEST(OrganiseCaptures, WhileAMoveRunsRescansAndRulesWaitForItsOutcome)
             << capture.filename.toStdString();
     for (const QString &id : ids)
         EXPECT_TRUE(model->metadata().metadataFor(id).tags.isEmpty()) << "no record is left at the old path";
+}
+
+TEST(OrganiseCaptures, RescansAskedForWithoutPauseNeverHoldAMoveBack)
+{
+    HeldMove move;
+    auto &[fixture, ids, held, model] = move;
+    EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
+    // A folder watcher reporting every change: a rescan asked for on every
+    // turn of the event loop, during the move and after it.
+    QTimer asking;
+    QObject::connect(&asking, &QTimer::timeout, model.get(), [&] { model->rescanLibrary(ScanTrigger::change); });
+    asking.start(0);
+    held.release();
+
+    ASSERT_TRUE(waitForCaptureMove(*model));
+    EXPECT_TRUE(test::waitUntil([&] { return filenames(*model).size() == 3 && filenames(*model).first().startsWith(QStringLiteral("Work/")); }, 10000))
+        << "the rescan after the move lists its outcome";
+    asking.stop();
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), (QStringList{QStringLiteral("Work/a.png"), QStringLiteral("Work/b.png"),
+                                              QStringLiteral("Work/c.png")}));
 }
 
 TEST(OrganiseCaptures, AFileThatCannotMoveIsReportedAndStaysWithItsRecord)
