@@ -235,13 +235,17 @@ AnalyticsEvent::StateSnapshot LibraryViewModel::makeStateSnapshot() const
 
 void LibraryViewModel::prepareForTermination()
 {
-    // Files a move or a project deletion has carried already keep their
+    // Files a move, the Trash or a project deletion has carried already keep their
     // records: the work stops after the file in hand and what it did is
     // applied before the stores are written. Commands not begun yet are
     // dropped; their files stay.
     if (captureMove_) {
         captureMove_->stop();
         applyCaptureMove();
+    }
+    if (captureTrash_) {
+        captureTrash_->stop();
+        applyCaptureTrash();
     }
     stopProjectDeletion();
     resetFileCommandOrder();

@@ -33,6 +33,10 @@ AnalyticsEvent organiseError(AnalyticsErrorOrganiseCode code)
     return AnalyticsEvent::errorShown(AnalyticsError::organise(code));
 }
 
+// How many captures the Trash takes on the window's thread; more go on a
+// thread of their own, with progress.
+constexpr qsizetype largestTrashOnWindowThread = 200;
+
 QString filePath(const Capture &capture)
 {
     return capture.url.toLocalFile();
@@ -381,28 +385,77 @@ void LibraryViewModel::trashCaptures(QList<Capture> targets, OrganiseVia via)
             setErrorMessage(localize(QStringLiteral("%lld copies changed after the duplicate check and were not moved to the Trash."),
                                      {qlonglong(skipped)}));
     }
+    // A few files go at once; many would hold the window for seconds.
+    if (targets.size() > largestTrashOnWindowThread) {
+        startCaptureTrash(targets, via, skipped);
+        return;
+    }
+    applyTrashOutcome(ProjectDeletionWork::run(ProjectDeletionWork::Destination::trash, targets,
+                                               rootURL_ ? rootURL_->toLocalFile() : QString(),
+                                               desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString()),
+                      via, skipped);
+}
 
-    int trashed = 0;
+void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, OrganiseVia via, int skipped)
+{
+    // A scan under way may list the files as they go: it is dropped, the
+    // busy flag stays up, and the rescan after the trash takes its place.
+    if (isScanning_) {
+        scanTask_.cancel();
+        scanGeneration_ += 1;
+    }
+    captureTrashVia_ = via;
+    captureTrashSkipped_ = skipped;
+    setCaptureTrashProgress(CaptureMoveProgress{0, int(targets.size())});
+    captureTrash_ = std::make_unique<ProjectDeletionWork>(
+        ProjectDeletionWork::Destination::trash, targets, rootURL_ ? rootURL_->toLocalFile() : QString(),
+        desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString(), this,
+        [this](int done) {
+            if (captureTrashProgress_)
+                setCaptureTrashProgress(CaptureMoveProgress{done, captureTrashProgress_->total});
+        },
+        [this] { applyCaptureTrash(); }, beforeDeletionMove_);
+}
+
+void LibraryViewModel::applyCaptureTrash()
+{
+    if (!captureTrash_)
+        return;
+    // Taken first: the rescan started below is no longer held back.
+    const std::unique_ptr<ProjectDeletionWork> work = std::move(captureTrash_);
+    setCaptureTrashProgress(std::nullopt);
+    settlesFileWork_ = true;
+    applyTrashOutcome(work->outcome(), captureTrashVia_, captureTrashSkipped_);
+}
+
+void LibraryViewModel::setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value)
+{
+    if (value == captureTrashProgress_)
+        return;
+    captureTrashProgress_ = value;
+    Q_EMIT captureTrashProgressChanged();
+}
+
+void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped)
+{
     bool trashedDesktopScreenshot = false;
     organise([&] {
-        for (const Capture &target : targets) {
-            const FileOperationAttempt attempt = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
-            if (!attempt.succeeded()) {
-                // What went before stays in the Trash; nothing after is tried.
-                // Copies skipped as changed are still reported with it.
-                if (skipped > 0 && errorMessage_ && attempt.error)
-                    setErrorMessage(*errorMessage_ + QStringLiteral("\n\n") + *attempt.error);
-                else
-                    setErrorMessage(attempt.error);
-                track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
-                break;
-            }
-            forgetCapture(target);
-            trashed += 1;
-            trashedDesktopScreenshot = trashedDesktopScreenshot || target.source == CaptureSource::desktop;
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
+            forgetCapture(moved.capture);
+            trashedDesktopScreenshot = trashedDesktopScreenshot || moved.capture.source == CaptureSource::desktop;
         }
     });
+    if (outcome.failedCapture) {
+        // What went before stays in the Trash; nothing after was tried.
+        // Copies skipped as changed are still reported with it.
+        if (skipped > 0 && errorMessage_)
+            setErrorMessage(*errorMessage_ + QStringLiteral("\n\n") + outcome.failure);
+        else
+            setErrorMessage(outcome.failure);
+        track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
+    }
 
+    const int trashed = int(outcome.moved.size());
     if (trashed > 0) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::recycled, via), trashed);
         if (via == OrganiseVia::duplicates)

@@ -585,6 +585,8 @@ public:
     void setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value);
     // The move of captures whose files are moving, if any.
     const std::optional<CaptureMoveProgress> &captureMoveProgress() const { return captureMoveProgress_; }
+    // The move of many captures to the Trash whose files are moving, if any.
+    const std::optional<CaptureMoveProgress> &captureTrashProgress() const { return captureTrashProgress_; }
     // Trashes the project folder when nothing the user keeps is left in it,
     // after removing the sub-folders `emptiedFolders` (paths relative to the
     // project folder that held the captures the deletion moved out) once
@@ -806,6 +808,7 @@ Q_SIGNALS:
     void projectToDeleteChanged();
     void projectDeletionProgressChanged();
     void captureMoveProgressChanged();
+    void captureTrashProgressChanged();
 
 private:
     // What one running library scan carries from its start.
@@ -924,10 +927,25 @@ private:
     std::function<void(const Capture &)> beforeCaptureMove_;
     // Whether a project deletion or a move of captures is moving files:
     // listings and rules wait for its outcome.
-    bool areFilesMoving() const { return projectDeletionWork_ != nullptr || captureMove_ != nullptr; }
+    bool areFilesMoving() const
+    {
+        return projectDeletionWork_ != nullptr || captureMove_ != nullptr || captureTrash_ != nullptr;
+    }
     void startCaptureMove(const QList<Capture> &targets, const std::optional<QString> &projectName);
     void applyCaptureMove();
     void setCaptureMoveProgress(const std::optional<CaptureMoveProgress> &value);
+    // Many captures going to the Trash: the same file work as a project
+    // deletion to the Trash (in order, stopping at the first failure), on a
+    // thread of its own; what the request carries to its outcome.
+    std::unique_ptr<ProjectDeletionWork> captureTrash_;
+    OrganiseVia captureTrashVia_ = OrganiseVia::menu;
+    int captureTrashSkipped_ = 0;
+    std::optional<CaptureMoveProgress> captureTrashProgress_;
+    void startCaptureTrash(const QList<Capture> &targets, OrganiseVia via, int skipped);
+    void applyCaptureTrash();
+    // Forgets what went to the Trash, reports a failure and rescans.
+    void applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped);
+    void setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value);
 
     // ---- The order of file commands (library_file_commands.cpp) ----
 
