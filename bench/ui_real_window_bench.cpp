@@ -31,6 +31,11 @@
 //   real_quit_50k_window_hidden_ms: X  (Ctrl+Q until the window is hidden)
 //   real_quit_50k_saved_ms: X  (Ctrl+Q until the stores are written)
 //   real_relaunch_50k_longest_event_after_populated_ms: X
+//   real_trash_25k_of_50k_longest_event_ms: X  (Select All of the search
+//       "png", about half the library, then Move to Trash from the card
+//       menu, confirmed; until the lists show the rest. The files are put
+//       back from the Trash afterwards, or the cached library is written
+//       anew by the next run)
 //   real_run_50k_peak_rss_mib: X  (peak resident memory of the whole run,
 //       which scrolls the grid of All Captures from top to bottom, page
 //       by page)
@@ -70,6 +75,8 @@
 #include "ui/browser/capture_card.h"
 #include "ui/browser/capture_content_view.h"
 #include "ui/browser/capture_grid_view.h"
+#include "ui/kit/confirmation_dialog.h"
+#include "ui/kit/glimora_button.h"
 #include "ui/kit/interface_font.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/memory_budget.h"
@@ -83,8 +90,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -743,6 +752,84 @@ int main(int argc, char **argv)
         std::printf("real_relaunch_50k_longest_event_after_populated_ms: %.1f\n", after.longestMs);
         session.reset();
     }
+    // Select All of a search for half the library, moved to the Trash.
+    {
+        session = std::make_unique<Session>(defaults);
+        require(waitFor([&] { return session->populated(); }), "the launch before the trash");
+        session->click(session->row(SidebarItem::allCaptures()));
+        settle();
+        session->key(Qt::Key_F, Qt::ControlModifier);
+        settle();
+        QTest::keyClicks(session->browser()->topBar()->searchField()->textField(), QStringLiteral("png"));
+        int found = 0;
+        for (const Capture &capture : session->model->capturesForSidebarItem(SidebarItem::allCaptures()))
+            if (session->model->captureMatchesSearch(capture, QStringLiteral("png")))
+                ++found;
+        require(waitFor([&] { return session->browser()->lists().shown.size() == found && session->grid(); }),
+                "the search");
+        settle();
+        session->click(session->grid()->viewport(), session->cardCentre(0));
+        settle();
+        session->key(Qt::Key_A, Qt::ControlModifier);
+        require(waitFor([&] { return session->model->selectedCaptureIDs().size() == found; }), "Select All");
+        settle();
+        session->click(session->grid()->viewport(), session->cardCentre(0, /*menuButton=*/true));
+        QMenu *menu = nullptr;
+        require(waitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }),
+                "the card menu");
+        QAction *trash = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(QStringLiteral("Move ")) && action->text().contains(QStringLiteral("to Trash")))
+                trash = action;
+        require(trash != nullptr, "Move N Captures to Trash");
+        menu->setActiveAction(trash);
+        QTest::keyClick(menu, Qt::Key_Return);
+        ConfirmationDialog *confirmation = nullptr;
+        require(waitFor([&] {
+                    for (ConfirmationDialog *dialog : session->window->findChildren<ConfirmationDialog *>())
+                        if (dialog->isVisible())
+                            confirmation = dialog;
+                    return confirmation != nullptr;
+                }),
+                "the confirmation");
+        settle();
+        const int remaining = captureCount - found;
+        const Measured trashed = measure(
+            [&] { session->click(confirmation->confirmButton()); },
+            [&] {
+                return !session->model->isScanning() && !session->model->captureTrashProgress()
+                       && session->model->captures().size() == remaining;
+            });
+        std::printf("  trash %d: busy %.1f ms, longest %.1f ms\n", found, trashed.busyMs, trashed.longestMs);
+        std::printf("real_trash_25k_of_50k_longest_event_ms: %.1f\n", trashed.longestMs);
+        std::fflush(stdout);
+        session->delegate.applicationWillTerminate();
+        session.reset();
+
+        // The files go back where they were, so that the next run finds
+        // the library it was written as.
+        const QDir trashFolder(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Trash")));
+        int restored = 0;
+        QDirIterator records(trashFolder.filePath(QStringLiteral("info")), {QStringLiteral("*.trashinfo")}, QDir::Files);
+        while (records.hasNext()) {
+            const QString record = records.next();
+            QFile info(record);
+            if (!info.open(QIODevice::ReadOnly))
+                continue;
+            QString original;
+            for (const QByteArray &line : info.readAll().split('\n'))
+                if (line.startsWith("Path="))
+                    original = QUrl::fromPercentEncoding(line.mid(5));
+            const QString name = QFileInfo(record).completeBaseName();
+            if (!original.isEmpty() && QFile::rename(trashFolder.filePath(QStringLiteral("files/") + name), original)) {
+                QFile::remove(record);
+                ++restored;
+            }
+        }
+        if (restored != found)
+            QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
+    }
+
     std::printf("real_run_50k_peak_rss_mib: %.0f\n", peakRssMib());
     std::printf("  (the caches' budgets add up to %lld MiB)\n", MemoryBudget::total / MemoryBudget::mebibyte);
     std::fflush(stdout);

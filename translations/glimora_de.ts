@@ -2117,5 +2117,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>Aufnahmen werden verschoben … %@ von %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>„%@“ wurde gelöscht, bevor die Aufnahmen hineinverschoben werden konnten.</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>Aufnahmen werden noch verschoben. Sobald das abgeschlossen ist, kannst du dieses Projekt löschen.</translation>
+    </message>
 </context>
 </TS>

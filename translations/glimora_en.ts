@@ -2117,5 +2117,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>Moving captures… %@ of %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>“%@” was deleted before the captures could be moved into it.</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>Captures are still being moved. You can delete this project once that has finished.</translation>
+    </message>
 </context>
 </TS>

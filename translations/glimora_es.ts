@@ -2117,5 +2117,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>Moviendo capturas… %@ de %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>«%@» se eliminó antes de que se pudieran mover las capturas a él.</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>Todavía se están moviendo capturas. Podrás eliminar este proyecto cuando termine.</translation>
+    </message>
 </context>
 </TS>

@@ -2117,5 +2117,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>Déplacement des captures… %@ sur %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>« %@ » a été supprimé avant que les captures puissent y être déplacées.</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>Des captures sont encore en cours de déplacement. Vous pourrez supprimer ce projet une fois l’opération terminée.</translation>
+    </message>
 </context>
 </TS>

@@ -2117,5 +2117,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>Spostamento delle catture… %@ di %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>“%@” è stato eliminato prima che le catture potessero esservi spostate.</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>Alcune catture sono ancora in fase di spostamento. Potrai eliminare questo progetto al termine.</translation>
+    </message>
 </context>
 </TS>

@@ -2091,5 +2091,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>キャプチャを移動中… %@ / %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>キャプチャを移動する前に「%@」は削除されました。</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>キャプチャを移動中です。完了すると、このプロジェクトを削除できます。</translation>
+    </message>
 </context>
 </TS>

@@ -2091,5 +2091,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>캡처를 옮기는 중… %@/%@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>캡처를 옮기기 전에 “%@” 프로젝트가 삭제되었습니다.</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>캡처를 아직 이동하는 중입니다. 완료되면 이 프로젝트를 삭제할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2117,5 +2117,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>Movendo capturas… %@ de %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>“%@” foi apagado antes que as capturas pudessem ser movidas para ele.</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>Ainda há capturas sendo movidas. Você poderá apagar este projeto quando isso terminar.</translation>
+    </message>
 </context>
 </TS>

@@ -2091,5 +2091,13 @@
         <source>Moving captures… %@ of %@</source>
         <translation>正在移动截图… %@ / %@</translation>
     </message>
+    <message>
+        <source>“%@” was deleted before the captures could be moved into it.</source>
+        <translation>在将截图移入之前，“%@”已被删除。</translation>
+    </message>
+    <message>
+        <source>Captures are still being moved. You can delete this project once that has finished.</source>
+        <translation>仍在移动截图。完成后即可删除此项目。</translation>
+    </message>
 </context>
 </TS>

@@ -1,18 +1,9 @@
 #include "library/capture_move_work.h"
 
 #include "library/file_operation_attempt.h"
-#include "library/worker_progress.h"
-
-#include <QThread>
-#include <atomic>
+#include "library/stoppable_worker.h"
 
 namespace glimora {
-
-struct CaptureMoveWork::Shared {
-    std::atomic<int> done{0};
-    std::atomic<bool> stopRequested{false};
-    QList<Result> results; // written by the thread, read once it has ended
-};
 
 QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets, const QString &destination,
                                                     const QString &libraryFolder, const std::function<void(int)> &progress,
@@ -42,23 +33,17 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
 CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                                  std::function<void(int)> progress, std::function<void()> finished, BeforeMove beforeMove,
                                  FileMoveJournal journal)
-    : shared_(std::make_shared<Shared>())
+    : results_(std::make_shared<QList<Result>>())
     , total_(int(targets.size()))
 {
-    const std::shared_ptr<Shared> shared = shared_;
-    thread_.reset(QThread::create([=] {
-        shared->results = run(
-            targets, destination, libraryFolder, [&](int done) { shared->done.store(done, std::memory_order_relaxed); },
-            [&] { return shared->stopRequested.load(std::memory_order_relaxed); }, beforeMove, journal);
-    }));
-    // A stopped work is applied by its owner, which then drops it.
-    pollWorkerProgress(thread_.get(), receiver, std::shared_ptr<const std::atomic<int>>(shared, &shared->done),
-                       progress);
-    QObject::connect(thread_.get(), &QThread::finished, receiver, [finished, shared] {
-        if (!shared->stopRequested.load())
-            finished();
-    }, Qt::QueuedConnection);
-    thread_->start();
+    worker_ = std::make_unique<StoppableWorker>(
+        [results = results_, targets = std::move(targets), destination = std::move(destination),
+         libraryFolder = std::move(libraryFolder),
+         beforeMove = std::move(beforeMove),
+         journal = std::move(journal)](const std::function<void(int)> &done, const std::function<bool()> &stop) {
+            *results = run(targets, destination, libraryFolder, done, stop, beforeMove, journal);
+        },
+        receiver, std::move(progress), std::move(finished));
 }
 
 CaptureMoveWork::~CaptureMoveWork()
@@ -68,13 +53,12 @@ CaptureMoveWork::~CaptureMoveWork()
 
 void CaptureMoveWork::stop()
 {
-    shared_->stopRequested.store(true);
-    thread_->wait();
+    worker_->stop();
 }
 
 const QList<CaptureMoveWork::Result> &CaptureMoveWork::results() const
 {
-    return shared_->results;
+    return *results_;
 }
 
 } // namespace glimora

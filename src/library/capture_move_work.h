@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-class QThread;
-
 namespace glimora {
+
+class StoppableWorker;
 
 // The file half of moving captures into a folder of the library: each
 // capture's file is moved in order on a thread of its own, so that the
@@ -64,9 +64,9 @@ public:
                              const FileMoveJournal &journal = {});
 
 private:
-    struct Shared;
-    std::shared_ptr<Shared> shared_;
-    std::unique_ptr<QThread> thread_;
+    // Written by the moving thread, read once it has ended.
+    std::shared_ptr<QList<Result>> results_;
+    std::unique_ptr<StoppableWorker> worker_;
     int total_ = 0;
 };
 

@@ -235,14 +235,20 @@ AnalyticsEvent::StateSnapshot LibraryViewModel::makeStateSnapshot() const
 
 void LibraryViewModel::prepareForTermination()
 {
-    // Files a move has carried already keep their records: the move stops
-    // after the file in hand and what it did is applied before the stores
-    // are written. Moves not begun yet are dropped; their files stay.
-    queuedCaptureMoves_.clear();
+    // Files a move, the Trash or a project deletion has carried already keep their
+    // records: the work stops after the file in hand and what it did is
+    // applied before the stores are written. Commands not begun yet are
+    // dropped; their files stay.
     if (captureMove_) {
         captureMove_->stop();
         applyCaptureMove();
     }
+    if (captureTrash_) {
+        captureTrash_->stop();
+        applyCaptureTrash();
+    }
+    stopProjectDeletion();
+    resetFileCommandOrder();
 
     analytics_->stopAnalytics();
 

@@ -73,7 +73,9 @@ void LibraryViewModel::openCapture(const Capture &capture)
 {
     track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     if (!QFileInfo::exists(capture.id)) {
-        captureFileWentMissing(capture);
+        // Moved by file work under way: opened where that work puts it.
+        if (!followFileWork(capture, [this](const Capture &moved) { openCapture(moved); }))
+            captureFileWentMissing(capture);
         return;
     }
     // A file put in the capture's place (a renamed launcher or script, a
@@ -92,7 +94,8 @@ void LibraryViewModel::revealCapture(const Capture &capture)
 {
     track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
     if (!QFileInfo::exists(capture.id)) {
-        captureFileWentMissing(capture);
+        if (!followFileWork(capture, [this](const Capture &moved) { revealCapture(moved); }))
+            captureFileWentMissing(capture);
         return;
     }
     desktop_->revealFile(capture.url);

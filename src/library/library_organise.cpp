@@ -33,6 +33,10 @@ AnalyticsEvent organiseError(AnalyticsErrorOrganiseCode code)
     return AnalyticsEvent::errorShown(AnalyticsError::organise(code));
 }
 
+// How many captures the Trash takes on the window's thread; more go on a
+// thread of their own, with progress.
+constexpr qsizetype largestTrashOnWindowThread = 200;
+
 QString filePath(const Capture &capture)
 {
     return capture.url.toLocalFile();
@@ -72,13 +76,25 @@ void LibraryViewModel::commitRename()
         return;
     const Capture capture = *captureToRename_;
     setCaptureToRename(std::nullopt);
+    const QString newName = renameText_;
+    const bool queued = queueFileCommand({capture.id}, [this, newName](const QStringList &ids) {
+        // Gone meanwhile (an earlier command trashed it): nothing to rename.
+        const QList<Capture> present = presentCaptures(ids);
+        if (!present.isEmpty())
+            renameCapture(present.first(), newName);
+    });
+    if (!queued)
+        renameCapture(capture, newName);
+}
 
+void LibraryViewModel::renameCapture(const Capture &capture, const QString &newName)
+{
     // The untrimmed text: the file services trim and check it themselves and
     // refuse a name taken by another file, even one differing only in case.
     const FileOperationAttempt renamed
         = attemptFileOperation([&] {
               // A Desktop screenshot may be known as one only by its name.
-              return FileOperations::rename(filePath(capture), renameText_, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
+              return FileOperations::rename(filePath(capture), newName, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
                                             /*markScreenCapture=*/capture.source == CaptureSource::desktop);
           });
     if (!renamed.succeeded()) {
@@ -113,10 +129,17 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
     if (targets.isEmpty())
         return false;
 
+    if (queueFileCommand(captureIDs, [this, projectName](const QStringList &ids) { moveCaptures(ids, projectName); }))
+        return true;
+
     if (projectName && rootURL_ && !isKnownProjectName(*projectName)) {
         // The project is gone (or never was one): nothing is moved, and the
-        // rescan shows the folders as they are now.
-        setErrorMessage(FileOperationError::fileMissing(*projectName).description());
+        // rescan shows the folders as they are now. A project deleted by a
+        // command given before this one is no mystery to the user.
+        setErrorMessage(runsQueuedFileCommand_
+                            ? localize(QStringLiteral("“%@” was deleted before the captures could be moved into it."),
+                                       {*projectName})
+                            : FileOperationError::fileMissing(*projectName).description());
         track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
         rescanLibrary(ScanTrigger::manual);
         return false;
@@ -128,12 +151,6 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
             track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), int(targets.size()));
             analytics_->reachMilestone(Milestone::firstMeaningfulUse);
         }
-        return true;
-    }
-    if (areFilesMoving()) {
-        // One piece of work moves files at a time: this move follows, over
-        // the captures listed when it starts.
-        queuedCaptureMoves_.append({captureIDs, projectName});
         return true;
     }
     startCaptureMove(targets, projectName);
@@ -173,6 +190,7 @@ void LibraryViewModel::applyCaptureMove()
     const std::unique_ptr<CaptureMoveWork> work = std::move(captureMove_);
     const std::optional<QString> projectName = std::exchange(captureMoveProject_, std::nullopt);
     setCaptureMoveProgress(std::nullopt);
+    settlesFileWork_ = true;
 
     organise([&] {
         for (const CaptureMoveWork::Result &result : work->results()) {
@@ -191,26 +209,6 @@ void LibraryViewModel::applyCaptureMove()
     if (projectName) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), work->total());
         analytics_->reachMilestone(Milestone::firstMeaningfulUse);
-    }
-
-    // A move asked for meanwhile names the moved captures by their new
-    // paths; it starts once the rescan lists them there.
-    if (!queuedCaptureMoves_.isEmpty()) {
-        QHash<QString, QString> movedTo;
-        for (const CaptureMoveWork::Result &result : work->results())
-            if (!result.error)
-                movedTo.insert(result.capture.id, Capture::standardizedPath(result.path));
-        for (CaptureMoveRequest &request : queuedCaptureMoves_)
-            for (QString &id : request.captureIDs)
-                id = movedTo.value(id, id);
-    }
-}
-
-void LibraryViewModel::startQueuedCaptureMove()
-{
-    while (!queuedCaptureMoves_.isEmpty() && !areFilesMoving()) {
-        const CaptureMoveRequest request = queuedCaptureMoves_.takeFirst();
-        moveCaptures(request.captureIDs, request.projectName);
     }
 }
 
@@ -244,6 +242,11 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
 {
     const QString newID = Capture::standardizedPath(newURL.toLocalFile());
     const QString &oldID = capture.id;
+    if (oldID != newID) {
+        rekeyedSinceListing_.insert(oldID, newID);
+        if (!queuedFileCommands_.isEmpty())
+            rekeyedForQueue_.insert(oldID, newID);
+    }
     organise([&] {
         metadata_->moveMetadata(oldID, newID);
         collectionStore_->memberPathMoved(oldID, newID);
@@ -296,6 +299,7 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
     if (!outermost)
         return;
 
+    rekeyQueuedFileCommands();
     const OrganiseBatch done = std::exchange(organising_, OrganiseBatch());
     if (listsChanged.first)
         Q_EMIT capturesChanged();
@@ -353,41 +357,105 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
 
 void LibraryViewModel::confirmTrash()
 {
-    QList<Capture> targets = trashTargets_;
+    const QList<Capture> targets = trashTargets_;
     setTrashTargets({});
     if (targets.isEmpty())
         return;
+    QStringList ids;
+    for (const Capture &target : targets)
+        ids.append(target.id);
+    const OrganiseVia via = trashContext_;
+    trashContext_ = OrganiseVia::menu;
+    const bool queued = queueFileCommand(ids, [this, via](const QStringList &idsNow) {
+        // Those an earlier command trashed are gone already.
+        const QList<Capture> present = presentCaptures(idsNow);
+        if (!present.isEmpty())
+            trashCaptures(present, via);
+    });
+    if (!queued)
+        trashCaptures(targets, via);
+}
+
+void LibraryViewModel::trashCaptures(QList<Capture> targets, OrganiseVia via)
+{
     int skipped = 0;
-    if (trashContext_ == OrganiseVia::duplicates) {
+    if (via == OrganiseVia::duplicates) {
         targets = unchangedSinceCheck(targets, duplicateGroups_, skipped);
         if (skipped > 0)
             setErrorMessage(localize(QStringLiteral("%lld copies changed after the duplicate check and were not moved to the Trash."),
                                      {qlonglong(skipped)}));
     }
+    // A few files go at once; many would hold the window for seconds.
+    if (targets.size() > largestTrashOnWindowThread) {
+        startCaptureTrash(targets, via, skipped);
+        return;
+    }
+    applyTrashOutcome(ProjectDeletionWork::run(ProjectDeletionWork::Destination::trash, targets,
+                                               rootURL_ ? rootURL_->toLocalFile() : QString(),
+                                               desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString()),
+                      via, skipped);
+}
 
-    int trashed = 0;
+void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, OrganiseVia via, int skipped)
+{
+    // A scan under way may list the files as they go: it is dropped, the
+    // busy flag stays up, and the rescan after the trash takes its place.
+    if (isScanning_) {
+        scanTask_.cancel();
+        scanGeneration_ += 1;
+    }
+    captureTrashVia_ = via;
+    captureTrashSkipped_ = skipped;
+    setCaptureTrashProgress(CaptureMoveProgress{0, int(targets.size())});
+    captureTrash_ = std::make_unique<ProjectDeletionWork>(
+        ProjectDeletionWork::Destination::trash, targets, rootURL_ ? rootURL_->toLocalFile() : QString(),
+        desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString(), this,
+        [this](int done) {
+            if (captureTrashProgress_)
+                setCaptureTrashProgress(CaptureMoveProgress{done, captureTrashProgress_->total});
+        },
+        [this] { applyCaptureTrash(); }, beforeDeletionMove_);
+}
+
+void LibraryViewModel::applyCaptureTrash()
+{
+    if (!captureTrash_)
+        return;
+    // Taken first: the rescan started below is no longer held back.
+    const std::unique_ptr<ProjectDeletionWork> work = std::move(captureTrash_);
+    setCaptureTrashProgress(std::nullopt);
+    settlesFileWork_ = true;
+    applyTrashOutcome(work->outcome(), captureTrashVia_, captureTrashSkipped_);
+}
+
+void LibraryViewModel::setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value)
+{
+    if (value == captureTrashProgress_)
+        return;
+    captureTrashProgress_ = value;
+    Q_EMIT captureTrashProgressChanged();
+}
+
+void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped)
+{
     bool trashedDesktopScreenshot = false;
     organise([&] {
-        for (const Capture &target : targets) {
-            const FileOperationAttempt attempt = attemptFileOperation([&] { FileOperations::trash(filePath(target), sourceFolderOf(target, rootURL_, desktopScopedURL_)); });
-            if (!attempt.succeeded()) {
-                // What went before stays in the Trash; nothing after is tried.
-                // Copies skipped as changed are still reported with it.
-                if (skipped > 0 && errorMessage_ && attempt.error)
-                    setErrorMessage(*errorMessage_ + QStringLiteral("\n\n") + *attempt.error);
-                else
-                    setErrorMessage(attempt.error);
-                track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
-                break;
-            }
-            forgetCapture(target);
-            trashed += 1;
-            trashedDesktopScreenshot = trashedDesktopScreenshot || target.source == CaptureSource::desktop;
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
+            forgetCapture(moved.capture);
+            trashedDesktopScreenshot = trashedDesktopScreenshot || moved.capture.source == CaptureSource::desktop;
         }
     });
+    if (outcome.failedCapture) {
+        // What went before stays in the Trash; nothing after was tried.
+        // Copies skipped as changed are still reported with it.
+        if (skipped > 0 && errorMessage_)
+            setErrorMessage(*errorMessage_ + QStringLiteral("\n\n") + outcome.failure);
+        else
+            setErrorMessage(outcome.failure);
+        track(organiseError(AnalyticsErrorOrganiseCode::recycleFailed));
+    }
 
-    const OrganiseVia via = trashContext_;
-    trashContext_ = OrganiseVia::menu;
+    const int trashed = int(outcome.moved.size());
     if (trashed > 0) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::recycled, via), trashed);
         if (via == OrganiseVia::duplicates)

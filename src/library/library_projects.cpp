@@ -61,15 +61,17 @@ bool isCaptureName(const QString &name)
 constexpr int deepestFolderLooked = 128;
 
 // Whether a deletion would leave nothing of the sub-folder `folder`: it
-// holds only captures and folders of the same kind. Hidden entries, links,
-// packages and what cannot be read stay, and so does their folder.
+// holds captures, and nothing but captures and folders of the same kind. A
+// folder that holds no capture (one empty already) is the user's and stays,
+// as do hidden entries, links, packages, what cannot be read and the
+// folders around them.
 bool holdsOnlyCaptures(const QString &folder, int depth = 0)
 {
     const QDir dir(folder);
     if (depth > deepestFolderLooked || !dir.isReadable())
         return false;
     const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    return std::all_of(entries.cbegin(), entries.cend(), [&](const QFileInfo &entry) {
+    return !entries.isEmpty() && std::all_of(entries.cbegin(), entries.cend(), [&](const QFileInfo &entry) {
         if (entry.isSymLink() || entry.fileName().startsWith(QLatin1Char('.')))
             return false;
         if (entry.isDir())
@@ -115,13 +117,28 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
         return std::nullopt;
     }
 
+    // While other files move, the capture follows them in, from wherever
+    // they left it.
+    const QString folder = created.path;
+    const bool queued = queueFileCommand({capture->id}, [this, folder](const QStringList &ids) {
+        const QList<Capture> present = presentCaptures(ids);
+        if (!present.isEmpty())
+            moveCaptureIntoNewProject(present.first(), folder);
+    });
+    if (!queued)
+        moveCaptureIntoNewProject(*capture, folder);
+    return std::nullopt;
+}
+
+void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const QString &folder)
+{
     const FileOperationAttempt moved
         = attemptFileOperation([&] {
-              return FileOperations::move(capture->url.toLocalFile(), created.path, rootURL_->toLocalFile(),
-                                          sourceFolderOf(*capture, rootURL_, desktopScopedURL_));
+              return FileOperations::move(capture.url.toLocalFile(), folder, rootURL_->toLocalFile(),
+                                          sourceFolderOf(capture, rootURL_, desktopScopedURL_));
           });
     if (moved.succeeded()) {
-        finishMove(*capture, QUrl::fromLocalFile(moved.path));
+        finishMove(capture, QUrl::fromLocalFile(moved.path));
     } else {
         // The project exists and the editor is closed: the move's failure
         // becomes an alert.
@@ -129,7 +146,6 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
         track(AnalyticsEvent::errorShown(AnalyticsError::organise(AnalyticsErrorOrganiseCode::moveFailed)));
         rescanLibrary(ScanTrigger::manual);
     }
-    return std::nullopt;
 }
 
 int LibraryViewModel::projectCaptureCount(const Project &project) const
@@ -168,16 +184,24 @@ void LibraryViewModel::deleteProjectTrashingCaptures(const Project &project)
 
 void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination)
 {
-    const QList<Capture> captures = projectCapturesInListOrder(project);
-    // One deletion moves files at a time: the sheet of another project
-    // offers no Delete Project meanwhile and says why. A project without
-    // captures has nothing to move and is finished at once, whatever runs.
-    if (projectDeletion_ && !captures.isEmpty())
+    // Files moving, or being listed where they went (a move into or out of
+    // this project, another deletion): the deletion follows, over the
+    // captures the project holds then. The sheet offers no Delete Project
+    // meanwhile and says why; the plain confirmation closes.
+    if (queueFileCommand({}, [this, project, destination](const QStringList &) {
+            // Gone meanwhile (deleted by a command given before): done.
+            if (isKnownProjectName(project.name))
+                startProjectDeletion(project, destination);
+        })) {
+        setProjectToDelete(std::nullopt);
         return;
+    }
+    const QList<Capture> captures = projectCapturesInListOrder(project);
     setProjectToDelete(std::nullopt);
     const auto closeSheet = [&] {
-        // The sheet of a deletion that is still moving files stays up.
-        if (!projectDeletion_ || activeModal_ == Modal::deleteProject(project))
+        // A deletion that waited closes only its own sheet: another sheet
+        // may have been opened meanwhile.
+        if (!runsQueuedFileCommand_ || activeModal_ == Modal::deleteProject(project))
             setActiveModal(std::nullopt);
     };
     const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
@@ -199,21 +223,35 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
         scanGeneration_ += 1;
     }
     setProjectDeletionProgress(ProjectDeletionProgress{project, 0, int(captures.size())});
-    ProjectDeletionWork::start(
+    projectDeletionWork_ = std::make_unique<ProjectDeletionWork>(
         destination, captures, rootURL_ ? rootURL_->toLocalFile() : QString(),
         desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString(), this,
         [this](int done) {
             if (projectDeletion_)
                 setProjectDeletionProgress(ProjectDeletionProgress{projectDeletion_->project, done, projectDeletion_->total});
         },
-        [this, project, destination](const ProjectDeletionWork::Outcome &outcome) {
+        [this, project, destination] {
+            // Taken first: the rescans started below are no longer held back.
+            const std::unique_ptr<ProjectDeletionWork> work = std::move(projectDeletionWork_);
             setProjectDeletionProgress(std::nullopt);
             // Only the sheet that waited closes; another one opened meanwhile stays.
             if (activeModal_ && activeModal_->kind() == Modal::Case::deleteProject && activeModal_->project() == project)
                 setActiveModal(std::nullopt);
-            applyProjectDeletion(project, destination, outcome);
+            applyProjectDeletion(project, destination, work->outcome());
         },
         beforeDeletionMove_, moveJournal_);
+}
+
+void LibraryViewModel::stopProjectDeletion()
+{
+    if (!projectDeletionWork_)
+        return;
+    projectDeletionWork_->stop();
+    const std::unique_ptr<ProjectDeletionWork> work = std::move(projectDeletionWork_);
+    setProjectDeletionProgress(std::nullopt);
+    // The records follow what moved; the project and its folder stay for
+    // the user to delete again.
+    applyDeletionMoves(work->destination(), work->outcome());
 }
 
 void LibraryViewModel::setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value)
@@ -228,15 +266,8 @@ void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDelet
                                             const ProjectDeletionWork::Outcome &outcome)
 {
     const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
-    organise([&] {
-        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
-            if (keeping)
-                relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
-            else
-                // A project's captures are never Desktop screenshots: that list stays.
-                forgetLibraryCapture(moved.capture);
-        }
-    });
+    settlesFileWork_ = true;
+    applyDeletionMoves(destination, outcome);
 
     const int count = int(outcome.moved.size());
     if (outcome.failedCapture) {
@@ -249,18 +280,49 @@ void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDelet
         return;
     }
 
-    finishProjectDeletion(project, keeping ? localize(QStringLiteral("%@ moved to your Glimora folder."), {capturesPhrase(count)})
-                                           : localize(QStringLiteral("%@ moved to the Trash."), {capturesPhrase(count)}));
+    // The sub-folders the captures left, relative to the project folder.
+    const QDir projectFolder(project.url.toLocalFile());
+    QSet<QString> emptied;
+    for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
+        const QString folder = projectFolder.relativeFilePath(QFileInfo(moved.capture.url.toLocalFile()).path());
+        if (folder != QLatin1String(".") && !folder.startsWith(QLatin1String("..")))
+            emptied.insert(folder);
+    }
+    finishProjectDeletion(project,
+                          keeping ? localize(QStringLiteral("%@ moved to your Glimora folder."), {capturesPhrase(count)})
+                                  : localize(QStringLiteral("%@ moved to the Trash."), {capturesPhrase(count)}),
+                          emptied.values());
     rescanLibrary(ScanTrigger::manual);
+}
+
+void LibraryViewModel::applyDeletionMoves(ProjectDeletionWork::Destination destination,
+                                          const ProjectDeletionWork::Outcome &outcome)
+{
+    const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
+    organise([&] {
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
+            if (keeping)
+                relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
+            else
+                // A project's captures are never Desktop screenshots: that list stays.
+                forgetLibraryCapture(moved.capture);
+        }
+    });
 }
 
 void LibraryViewModel::finishProjectDeletion(const Project &project, const QString &summary)
 {
-    // Sub-folders that held only captures are empty now; an empty folder is
-    // nobody's work, so it does not keep the project. By now only what is
-    // not a capture is left to walk.
-    if (rootURL_)
-        FileOperations::removeEmptyFolders(project.url.toLocalFile(), rootURL_->toLocalFile());
+    finishProjectDeletion(project, summary, {});
+}
+
+void LibraryViewModel::finishProjectDeletion(const Project &project, const QString &summary,
+                                             const QStringList &emptiedFolders)
+{
+    // Sub-folders the captures left are empty now and go, with the folders
+    // around them that held nothing else; a folder that was empty before is
+    // the user's and stays, like anything else that is not a capture.
+    if (rootURL_ && !emptiedFolders.isEmpty())
+        FileOperations::removeEmptiedFolders(project.url.toLocalFile(), emptiedFolders, rootURL_->toLocalFile());
     QString listingError;
     const std::optional<QStringList> entries = userEntries(project, &listingError);
     if (!entries) {

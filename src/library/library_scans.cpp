@@ -32,10 +32,21 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
         setIsScanning(true);
         return;
     }
+    // The rescan that lists what files moved is never superseded: a folder
+    // watcher reporting each change would hold the outcome back for as
+    // long as files change. Requests meanwhile get one rescan after it.
+    if (settlingScan_) {
+        rescanAfterSettling_ = true;
+        return;
+    }
 
     scanTask_.cancel();
     scanGeneration_ += 1;
     setIsScanning(true);
+    // This scan answers every request made before it.
+    rescanAfterSettling_ = false;
+    if (std::exchange(settlesFileWork_, false))
+        settlingScan_ = scanGeneration_;
     // The very first scan of this model counts as the initial one, whoever
     // started it; a later folder keeps its trigger because the date survives.
     if (!lastScanDate_)
@@ -115,9 +126,16 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
         return;
     }
 
+    // Once the outcome of file work is listed, a rescan (the rules') may
+    // supersede this one again.
+    if (settlingScan_ == run.generation)
+        settlingScan_.reset();
+
     const double seconds = clock_->now().secondsSince(run.startedAt);
     track(AnalyticsEvent::libraryScan(run.trigger, durationBucket(seconds), sizeBucket(result.captures.size())));
 
+    // The lists show every file where it is now.
+    rekeyedSinceListing_.clear();
     applyScanResult(result);
 
     // Applying may have started a newer scan (a rule moved files); that one
@@ -126,7 +144,7 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
         setIsScanning(false);
         continuePendingRule();
         deliverPendingRuleReport();
-        startQueuedCaptureMove();
+        scanEnded();
     }
 }
 
@@ -137,6 +155,8 @@ void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &er
         return;
     if (run.generation != scanGeneration_)
         return;
+    if (settlingScan_ == run.generation)
+        settlingScan_.reset();
 
     track(AnalyticsEvent::errorShown(AnalyticsError::library(AnalyticsError::LibraryCode::scanFailed)));
     qCCritical(Log::library).noquote() << QStringLiteral("Scan failed: %1").arg(failure.text);
@@ -155,7 +175,7 @@ void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &er
         setIsScanning(false);
         continuePendingRule();
         deliverPendingRuleReport();
-        startQueuedCaptureMove();
+        scanEnded();
     }
 }
 

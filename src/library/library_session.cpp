@@ -118,6 +118,8 @@ void LibraryViewModel::closeLibraryAccess()
     // anything, even when its result is already on its way.
     scanTask_.cancel();
     debouncedRescan_.cancel();
+    // Commands waiting for file work name captures of this folder.
+    resetFileCommandOrder();
     securityScopedURL_.reset();
 }
 

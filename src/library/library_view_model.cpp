@@ -181,6 +181,8 @@ LibraryViewModel::~LibraryViewModel()
 {
     // Running work must not call back into a half-destroyed model.
     captureMove_.reset();
+    projectDeletionWork_.reset();
+    captureTrash_.reset();
     scanTask_.cancel();
     debouncedRescan_.cancel();
     desktopScanTask_.cancel();

@@ -452,7 +452,9 @@ public:
 
     // ---- Library scans -----------------------------------------------------
 
-    // Starts a scan of the open folder, superseding any running one.
+    // Starts a scan of the open folder, superseding any running one. While
+    // files move, and while the scan that lists their outcome runs, requests
+    // collapse into one rescan after it.
     void rescanLibrary(ScanTrigger trigger);
     // Called for every batch of folder changes: one rescan after a quiet spell.
     void scheduleDebouncedRescan();
@@ -516,6 +518,10 @@ public:
     // ---- Organising captures ----
 
     // Renames `captureToRename` to `renameText` (the prompt closes first).
+    // Like every command on capture files (moves, the Trash, project
+    // deletions, opening a file that moved), one given while other file
+    // work runs or is being listed follows it, acting on its captures where
+    // that work left them.
     void commitRename();
     // Moves the named captures into the project `projectName` (a project of
     // `projects`), or back to the top of the library folder without one.
@@ -580,6 +586,13 @@ public:
     void setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value);
     // The move of captures whose files are moving, if any.
     const std::optional<CaptureMoveProgress> &captureMoveProgress() const { return captureMoveProgress_; }
+    // The move of many captures to the Trash whose files are moving, if any.
+    const std::optional<CaptureMoveProgress> &captureTrashProgress() const { return captureTrashProgress_; }
+    // Trashes the project folder when nothing the user keeps is left in it,
+    // after removing the sub-folders `emptiedFolders` (paths relative to the
+    // project folder that held the captures the deletion moved out) once
+    // they are empty, and their parents emptied that way.
+    void finishProjectDeletion(const Project &project, const QString &summary, const QStringList &emptiedFolders);
 
     // ---- Collections ----
 
@@ -796,6 +809,7 @@ Q_SIGNALS:
     void projectToDeleteChanged();
     void projectDeletionProgressChanged();
     void captureMoveProgressChanged();
+    void captureTrashProgressChanged();
 
 private:
     // What one running library scan carries from its start.
@@ -907,24 +921,73 @@ private:
     std::optional<Project> projectToDelete_;
     std::optional<ProjectDeletionProgress> projectDeletion_;
     std::function<void(const Capture &)> beforeDeletionMove_;
-    // A move of captures asked for while files were moving; it resolves its
-    // captures when it starts.
-    struct CaptureMoveRequest {
-        QStringList captureIDs;
-        std::optional<QString> projectName;
-    };
+    std::unique_ptr<ProjectDeletionWork> projectDeletionWork_;
     std::unique_ptr<CaptureMoveWork> captureMove_;
     std::optional<QString> captureMoveProject_;
-    QList<CaptureMoveRequest> queuedCaptureMoves_;
     std::optional<CaptureMoveProgress> captureMoveProgress_;
     std::function<void(const Capture &)> beforeCaptureMove_;
     // Whether a project deletion or a move of captures is moving files:
     // listings and rules wait for its outcome.
-    bool areFilesMoving() const { return projectDeletion_.has_value() || captureMove_ != nullptr; }
+    bool areFilesMoving() const
+    {
+        return projectDeletionWork_ != nullptr || captureMove_ != nullptr || captureTrash_ != nullptr;
+    }
     void startCaptureMove(const QList<Capture> &targets, const std::optional<QString> &projectName);
     void applyCaptureMove();
-    void startQueuedCaptureMove();
     void setCaptureMoveProgress(const std::optional<CaptureMoveProgress> &value);
+    // Many captures going to the Trash: the same file work as a project
+    // deletion to the Trash (in order, stopping at the first failure), on a
+    // thread of its own; what the request carries to its outcome.
+    std::unique_ptr<ProjectDeletionWork> captureTrash_;
+    OrganiseVia captureTrashVia_ = OrganiseVia::menu;
+    int captureTrashSkipped_ = 0;
+    std::optional<CaptureMoveProgress> captureTrashProgress_;
+    void startCaptureTrash(const QList<Capture> &targets, OrganiseVia via, int skipped);
+    void applyCaptureTrash();
+    // Forgets what went to the Trash, reports a failure and rescans.
+    void applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped);
+    void setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value);
+
+    // ---- The order of file commands (library_file_commands.cpp) ----
+
+    // A file command given while other file work ran or was being listed.
+    // Its capture ids follow every re-key until it runs.
+    struct QueuedFileCommand {
+        QStringList captureIDs;
+        std::function<void(const QStringList &captureIDs)> run;
+    };
+    QList<QueuedFileCommand> queuedFileCommands_;
+    bool runsQueuedFileCommand_ = false;
+    // Old id → new id for the re-keys of the running organising operation,
+    // handed to the queued commands at its end; and for every re-key since
+    // the lists were last installed, for a command naming a capture as it
+    // was listed before.
+    QHash<QString, QString> rekeyedForQueue_;
+    QHash<QString, QString> rekeyedSinceListing_;
+    // Set while file work is applied: the next rescan lists its outcome.
+    bool settlesFileWork_ = false;
+    // That rescan while it runs: requests meanwhile collapse into one after it.
+    std::optional<quint64> settlingScan_;
+    bool rescanAfterSettling_ = false;
+    // Whether a file command given now has to wait for the file work before it.
+    bool mustFileCommandWait() const;
+    // Queues `run` behind the file work under way and returns true; false
+    // (and nothing queued) when the command can act now.
+    bool queueFileCommand(const QStringList &captureIDs, std::function<void(const QStringList &captureIDs)> run);
+    // Runs the queued commands in order until one starts file work or a
+    // rescan that has to list its outcome first.
+    void runQueuedFileCommands();
+    // The end of a current scan: the queued commands and a collapsed rescan.
+    void scanEnded();
+    // Hands the re-keys of an organising operation to the queued commands.
+    void rekeyQueuedFileCommands();
+    // Drops the queue and the listing state (another folder, a quit).
+    void resetFileCommandOrder();
+    // For a command on one capture: queues `act`, given the capture where
+    // the file work before it left it; false when no file work is under way.
+    bool followFileWork(const Capture &capture, const std::function<void(const Capture &)> &act);
+    void renameCapture(const Capture &capture, const QString &newName);
+    void trashCaptures(QList<Capture> targets, OrganiseVia via);
     std::optional<PendingRuleReport> pendingRuleReport_;
 
     // ---- Desktop screenshots (library_desktop.cpp) ----
@@ -983,12 +1046,19 @@ private:
     std::pair<bool, bool> removeLeavingCaptures();
     bool isKnownProjectName(const QString &name) const;
 
+    // Creating a project with a capture: the capture's move into `folder`.
+    void moveCaptureIntoNewProject(const Capture &capture, const QString &folder);
     // Projects: the captures of a project in `captures` order.
     QList<Capture> projectCapturesInListOrder(const Project &project) const;
     // Deleting a project: starts moving its captures, then applies what moved.
     void startProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination);
     void applyProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination,
                               const ProjectDeletionWork::Outcome &outcome);
+    // Carries the records of what a deletion moved (or forgets the trashed).
+    void applyDeletionMoves(ProjectDeletionWork::Destination destination, const ProjectDeletionWork::Outcome &outcome);
+    // Stops the running project deletion after the file in hand and keeps
+    // the records of what moved (a quit).
+    void stopProjectDeletion();
     // Per-capture values of the lists, kept between calls while the lists and
     // the metadata stay the same (library_lists.cpp).
     CaptureColumns &columns() const;

@@ -1,22 +1,23 @@
 #include "library/project_deletion_work.h"
 
 #include "library/file_operation_attempt.h"
-#include "library/worker_progress.h"
-
-#include <QThread>
-#include <memory>
+#include "library/stoppable_worker.h"
 
 namespace glimora {
 
 ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, const QList<Capture> &captures,
                                                       const QString &libraryFolder, const QString &desktopFolder,
                                                       const std::function<void(int)> &progress,
-                                                      const BeforeMove &beforeMove, const FileMoveJournal &journal)
+                                                      const BeforeMove &beforeMove,
+                                                      const std::function<bool()> &stopRequested,
+                                                      const FileMoveJournal &journal)
 {
     if (destination == Destination::libraryFolder)
         journal.record(captures, libraryFolder);
     Outcome outcome;
     for (const Capture &capture : captures) {
+        if (stopRequested && stopRequested())
+            break;
         if (beforeMove)
             beforeMove(capture);
         const QString source = capture.source == CaptureSource::desktop ? desktopFolder : libraryFolder;
@@ -36,28 +37,37 @@ ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, c
     return outcome;
 }
 
-void ProjectDeletionWork::start(Destination destination, QList<Capture> captures, QString libraryFolder,
-                                QString desktopFolder, QObject *receiver, std::function<void(int)> progress,
-                                std::function<void(const Outcome &)> finished, BeforeMove beforeMove,
-                                FileMoveJournal journal)
+ProjectDeletionWork::ProjectDeletionWork(Destination destination, QList<Capture> captures, QString libraryFolder,
+                                         QString desktopFolder, QObject *receiver, std::function<void(int)> progress,
+                                         std::function<void()> finished, BeforeMove beforeMove,
+                                         FileMoveJournal journal)
+    : outcome_(std::make_shared<Outcome>())
+    , destination_(destination)
+    , total_(int(captures.size()))
 {
-    struct Shared {
-        std::atomic<int> done{0};
-        Outcome outcome;
-    };
-    const auto shared = std::make_shared<Shared>();
-    QThread *thread = QThread::create([=] {
-        shared->outcome = run(destination, captures, libraryFolder, desktopFolder,
-                              [&](int done) { shared->done.store(done, std::memory_order_relaxed); }, beforeMove,
-                              journal);
-    });
-    pollWorkerProgress(thread, receiver, std::shared_ptr<const std::atomic<int>>(shared, &shared->done), progress);
-    // Emitted after the outcome is written; it arrives queued on the
-    // receiver's thread, and not at all once the receiver is gone.
-    QObject::connect(thread, &QThread::finished, receiver, [shared, finished] { finished(shared->outcome); },
-                     Qt::QueuedConnection);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    worker_ = std::make_unique<StoppableWorker>(
+        [outcome = outcome_, destination, captures = std::move(captures), libraryFolder = std::move(libraryFolder),
+         desktopFolder = std::move(desktopFolder),
+         beforeMove = std::move(beforeMove),
+         journal = std::move(journal)](const std::function<void(int)> &done, const std::function<bool()> &stop) {
+            *outcome = run(destination, captures, libraryFolder, desktopFolder, done, beforeMove, stop, journal);
+        },
+        receiver, std::move(progress), std::move(finished));
+}
+
+ProjectDeletionWork::~ProjectDeletionWork()
+{
+    stop();
+}
+
+void ProjectDeletionWork::stop()
+{
+    worker_->stop();
+}
+
+const ProjectDeletionWork::Outcome &ProjectDeletionWork::outcome() const
+{
+    return *outcome_;
 }
 
 } // namespace glimora

@@ -6,18 +6,20 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace glimora {
 
+class StoppableWorker;
+
 // The file half of deleting a project: moving each of its captures to the
 // top of the library folder, or to the Trash, in order, on a thread of its
 // own so that the window stays responsive however many captures there are.
 // It stops at the first capture that cannot be moved. The model applies the
-// outcome (new paths, forgotten captures, the message) on its own thread.
+// outcome (new paths, forgotten captures, the message) on its own thread
+// once the thread is done, or at once when the application quits (stop()).
 class ProjectDeletionWork {
 public:
     enum class Destination { libraryFolder, trash };
@@ -36,20 +38,41 @@ public:
     // Called on the moving thread before each capture is moved; may be empty.
     using BeforeMove = std::function<void(const Capture &capture)>;
 
-    // Runs the moves on a new thread; `progress` (how many are done) and
+    // Starts the moves on a new thread; `progress` (how many are done) and
     // then `finished` are delivered on the thread of `receiver`, and not at
-    // all once `receiver` is gone. Captures kept in the library folder are
-    // noted in `journal` before the first one moves.
-    static void start(Destination destination, QList<Capture> captures, QString libraryFolder, QString desktopFolder,
-                      QObject *receiver, std::function<void(int done)> progress,
-                      std::function<void(const Outcome &)> finished, BeforeMove beforeMove = {},
-                      FileMoveJournal journal = {});
+    // all once `receiver` or this work is gone, or once it was stopped.
+    // Captures kept in the library folder are noted in `journal` before the
+    // first one moves.
+    ProjectDeletionWork(Destination destination, QList<Capture> captures, QString libraryFolder, QString desktopFolder,
+                        QObject *receiver, std::function<void(int done)> progress, std::function<void()> finished,
+                        BeforeMove beforeMove = {}, FileMoveJournal journal = {});
+    // Stops after the capture in hand and waits for it.
+    ~ProjectDeletionWork();
+
+    ProjectDeletionWork(const ProjectDeletionWork &) = delete;
+    ProjectDeletionWork &operator=(const ProjectDeletionWork &) = delete;
+
+    Destination destination() const { return destination_; }
+    int total() const { return total_; }
+    // Stops after the capture in hand and waits for it: the captures not
+    // reached yet stay where they are and are left out of the outcome.
+    void stop();
+    // What was done; only once the work has finished or been stopped.
+    const Outcome &outcome() const;
 
     // The moves themselves, on the calling thread; `progress` is called
-    // after each capture.
+    // after each capture, `stopRequested` before each.
     static Outcome run(Destination destination, const QList<Capture> &captures, const QString &libraryFolder,
                        const QString &desktopFolder, const std::function<void(int done)> &progress = {},
-                       const BeforeMove &beforeMove = {}, const FileMoveJournal &journal = {});
+                       const BeforeMove &beforeMove = {}, const std::function<bool()> &stopRequested = {},
+                       const FileMoveJournal &journal = {});
+
+private:
+    // Written by the moving thread, read once it has ended.
+    std::shared_ptr<Outcome> outcome_;
+    std::unique_ptr<StoppableWorker> worker_;
+    Destination destination_;
+    int total_ = 0;
 };
 
 } // namespace glimora

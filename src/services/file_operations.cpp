@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -340,26 +341,34 @@ namespace {
 // below this level rather than risk the stack.
 constexpr int deepestEmptyFolderSearch = 128;
 
-// The empty sub-folders of the open folder `fd`, removed deepest first. The
-// kernel refuses to remove a folder that holds anything, so what holds an
-// entry stays whatever happens to it meanwhile.
-void removeEmptySubfolders(int fd, int depth)
+// The folders of `emptied` beneath the open folder `fd` (whose path
+// relative to the top folder is `relative`) that are empty, removed deepest
+// first, and the folders that held nothing else. Only folders on the way to
+// one of them (`onTheWay`) are entered. The kernel refuses to remove a
+// folder that holds anything, so what holds an entry stays whatever happens
+// to it meanwhile. Whether anything inside `fd` was removed.
+bool removeEmptiedSubfolders(int fd, const QString &relative, const QSet<QString> &emptied,
+                             const QSet<QString> &onTheWay, int depth)
 {
     if (depth > deepestEmptyFolderSearch)
-        return;
+        return false;
     // The listing gets its own descriptor: closing the listing closes it.
     const int listingFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (listingFd < 0)
-        return;
+        return false;
     DIR *listing = ::fdopendir(listingFd);
     if (!listing) {
         ::close(listingFd);
-        return;
+        return false;
     }
     QList<QByteArray> folders;
     while (const dirent *entry = ::readdir(listing)) {
         // Hidden entries are never touched ("." and ".." among them).
         if (entry->d_name[0] == '.')
+            continue;
+        const QString path = relative.isEmpty() ? QString::fromUtf8(entry->d_name)
+                                                : relative + QLatin1Char('/') + QString::fromUtf8(entry->d_name);
+        if (!onTheWay.contains(path))
             continue;
         if (entry->d_type == DT_DIR) {
             folders.append(QByteArray(entry->d_name));
@@ -371,26 +380,43 @@ void removeEmptySubfolders(int fd, int depth)
     }
     ::closedir(listing);
 
+    bool removedAny = false;
     for (const QByteArray &name : std::as_const(folders)) {
+        const QString path = relative.isEmpty() ? QString::fromUtf8(name) : relative + QLatin1Char('/') + QString::fromUtf8(name);
         // Opened without following a link: a link that took the folder's
         // place meanwhile is not entered.
         const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (child < 0)
             continue;
-        removeEmptySubfolders(child, depth + 1);
+        const bool removedInside = removeEmptiedSubfolders(child, path, emptied, onTheWay, depth + 1);
         ::close(child);
-        ::unlinkat(fd, name.constData(), AT_REMOVEDIR);
+        if ((emptied.contains(path) || removedInside) && ::unlinkat(fd, name.constData(), AT_REMOVEDIR) == 0)
+            removedAny = true;
     }
+    return removedAny;
 }
 
 } // namespace
 
-void removeEmptyFolders(const QString &url, const QString &libraryFolderURL)
+void removeEmptiedFolders(const QString &url, const QStringList &emptiedFolders, const QString &libraryFolderURL)
 {
+    QSet<QString> emptied;
+    QSet<QString> onTheWay;
+    for (const QString &folder : emptiedFolders) {
+        const QString path = QDir::cleanPath(folder);
+        if (path.isEmpty() || path == QLatin1String(".") || path.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(path))
+            continue;
+        emptied.insert(path);
+        for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash >= 0; slash = path.indexOf(QLatin1Char('/'), slash + 1))
+            onTheWay.insert(path.left(slash));
+        onTheWay.insert(path);
+    }
+    if (emptied.isEmpty())
+        return;
     int error = 0;
     const auto folder = DestinationFolder::open(cleaned(libraryFolderURL), cleaned(url), &error);
     if (folder)
-        removeEmptySubfolders(folder->fd(), 0);
+        removeEmptiedSubfolders(folder->fd(), QString(), emptied, onTheWay, 0);
 }
 
 } // namespace FileOperations

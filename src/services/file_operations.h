@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <optional>
 #include <string>
@@ -124,12 +125,14 @@ void trash(const QString &url, const QString &sourceFolderURL);
 // Moves the project folder at `url` to the desktop Trash: only a folder
 // directly inside `libraryFolderURL`, never a link.
 void trashProjectFolder(const QString &url, const QString &libraryFolderURL);
-// Removes the empty folders beneath the folder `url` (the library folder
-// `libraryFolderURL` or a folder beneath it), deepest first, so that a
-// folder emptied that way goes too; `url` itself stays. Hidden folders,
-// links and anything that holds an entry are never removed, and a folder
-// that cannot be read is left as it is: nothing is thrown.
-void removeEmptyFolders(const QString &url, const QString &libraryFolderURL);
+// Removes the folders `emptiedFolders` (paths relative to the folder `url`,
+// the library folder `libraryFolderURL` or a folder beneath it) that are
+// empty now, deepest first, and the folders around them that held nothing
+// but folders removed that way; `url` itself stays. Any other folder, empty
+// or not, is never removed, nor is a hidden folder, a link or anything that
+// holds an entry; a folder that cannot be read is left as it is: nothing is
+// thrown.
+void removeEmptiedFolders(const QString &url, const QStringList &emptiedFolders, const QString &libraryFolderURL);
 
 } // namespace FileOperations
 

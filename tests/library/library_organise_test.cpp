@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUuid>
 #include <array>
 #include <chrono>
@@ -338,6 +339,27 @@ TEST(OrganiseCaptures, WhileAMoveRunsRescansAndRulesWaitForItsOutcome)
         EXPECT_TRUE(model->metadata().metadataFor(id).tags.isEmpty()) << "no record is left at the old path";
 }
 
+TEST(OrganiseCaptures, RescansAskedForWithoutPauseNeverHoldAMoveBack)
+{
+    HeldMove move;
+    auto &[fixture, ids, held, model] = move;
+    EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
+    // A folder watcher reporting every change: a rescan asked for on every
+    // turn of the event loop, during the move and after it.
+    QTimer asking;
+    QObject::connect(&asking, &QTimer::timeout, model.get(), [&] { model->rescanLibrary(ScanTrigger::change); });
+    asking.start(0);
+    held.release();
+
+    ASSERT_TRUE(waitForCaptureMove(*model));
+    EXPECT_TRUE(test::waitUntil([&] { return filenames(*model).size() == 3 && filenames(*model).first().startsWith(QStringLiteral("Work/")); }, 10000))
+        << "the rescan after the move lists its outcome";
+    asking.stop();
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), (QStringList{QStringLiteral("Work/a.png"), QStringLiteral("Work/b.png"),
+                                              QStringLiteral("Work/c.png")}));
+}
+
 TEST(OrganiseCaptures, AFileThatCannotMoveIsReportedAndStaysWithItsRecord)
 {
     LibraryFixture fixture;
@@ -424,6 +446,49 @@ TEST(OrganiseCaptures, TrashStopsAtTheFirstFailureAndForgetsWhatWent)
     EXPECT_EQ(recordedCount(*model, organiseError(OrganiseCode::recycleFailed)), 1);
     ASSERT_TRUE(waitForScan(*model));
     EXPECT_EQ(filenames(*model), QStringList{QStringLiteral("c.png")});
+}
+
+TEST(OrganiseCaptures, ManyCapturesGoToTheTrashOnAWorkerThatAQuitStopsAfterTheFileInHand)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Work"));
+    QStringList ids;
+    for (int index = 0; index < 201; ++index)
+        ids.append(fixture.addCapture(QStringLiteral("shot %1.png").arg(index, 3, 10, QLatin1Char('0')), {}, QSize(1, 1)));
+    test::HeldProjectDeletion held;
+    fixture.setBeforeDeletionMove(held.hook());
+    auto model = openScannedLibrary(fixture);
+    for (const QString &id : ids)
+        model->metadata().addTag(QStringLiteral("paper"), id);
+
+    model->requestTrash(ids, OrganiseVia::menu);
+    model->confirmTrash();
+    // The first file has gone; the window's thread is free meanwhile.
+    ASSERT_TRUE(test::waitUntil([&] { return !QFile::exists(ids[0]); }));
+    ASSERT_TRUE(model->captureTrashProgress().has_value());
+    EXPECT_EQ(model->captureTrashProgress()->total, 201);
+    // A move given now follows the Trash; a rescan waits for it.
+    EXPECT_TRUE(model->moveCaptures({ids[200]}, QStringLiteral("Work")));
+    model->rescanLibrary(ScanTrigger::manual);
+    EXPECT_EQ(model->captures().size(), 201);
+
+    // The quit lets the file in hand (the second) go and stops there.
+    std::thread releasing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        held.release();
+    });
+    model->prepareForTermination();
+    releasing.join();
+
+    EXPECT_FALSE(model->captureTrashProgress().has_value());
+    EXPECT_FALSE(QFile::exists(ids[1]));
+    for (const QString &id : ids.mid(0, 2))
+        EXPECT_FALSE(model->metadata().entries().contains(id)) << "forgotten once trashed";
+    for (const QString &id : ids.mid(2)) {
+        ASSERT_TRUE(QFile::exists(id)) << "not begun, not moved: " << id.toStdString();
+        EXPECT_EQ(model->metadata().metadataFor(id).tags, QStringList{QStringLiteral("paper")});
+    }
+    EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
 }
 
 TEST(OrganiseCaptures, TrashFromTheDuplicatesReviewCountsTheGroups)

@@ -370,7 +370,7 @@ TEST(Projects, ASheetOpenedDuringADeletionStaysOpenAfterIt)
     ASSERT_TRUE(waitForScan(*model));
 }
 
-TEST(Projects, EmptiedSubFoldersGoWithTheProjectAndOnlyWhatHoldsSomethingStays)
+TEST(Projects, EmptiedSubFoldersGoWithTheProjectAndTheUsersFoldersStay)
 {
     struct Case {
         const char *what;
@@ -381,13 +381,18 @@ TEST(Projects, EmptiedSubFoldersGoWithTheProjectAndOnlyWhatHoldsSomethingStays)
         QStringList remaining;           // what is left of the folder
     };
     const QList<Case> cases{
-        {"captures in nested folders", {QStringLiteral("older/2023/a.png"), QStringLiteral("older/b.png")}, {},
-         {QStringLiteral("drafts")}, std::nullopt, {}},
+        {"captures in nested folders", {QStringLiteral("older/2023/a.png"), QStringLiteral("older/b.png")}, {}, {},
+         std::nullopt, {}},
+        {"a folder empty before is the user's",
+         {QStringLiteral("older/2023/a.png"), QStringLiteral("older/b.png")}, {}, {QStringLiteral("drafts")},
+         QStringLiteral("2 captures moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
+                        "(drafts), so the folder was left in place."),
+         {QStringLiteral("drafts")}},
         {"a hidden file keeps its folder",
          {QStringLiteral("older/2023/a.png")}, {QStringLiteral("older/.notes")}, {QStringLiteral("older/empty")},
          QStringLiteral("1 capture moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
                         "(older), so the folder was left in place."),
-         {QStringLiteral("older/.notes")}},
+         {QStringLiteral("older/.notes"), QStringLiteral("older/empty")}},
         {"a hidden folder is never removed", {QStringLiteral("a.png")}, {}, {QStringLiteral(".cache")},
          QStringLiteral("1 capture moved to your Glimora folder. “Work” also contains 1 file Glimora doesn't manage "
                         "(.cache), so the folder was left in place."),
@@ -418,7 +423,6 @@ TEST(Projects, EmptiedSubFoldersGoWithTheProjectAndOnlyWhatHoldsSomethingStays)
             EXPECT_TRUE(QFileInfo::exists(project.filePath(kept))) << c.what << " " << kept.toStdString();
         if (c.expected) {
             EXPECT_FALSE(QFileInfo::exists(project.filePath(QStringLiteral("older/2023")))) << c.what;
-            EXPECT_FALSE(QFileInfo::exists(project.filePath(QStringLiteral("older/empty")))) << c.what;
         }
         EXPECT_EQ(model->sidebarSelection(), c.expected ? SidebarItem::project(QStringLiteral("Work")) : SidebarItem::projects())
             << c.what;
@@ -584,9 +588,10 @@ TEST(Projects, UnmanagedFilesCountWhatIsNotACapture)
     ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("older/empty")));
     auto model = fixture.makeModel();
     const Project work{QStringLiteral("Work"), QUrl::fromLocalFile(folder), 0, Date(), Date()};
-    // Sub-folders of nothing but captures (and emptied folders) go with the
-    // deletion; one that holds anything else stays, and counts.
-    EXPECT_EQ(model->unmanagedFiles(work), 5);
+    // Sub-folders of nothing but captures (and folders of the same kind) go
+    // with the deletion; one that holds anything else, an empty folder
+    // among it, stays and counts.
+    EXPECT_EQ(model->unmanagedFiles(work), 6);
     EXPECT_EQ(model->unmanagedFiles(project(QStringLiteral("missing"))), 0);
 }
 

@@ -36,7 +36,7 @@ StorageSummaryView::StorageSummaryView(LibraryViewModel &library, QWidget *paren
     setSizePolicy(policy);
     for (auto signal : {&LibraryViewModel::capturesChanged, &LibraryViewModel::folderSizeBytesChanged,
                         &LibraryViewModel::diskSpaceChanged, &LibraryViewModel::isScanningChanged,
-                        &LibraryViewModel::captureMoveProgressChanged})
+                        &LibraryViewModel::captureMoveProgressChanged, &LibraryViewModel::captureTrashProgressChanged})
         connect(&library_, signal, this, &StorageSummaryView::refresh);
     refresh();
 }
@@ -65,7 +65,8 @@ std::optional<QString> StorageSummaryView::freeLine() const
 
 bool StorageSummaryView::isShowingSpinner() const
 {
-    return library_.isScanning() || library_.captureMoveProgress().has_value();
+    return library_.isScanning() || library_.captureMoveProgress().has_value()
+           || library_.captureTrashProgress().has_value();
 }
 
 QString StorageSummaryView::statusHelp() const
@@ -75,6 +76,11 @@ QString StorageSummaryView::statusHelp() const
     if (const auto &move = library_.captureMoveProgress()) {
         const QLocale locale = Localization::shared().locale();
         return localize(QStringLiteral("Moving captures… %@ of %@"), {locale.toString(move->done), locale.toString(move->total)});
+    }
+    if (const auto &trash = library_.captureTrashProgress()) {
+        const QLocale locale = Localization::shared().locale();
+        return localize(QStringLiteral("Moving captures to the Trash… %@ of %@"),
+                        {locale.toString(trash->done), locale.toString(trash->total)});
     }
     return isShowingSpinner() ? localize(QStringLiteral("Scanning…")) : QString();
 }

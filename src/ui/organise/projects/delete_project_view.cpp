@@ -110,7 +110,8 @@ DeleteProjectView::DeleteProjectView(LibraryViewModel &library, Project project,
     layout->addWidget(new ModalPanel(content_));
 
     for (auto signal : {&LibraryViewModel::capturesChanged, &LibraryViewModel::projectsChanged,
-                        &LibraryViewModel::rootURLChanged, &LibraryViewModel::projectDeletionProgressChanged})
+                        &LibraryViewModel::rootURLChanged, &LibraryViewModel::projectDeletionProgressChanged,
+                        &LibraryViewModel::captureMoveProgressChanged})
         connect(&library_, signal, this, &DeleteProjectView::refresh);
     applyColours();
     refresh();
@@ -146,9 +147,9 @@ void DeleteProjectView::choose(Choice choice)
 
 void DeleteProjectView::confirm()
 {
-    // One deletion moves files at a time; this one waits for the user to
-    // try again, unrecorded.
-    if (!choice_ || isDeleting() || otherDeletion())
+    // One piece of work moves files at a time; this one waits for the user
+    // to try again, unrecorded.
+    if (!choice_ || isDeleting() || otherDeletion() || library_.captureMoveProgress())
         return;
     const int count = library_.projectCaptureCount(project_);
     const ProjectDeletionOutcome outcome = count == 0                        ? ProjectDeletionOutcome::none
@@ -170,12 +171,15 @@ void DeleteProjectView::refresh()
 
     const bool deleting = isDeleting();
     const std::optional<Project> other = otherDeletion();
+    // Captures moving may be this project's, coming or going: the counts
+    // above are the ones after the move, once it is listed.
+    const bool moving = !deleting && library_.captureMoveProgress().has_value();
     keepCard_->setSelected(choice_ == Choice::keepCaptures);
     trashCard_->setSelected(choice_ == Choice::deleteCaptures);
     keepCard_->setEnabled(!deleting);
     trashCard_->setEnabled(!deleting);
     cancel_->setEnabled(!deleting);
-    delete_->setEnabled(choice_.has_value() && !deleting && !other);
+    delete_->setEnabled(choice_.has_value() && !deleting && !other && !moving);
 
     // A listing of the folder: read when something changed, never to paint.
     const int others = deleting ? 0 : library_.unmanagedFiles(project_);
@@ -187,9 +191,12 @@ void DeleteProjectView::refresh()
     // The note keeps its last text while the files move.
     note_->setVisible(deleting ? note_->isVisible() : others >= 1);
 
-    // The row says why Delete Project waits while another project's files move.
-    progressRow_->setVisible(deleting || other);
-    if (other) {
+    // The row says why Delete Project waits while other files move.
+    progressRow_->setVisible(deleting || other || moving);
+    if (moving) {
+        progressLabel_->setText(localize(QStringLiteral(
+            "Captures are still being moved. You can delete this project once that has finished.")));
+    } else if (other) {
         progressLabel_->setText(localize(
             QStringLiteral("“%@” is still being deleted. You can delete this project once that has finished."),
             {other->name}));

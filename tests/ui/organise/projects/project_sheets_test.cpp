@@ -344,13 +344,16 @@ TEST(DeleteDialogWhileAnotherRuns, DeleteProjectWaitsAndSaysWhy)
     EXPECT_EQ(recordedCount(*model, QStringLiteral("project_deleted")), 1) << "only the deletion that runs";
     EXPECT_TRUE(QFileInfo(other.url.toLocalFile()).isDir());
 
-    // An empty project has nothing to move: its confirmation deletes it at once.
+    // An empty project's confirmation follows the deletion under way (files
+    // moving might be on their way into it).
     model->deleteProjectKeepingCaptures(projectNamed(*model, QStringLiteral("Empty")));
-    EXPECT_FALSE(QFileInfo::exists(emptyFolder));
+    EXPECT_TRUE(QFileInfo::exists(emptyFolder));
     EXPECT_TRUE(working.isDeleting());
 
     held.release();
     ASSERT_TRUE(test::waitForProjectDeletion(*model));
+    ASSERT_TRUE(test::waitForScan(*model));
+    EXPECT_FALSE(QFileInfo::exists(emptyFolder));
     EXPECT_TRUE(waiting.deleteButton()->isEnabled());
     EXPECT_TRUE(waiting.progressRow()->isHidden());
     waiting.deleteButton()->click();
@@ -360,6 +363,50 @@ TEST(DeleteDialogWhileAnotherRuns, DeleteProjectWaitsAndSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
     EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
     ASSERT_TRUE(test::waitForScan(*model));
+}
+
+TEST(DeleteDialogWhileAMoveRuns, DeleteProjectWaitsAndCountsWhatTheMoveLeft)
+{
+    LibraryFixture fixture;
+    QStringList ids;
+    for (const char *name : {"a.png", "b.png"})
+        ids.append(fixture.addCapture(QString::fromLatin1(name), QStringLiteral("Work")));
+    fixture.addCapture(QStringLiteral("c.png"), QStringLiteral("Work"));
+    fixture.addProject(QStringLiteral("Other"));
+    test::HeldProjectDeletion held;
+    fixture.setBeforeCaptureMove(held.hook());
+    auto model = test::openScannedLibrary(fixture);
+    const Project work = projectNamed(*model, QStringLiteral("Work"));
+
+    // Two of Work's captures are moving to Other when its sheet opens.
+    ASSERT_TRUE(model->moveCaptures(ids, QStringLiteral("Other")));
+    ASSERT_TRUE(test::waitUntil([&] { return !QFile::exists(ids[0]); }));
+    model->setActiveModal(Model::Modal::deleteProject(work));
+    DeleteProjectView sheet(*model, work);
+    sheet.show();
+    sheet.keepCard()->click();
+    EXPECT_FALSE(sheet.deleteButton()->isEnabled());
+    EXPECT_FALSE(sheet.progressRow()->isHidden());
+    EXPECT_EQ(sheet.progressLabel()->text(),
+              QStringLiteral("Captures are still being moved. You can delete this project once that has finished."));
+    QTest::mouseClick(sheet.deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(recordedCount(*model, QStringLiteral("project_deleted")), 0);
+
+    held.release();
+    ASSERT_TRUE(test::waitForCaptureMove(*model));
+    ASSERT_TRUE(test::waitForScan(*model));
+    EXPECT_TRUE(sheet.deleteButton()->isEnabled());
+    EXPECT_TRUE(sheet.progressRow()->isHidden());
+    EXPECT_EQ(sheet.explanationLabel()->text(), QStringLiteral("Choose what should happen to the 1 capture inside “Work”."));
+    QTest::mouseClick(sheet.deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::waitForProjectDeletion(*model));
+    ASSERT_TRUE(test::waitForScan(*model));
+    EXPECT_FALSE(QFileInfo::exists(work.url.toLocalFile()));
+    const QDir library(fixture.libraryPath());
+    EXPECT_TRUE(QFile::exists(library.filePath(QStringLiteral("Other/a.png"))));
+    EXPECT_TRUE(QFile::exists(library.filePath(QStringLiteral("Other/b.png"))));
+    EXPECT_TRUE(QFile::exists(library.filePath(QStringLiteral("c.png"))));
+    EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
 }
 
 } // namespace
