@@ -26,6 +26,7 @@
 #include "ui/kit/container_name_field.h"
 #include "ui/kit/container_row.h"
 #include "ui/kit/glimora_text_field.h"
+#include "ui/kit/header_icon_button.h"
 #include "ui/kit/modal_host.h"
 #include "ui/kit/view_mode_switch.h"
 #include "ui/organise/collections/collection_editor_view.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>

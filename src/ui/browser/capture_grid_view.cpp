@@ -456,12 +456,21 @@ int CaptureGridView::currentRow() const
 int CaptureGridView::firstVisibleRow() const
 {
     const auto [first, last] = visibleRange();
-    // The first row of cards may end in the spacing above the viewport.
+    // The first line of cards may be cut by the top edge, or end in the
+    // spacing above it: then the first card of the next line, unless no
+    // card's top (with its ring) is in view.
     const int top = verticalScrollBar()->value();
-    for (int row = first; row < last; ++row)
-        if (cellRect(row).bottom() > top)
+    int cut = -1;
+    for (int row = first; row < last; ++row) {
+        const QRectF cell = cellRect(row);
+        if (cell.bottom() <= top)
+            continue;
+        if (cell.top() - CaptureCard::ringOutset >= top)
             return row;
-    return -1;
+        if (cut < 0)
+            cut = row;
+    }
+    return cut;
 }
 
 int CaptureGridView::focusRow() const
@@ -585,9 +594,6 @@ void CaptureGridView::showPrimarySelection()
 
     const std::optional<QString> &primary = library_.primarySelectionID();
     const int row = primary ? items_->rowOf(*primary) : -1;
-    // The keyboard stays on the card after Escape empties the selection.
-    if (row >= 0)
-        currentID_ = primary;
     setAccessibleDescription(row < 0 ? QString() : CaptureCard::accessibleText(cardContent(row)));
     CaptureGridAccessibility::selectionChanged(this);
 }
@@ -787,8 +793,10 @@ void CaptureGridView::moveSelection(Direction direction)
     const std::optional<QString> &primary = library_.primarySelectionID();
     const int index = primary ? items_->rowOf(*primary) : -1;
     // Without a primary the card the focus shows is chosen itself: the
-    // current one, else the first in view.
-    int target = currentRow() >= 0 ? currentRow() : std::max(0, firstVisibleRow());
+    // current one, else the first in view; unfocused, the first capture.
+    int target = currentRow();
+    if (target < 0)
+        target = hasFocus() ? std::max(0, firstVisibleRow()) : 0;
     if (index >= 0) {
         const int columns = columnCount();
         switch (direction) {
@@ -901,6 +909,9 @@ void CaptureGridView::keyPressEvent(QKeyEvent *event)
         return;
     }
     case Qt::Key_Escape:
+        // The focus stays on the card that was primary.
+        if (const int row = currentRow(); row >= 0)
+            currentID_ = items_->capture(row).id;
         library_.setPrimarySelectionID(std::nullopt);
         // An empty selection stays untouched, so nobody hears of it.
         if (!library_.selectedCaptureIDs().isEmpty())

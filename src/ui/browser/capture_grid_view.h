@@ -78,7 +78,8 @@ public:
     enum class Direction { up, down, left, right };
     // Moves the primary selection by one cell; without a primary in the
     // grid it selects the card the keyboard is on (the current card, else
-    // the first in view); never wraps.
+    // the first in view, or the first capture while the grid has no
+    // focus); never wraps.
     void moveSelection(Direction direction);
     // Scrolls the least that brings the primary's card into view, eased
     // over 0.15 s; a new request restarts from where the scroll is.
@@ -137,10 +138,11 @@ private:
     // capture is gone).
     int pressedRow() const;
     int selectionMenuRow() const;
-    // The card the keyboard is on: the primary capture's, else the one it
-    // was on last; -1 for none.
+    // The card the keyboard is on: the primary capture's, else the one made
+    // current when the focus came in; -1 for none.
     int currentRow() const;
-    // The first card whose cell reaches into the viewport, else -1.
+    // The first card in view whose top (with its ring) shows, else the
+    // first one reaching into the viewport; -1 for none.
     int firstVisibleRow() const;
     // The card that shows the keyboard focus: the current card, else the
     // first in view; -1 while the grid has no focus.
@@ -195,8 +197,9 @@ private:
     QSet<QString> drawnSelection_;
     // The card the keyboard focus ring was last drawn on.
     std::optional<QString> drawnFocusID_;
-    // The card the keyboard was on last: the primary capture while there is
-    // one in the grid, else the first card in view when the focus came in.
+    // The card the focus shows without a primary capture in the grid: the
+    // first card in view when the focus came in, or the primary one left by
+    // Escape.
     std::optional<QString> currentID_;
 
     // A press that may become a click or a drag, kept by the capture's

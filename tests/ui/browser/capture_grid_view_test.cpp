@@ -262,11 +262,11 @@ QRectF onScreen(const CaptureGridView &grid, const QString &id)
     return grid.cellRect(grid.itemModel().rowOf(id)).translated(0, -grid.verticalScrollBar()->value());
 }
 
-// The first card reaching into the viewport.
+// The first card whose top (with its selection ring) is in view.
 QString firstInView(const CaptureGridView &grid)
 {
     for (int row = 0; row < grid.captures().size(); ++row)
-        if (grid.cellRect(row).bottom() > grid.verticalScrollBar()->value())
+        if (grid.cellRect(row).top() - CaptureCard::ringOutset >= grid.verticalScrollBar()->value())
             return grid.captures()[row].id;
     return {};
 }
@@ -304,7 +304,7 @@ TEST(CaptureGridList, CapturesArrivingAboveLeaveTheSelectedOrFirstCardInViewInPl
 
     // A selected card in view stays, here the last of its line, which the
     // next arrival moves to the start of the next line.
-    const int row = grid.itemModel().rowOf(first) + 2 * 4 + 3;
+    const int row = grid.itemModel().rowOf(first) + 4 + 3;
     const QString chosen = captures[row].id;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, onScreen(grid, chosen).center().toPoint());
     ASSERT_EQ(browser.model->primarySelectionID(), chosen);
