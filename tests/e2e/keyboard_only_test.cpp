@@ -21,7 +21,16 @@
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/inspector/inspector_view.h"
+#include "ui/kit/container_color_picker.h"
+#include "ui/kit/container_icon_picker.h"
+#include "ui/kit/container_name_field.h"
+#include "ui/kit/container_row.h"
+#include "ui/kit/glimora_text_field.h"
+#include "ui/kit/header_icon_button.h"
 #include "ui/kit/modal_host.h"
+#include "ui/kit/view_mode_switch.h"
+#include "ui/organise/collections/collection_editor_view.h"
+#include "services/collection_store.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
 
@@ -33,6 +42,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -297,6 +308,94 @@ TEST_F(KeyboardOnly, SettingsOpenAndCloseWithTheKeysAndTheArrowsStillWork)
     const int after = grid->itemModel().rowOf(*model().primarySelectionID());
     EXPECT_EQ(after, before < 0 ? 0 : before + 1);
     EXPECT_EQ(focused(), grid);
+}
+
+TEST_F(KeyboardOnly, TabPassesEveryRowOfAListModeOverviewAndItsActionsButton)
+{
+    // The sidebar is one stop whose arrows choose: down to Projects.
+    ASSERT_TRUE(tabUntil([&](QWidget *) { return focusedIn<SidebarView>() != nullptr; }));
+    for (int i = 0; i < 20 && model().sidebarSelection() != SidebarItem::projects(); ++i)
+        press(Qt::Key_Down);
+    ASSERT_EQ(model().sidebarSelection(), SidebarItem::projects());
+
+    // The overview's list mode, from its view switch.
+    ViewModeSwitch *modes = nullptr;
+    ASSERT_TRUE(tabUntil([&](QWidget *) {
+        modes = focusedIn<ViewModeSwitch>();
+        return modes && focused() == modes->buttonFor(LibraryViewMode::list);
+    }));
+    press(Qt::Key_Space);
+    ASSERT_EQ(modes->mode(), LibraryViewMode::list);
+
+    // Each row, then its "…" button, then the next row, and on out of the
+    // list: no stop holds the focus twice in a row.
+    ASSERT_TRUE(tabUntil([&](QWidget *) { return focusedIn<ContainerRow>() != nullptr; }));
+    QList<ContainerRow *> passed;
+    while (ContainerRow *row = focusedIn<ContainerRow>()) {
+        ASSERT_EQ(focused(), row) << "the row comes before its button";
+        passed.append(row);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), row->actionsButton());
+        press(Qt::Key_Tab);
+        ASSERT_LE(passed.size(), 10) << "Tab went round the list";
+    }
+    EXPECT_EQ(passed.size(), 2) << "one row per project";
+    ASSERT_NE(focused(), nullptr);
+
+    // Shift+Tab goes back the same way: the last row's button, then the row.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), passed.last()->actionsButton());
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), passed.last());
+}
+
+TEST_F(KeyboardOnly, ANewCollectionSheetTakesEachPickerAsOneStop)
+{
+    press(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return model().activeModal().has_value(); }));
+    CollectionEditorView *editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = focusedIn<CollectionEditorView>();
+        return editor && focused() == editor->nameField()->textField();
+    }));
+    app().type(QStringLiteral("By Keys"));
+
+    // Name, icon, colour, Cancel, Create and round: a handful of stops.
+    QList<QWidget *> stops{ focused() };
+    for (int i = 0; i < 10; ++i) {
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(focusedIn<CollectionEditorView>()) << "Tab left the sheet";
+        if (focused() == stops.first())
+            break;
+        stops.append(focused());
+    }
+    EXPECT_LE(stops.size(), 6);
+    const auto stopIn = [&](QWidget *picker) {
+        return std::count_if(stops.cbegin(), stops.cend(), [&](QWidget *stop) { return picker->isAncestorOf(stop); });
+    };
+    EXPECT_EQ(stopIn(editor->iconPicker()), 1);
+    EXPECT_EQ(stopIn(editor->colorPicker()), 1);
+
+    // The arrows choose inside a picker; Tab goes on from the choice.
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return editor->iconPicker()->isAncestorOf(w); }, 10));
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    EXPECT_EQ(editor->icon(), ContainerIcon::gameController);
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(editor->colorPicker()->isAncestorOf(focused()));
+    press(Qt::Key_Left);
+    EXPECT_EQ(editor->color(), ContainerColor::grey);
+
+    // Back to the name and Return creates the collection as chosen.
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == editor->nameField()->textField(); }, 10));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !model().activeModal(); }));
+    const QList<CaptureCollection> &collections = model().collectionStore().collections();
+    const auto made = std::find_if(collections.cbegin(), collections.cend(),
+                                   [](const CaptureCollection &c) { return c.name == QStringLiteral("By Keys"); });
+    ASSERT_NE(made, collections.cend());
+    EXPECT_EQ(made->appearance.icon, ContainerIcon::gameController);
+    EXPECT_EQ(made->appearance.color, ContainerColor::grey);
 }
 
 TEST_F(KeyboardOnly, CtrlQQuits)

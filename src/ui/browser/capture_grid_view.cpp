@@ -99,9 +99,40 @@ CaptureGridView::~CaptureGridView() = default;
 
 void CaptureGridView::setCaptures(const QList<Capture> &captures)
 {
+    const std::optional<ScrollAnchor> anchor = scrollAnchor();
     items_->setCaptures(captures);
+    if (anchor)
+        keepInPlace(*anchor);
     if (hoveredID_ && items_->rowOf(*hoveredID_) < 0)
         setHovered(std::nullopt);
+}
+
+std::optional<CaptureGridView::ScrollAnchor> CaptureGridView::scrollAnchor() const
+{
+    const int value = verticalScrollBar()->value();
+    const QRectF view(0, value, viewport()->width(), viewport()->height());
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    if (const int row = primary ? items_->rowOf(*primary) : -1; row >= 0 && cellRect(row).intersects(view))
+        return ScrollAnchor{ *primary, row, cellRect(row).top() - value };
+    // At the very top the list shows what arrives above the first card.
+    const int first = firstVisibleRow();
+    if (value <= 0 || first < 0)
+        return std::nullopt;
+    return ScrollAnchor{ items_->capture(first).id, first, cellRect(first).top() - value };
+}
+
+void CaptureGridView::keepInPlace(const ScrollAnchor &anchor)
+{
+    // One lookup: the rows of the new list are already indexed by id.
+    const int row = items_->rowOf(anchor.id);
+    if (row < 0 || row == anchor.row)
+        return;
+    const bool wasScrolling = isScrolling();
+    scrollAnimation_.stop();
+    verticalScrollBar()->setValue(int(std::lround(cellRect(row).top() - anchor.offset)));
+    // A scroll on its way to the primary card heads for its new place.
+    if (wasScrolling)
+        scrollToPrimary();
 }
 
 const QList<Capture> &CaptureGridView::captures() const
@@ -414,18 +445,63 @@ void CaptureGridView::prepareNextSelectionLook()
         lookTimer_.start();
 }
 
+int CaptureGridView::currentRow() const
+{
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    if (const int row = primary ? items_->rowOf(*primary) : -1; row >= 0)
+        return row;
+    return currentID_ ? items_->rowOf(*currentID_) : -1;
+}
+
+int CaptureGridView::firstVisibleRow() const
+{
+    const auto [first, last] = visibleRange();
+    // The first line of cards may be cut by the top edge, or end in the
+    // spacing above it: then the first card of the next line, unless no
+    // card's top (with its ring) is in view.
+    const int top = verticalScrollBar()->value();
+    int cut = -1;
+    for (int row = first; row < last; ++row) {
+        const QRectF cell = cellRect(row);
+        if (cell.bottom() <= top)
+            continue;
+        if (cell.top() - CaptureCard::ringOutset >= top)
+            return row;
+        if (cut < 0)
+            cut = row;
+    }
+    return cut;
+}
+
 int CaptureGridView::focusRow() const
 {
     if (!hasFocus() || items_->captures().isEmpty())
         return -1;
-    const std::optional<QString> &primary = library_.primarySelectionID();
-    const int row = primary ? items_->rowOf(*primary) : -1;
-    return row >= 0 ? row : 0;
+    if (const int row = currentRow(); row >= 0)
+        return row;
+    return std::max(0, firstVisibleRow());
 }
 
 void CaptureGridView::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
+    // The focus shows on a card in view: the current one, scrolled to, or
+    // the first in view, which becomes current. A click shows its own card,
+    // and a window coming back leaves the scroll where the user left it.
+    if (currentRow() < 0) {
+        if (const int first = firstVisibleRow(); first >= 0)
+            currentID_ = items_->capture(first).id;
+    }
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        scrollToRow(currentRow());
+        break;
+    default:
+        break;
+    }
     viewport()->update();
 }
 
@@ -716,7 +792,11 @@ void CaptureGridView::moveSelection(Direction direction)
         return;
     const std::optional<QString> &primary = library_.primarySelectionID();
     const int index = primary ? items_->rowOf(*primary) : -1;
-    int target = 0;
+    // Without a primary the card the focus shows is chosen itself: the
+    // current one, else the first in view; unfocused, the first capture.
+    int target = currentRow();
+    if (target < 0)
+        target = hasFocus() ? std::max(0, firstVisibleRow()) : 0;
     if (index >= 0) {
         const int columns = columnCount();
         switch (direction) {
@@ -768,7 +848,11 @@ int CaptureGridView::scrollShowing(int row) const
 void CaptureGridView::scrollToPrimary()
 {
     const std::optional<QString> &primary = library_.primarySelectionID();
-    const int row = primary ? items_->rowOf(*primary) : -1;
+    scrollToRow(primary ? items_->rowOf(*primary) : -1);
+}
+
+void CaptureGridView::scrollToRow(int row)
+{
     if (row < 0)
         return;
     const int target = scrollShowing(row);
@@ -825,6 +909,9 @@ void CaptureGridView::keyPressEvent(QKeyEvent *event)
         return;
     }
     case Qt::Key_Escape:
+        // The focus stays on the card that was primary.
+        if (const int row = currentRow(); row >= 0)
+            currentID_ = items_->capture(row).id;
         library_.setPrimarySelectionID(std::nullopt);
         // An empty selection stays untouched, so nobody hears of it.
         if (!library_.selectedCaptureIDs().isEmpty())

@@ -46,8 +46,10 @@ public:
                              QWidget *parent = nullptr);
     ~CaptureGridView() override;
 
-    // The shown captures, in display order; a new list keeps the scroll
-    // position, hover and the model's selection.
+    // The shown captures, in display order; a new list keeps hover, the
+    // model's selection and what the user looks at: the selected card when
+    // it is in view, else the first card in view, stays where it is on
+    // screen.
     void setCaptures(const QList<Capture> &captures);
     LibraryViewModel &library() const { return library_; }
     const QList<Capture> &captures() const;
@@ -74,8 +76,10 @@ public:
     // none selects the capture alone).
     void handleClick(const Capture &capture, Qt::KeyboardModifiers modifiers);
     enum class Direction { up, down, left, right };
-    // Moves the primary selection by one cell; selects the first capture
-    // when there is no primary in the grid; never wraps.
+    // Moves the primary selection by one cell; without a primary in the
+    // grid it selects the card the keyboard is on (the current card, else
+    // the first in view, or the first capture while the grid has no
+    // focus); never wraps.
     void moveSelection(Direction direction);
     // Scrolls the least that brings the primary's card into view, eased
     // over 0.15 s; a new request restarts from where the scroll is.
@@ -134,9 +138,27 @@ private:
     // capture is gone).
     int pressedRow() const;
     int selectionMenuRow() const;
-    // The card that shows the keyboard focus: the primary capture's, else
-    // the first; -1 while the grid has no focus.
+    // The card the keyboard is on: the primary capture's, else the one made
+    // current when the focus came in; -1 for none.
+    int currentRow() const;
+    // The first card in view whose top (with its ring) shows, else the
+    // first one reaching into the viewport; -1 for none.
+    int firstVisibleRow() const;
+    // The card that shows the keyboard focus: the current card, else the
+    // first in view; -1 while the grid has no focus.
     int focusRow() const;
+    // Scrolls the least that shows the row's card, eased unless motion is
+    // reduced.
+    void scrollToRow(int row);
+    // What a new list keeps in place: a card and its distance from the top
+    // of the viewport.
+    struct ScrollAnchor {
+        QString id;
+        int row;
+        qreal offset;
+    };
+    std::optional<ScrollAnchor> scrollAnchor() const;
+    void keepInPlace(const ScrollAnchor &anchor);
     // The scroll position that shows the row's whole card.
     int scrollShowing(int row) const;
     // The focus ring and the accessible description follow the primary
@@ -175,6 +197,10 @@ private:
     QSet<QString> drawnSelection_;
     // The card the keyboard focus ring was last drawn on.
     std::optional<QString> drawnFocusID_;
+    // The card the focus shows without a primary capture in the grid: the
+    // first card in view when the focus came in, or the primary one left by
+    // Escape.
+    std::optional<QString> currentID_;
 
     // A press that may become a click or a drag, kept by the capture's
     // identity: a rescan may move or remove its card before the release.

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSet>
 #include <algorithm>
 
@@ -147,10 +148,41 @@ void CaptureListView::setCaptures(const QList<Capture> &captures)
     // Rows leaving or arriving are not the user's choice: the table's
     // selection follows them without touching the model's, which keeps the
     // captures the list no longer shows.
+    const std::optional<ScrollAnchor> anchor = scrollAnchor();
     const bool was = std::exchange(syncing_, true);
     items_->setCaptures(captures);
     syncing_ = was;
+    if (anchor)
+        keepInPlace(*anchor);
     modelSelectionChanged();
+}
+
+std::optional<CaptureListView::ScrollAnchor> CaptureListView::scrollAnchor() const
+{
+    const auto inView = [this](int row) {
+        const int top = rowViewportPosition(row);
+        return row >= 0 && top + rowHeight > 0 && top < viewport()->height();
+    };
+    const std::optional<QString> &primary = library_.primarySelectionID();
+    if (const int row = primary ? items_->rowOf(*primary) : -1; inView(row))
+        return ScrollAnchor{ *primary, row, rowViewportPosition(row) };
+    // At the very top the list shows what arrives above the first row.
+    const int first = rowAt(0);
+    if (verticalScrollBar()->value() <= 0 || first < 0)
+        return std::nullopt;
+    return ScrollAnchor{ items_->capture(first).id, first, rowViewportPosition(first) };
+}
+
+void CaptureListView::keepInPlace(const ScrollAnchor &anchor)
+{
+    // One lookup: the rows of the new list are already indexed by id.
+    const int row = items_->rowOf(anchor.id);
+    if (row < 0 || row == anchor.row)
+        return;
+    // The table lays its rows out later; the scroll range must hold the
+    // new rows now.
+    updateGeometries();
+    verticalScrollBar()->setValue(rowViewportPosition(row) + verticalScrollBar()->value() - anchor.offset);
 }
 
 void CaptureListView::tableSelectionChanged()

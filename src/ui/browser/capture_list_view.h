@@ -41,8 +41,9 @@ public:
                              QWidget *parent = nullptr);
     ~CaptureListView() override;
 
-    // The shown captures, in display order; a new list keeps the scroll
-    // position and the selection.
+    // The shown captures, in display order; a new list keeps the selection
+    // and what the user looks at: the primary capture's row when it is in
+    // view, else the first row in view, stays where it is on screen.
     void setCaptures(const QList<Capture> &captures);
     const QList<Capture> &captures() const;
     CaptureItemModel &itemModel() const { return *items_; }
@@ -81,6 +82,15 @@ private:
     // The rows the table shows selected, in order.
     std::vector<int> tableRows() const;
     void updateLoaders();
+    // What a new list keeps in place: a row's capture and its distance from
+    // the top of the viewport.
+    struct ScrollAnchor {
+        QString id;
+        int row;
+        int offset;
+    };
+    std::optional<ScrollAnchor> scrollAnchor() const;
+    void keepInPlace(const ScrollAnchor &anchor);
 
     LibraryViewModel &library_;
     std::unique_ptr<CaptureItemModel> items_;

@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "ui/kit/color_swatch_button.h"
 #include "ui/kit/form_field_label.h"
+#include "ui/kit/radio_group_keys.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@ ContainerColorPicker::ContainerColorPicker(ContainerColor color, QWidget *parent
     }
     row_->setFixedSize(row_->sizeHint());
     layout->addWidget(row_, 0, Qt::AlignLeft);
+    keys_ = new RadioGroupKeys(QList<QAbstractButton *>(swatches_.cbegin(), swatches_.cend()), int(swatches_.size()), this);
 }
 
 void ContainerColorPicker::setColor(ContainerColor color)
@@ -39,6 +41,7 @@ void ContainerColorPicker::setColor(ContainerColor color)
     color_ = color;
     for (ColorSwatchButton *swatch : swatches_)
         swatch->setSelected(swatch->color() == color);
+    keys_->updateTabStop();
 }
 
 } // namespace glimora

@@ -8,10 +8,12 @@
 namespace glimora {
 
 class ColorSwatchButton;
+class RadioGroupKeys;
 
 // The colour half of a container's appearance: the caption "Color" over a
 // row of swatches, one per colour in declaration order, 10 apart. Clicking a
-// swatch chooses its colour and emits `colorChanged`.
+// swatch chooses its colour and emits `colorChanged`. For the keyboard the
+// row is one radio group: one Tab stop, the arrow keys choose.
 class ContainerColorPicker : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ private:
     ContainerColor color_;
     QWidget *row_;
     std::vector<ColorSwatchButton *> swatches_;
+    RadioGroupKeys *keys_;
 };
 
 } // namespace glimora

@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "ui/kit/form_field_label.h"
 #include "ui/kit/icon_option_button.h"
+#include "ui/kit/radio_group_keys.h"
 
 #include <QVBoxLayout>
 #include <cmath>
@@ -52,6 +53,7 @@ ContainerIconPicker::ContainerIconPicker(ContainerIcon icon, ContainerColor colo
         ++column;
     }
     grid_->setFixedSize(int(std::ceil(gridWidth)), int(std::ceil(y + IconOptionButton::side)));
+    keys_ = new RadioGroupKeys(QList<QAbstractButton *>(buttons_.cbegin(), buttons_.cend()), int(columns.size()), this);
 }
 
 void ContainerIconPicker::setIcon(ContainerIcon icon)
@@ -59,6 +61,7 @@ void ContainerIconPicker::setIcon(ContainerIcon icon)
     icon_ = icon;
     for (IconOptionButton *button : buttons_)
         button->setSelected(button->icon() == icon);
+    keys_->updateTabStop();
 }
 
 void ContainerIconPicker::setColor(ContainerColor color)

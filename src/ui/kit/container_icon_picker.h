@@ -9,6 +9,7 @@
 namespace glimora {
 
 class IconOptionButton;
+class RadioGroupKeys;
 
 // A fixed column of a picker grid: its width and the space after it.
 struct FixedGridColumn {
@@ -19,7 +20,8 @@ struct FixedGridColumn {
 // The icon half of a container's appearance: the caption "Icon" over a grid
 // with one button per icon, in declaration order, filled row by row from
 // the leading edge. The selected button is tinted with `color`. Clicking a
-// button chooses its icon and emits `iconChanged`.
+// button chooses its icon and emits `iconChanged`. For the keyboard the grid
+// is one radio group: one Tab stop, the arrow keys choose.
 class ContainerIconPicker : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ private:
     ContainerColor color_;
     QWidget *grid_;
     std::vector<IconOptionButton *> buttons_;
+    RadioGroupKeys *keys_;
 };
 
 } // namespace glimora

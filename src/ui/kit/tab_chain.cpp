@@ -59,10 +59,14 @@ bool moveFocus(const QList<QWidget *> &chain, bool next)
 {
     if (chain.isEmpty())
         return false;
+    // The focused stop is the innermost one holding the focus: a stop may
+    // sit inside another (a row's "…" button inside the row), and taking
+    // the row would make "next" the button again.
     const QWidget *focused = QApplication::focusWidget();
     qsizetype index = -1;
-    for (qsizetype i = 0; i < chain.size() && index < 0; ++i)
-        if (focused && (chain[i] == focused || chain[i]->isAncestorOf(focused)))
+    for (qsizetype i = 0; focused && i < chain.size(); ++i)
+        if ((chain[i] == focused || chain[i]->isAncestorOf(focused))
+            && (index < 0 || chain[index]->isAncestorOf(chain[i])))
             index = i;
     qsizetype target = 0;
     if (index < 0)

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -253,6 +254,133 @@ TEST(CaptureGridList, ANewListKeepsTheScrollPositionAndSelection)
     EXPECT_EQ(grid.verticalScrollBar()->value(), 2000);
     EXPECT_EQ(grid.itemModel().rowOf(captures[100].id), 100);
     EXPECT_EQ(browser.model->primarySelectionID(), captures[100].id);
+}
+
+// Where a capture's card shows now, in the grid's viewport.
+QRectF onScreen(const CaptureGridView &grid, const QString &id)
+{
+    return grid.cellRect(grid.itemModel().rowOf(id)).translated(0, -grid.verticalScrollBar()->value());
+}
+
+// The first card whose top (with its selection ring) is in view.
+QString firstInView(const CaptureGridView &grid)
+{
+    for (int row = 0; row < grid.captures().size(); ++row)
+        if (grid.cellRect(row).top() - CaptureCard::ringOutset >= grid.verticalScrollBar()->value())
+            return grid.captures()[row].id;
+    return {};
+}
+
+TEST(CaptureGridList, CapturesArrivingAboveLeaveTheSelectedOrFirstCardInViewInPlace)
+{
+    test::ScopedReduceMotion noMotion(true);
+    BrowserFixture browser;
+    QList<Capture> captures = browser.addCaptures(400);
+    CaptureGridView grid(*browser.model, &browser.thumbnails.service());
+    grid.resize(1000, 600);
+    grid.setCaptures(captures);
+    grid.show();
+    ASSERT_EQ(grid.columnCount(), 4);
+    // Newest first, as the browser sorts them: what arrives goes on top.
+    const auto arrive = [&](int count) {
+        const QList<Capture> grown = browser.addCaptures(count);
+        captures = grown.mid(grown.size() - count) + captures;
+        grid.setCaptures(captures);
+    };
+
+    // At the very top the new cards show.
+    arrive(1);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(firstInView(grid), captures[0].id);
+
+    // Scrolled down with nothing selected: the first card in view stays.
+    test::turnWheelOver(grid.viewport(), -12);
+    ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+    const QString first = firstInView(grid);
+    const QRectF firstPlace = onScreen(grid, first);
+    arrive(4);
+    EXPECT_EQ(firstInView(grid), first);
+    EXPECT_NEAR(onScreen(grid, first).top(), firstPlace.top(), 1.0);
+
+    // A selected card in view stays, here the last of its line, which the
+    // next arrival moves to the start of the next line.
+    const int row = grid.itemModel().rowOf(first) + 4 + 3;
+    const QString chosen = captures[row].id;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, onScreen(grid, chosen).center().toPoint());
+    ASSERT_EQ(browser.model->primarySelectionID(), chosen);
+    const QRectF chosenPlace = onScreen(grid, chosen);
+    arrive(1);
+    EXPECT_NEAR(onScreen(grid, chosen).top(), chosenPlace.top(), 1.0);
+    EXPECT_EQ(onScreen(grid, chosen).left(), onScreen(grid, captures[0].id).left());
+}
+
+// The keyboard's way into the grid: a field before it in the window.
+struct GridAfterAField {
+    QWidget window;
+    QLineEdit *field = new QLineEdit(&window);
+    CaptureGridView *grid;
+    explicit GridAfterAField(BrowserFixture &browser, const QList<Capture> &captures)
+        : grid(new CaptureGridView(*browser.model, &browser.thumbnails.service(), &window))
+    {
+        field->setGeometry(0, 0, 200, 30);
+        grid->setGeometry(0, 40, 1000, 600);
+        grid->setCaptures(captures);
+        window.resize(1000, 640);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    bool inView(const QString &id) const
+    {
+        return QRectF(grid->viewport()->rect()).contains(onScreen(*grid, id));
+    }
+    void scrollAwayAndLeave()
+    {
+        test::turnWheelOver(grid->viewport(), -40);
+        QTest::mouseClick(field, Qt::LeftButton);
+    }
+};
+
+TEST(CaptureGridFocus, TabBringsTheCurrentCardIntoViewAndTheArrowsGoOnFromIt)
+{
+    test::ScopedReduceMotion noMotion(true);
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(200);
+    GridAfterAField screen(browser, captures);
+    QTest::mouseClick(screen.grid->viewport(), Qt::LeftButton, {}, onScreen(*screen.grid, captures[1].id).center().toPoint());
+    ASSERT_EQ(browser.model->primarySelectionID(), captures[1].id);
+
+    // Tab, and Shift+Tab round the window, bring the selected card back.
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        screen.scrollAwayAndLeave();
+        ASSERT_FALSE(screen.inView(captures[1].id));
+        QTest::keyClick(screen.field, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_EQ(QApplication::focusWidget(), screen.grid);
+        EXPECT_TRUE(screen.inView(captures[1].id)) << key;
+    }
+    QTest::keyClick(screen.grid, Qt::Key_Down);
+    EXPECT_EQ(browser.model->primarySelectionID(), captures[1 + 4].id);
+    EXPECT_TRUE(screen.inView(captures[1 + 4].id));
+}
+
+TEST(CaptureGridFocus, WithNoCurrentCardTheFirstInViewBecomesCurrent)
+{
+    test::ScopedReduceMotion noMotion(true);
+    BrowserFixture browser;
+    const QList<Capture> captures = browser.addCaptures(200);
+    GridAfterAField screen(browser, captures);
+    screen.scrollAwayAndLeave();
+    const int value = screen.grid->verticalScrollBar()->value();
+    const QString first = firstInView(*screen.grid);
+    ASSERT_NE(first, captures[0].id);
+
+    QTest::keyClick(screen.field, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), screen.grid);
+    EXPECT_EQ(screen.grid->verticalScrollBar()->value(), value);
+    // The arrow chooses the card the focus shows, where it is.
+    QTest::keyClick(screen.grid, Qt::Key_Right);
+    EXPECT_EQ(browser.model->primarySelectionID(), first);
+    EXPECT_EQ(screen.grid->verticalScrollBar()->value(), value);
 }
 
 TEST(CaptureGridDrag, CarriesTheTargetsAndTheFirstFile)

@@ -219,6 +219,42 @@ TEST_F(CaptureListSelectionTest, SelectAllLeavesTheListWhereItIs)
     EXPECT_EQ(list->verticalScrollBar()->value(), 0);
 }
 
+TEST_F(CaptureListSelectionTest, CapturesArrivingAboveLeaveTheSelectedOrFirstRowInViewInPlace)
+{
+    make(300);
+    // Newest first, as the browser sorts them: what arrives goes on top.
+    const auto arrive = [&](int count) {
+        const QList<Capture> grown = browser.addCaptures(count);
+        captures = grown.mid(grown.size() - count) + captures;
+        list->setCaptures(captures);
+    };
+    const auto place = [&](const QString &id) { return list->rowViewportPosition(list->itemModel().rowOf(id)); };
+
+    // At the very top the new rows show.
+    arrive(2);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(list->rowAt(0), 0);
+
+    // Scrolled down with nothing selected: the first row in view stays.
+    test::turnWheelOver(list->viewport(), -10);
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    const QString first = captures[list->rowAt(0)].id;
+    const int firstPlace = place(first);
+    arrive(3);
+    EXPECT_EQ(captures[list->rowAt(0)].id, first);
+    EXPECT_EQ(place(first), firstPlace);
+
+    // A selected row in view stays, the first row in view moving on.
+    const int row = list->rowAt(0) + 6;
+    const QString chosen = captures[row].id;
+    click(row);
+    ASSERT_EQ(browser.model->primarySelectionID(), chosen);
+    const int chosenPlace = place(chosen);
+    arrive(1);
+    EXPECT_EQ(place(chosen), chosenPlace);
+    EXPECT_EQ(selection(), QSet<QString>{ chosen });
+}
+
 TEST_F(CaptureListSelectionTest, CapturesHiddenByASearchStaySelected)
 {
     make(8);

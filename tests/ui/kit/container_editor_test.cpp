@@ -15,6 +15,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QApplication>
 #include <QTest>
@@ -110,6 +112,77 @@ TEST(ContainerColorPicker, EightSwatchesWithOneSelected)
     }
     EXPECT_EQ(grey->toolTip(), QStringLiteral("Grey"));
     EXPECT_EQ(grey->accessibleName(), QStringLiteral("Grey"));
+}
+
+TEST(ContainerPickers, EachIsOneTabStopWhoseArrowsChooseAsARadioGroupDoes)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit;
+    auto *icons = new ContainerIconPicker(ContainerIcon::folder, ContainerColor::teal, ContainerIconPicker::editorColumns());
+    auto *colors = new ContainerColorPicker(ContainerColor::teal);
+    auto *after = new QLineEdit;
+    for (QWidget *widget : std::initializer_list<QWidget *>{ before, icons, colors, after })
+        layout->addWidget(widget);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(focused(), Qt::Key(key), modifiers);
+    };
+    QTest::mouseClick(before, Qt::LeftButton);
+
+    // Tab: the chosen icon, the chosen colour, the next field.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), icons->buttons().at(1));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), colors->swatches().at(0));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+
+    // In the icon grid: Right and Left step and wrap, Up and Down move a
+    // line and stay in the grid, Home and End; the choice follows the focus.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), icons->buttons().at(1));
+    QSignalSpy iconChanges(icons, &ContainerIconPicker::iconChanged);
+    const std::pair<int, int> iconSteps[] = {
+        { Qt::Key_Right, 2 }, { Qt::Key_Down, 11 }, { Qt::Key_Down, 11 }, { Qt::Key_Up, 2 },
+        { Qt::Key_Up, 2 }, { Qt::Key_Home, 0 }, { Qt::Key_Left, 18 }, { Qt::Key_Right, 0 }, { Qt::Key_End, 18 },
+        { Qt::Key_Up, 9 },
+    };
+    for (const auto &[key, index] : iconSteps) {
+        press(key);
+        EXPECT_EQ(focused(), icons->buttons().at(size_t(index))) << key;
+        EXPECT_EQ(icons->icon(), icons->buttons().at(size_t(index))->icon()) << key;
+    }
+    EXPECT_EQ(iconChanges.count(), 8);
+    // The group stays one stop, now at the new choice, both ways.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), colors->swatches().at(0));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), icons->buttons().at(9));
+
+    // In the colour row every arrow steps, wrapping at the ends.
+    press(Qt::Key_Tab);
+    const std::pair<int, int> colorSteps[] = {
+        { Qt::Key_Left, 7 }, { Qt::Key_Down, 0 }, { Qt::Key_Down, 1 }, { Qt::Key_Right, 2 }, { Qt::Key_Up, 1 },
+    };
+    for (const auto &[key, index] : colorSteps) {
+        press(key);
+        EXPECT_EQ(focused(), colors->swatches().at(size_t(index))) << key;
+        EXPECT_EQ(colors->color(), colors->swatches().at(size_t(index))->color()) << key;
+    }
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), colors->swatches().at(1));
+    // A click moves the stop too.
+    QTest::mouseClick(colors->swatches().at(5), Qt::LeftButton);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), colors->swatches().at(5));
 }
 
 TEST(IconOptionButton, TitlesAsTooltips)
