@@ -39,7 +39,11 @@ void ErrorAlert::update()
         dialog_->setAttribute(Qt::WA_DeleteOnClose);
         // Every ending (the button, Return, Escape, the window's close
         // button) clears the text; the model then finds nothing more to show.
-        connect(dialog_, &QDialog::finished, this, [this] { library_.setErrorMessage(std::nullopt); });
+        connect(dialog_, &QDialog::finished, this, [this] {
+            // A closed alert is answered; a later error opens a new one.
+            dialog_ = nullptr;
+            library_.setErrorMessage(std::nullopt);
+        });
     }
     // The error is shown as it stands: plain text, never looked up.
     dialog_->setMessage(*message);

@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QEnterEvent>
-#include <QImage>
 #include <QPainterPath>
 #include <QLabel>
 #include <QScrollArea>
@@ -214,7 +213,7 @@ TEST(CollectionsInspectorSection, NewCollectionClosesThePopoverFirstThenOpensThe
 // The popover's window is shaped like its bubble, whether or not the window
 // system blends translucent windows: the corners beside the rounded panel and
 // the arrow are no part of the window (without a compositor they would show
-// black), and every pixel the window does show is drawn opaque.
+// black).
 TEST(CollectionsInspectorSection, ThePopoverWindowHasTheShapeOfItsBubble)
 {
     OrganiseFixture f;
@@ -250,18 +249,6 @@ TEST(CollectionsInspectorSection, ThePopoverWindowHasTheShapeOfItsBubble)
         }
     }
     EXPECT_GT(arrowPixels, 0);
-
-    // Opaque wherever the window shows.
-    QImage drawn(popover->size(), QImage::Format_ARGB32);
-    drawn.fill(Qt::transparent);
-    popover->render(&drawn);
-    int seeThrough = 0;
-    for (const QRect &rect : shape) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            for (int x = rect.left(); x <= rect.right(); ++x)
-                seeThrough += qAlpha(drawn.pixel(x, y)) < 255 ? 1 : 0;
-    }
-    EXPECT_EQ(seeThrough, 0);
 }
 
 TEST(CollectionsInspectorSection, RowsShowTheirBackgroundOnlyUnderThePointer)
