@@ -51,7 +51,10 @@ QWidget *makeRulesWindow()
     store.setRules({filed, later, longName});
 
     QWidget *window = gallery::makeMainWindow(SidebarItem::smart(SmartSection::rules), LibraryViewMode::grid);
-    QObject::connect(window, &QObject::destroyed, &store, [&store, before] { store.setRules(before); });
+    // Once the window is gone: its rules list still listens while it goes.
+    QObject::connect(window, &QObject::destroyed, &store, [&store, before] {
+        QMetaObject::invokeMethod(&store, [&store, before] { store.setRules(before); }, Qt::QueuedConnection);
+    });
     return window;
 }
 
