@@ -12,6 +12,7 @@
 #include "model/capture_rule.h"
 #include "support/library_fixture.h"
 #include "ui/kit/activity_spinner.h"
+#include "ui/kit/confirmation_dialog.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/modal_host.h"
 #include "ui/onboarding/onboarding_view.h"
@@ -23,7 +24,7 @@
 #include "ui/organise/rules/rule_scope_view.h"
 
 #include <QLabel>
-#include <QMessageBox>
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -338,10 +339,19 @@ TEST(RootView, TheSettingsFormIsPaintedAfterTheEntryAnimation)
 
 // ---- The error alert -----------------------------------------------------------
 
-QMessageBox *visibleAlert(RootView &root)
+ConfirmationDialog *visibleAlert(RootView &root)
 {
-    QMessageBox *box = root.errorAlert()->messageBox();
-    return box && box->isVisible() ? box : nullptr;
+    ConfirmationDialog *dialog = root.errorAlert()->dialog();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+QLabel *alertMessageLabel(ConfirmationDialog &alert)
+{
+    for (QLabel *label : alert.findChildren<QLabel *>()) {
+        if (label->text() == alert.message())
+            return label;
+    }
+    return nullptr;
 }
 
 TEST(RootView, TheAlertShowsOverAnOpenModalAndItsDismissalLeavesTheModal)
@@ -353,15 +363,16 @@ TEST(RootView, TheAlertShowsOverAnOpenModalAndItsDismissalLeavesTheModal)
     const QString message = QStringLiteral("<b>Disk</b> & full");
     shown.model->setErrorMessage(message);
     ASSERT_TRUE(waitUntil([&] { return visibleAlert(shown.root) != nullptr; }));
-    QMessageBox *box = visibleAlert(shown.root);
-    EXPECT_EQ(box->text(), QStringLiteral("Something went wrong"));
-    EXPECT_EQ(box->informativeText(), message);
-    auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    ConfirmationDialog *alert = visibleAlert(shown.root);
+    EXPECT_EQ(alert->title(), QStringLiteral("Something went wrong"));
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Something went wrong"));
+    EXPECT_EQ(alert->message(), message);
+    QLabel *informative = alertMessageLabel(*alert);
     ASSERT_NE(informative, nullptr);
     EXPECT_EQ(informative->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(alert->confirmButton()->text(), QStringLiteral("OK"));
 
-    box->button(QMessageBox::Ok)->click();
+    QTest::mouseClick(alert->confirmButton(), Qt::LeftButton);
     EXPECT_FALSE(shown.model->errorMessage().has_value());
     EXPECT_TRUE(shown.root.modalHost()->isPresented());
     EXPECT_EQ(shown.model->activeModal(), Model::Modal::newProject());
@@ -369,9 +380,35 @@ TEST(RootView, TheAlertShowsOverAnOpenModalAndItsDismissalLeavesTheModal)
     // Any other way of closing clears the text too.
     shown.model->setErrorMessage(QStringLiteral("Again"));
     ASSERT_TRUE(waitUntil([&] { return visibleAlert(shown.root) != nullptr; }));
-    visibleAlert(shown.root)->reject();
+    QTest::keyClick(visibleAlert(shown.root), Qt::Key_Escape);
     EXPECT_FALSE(shown.model->errorMessage().has_value());
     EXPECT_TRUE(shown.root.modalHost()->isPresented());
+}
+
+// The alert holds its title in the window's title bar (with room for the
+// title bar's buttons) and its message in lines of a comfortable length;
+// its one button, OK, carries no icon.
+TEST(RootView, TheAlertIsWideEnoughForItsTitleAndReadableLines)
+{
+    LibraryFixture fixture;
+    ShownRoot shown(fixture);
+    shown.model->setErrorMessage(QStringLiteral(
+        "“Checkout page – step 2 of 3.png” could not be moved to “Client Portal”: No space left on device"));
+    ASSERT_TRUE(waitUntil([&] { return visibleAlert(shown.root) != nullptr; }));
+    ConfirmationDialog *alert = visibleAlert(shown.root);
+
+    QFont titleBarFont = QApplication::font();
+    titleBarFont.setBold(true);
+    constexpr int titleBarButtons = 3 * 32;
+    EXPECT_GE(alert->width(), QFontMetrics(titleBarFont).horizontalAdvance(alert->windowTitle()) + titleBarButtons);
+
+    QLabel *message = alertMessageLabel(*alert);
+    ASSERT_NE(message, nullptr);
+    const int averageCharacter = QFontMetrics(message->font()).averageCharWidth();
+    EXPECT_GE(message->width(), 40 * averageCharacter);
+    EXPECT_LE(message->width(), 64 * averageCharacter);
+    EXPECT_TRUE(alert->confirmButton()->icon().isNull());
+    EXPECT_FALSE(alert->cancelButton()->isVisible());
 }
 
 TEST(RootView, AnErrorClearedByTheModelClosesTheAlert)

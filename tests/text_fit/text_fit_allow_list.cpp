@@ -32,6 +32,8 @@ constexpr Allowance allowances[] = {
     {Finding::Kind::elided, "SidebarProjectRow"},
     {Finding::Kind::elided, "ContainerRow"},
     {Finding::Kind::elided, "RuleRow > QWidget > QWidget#ruleName"},
+    // A rule's status is one line; a narrow card cuts it at its end.
+    {Finding::Kind::elided, "RuleRow > QWidget > RuleStatusLine"},
     // The sidebar footer's count line is one line; its figures wrap.
     {Finding::Kind::elided, "StorageSummaryView"},
     {Finding::Kind::elided, "ElidedLabel"},

@@ -1,8 +1,8 @@
 // The text-fit check: builds every gallery sheet in one interface language
 // at scale 1, draws it, and reports every text cut short where the layout
 // could have wrapped or shrunk it, every control lying outside what shows
-// it, and every two controls that overlap. Fails on any finding not on the
-// allow-list.
+// it, every two controls that overlap, and every wrapped title whose last
+// line holds a single character. Fails on any finding not on the allow-list.
 //
 //   test_text_fit --language <code> [name filter] [--all]
 //

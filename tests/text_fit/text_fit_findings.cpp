@@ -1,5 +1,9 @@
 #include "text_fit_findings.h"
 
+#include "ui/kit/balanced_title_label.h"
+#include "ui/kit/balanced_wrap.h"
+#include "ui/kit/elided_text_box.h"
+#include "ui/kit/heading_accessibility.h"
 #include "ui/kit/painted_button.h"
 #include "ui/kit/painted_button_set.h"
 #include "ui/kit/text_fit_probe.h"
@@ -14,6 +18,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextBoundaryFinder>
+#include <optional>
 
 namespace glimora::textfit {
 
@@ -113,6 +119,40 @@ void inspectLabel(const QLabel &label, const QWidget &top, std::vector<Finding> 
                                       : hint.width() > label.width() + slack || hint.height() > label.height() + slack;
     if (cut)
         findings.push_back({Finding::Kind::cut, className(label), widgetPath(label, top), label.text()});
+}
+
+// The lines a title shows, if `widget` is a title that wraps: a heading or
+// a balanced title.
+std::optional<QStringList> titleLines(const QWidget &widget)
+{
+    if (const auto *balanced = qobject_cast<const BalancedTitleLabel *>(&widget))
+        return balanced->shownLines();
+    if (!isHeading(&widget))
+        return std::nullopt;
+    if (const auto *label = qobject_cast<const QLabel *>(&widget); label && label->wordWrap())
+        return balancedWrap::greedyLines(label->text(), label->font(), label->contentsRect().width());
+    if (const auto *box = qobject_cast<const ElidedTextBox *>(&widget))
+        return box->shownLines();
+    return std::nullopt;
+}
+
+int graphemeCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// A wrapped title whose last line holds a single character.
+void inspectTitle(const QWidget &widget, const QWidget &top, std::vector<Finding> &findings)
+{
+    const std::optional<QStringList> lines = titleLines(widget);
+    if (!lines || lines->size() < 2 || graphemeCount(lines->last().trimmed()) != 1)
+        return;
+    findings.push_back({Finding::Kind::loneCharacter, className(widget), widgetPath(widget, top),
+                        QStringLiteral("last line \"%1\" of \"%2\"").arg(lines->last().trimmed(), lines->join(QStringLiteral(" / ")))});
 }
 
 void inspectButton(const QAbstractButton &button, const QWidget &top, std::vector<Finding> &findings)
@@ -223,6 +263,8 @@ QString kindName(Finding::Kind kind)
         return QStringLiteral("outside");
     case Finding::Kind::overlap:
         return QStringLiteral("overlap");
+    case Finding::Kind::loneCharacter:
+        return QStringLiteral("lone character");
     }
     return {};
 }
@@ -288,6 +330,7 @@ std::vector<Finding> inspectWidgetTree(QWidget &top)
             inspectLabel(*label, top, findings);
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             inspectButton(*button, top, findings);
+        inspectTitle(*widget, top, findings);
         if (const auto *header = qobject_cast<const QHeaderView *>(widget))
             inspectHeader(*header, top, findings);
         inspectBounds(*widget, top, findings);

@@ -12,7 +12,7 @@ namespace glimora::textfit {
 
 // What the check reports about one widget of a sheet.
 struct Finding {
-    enum class Kind { elided, cut, outside, overlap };
+    enum class Kind { elided, cut, outside, overlap, loneCharacter };
     Kind kind;
     QString widgetClass;  // the class of the widget the finding is about
     QString path;         // where it is: its ancestors' classes and names
@@ -38,8 +38,9 @@ private:
 };
 
 // The widget tree of a laid-out, drawn sheet: labels and buttons too small
-// for their text, controls lying outside the widgets that show them, and
-// controls that overlap.
+// for their text, controls lying outside the widgets that show them,
+// controls that overlap, and titles that leave one character alone on
+// their last line.
 std::vector<Finding> inspectWidgetTree(QWidget &top);
 
 QString widgetPath(const QWidget &widget, const QWidget &top);

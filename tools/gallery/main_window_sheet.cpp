@@ -4,6 +4,7 @@
 // their own views draw at this point.
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
+#include "main_window_gallery_support.h"
 
 #include "app/main_window.h"
 #include "app/root_view.h"
@@ -146,18 +147,33 @@ GalleryLibrary &openLibrary()
     return *library;
 }
 
-// The window over the shared library, showing `section` in `mode`. Every
-// sheet sets both, since an earlier sheet may have left others.
+} // namespace
+
+namespace glimora::gallery {
+
+LibraryViewModel &mainWindowModel()
+{
+    return *openLibrary().model;
+}
+
+// Every sheet sets the section and the mode, since an earlier sheet may have
+// left others.
 QWidget *makeMainWindow(const SidebarItem &section, LibraryViewMode mode)
 {
-    gallery::settleMotion();
-    GalleryLibrary &library = openLibrary();
-    library.defaults->setString(QString::fromLatin1(appLanguageKey), rawValue(gallery::currentLanguage()));
+    settleMotion();
+    auto &library = openLibrary();
+    library.defaults->setString(QString::fromLatin1(appLanguageKey), rawValue(currentLanguage()));
     library.defaults->setString(QString::fromLatin1(CaptureBrowserView::viewModeKey), rawValue(mode));
     library.model->setSidebarSelection(section);
     auto *window = new MainWindow(*library.model, *library.defaults);
     return window;
 }
+
+} // namespace glimora::gallery
+
+namespace {
+
+using gallery::makeMainWindow;
 
 QWidget *makeEverydayWindow()
 {

@@ -1,6 +1,7 @@
 // The onboarding: the folder setup screen wide (introduction beside the
-// illustration) and narrow (stacked); the welcome story at rest on each of
-// its three pages; and strips of the story's artwork between its steps.
+// illustration), narrow (stacked) and at the smallest window; the welcome
+// story at rest on each of its three pages; and strips of the story's
+// artwork between its steps.
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
@@ -103,6 +104,9 @@ private:
 
 GLIMORA_GALLERY_SHEET(QStringLiteral("onboarding-setup-wide"), QSize(1320, 860), makeSetup);
 GLIMORA_GALLERY_SHEET(QStringLiteral("onboarding-setup-narrow"), QSize(1080, 1000), makeSetup);
+// The smallest window: the introduction stacked above the illustration, its
+// heading wrapped in the narrower column.
+GLIMORA_GALLERY_SHEET(QStringLiteral("onboarding-setup-minimum"), QSize(1000, 640), makeSetup);
 GLIMORA_GALLERY_SHEET(QStringLiteral("onboarding-story-0"), QSize(1000, 720), [] { return makeStory(0); });
 GLIMORA_GALLERY_SHEET(QStringLiteral("onboarding-story-1"), QSize(1000, 720), [] { return makeStory(1); });
 GLIMORA_GALLERY_SHEET(QStringLiteral("onboarding-story-2"), QSize(1000, 720), [] { return makeStory(2); });

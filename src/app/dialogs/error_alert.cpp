@@ -2,11 +2,7 @@
 
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
-
-#include <QEvent>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include "ui/kit/confirmation_dialog.h"
 
 namespace glimora {
 
@@ -17,52 +13,42 @@ ErrorAlert::ErrorAlert(LibraryViewModel &library, QWidget *host)
     update();
 }
 
+ConfirmationDialog *ErrorAlert::makeDialog(QWidget *parent)
+{
+    auto *dialog = new ConfirmationDialog(QString(), ConfirmationDialog::ConfirmRole::plain, parent);
+    dialog->setObjectName(QStringLiteral("errorAlert"));
+    // An alert only informs: its one button acknowledges.
+    dialog->setCancelShown(false);
+    dialog->setTexts([](ConfirmationDialog &shown) {
+        shown.setTitle(localize(QStringLiteral("Something went wrong")));
+        shown.setConfirmTitle(localize(QStringLiteral("OK")));
+    });
+    return dialog;
+}
+
 void ErrorAlert::update()
 {
     const std::optional<QString> &message = library_.errorMessage();
     if (!message) {
-        if (box_)
-            box_->close();
+        if (dialog_)
+            dialog_->dismiss();
         return;
     }
-    if (!box_) {
-        box_ = new QMessageBox(host_);
-        box_->setObjectName(QStringLiteral("errorAlert"));
-        box_->setIcon(QMessageBox::Warning);
-        box_->setTextFormat(Qt::PlainText);
-        box_->setWindowModality(Qt::WindowModal);
-        box_->setAttribute(Qt::WA_DeleteOnClose);
-        box_->addButton(QMessageBox::Ok);
-        box_->installEventFilter(this);
-        // Every ending (the button, Escape, the window's close button) clears
-        // the text; the model then finds nothing more to show.
-        connect(box_, &QDialog::finished, this, [this] { library_.setErrorMessage(std::nullopt); });
-        retranslate();
+    if (!dialog_) {
+        dialog_ = makeDialog(host_);
+        dialog_->setAttribute(Qt::WA_DeleteOnClose);
+        // Every ending (the button, Return, Escape, the window's close
+        // button) clears the text; the model then finds nothing more to show.
+        connect(dialog_, &QDialog::finished, this, [this] {
+            // A closed alert is answered; a later error opens a new one.
+            dialog_ = nullptr;
+            library_.setErrorMessage(std::nullopt);
+        });
     }
-    // The error is outside text: never read as markup.
-    box_->setInformativeText(*message);
-    if (auto *label = box_->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        label->setTextFormat(Qt::PlainText);
-    if (!box_->isVisible())
-        box_->open();
-}
-
-void ErrorAlert::retranslate()
-{
-    if (!box_)
-        return;
-    const QString title = localize(QStringLiteral("Something went wrong"));
-    box_->setWindowTitle(title);
-    box_->setText(title);
-    if (QAbstractButton *ok = box_->button(QMessageBox::Ok))
-        ok->setText(localize(QStringLiteral("OK")));
-}
-
-bool ErrorAlert::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == box_ && event->type() == QEvent::LanguageChange)
-        retranslate();
-    return QObject::eventFilter(watched, event);
+    // The error is shown as it stands: plain text, never looked up.
+    dialog_->setMessage(*message);
+    if (!dialog_->isVisible())
+        dialog_->open();
 }
 
 } // namespace glimora

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/kit/confirmation_dialog.h"
+
 #include <QObject>
 #include <QPointer>
 
-#include <QMessageBox>
 class QWidget;
 
 namespace glimora {
@@ -18,17 +19,20 @@ class ErrorAlert : public QObject {
 public:
     ErrorAlert(LibraryViewModel &library, QWidget *host);
 
+    // The alert's window, without its message: wide enough for its title in
+    // the window's title bar and for message lines of a comfortable length,
+    // with the one button "OK", which Return and Escape answer as well.
+    static ConfirmationDialog *makeDialog(QWidget *parent);
+
     // The alert on screen now, if any.
-    QMessageBox *messageBox() const { return box_; }
+    ConfirmationDialog *dialog() const { return dialog_; }
 
 private:
     void update();
-    void retranslate();
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     LibraryViewModel &library_;
     QWidget *host_;
-    QPointer<QMessageBox> box_;
+    QPointer<ConfirmationDialog> dialog_;
 };
 
 } // namespace glimora

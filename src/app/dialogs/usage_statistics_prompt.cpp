@@ -7,6 +7,7 @@
 #include "library/library_view_model.h"
 #include "model/capture_file_inspection.h"
 #include "statistics/analytics.h"
+#include "ui/kit/balanced_title_label.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
@@ -44,7 +45,7 @@ void setTextColour(QLabel *label, const DynamicColor &colour, EffectiveAppearanc
 
 UsageStatisticsPrompt::UsageStatisticsPrompt(LibraryViewModel &library, QWidget *parent)
     : QWidget(parent), library_(library)
-    , title_(wrappingLabel(titleSize, QFont::DemiBold))
+    , title_(new BalancedTitleLabel(kitFont(titleSize, QFont::DemiBold), ToneLabel::Tone::primary))
     , message_(wrappingLabel(messageSize))
     , note_(wrappingLabel(noteSize))
     , notNow_(new GlimoraButton(QString(), {GlimoraButtonStyle::Kind::secondary, buttonHeight}))
@@ -159,7 +160,6 @@ void UsageStatisticsPrompt::applyTexts()
 void UsageStatisticsPrompt::applyColours()
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    setTextColour(title_, SystemColors::primaryLabel(), appearance);
     setTextColour(message_, SystemColors::secondaryLabel(), appearance);
     setTextColour(note_, SystemColors::tertiaryLabel(), appearance);
 }

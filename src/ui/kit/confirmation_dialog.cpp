@@ -2,8 +2,10 @@
 
 #include "foundation/localization.h"
 #include "foundation/palette.h"
+#include "ui/kit/balanced_title_label.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/glimora_text_field.h"
+#include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
@@ -32,7 +34,7 @@ QLabel *makeLabel(qreal size, QFont::Weight weight)
 
 ConfirmationDialog::ConfirmationDialog(const QString &confirmTitle, ConfirmRole role, QWidget *parent)
     : QDialog(parent)
-    , title_(makeLabel(titleSize, QFont::DemiBold))
+    , title_(new BalancedTitleLabel(kitFont(titleSize, QFont::DemiBold), ToneLabel::Tone::primary))
     , message_(makeLabel(messageSize, QFont::Normal))
     // Return confirms, so the confirming button is drawn as the default:
     // the accent fill, or the red fill when it destroys something.
@@ -46,6 +48,7 @@ ConfirmationDialog::ConfirmationDialog(const QString &confirmTitle, ConfirmRole 
     setWindowModality(Qt::WindowModal);
     setModal(false);
     setSizeGripEnabled(false);
+    markAsHeading(title_);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding - 4);
@@ -96,6 +99,11 @@ void ConfirmationDialog::setTexts(Texts texts)
     texts_ = std::move(texts);
     if (texts_)
         texts_(*this);
+}
+
+void ConfirmationDialog::setCancelShown(bool shown)
+{
+    cancel_->setVisible(shown);
 }
 
 GlimoraTextField *ConfirmationDialog::addTextField(const QString &placeholder)
@@ -211,7 +219,6 @@ void ConfirmationDialog::applyColours()
         palette.setColor(QPalette::WindowText, color);
         label->setPalette(palette);
     };
-    colour(title_, SystemColors::primaryLabel().resolved(appearance));
     colour(message_, SystemColors::secondaryLabel().resolved(appearance));
     if (fieldNote_)
         colour(fieldNote_, SystemColors::secondaryLabel().resolved(appearance));

@@ -41,6 +41,10 @@ public:
     // changes while it is open (Cancel follows on its own).
     using Texts = std::function<void(ConfirmationDialog &dialog)>;
     void setTexts(Texts texts);
+    // Whether Cancel is shown (it is unless told). An alert that only
+    // informs leaves it out: its one button acknowledges, and Escape or the
+    // window's close button still answer as Cancel.
+    void setCancelShown(bool shown);
     // Adds the text field (once), shown below the message, with a line
     // under it (fieldNote) that is hidden until its owner shows it.
     GlimoraTextField *addTextField(const QString &placeholder);

@@ -53,4 +53,9 @@ void markAsHeading(QWidget *title)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
+bool isHeading(const QWidget *widget)
+{
+    return widget && widget->property(headingProperty).toBool();
+}
+
 } // namespace glimora

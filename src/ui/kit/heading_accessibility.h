@@ -8,5 +8,7 @@ namespace glimora {
 // assistive technology, so screen readers can jump between the titles of a
 // panel.
 void markAsHeading(QWidget *title);
+// Whether `widget` was marked as a heading.
+bool isHeading(const QWidget *widget);
 
 } // namespace glimora

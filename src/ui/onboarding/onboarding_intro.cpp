@@ -2,6 +2,7 @@
 
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
+#include "ui/kit/balanced_title_label.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
@@ -22,8 +23,7 @@ OnboardingIntro::OnboardingIntro(LibraryViewModel &library, QWidget *parent) : Q
     auto *heading = new QVBoxLayout;
     heading->setSpacing(12);
     welcome_ = new ToneLabel(kitFont(14), ToneLabel::Tone::secondary);
-    heading_ = new ToneLabel(kitFont(40, QFont::Bold), ToneLabel::Tone::primary);
-    heading_->setWordWrap(true);
+    heading_ = new BalancedTitleLabel(kitFont(40, QFont::Bold), ToneLabel::Tone::primary);
     markAsHeading(heading_);
     body_ = new ToneLabel(kitFont(16), ToneLabel::Tone::secondary);
     body_->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "statistics/analytics.h"
 #include "statistics/analytics_event.h"
 #include "ui/kit/animated_value.h"
+#include "ui/kit/balanced_title_label.h"
 #include "ui/kit/default_focus.h"
 #include "ui/kit/elided_text_box.h"
 #include "ui/kit/glimora_button.h"
@@ -92,9 +93,8 @@ WelcomeStoryView::WelcomeStoryView(LibraryViewModel &library, QWidget *parent, S
     lockup_ = new BrandLockup(18, this);
     skip_ = new StorySkipButton(this);
     chips_ = new StoryChipRow(this);
-    title_ = new ToneLabel(kitFont(40, QFont::Bold), ToneLabel::Tone::primary, this);
+    title_ = new BalancedTitleLabel(kitFont(40, QFont::Bold), ToneLabel::Tone::primary, this);
     title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title_->setWordWrap(true);
     markAsHeading(title_);
     message_ = new ToneLabel(kitFont(16), ToneLabel::Tone::secondary, this);
     message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -135,7 +135,37 @@ void AddToCollectionPopover::changeEvent(QEvent *event)
 void AddToCollectionPopover::setArrowY(qreal y)
 {
     arrowY_ = y;
+    updateShape();
     update();
+}
+
+QPainterPath AddToCollectionPopover::bubble() const
+{
+    const QRectF body(0.5, 0.5, contentWidth - 1, height() - 1);
+    const qreal tipY = std::clamp(arrowY_, cornerRadius + arrowWidth / 2, height() - cornerRadius - arrowWidth / 2);
+    QPainterPath shape;
+    shape.addRoundedRect(body, cornerRadius, cornerRadius);
+    QPainterPath arrow;
+    arrow.moveTo(body.right() - 1, tipY - arrowWidth / 2);
+    arrow.lineTo(body.right() + arrowLength, tipY);
+    arrow.lineTo(body.right() - 1, tipY + arrowWidth / 2);
+    arrow.closeSubpath();
+    return shape.united(arrow);
+}
+
+void AddToCollectionPopover::updateShape()
+{
+    // Whether the window system blends a translucent window with what lies
+    // below cannot be asked portably (a compositor may also come and go), so
+    // the window always takes the bubble's shape: with a compositor, too,
+    // the corners show what lies below.
+    setMask(QRegion(bubble().toFillPolygon().toPolygon()));
+}
+
+void AddToCollectionPopover::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateShape();
 }
 
 void AddToCollectionPopover::refresh()
@@ -194,17 +224,13 @@ void AddToCollectionPopover::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    const QRectF body(0.5, 0.5, contentWidth - 1, height() - 1);
-    const qreal tipY = std::clamp(arrowY_, cornerRadius + arrowWidth / 2, height() - cornerRadius - arrowWidth / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(body, cornerRadius, cornerRadius);
-    QPainterPath arrow;
-    arrow.moveTo(body.right() - 1, tipY - arrowWidth / 2);
-    arrow.lineTo(body.right() + arrowLength, tipY);
-    arrow.lineTo(body.right() - 1, tipY + arrowWidth / 2);
-    arrow.closeSubpath();
-    shape = shape.united(arrow);
-    painter.fillPath(shape, Palette::panelBackground().resolved(appearance));
+    const QPainterPath shape = bubble();
+    const QColor background = Palette::panelBackground().resolved(appearance);
+    // Every pixel the window shows is opaque first: a window system that
+    // cannot blend would show a half-covered edge pixel darkened.
+    for (const QRect &shown : mask())
+        painter.fillRect(shown, background);
+    painter.fillPath(shape, background);
     painter.setPen(QPen(Palette::panelBorder().resolved(appearance), 1));
     painter.drawPath(shape);
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QPainterPath;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -23,6 +24,11 @@ class PopoverRow;
 // removes them all from a collection that holds every one; the popover
 // stays open and follows every change of the collections at once. Drawn as
 // a panel with an arrow on its trailing edge, pointing at what opened it.
+//
+// The popover's window takes the shape of that bubble: without a compositor
+// (X11 without compositing) a translucent window shows black where it draws
+// nothing, so nothing of the window lies outside the bubble, and every pixel
+// inside it is drawn opaque.
 class AddToCollectionPopover : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +48,9 @@ public:
 
     // Where the arrow's tip sits vertically, in the popover's coordinates.
     void setArrowY(qreal y);
+    // The bubble: the rounded panel and its arrow, in the popover's
+    // coordinates; the window's shape (its mask) follows it.
+    QPainterPath bubble() const;
 
     QString titleText() const;
     QLabel *titleLabel() const { return title_; }
@@ -56,12 +65,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void applyColours();
     void rebuildRows();
     void updateListHeight();
+    void updateShape();
 
     LibraryViewModel &library_;
     QStringList captureIDs_;

@@ -97,6 +97,7 @@ RuleRow::RuleRow(LibraryViewModel &library, const CaptureRule &rule, QWidget *pa
     , status_(new RuleStatusLine)
     , edit_(new GlimoraButton(localize(QStringLiteral("Edit")), {GlimoraButtonStyle::Kind::secondary, buttonHeight}))
     , delete_(new GlimoraButton(localize(QStringLiteral("Delete")), {GlimoraButtonStyle::Kind::destructive, buttonHeight}))
+    , buttons_(new QWidget)
     , contentOpacity_(rule.isEnabled ? 1 : disabledOpacity)
 {
     setAttribute(Qt::WA_StyledBackground, false);
@@ -107,6 +108,7 @@ RuleRow::RuleRow(LibraryViewModel &library, const CaptureRule &rule, QWidget *pa
     auto *row = new QHBoxLayout(content_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(spacing);
+    row_ = row;
 
     auto *switchColumn = new QVBoxLayout;
     switchColumn->setContentsMargins(0, switchTopPadding, 0, 0);
@@ -116,6 +118,7 @@ RuleRow::RuleRow(LibraryViewModel &library, const CaptureRule &rule, QWidget *pa
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(textSpacing);
+    texts_ = texts;
     texts->addWidget(name_);
     texts->addWidget(condition_);
     texts->addWidget(action_);
@@ -124,10 +127,15 @@ RuleRow::RuleRow(LibraryViewModel &library, const CaptureRule &rule, QWidget *pa
     row->addLayout(texts, 1);
     row->addSpacing(minimumGap);
 
+    auto *buttons = new QHBoxLayout(buttons_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(spacing);
     for (GlimoraButton *button : {edit_, delete_}) {
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        row->addWidget(button, 0, Qt::AlignTop);
+        buttons->addWidget(button);
     }
+    buttons_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row->addWidget(buttons_, 0, Qt::AlignTop);
 
     dimming_->setEnabled(false);
     content_->setGraphicsEffect(dimming_);
@@ -274,11 +282,53 @@ void RuleRow::paintEvent(QPaintEvent *)
     paintContinuousRoundedRect(painter, QRectF(rect()), cornerRadius, fillColor(), borderColor(), 1);
 }
 
+bool RuleRow::fitsButtonsBeside(int width) const
+{
+    const int textsBeside = width - 2 * padding - switch_->sizeHint().width() - 2 * spacing - minimumGap
+                            - buttons_->sizeHint().width();
+    return textsBeside >= minimumTextWidth;
+}
+
+void RuleRow::arrange()
+{
+    const bool beside = fitsButtonsBeside(width());
+    if (beside == (row_->indexOf(buttons_) >= 0))
+        return;
+    if (beside) {
+        texts_->removeWidget(buttons_);
+        row_->addWidget(buttons_, 0, Qt::AlignTop);
+    } else {
+        row_->removeWidget(buttons_);
+        // Below the status line, before the stretch that closes the column.
+        texts_->insertWidget(texts_->count() - 1, buttons_, 0, Qt::AlignLeft);
+    }
+    updateGeometry();
+}
+
+QSize RuleRow::minimumSizeHint() const
+{
+    // Narrow enough for the buttons below the texts: a narrow column puts
+    // them there instead of pushing the card past its edge.
+    const QSize least = QWidget::minimumSizeHint();
+    const int stacked = 2 * padding + switch_->sizeHint().width() + spacing
+                        + std::max(texts_->minimumSize().width(), buttons_->sizeHint().width());
+    return QSize(std::min(least.width(), stacked), least.height());
+}
+
+void RuleRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
 void RuleRow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         refresh();
+        // The buttons' texts may need another arrangement.
+        arrange();
+    }
 }
 
 } // namespace glimora

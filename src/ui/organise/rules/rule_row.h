@@ -8,7 +8,9 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 
 namespace glimora {
 
@@ -34,6 +36,9 @@ public:
     static constexpr qreal nameSize = 13.5;
     static constexpr qreal detailSize = 12;
     static constexpr qreal disabledOpacity = 0.55;
+    // Below this width beside the buttons, the texts take the card's width
+    // and Edit and Delete move below them.
+    static constexpr int minimumTextWidth = 200;
 
     RuleRow(LibraryViewModel &library, const CaptureRule &rule, QWidget *parent = nullptr);
 
@@ -66,10 +71,19 @@ public:
     qreal contentOpacity() const { return contentOpacity_.value(); }
     QColor fillColor() const;
     QColor borderColor() const;
+    // Whether Edit and Delete stand beside the texts at `width`; a card
+    // narrower than that shows them below the texts.
+    bool fitsButtonsBeside(int width) const;
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrange();
 
 private:
     void askToDelete();
@@ -86,6 +100,9 @@ private:
     RuleStatusLine *status_;
     GlimoraButton *edit_;
     GlimoraButton *delete_;
+    QWidget *buttons_;
+    QHBoxLayout *row_ = nullptr;
+    QVBoxLayout *texts_ = nullptr;
     QPointer<ConfirmationDialog> confirmation_;
     AnimatedValue contentOpacity_;
 };

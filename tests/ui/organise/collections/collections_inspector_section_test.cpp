@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QEnterEvent>
+#include <QPainterPath>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
@@ -207,6 +208,47 @@ TEST(CollectionsInspectorSection, NewCollectionClosesThePopoverFirstThenOpensThe
     Section::settle();
     EXPECT_FALSE(s.section.isShowingPopover());
     EXPECT_FALSE(f.model->activeModal());
+}
+
+// The popover's window is shaped like its bubble, whether or not the window
+// system blends translucent windows: the corners beside the rounded panel and
+// the arrow are no part of the window (without a compositor they would show
+// black).
+TEST(CollectionsInspectorSection, ThePopoverWindowHasTheShapeOfItsBubble)
+{
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(1);
+    f.addCollection(QStringLiteral("One"));
+    f.addCollection(QStringLiteral("Two"));
+    Section s(f, ids);
+    QTest::mouseClick(s.section.addButton(), Qt::LeftButton);
+    AddToCollectionPopover *popover = s.section.popover();
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(popover->isWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+
+    const QRegion shape = popover->mask();
+    const int panelRight = AddToCollectionPopover::contentWidth - 1;
+    const int bottom = popover->height() - 1;
+    for (const QPoint inside : {QPoint(panelRight / 2, bottom / 2), QPoint(12, 1), QPoint(1, 12)})
+        EXPECT_TRUE(shape.contains(inside)) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(0, 0), QPoint(panelRight, 0), QPoint(0, bottom), QPoint(panelRight, bottom),
+                                 QPoint(popover->width() - 1, 0), QPoint(popover->width() - 1, bottom)})
+        EXPECT_FALSE(shape.contains(outside)) << outside.x() << "," << outside.y();
+    // The arrow beyond the panel is part of the window, and only the arrow.
+    const int arrowColumn = panelRight + int(AddToCollectionPopover::arrowLength) / 2;
+    int arrowPixels = 0;
+    for (int y = 0; y <= bottom; ++y) {
+        const bool inArrow = popover->bubble().contains(QPointF(arrowColumn + 0.5, y + 0.5));
+        arrowPixels += inArrow ? 1 : 0;
+        if (inArrow != shape.contains(QPoint(arrowColumn, y))) {
+            // An edge pixel may round either way.
+            const bool nearEdge = popover->bubble().contains(QPointF(arrowColumn + 0.5, y - 0.5)) !=
+                                  popover->bubble().contains(QPointF(arrowColumn + 0.5, y + 1.5));
+            EXPECT_TRUE(nearEdge) << "arrow column at y " << y;
+        }
+    }
+    EXPECT_GT(arrowPixels, 0);
 }
 
 TEST(CollectionsInspectorSection, RowsShowTheirBackgroundOnlyUnderThePointer)

@@ -1,4 +1,5 @@
 #include "ui/kit/confirmation_dialog.h"
+#include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/kit/activity_spinner.h"
@@ -12,6 +13,7 @@
 #include "ui/organise/rules/rules_view.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,54 @@ TEST(RuleRow, ActionLineNamesTheTargetOrADeletedCollection)
     EXPECT_EQ(row->actionLineText(), QStringLiteral("Add to Collection “Moodboard”"));
     model.collectionStore().deleteCollection(inspiration);
     EXPECT_EQ(row->actionLineText(), QStringLiteral("Add to Collection “deleted Collection”"));
+}
+
+// In a narrow column (the browser of the smallest window, in German) the
+// cards keep their texts readable and Edit and Delete whole: the buttons go
+// below the texts rather than past the card's edge, and go back beside them
+// when the column widens.
+TEST(RulesView, ANarrowColumnKeepsEveryCardAndItsButtonsInView)
+{
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { Localization::shared().applyLanguage(AppLanguage::english); }
+    } restore;
+    Localization::shared().applyLanguage(AppLanguage::german);
+    RulesFixture rules;
+    Model &model = *rules.model;
+    rules.store(makeRule(QStringLiteral("Receipts from the shop"),
+                         Condition::sourceDomainContains(QStringLiteral("shop.quillabe.com")),
+                         Action::moveToProject(QStringLiteral("Receipts"))));
+    rules.store(makeRule(QStringLiteral("Mood board"), Condition::isDesktopScreenshot(), Action::favourite(), false));
+    RulesView view(model);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(350, 600);
+    view.show();
+    QApplication::processEvents();
+    ASSERT_EQ(view.rows().size(), 2);
+
+    const auto expectInside = [&](const QWidget *inner, const QWidget *outer) {
+        const QRect rect(inner->mapTo(&view, QPoint()), inner->size());
+        const QRect room(outer->mapTo(&view, QPoint()), outer->size());
+        EXPECT_TRUE(room.contains(rect)) << qPrintable(inner->metaObject()->className()) << " at x " << rect.left()
+                                         << "–" << rect.right() << " in " << room.left() << "–" << room.right();
+    };
+    for (RuleRow *row : view.rows()) {
+        EXPECT_FALSE(row->fitsButtonsBeside(row->width()));
+        expectInside(row, view.findChild<QScrollArea *>()->viewport());
+        expectInside(row->deleteButton(), row);
+        expectInside(row->editButton(), row);
+        EXPECT_EQ(row->deleteButton()->text(), QStringLiteral("Löschen"));
+        EXPECT_GE(row->deleteButton()->width(), row->deleteButton()->sizeHint().width());
+    }
+
+    view.resize(760, 600);
+    QApplication::processEvents();
+    for (RuleRow *row : view.rows()) {
+        EXPECT_TRUE(row->fitsButtonsBeside(row->width()));
+        expectInside(row->deleteButton(), row);
+        // Beside the texts: level with the rule's name.
+        EXPECT_LT(row->deleteButton()->mapTo(row, QPoint()).y(), row->height() / 2);
+    }
 }
 
 TEST(RuleRow, ADisabledRuleDimsItsContentButNotItsCard)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QTextLayout;
+
+namespace glimora {
+
+// Word wrapping for titles. Greedy wrapping fills each line and leaves what
+// remains on the last one: a lone word, or in a language written without
+// spaces a lone character ("Glimora の置き場所を選 / ぶ"). Balanced wrapping
+// keeps the same number of lines but narrows the width to the least that
+// still holds them, so the lines come out about equally long.
+namespace balancedWrap {
+
+// The lines `text` takes in `font` wrapped greedily at word boundaries (as
+// a word-wrapping label does) within `width`.
+QStringList greedyLines(const QString &text, const QFont &font, qreal width);
+
+// The narrowest width, at most `width`, at which `text` wraps to as many
+// lines as at `width`: `width` itself when the text takes one line.
+qreal balancedWidth(const QString &text, const QFont &font, qreal width);
+
+// The lines `text` takes balanced within `width`.
+QStringList balancedLines(const QString &text, const QFont &font, qreal width);
+
+// Lays `layout` (its text and font set) out balanced within `width`, each
+// line placed for the horizontal part of `alignment`; returns the height
+// of the lines.
+qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment);
+
+} // namespace balancedWrap
+
+} // namespace glimora
