@@ -11,6 +11,7 @@
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
+#include "library/background_rule_run.h"
 #include "library/capture_columns.h"
 #include "model/collection.h"
 #include "services/metadata_store.h"
@@ -265,11 +266,49 @@ std::optional<QString> LibraryViewModel::applyRule(const CaptureRule &rule, Capt
     }
 
     modifyRuleActivity([&](QHash<QUuid, RuleActivity> &activity) { activity.insert(stored.id, RuleActivity::applying()); });
-    const int count = applyRules().value(stored.id, 0);
-    if (isScanning_ || isSyncingDesktop_)
-        pendingRuleReport_ = PendingRuleReport{stored.id, stored.action, count};
-    else
-        finishRuleActivity(count, stored.action, stored.id);
+    // Over the whole library this takes longer than a frame: the run is
+    // worked out on a worker, and the row says "Applying rule…" until its
+    // batch is applied and reported. A run already under way takes this
+    // rule in by being worked out again.
+    BackgroundRuleRun *run = BackgroundRuleRun::of(*this);
+    if (run) {
+        run->inputsChanged();
+    } else {
+        const auto take = [this] {
+            return takeRuleRunSnapshot(*this, [this](const QString &name) { return isKnownProjectName(name); });
+        };
+        const auto landed = [this](BackgroundRuleRun &done) {
+            if (done.hasFailed()) {
+                // Nothing changed: the rules act on these captures at the next scan.
+                for (const BackgroundRuleRun::Report &report : done.reports())
+                    removeRuleActivity(report.first);
+                done.abandon();
+                return;
+            }
+            if (!done.planHolds())
+                return done.restart();
+            // Moving files holds the rules back, as it holds back the rules
+            // of scans: the rescan that ends the move asks again.
+            if (areFilesMoving())
+                return done.waitForFiles();
+            const QList<BackgroundRuleRun::Report> reports = done.reports();
+            done.beginFinishing();
+            const QHash<QUuid, int> counts = applyRules();
+            for (const auto &[id, action] : reports) {
+                // A rule switched off or deleted meanwhile has no row to report on.
+                const std::optional<CaptureRule> current = ruleStore_->ruleWithID(id);
+                if (!current || !current->isEnabled)
+                    continue;
+                const int count = counts.value(id, 0);
+                if (isScanning_ || isSyncingDesktop_)
+                    pendingRuleReport_ = PendingRuleReport{id, action, count};
+                else
+                    finishRuleActivity(count, action, id);
+            }
+        };
+        run = new BackgroundRuleRun(*this, take, landed);
+    }
+    run->addReport(stored.id, stored.action);
     return std::nullopt;
 }
 

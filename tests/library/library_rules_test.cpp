@@ -434,6 +434,151 @@ TEST(RuleEngine, AFileListedTwiceIsMovedOnce)
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
 }
 
+// ---- A stored rule's run over the whole library ---------------------------------
+
+// The row's report once the rule's run is applied (held while a scan runs).
+bool waitForReport(Harness &harness, const QUuid &id)
+{
+    return waitUntil([&] {
+        const std::optional<Model::RuleActivity> activity = harness.activity(id);
+        return activity && activity->kind() == Model::RuleActivity::Case::finished;
+    });
+}
+
+// What the scope dialog's Save does for a new rule over the backlog.
+void applyToEverything(Harness &harness, const CaptureRule &rule, Date now)
+{
+    EXPECT_EQ(harness.model->applyRule(rule, Scope::existingAndFuture, now, /*resetApplied=*/false), std::nullopt);
+}
+
+TEST(RuleEngine, AStoredRuleIsWorkedOutOffTheWindowAndAppliedAsOneBatch)
+{
+    const struct {
+        const char *name;
+        Action action; // the collection of addToCollection is made per case
+        bool collect;
+        const char *report;
+    } cases[] = {
+        {"tag", Action::addTag(QStringLiteral(" Wide ")), false, "Added tag to 2 captures"},
+        {"favourite", Action::favourite(), false, "Added 2 captures to Favorites"},
+        {"move", Action::moveToProject(QStringLiteral("Done")), false, "Moved 2 captures"},
+        {"collection", Action::favourite(), true, "Added 2 captures to the Collection"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        LibraryFixture fixture;
+        fixture.addProject(QStringLiteral("Done"));
+        fixture.addCapture(QStringLiteral("wide-1.png"), {}, QSize(4, 3));
+        fixture.addCapture(QStringLiteral("wide-2.png"), QStringLiteral("Done"), QSize(4, 3));
+        const QString tall = fixture.addCapture(QStringLiteral("tall.png"), {}, QSize(3, 4));
+        Harness harness(fixture);
+        harness.openLibrary();
+        Model &model = *harness.model;
+        const QUuid collection = model.collectionStore().createCollection(QStringLiteral("Wide"), {}).id;
+        const Action action = row.collect ? Action::addToCollection(collection) : row.action;
+        const CaptureRule rule = makeRule(QStringLiteral("Wide"), Condition::shapeIs(CaptureShape::landscape), action);
+        QSignalSpy entries(&model.metadata(), &MetadataStore::entriesChanged);
+
+        applyToEverything(harness, rule, fixture.clock().now());
+        // Stored at once; the captures change when the batch comes back.
+        EXPECT_TRUE(model.ruleStore().ruleWithID(rule.id).has_value());
+        EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
+        EXPECT_TRUE(model.metadata().entries().isEmpty());
+
+        ASSERT_TRUE(waitForReport(harness, rule.id));
+        EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QString::fromUtf8(row.report)));
+        EXPECT_EQ(harness.appliedCount(rule.id), 2);
+        EXPECT_EQ(recordedCount(model, AnalyticsEvent::rulesApplied()), 2);
+        const bool moves = action.kind() == Action::Kind::moveToProject;
+        // The one already in Done stays; the loose one moves there.
+        const QStringList wide{pathIn(fixture, moves ? QStringLiteral("Done/wide-1.png") : QStringLiteral("wide-1.png")),
+                               pathIn(fixture, QStringLiteral("Done/wide-2.png"))};
+        for (const QString &id : wide) {
+            SCOPED_TRACE(id.toStdString());
+            EXPECT_TRUE(QFile::exists(id));
+            const CaptureMetadata record = model.metadata().metadataFor(id);
+            EXPECT_EQ(record.appliedRuleIDs, QStringList{uuidText(rule.id)});
+            EXPECT_EQ(record.tags, action.kind() == Action::Kind::addTag ? QStringList{QStringLiteral("Wide")} : QStringList());
+            EXPECT_EQ(record.isFavorite, action.kind() == Action::Kind::favourite);
+        }
+        EXPECT_EQ(model.metadata().metadataFor(tall), CaptureMetadata()) << "not matched, not marked";
+        QStringList members;
+        for (const auto &member : model.collectionStore().collectionWithID(collection)->members)
+            members.append(member.path);
+        members.sort();
+        QStringList expectedMembers = row.collect ? wide : QStringList();
+        expectedMembers.sort();
+        EXPECT_EQ(members, expectedMembers);
+        if (!moves)
+            EXPECT_EQ(entries.count(), 1) << "one batch";
+        ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+        EXPECT_TRUE(model.applyRules().isEmpty()) << "nothing left to do";
+    }
+}
+
+TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    Model &model = *harness.model;
+    QList<Capture> captures;
+    for (const char *name : {"kept-tag", "kept-favourite", "no-longer-matching", "now-matching", "untouched"}) {
+        Capture capture = listedCapture(QString::fromLatin1(name));
+        if (capture.filename != QLatin1String("now-matching")) {
+            EmbeddedCaptureMetadata embedded;
+            embedded.hostname = QStringLiteral("example.com");
+            capture.embedded = embedded;
+        }
+        captures.append(capture);
+    }
+    harness.listCaptures(captures);
+    const auto id = [&](int index) { return captures.at(index).id; };
+    const CaptureRule tagging = makeRule(QStringLiteral("Example"), Condition::sourceDomainEquals(QStringLiteral("example.com")),
+                                         Action::addTag(QStringLiteral("example")));
+
+    applyToEverything(harness, tagging, fixture.clock().now());
+    // The user's edits land before the run's batch does.
+    model.metadata().addTag(QStringLiteral("mine"), id(0));
+    model.metadata().toggleFavorite(id(1));
+    model.metadata().setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://other.org"), id(2));
+    model.metadata().setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://www.example.com/a"), id(3));
+    ASSERT_TRUE(waitForReport(harness, tagging.id));
+
+    const QStringList marked{uuidText(tagging.id)};
+    const QStringList both{QStringLiteral("mine"), QStringLiteral("example")};
+    const QStringList tagged{QStringLiteral("example")};
+    EXPECT_EQ(model.metadata().metadataFor(id(0)).tags, both) << "an added tag is kept";
+    EXPECT_TRUE(model.metadata().metadataFor(id(1)).isFavorite) << "a favourite is kept";
+    EXPECT_EQ(model.metadata().metadataFor(id(1)).tags, tagged);
+    EXPECT_TRUE(model.metadata().metadataFor(id(2)).appliedRuleIDs.isEmpty()) << "its new source no longer matches";
+    EXPECT_TRUE(model.metadata().metadataFor(id(2)).tags.isEmpty());
+    EXPECT_EQ(model.metadata().metadataFor(id(3)).tags, tagged) << "its new source matches";
+    for (const int index : {0, 1, 3, 4})
+        EXPECT_EQ(model.metadata().metadataFor(id(index)).appliedRuleIDs, marked) << index;
+    EXPECT_EQ(harness.activity(tagging.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 4 captures")));
+    EXPECT_EQ(harness.appliedCount(tagging.id), 4);
+
+    // A scan's list and a second rule arrive while a run is worked out:
+    // it is worked out again over them, and both rules report.
+    const CaptureRule favourites = makeRule(QStringLiteral("All"), Condition::formatIs(CaptureFormat::png), Action::favourite());
+    const CaptureRule collected = makeRule(QStringLiteral("Also"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("png")));
+    applyToEverything(harness, favourites, fixture.clock().now());
+    captures.append(listedCapture(QStringLiteral("scanned-meanwhile")));
+    harness.listCaptures(captures);
+    model.applyRules(); // what the scan's follow-ups run
+    applyToEverything(harness, collected, fixture.clock().now());
+    ASSERT_TRUE(waitForReport(harness, favourites.id));
+    ASSERT_TRUE(waitForReport(harness, collected.id));
+    EXPECT_EQ(harness.activity(favourites.id), Model::RuleActivity::finished(QStringLiteral("Added 6 captures to Favorites")));
+    EXPECT_EQ(harness.activity(collected.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 6 captures")));
+    const CaptureMetadata scanned = model.metadata().metadataFor(captures.last().id);
+    EXPECT_TRUE(scanned.isFavorite);
+    EXPECT_EQ(scanned.tags, QStringList{QStringLiteral("png")});
+    EXPECT_EQ(scanned.appliedRuleIDs, (QStringList{uuidText(favourites.id), uuidText(collected.id)}));
+    EXPECT_EQ(model.metadata().metadataFor(id(0)).tags, (QStringList{QStringLiteral("mine"), QStringLiteral("example"), QStringLiteral("png")}));
+    EXPECT_EQ(harness.appliedCount(favourites.id), 6) << "counted once";
+}
+
 // ---- Saving, readiness and activity -------------------------------------------
 
 class ControlledScans : public test::ControlledFutures<ScanResult, QUrl> {
@@ -524,6 +669,7 @@ TEST(RuleSaving, SavingBeforeTheFirstScanWaitsAndStoresNothing)
     EXPECT_FALSE(model.isRulePending(rule.id));
     EXPECT_TRUE(model.ruleStore().ruleWithID(rule.id).has_value());
     EXPECT_EQ(model.activeModal(), std::nullopt);
+    ASSERT_TRUE(waitForReport(harness, rule.id));
     EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("No matching captures")));
 }
 
@@ -556,6 +702,7 @@ TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
     EXPECT_EQ(model.applyRule(rule, Scope::existingAndFuture, fixture.clock().now(), kind == Model::RuleChangeKind::edited),
               std::nullopt);
     EXPECT_EQ(model.activeModal(), std::nullopt);
+    ASSERT_TRUE(waitForReport(harness, rule.id));
     EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 11 captures")));
     EXPECT_EQ(recordedCount(model, AnalyticsEvent::ruleSaved(RuleConditionKind::formatIs, RuleActionKind::addTag,
                                                               RuleScopeKind::existingAndFuture, false)),
@@ -571,6 +718,7 @@ TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
     EXPECT_EQ(model.saveRule(edited), std::nullopt);
     EXPECT_EQ(model.activeModal(), Model::Modal::ruleScope(edited, 12));
     EXPECT_EQ(model.applyRule(edited, Scope::existingAndFuture, fixture.clock().now(), true), std::nullopt);
+    ASSERT_TRUE(waitForReport(harness, rule.id));
     EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added 12 captures to Favorites")));
     EXPECT_TRUE(model.metadata().metadataFor(captures.at(0).id).isFavorite);
 }
@@ -709,10 +857,12 @@ TEST(RuleSaving, ReadinessFollowsTheSourcesARuleReads)
 TEST(RuleActivity, TheReportIsHeldDuringAScanClearedLaterAndDeletionCancelsTheClearing)
 {
     LibraryFixture fixture;
-    fixture.addCapture(QStringLiteral("shot.png"));
-    Harness harness(fixture);
-    harness.openLibrary();
+    ControlledScans scans;
+    Harness harness(fixture, scans.function());
     Model &model = *harness.model;
+    model.launch();
+    scans.succeed(0, scans.emptyResult(fixture.clock().now()));
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
     const CaptureRule rule = harness.store(
         makeRule(QStringLiteral("PDFs"), Condition::formatIs(CaptureFormat::pdf), Action::favourite()));
 
@@ -724,8 +874,10 @@ TEST(RuleActivity, TheReportIsHeldDuringAScanClearedLaterAndDeletionCancelsTheCl
     EXPECT_EQ(model.saveRule(renamed), std::nullopt);
     EXPECT_EQ(model.ruleStore().ruleWithID(rule.id)->name, QStringLiteral("Documents"));
     EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
-    ASSERT_TRUE(model.pendingRuleReport().has_value());
+    ASSERT_TRUE(waitUntil([&] { return model.pendingRuleReport().has_value(); })) << "the run ends first";
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
 
+    scans.succeed(1, scans.emptyResult(fixture.clock().now()));
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
     EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("No matching captures")));
     EXPECT_FALSE(model.pendingRuleReport().has_value());
