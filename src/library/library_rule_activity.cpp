@@ -300,6 +300,13 @@ std::optional<QString> LibraryViewModel::applyRule(const CaptureRule &rule, Capt
             }
             if (!done.planHolds())
                 return done.restart();
+            // Worked out from records a background load is about to replace:
+            // again once they are in.
+            if (metadata_->isLoading()) {
+                QObject::connect(metadata_.get(), &MetadataStore::loaded, &done, [&done] { done.restart(); },
+                                 Qt::SingleShotConnection);
+                return;
+            }
             // Moving files holds the rules back, as it holds back the rules
             // of scans: the rescan that ends the move asks again.
             if (areFilesMoving())

@@ -436,14 +436,32 @@ TEST(RuleEngine, AFileListedTwiceIsMovedOnce)
 
 // ---- A stored rule's run over the whole library ---------------------------------
 
-// The row's report once the rule's run is applied (held while a scan runs).
-bool waitForReport(Harness &harness, const QUuid &id)
-{
-    return waitUntil([&] {
-        const std::optional<Model::RuleActivity> activity = harness.activity(id);
-        return activity && activity->kind() == Model::RuleActivity::Case::finished;
-    });
-}
+// The reports rules' rows show once their runs are applied (held while a
+// scan runs), caught as they appear: the tests' reports go after 0.1 s.
+class Reports {
+public:
+    explicit Reports(Model &model)
+    {
+        connection_ = QObject::connect(&model, &Model::ruleActivityChanged, [this, &model] {
+            for (auto it = model.ruleActivity().cbegin(); it != model.ruleActivity().cend(); ++it) {
+                if (it->kind() == Model::RuleActivity::Case::finished)
+                    shown_.insert(it.key(), it->text());
+            }
+        });
+    }
+    ~Reports() { QObject::disconnect(connection_); }
+
+    // Waits for the rule's report and gives its text.
+    QString of(const QUuid &id)
+    {
+        EXPECT_TRUE(waitUntil([&] { return shown_.contains(id); })) << "no report";
+        return shown_.value(id);
+    }
+
+private:
+    QMetaObject::Connection connection_;
+    QHash<QUuid, QString> shown_;
+};
 
 // What the scope dialog's Save does for a new rule over the backlog.
 void applyToEverything(Harness &harness, const CaptureRule &rule, Date now)
@@ -478,6 +496,7 @@ TEST(RuleEngine, AStoredRuleIsWorkedOutOffTheWindowAndAppliedAsOneBatch)
         const Action action = row.collect ? Action::addToCollection(collection) : row.action;
         const CaptureRule rule = makeRule(QStringLiteral("Wide"), Condition::shapeIs(CaptureShape::landscape), action);
         QSignalSpy entries(&model.metadata(), &MetadataStore::entriesChanged);
+        Reports reports(model);
 
         applyToEverything(harness, rule, fixture.clock().now());
         // Stored at once; the captures change when the batch comes back.
@@ -485,8 +504,7 @@ TEST(RuleEngine, AStoredRuleIsWorkedOutOffTheWindowAndAppliedAsOneBatch)
         EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
         EXPECT_TRUE(model.metadata().entries().isEmpty());
 
-        ASSERT_TRUE(waitForReport(harness, rule.id));
-        EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QString::fromUtf8(row.report)));
+        EXPECT_EQ(reports.of(rule.id), QString::fromUtf8(row.report));
         EXPECT_EQ(harness.appliedCount(rule.id), 2);
         EXPECT_EQ(recordedCount(model, AnalyticsEvent::rulesApplied()), 2);
         const bool moves = action.kind() == Action::Kind::moveToProject;
@@ -536,13 +554,14 @@ TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
     const CaptureRule tagging = makeRule(QStringLiteral("Example"), Condition::sourceDomainEquals(QStringLiteral("example.com")),
                                          Action::addTag(QStringLiteral("example")));
 
+    Reports reports(model);
     applyToEverything(harness, tagging, fixture.clock().now());
     // The user's edits land before the run's batch does.
     model.metadata().addTag(QStringLiteral("mine"), id(0));
     model.metadata().toggleFavorite(id(1));
     model.metadata().setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://other.org"), id(2));
     model.metadata().setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://www.example.com/a"), id(3));
-    ASSERT_TRUE(waitForReport(harness, tagging.id));
+    EXPECT_EQ(reports.of(tagging.id), QStringLiteral("Added tag to 4 captures"));
 
     const QStringList marked{uuidText(tagging.id)};
     const QStringList both{QStringLiteral("mine"), QStringLiteral("example")};
@@ -555,7 +574,6 @@ TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
     EXPECT_EQ(model.metadata().metadataFor(id(3)).tags, tagged) << "its new source matches";
     for (const int index : {0, 1, 3, 4})
         EXPECT_EQ(model.metadata().metadataFor(id(index)).appliedRuleIDs, marked) << index;
-    EXPECT_EQ(harness.activity(tagging.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 4 captures")));
     EXPECT_EQ(harness.appliedCount(tagging.id), 4);
 
     // A scan's list and a second rule arrive while a run is worked out:
@@ -567,10 +585,8 @@ TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
     harness.listCaptures(captures);
     model.applyRules(); // what the scan's follow-ups run
     applyToEverything(harness, collected, fixture.clock().now());
-    ASSERT_TRUE(waitForReport(harness, favourites.id));
-    ASSERT_TRUE(waitForReport(harness, collected.id));
-    EXPECT_EQ(harness.activity(favourites.id), Model::RuleActivity::finished(QStringLiteral("Added 6 captures to Favorites")));
-    EXPECT_EQ(harness.activity(collected.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 6 captures")));
+    EXPECT_EQ(reports.of(favourites.id), QStringLiteral("Added 6 captures to Favorites"));
+    EXPECT_EQ(reports.of(collected.id), QStringLiteral("Added tag to 6 captures"));
     const CaptureMetadata scanned = model.metadata().metadataFor(captures.last().id);
     EXPECT_TRUE(scanned.isFavorite);
     EXPECT_EQ(scanned.tags, QStringList{QStringLiteral("png")});
@@ -664,13 +680,13 @@ TEST(RuleSaving, SavingBeforeTheFirstScanWaitsAndStoresNothing)
     EXPECT_FALSE(model.ruleStore().ruleWithID(rule.id).has_value());
     EXPECT_EQ(model.activeModal(), Model::Modal::editRule(rule)) << "the editor stays open";
 
+    Reports reports(model);
     scans.succeed(0, scans.emptyResult(fixture.clock().now()));
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
     EXPECT_FALSE(model.isRulePending(rule.id));
     EXPECT_TRUE(model.ruleStore().ruleWithID(rule.id).has_value());
     EXPECT_EQ(model.activeModal(), std::nullopt);
-    ASSERT_TRUE(waitForReport(harness, rule.id));
-    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("No matching captures")));
+    EXPECT_EQ(reports.of(rule.id), QStringLiteral("No matching captures"));
 }
 
 TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
@@ -699,11 +715,11 @@ TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
     // The sheet's Save with the backlog included.
     const Model::RuleChangeKind kind = model.ruleChangeKind(rule);
     EXPECT_EQ(kind, Model::RuleChangeKind::created);
+    Reports reports(model);
     EXPECT_EQ(model.applyRule(rule, Scope::existingAndFuture, fixture.clock().now(), kind == Model::RuleChangeKind::edited),
               std::nullopt);
     EXPECT_EQ(model.activeModal(), std::nullopt);
-    ASSERT_TRUE(waitForReport(harness, rule.id));
-    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 11 captures")));
+    EXPECT_EQ(reports.of(rule.id), QStringLiteral("Added tag to 11 captures"));
     EXPECT_EQ(recordedCount(model, AnalyticsEvent::ruleSaved(RuleConditionKind::formatIs, RuleActionKind::addTag,
                                                               RuleScopeKind::existingAndFuture, false)),
               1);
@@ -717,9 +733,9 @@ TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
     edited.action = Action::favourite();
     EXPECT_EQ(model.saveRule(edited), std::nullopt);
     EXPECT_EQ(model.activeModal(), Model::Modal::ruleScope(edited, 12));
+    Reports editedReports(model);
     EXPECT_EQ(model.applyRule(edited, Scope::existingAndFuture, fixture.clock().now(), true), std::nullopt);
-    ASSERT_TRUE(waitForReport(harness, rule.id));
-    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added 12 captures to Favorites")));
+    EXPECT_EQ(editedReports.of(rule.id), QStringLiteral("Added 12 captures to Favorites"));
     EXPECT_TRUE(model.metadata().metadataFor(captures.at(0).id).isFavorite);
 }
 
