@@ -28,6 +28,9 @@
 //   real_move_300_of_50k_longest_event_ms: X  (300 captures moved to another
 //       project from the card menu, until the library shows them there)
 //   real_inspector_switch_50k_busy_ms: X  (median of 20 Right arrows)
+//   real_rule_all_50k_longest_event_ms: X  (a tag rule for every PNG saved
+//       from the Rules section and applied to the existing captures, until
+//       they show the tag and the rule's row its report)
 //   real_quit_50k_window_hidden_ms: X  (Ctrl+Q until the window is hidden)
 //   real_quit_50k_saved_ms: X  (Ctrl+Q until the stores are written)
 //   real_relaunch_50k_longest_event_after_populated_ms: X
@@ -86,8 +89,16 @@
 #include "ui/kit/scrolling_menu_column.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/organise/sources/sources_overview_view.h"
+#include "ui/kit/glimora_button.h"
+#include "ui/kit/option_card.h"
+#include "ui/organise/rules/rule_editor_view.h"
+#include "ui/organise/rules/rule_scope_view.h"
+#include "ui/organise/rules/rules_view.h"
+#include "ui/browser/content_unavailable_view.h"
+#include "services/rule_store.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -688,6 +699,74 @@ int main(int argc, char **argv)
                     move.longestMs);
         std::printf("real_move_300_of_50k_longest_event_ms: %.1f\n", move.longestMs);
         std::fflush(stdout);
+    }
+
+    // A tag rule for every PNG, applied to the captures already there: from
+    // the Rules section's "Create a Rule", the editor filled in and saved,
+    // then "Existing and future captures" and the scope dialog's Save,
+    // measured until every PNG shows the tag and the rule's row its report.
+    {
+        session->click(session->row(SidebarItem::smart(SmartSection::unorganised)));
+        settle();
+        auto *smart = qobject_cast<SmartSectionView *>(session->browser()->section());
+        require(smart != nullptr, "the Smart section");
+        session->click(smart->tabBar(), smart->tabBar()->segmentRect(SmartSection::rules).center().toPoint());
+        require(waitFor([&] { return session->window->findChild<RulesView *>() != nullptr; }), "the Rules section");
+        settle();
+        RulesView *rules = session->window->findChild<RulesView *>();
+        require(rules->isShowingEmptyState(), "no rules yet");
+        QAbstractButton *create = nullptr;
+        for (QAbstractButton *button : rules->emptyState()->findChildren<QAbstractButton *>())
+            if (button->text() == QStringLiteral("Create a Rule"))
+                create = button;
+        require(create != nullptr, "Create a Rule");
+        session->click(create);
+        RuleEditorView *editor = nullptr;
+        require(waitFor([&] { return (editor = session->window->findChild<RuleEditorView *>()) != nullptr; }),
+                "the rule editor");
+        settle();
+        const auto pick = [](QComboBox *picker, int value) {
+            const int row = picker->findData(QVariant::fromValue(value));
+            require(row >= 0, "a picker's item");
+            picker->setCurrentIndex(row);
+            Q_EMIT picker->activated(row);
+        };
+        QTest::keyClicks(editor->nameField(), QStringLiteral("PNG review"));
+        pick(editor->conditionPicker(), int(CaptureRuleCondition::Kind::formatIs));
+        pick(editor->formatPicker(), int(CaptureFormat::png));
+        pick(editor->actionPicker(), int(CaptureRuleAction::Kind::addTag));
+        QTest::keyClicks(editor->tagField(), QStringLiteral("review"));
+        settle();
+        require(editor->confirmButton()->isEnabled(), "a complete rule");
+        RuleScopeView *scope = nullptr;
+        const Measured counted = measure([&] { session->click(editor->confirmButton()); },
+                                         [&] { return (scope = session->window->findChild<RuleScopeView *>()) != nullptr; });
+        std::printf("  rule editor's Save (the count of matches): busy %.1f ms, longest %.1f ms\n", counted.busyMs,
+                    counted.longestMs);
+        session->click(scope->existingAndFutureCard());
+        settle();
+        QStringList pngs;
+        for (const Capture &capture : session->model->captures())
+            if (capture.format == CaptureFormat::png)
+                pngs.append(capture.id);
+        const Measured applied = measure([&] { session->click(scope->saveButton()); }, [&] {
+            const QList<CaptureRule> stored = session->model->ruleStore().rules();
+            if (stored.size() != 1)
+                return false;
+            const auto activity = session->model->ruleActivity().constFind(stored.first().id);
+            if (activity == session->model->ruleActivity().cend()
+                || activity->kind() != LibraryViewModel::RuleActivity::Case::finished)
+                return false;
+            const MetadataStore &metadata = session->model->metadata();
+            return std::all_of(pngs.cbegin(), pngs.cend(), [&](const QString &id) {
+                const auto record = metadata.entries().constFind(id);
+                return record != metadata.entries().cend() && record->tags.contains(QStringLiteral("review"));
+            });
+        });
+        std::printf("  rule applied to %lld PNGs: busy %.1f ms, longest %.1f ms\n", qlonglong(pngs.size()),
+                    applied.busyMs, applied.longestMs);
+        std::printf("real_rule_all_50k_longest_event_ms: %.1f\n", applied.longestMs);
+        printMemory("after the rule");
     }
 
     // Scrolling the grid of All Captures from top to bottom.

@@ -11,8 +11,10 @@
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
+#include "library/background_rule_run.h"
 #include "library/capture_columns.h"
 #include "model/collection.h"
+#include "platform/freed_memory.h"
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
 #include "statistics/analytics.h"
@@ -83,27 +85,40 @@ QString reportText(int count, const CaptureRuleAction &action)
     return localize(QStringLiteral("Added %@ to Favorites"), {captures});
 }
 
+// Calls `visit` with the index in the columns (library captures, then the
+// Desktop ones) of each capture satisfying the rule's condition, optionally
+// only those it has not marked. The columns keep each capture's source
+// host, so no URL is parsed, and the marks are read in place.
+template <typename Visit>
+void forEachRuleMatch(CaptureColumns &all, const MetadataStore::Entries &entries, const CaptureRule &rule,
+                      bool unappliedOnly, const Visit &visit)
+{
+    const CaptureRuleCondition::Matcher matcher(rule.condition);
+    const QString idText = uuidText(rule.id);
+    static const std::optional<QString> noHost;
+    for (qsizetype index = 0; index < all.size(); ++index) {
+        const Capture &capture = all.capture(index);
+        if (!matcher.matches(capture, matcher.needsHost() ? all.sourceHost(index) : noHost))
+            continue;
+        if (unappliedOnly) {
+            const auto record = entries.constFind(capture.id);
+            if (record != entries.cend() && record->appliedRuleIDs.contains(idText))
+                continue;
+        }
+        visit(index);
+    }
+}
+
 } // namespace
 
 // ---- Matches and readiness --------------------------------------------------
 
 QList<Capture> LibraryViewModel::ruleMatches(const CaptureRule &rule, bool unappliedOnly) const
 {
-    const CaptureRuleCondition::Matcher matcher(rule.condition);
-    const QString idText = uuidText(rule.id);
-    // The columns keep each capture's source host, so a count costs no URL
-    // parsing; they list the library captures, then the Desktop ones.
     CaptureColumns &all = columns();
-    static const std::optional<QString> noHost;
     QList<Capture> matches;
-    for (qsizetype index = 0; index < all.size(); ++index) {
-        const Capture &capture = all.capture(index);
-        if (!matcher.matches(capture, matcher.needsHost() ? all.sourceHost(index) : noHost))
-            continue;
-        if (unappliedOnly && metadata_->metadataFor(capture.id).appliedRuleIDs.contains(idText))
-            continue;
-        matches.append(capture);
-    }
+    forEachRuleMatch(all, metadata_->entries(), rule, unappliedOnly,
+                     [&](qsizetype index) { matches.append(all.capture(index)); });
     return matches;
 }
 
@@ -164,17 +179,16 @@ LibraryViewModel::RuleChangeKind LibraryViewModel::ruleChangeKind(const CaptureR
 
 int LibraryViewModel::countRuleMatches(const CaptureRule &rule, RuleChangeKind kind) const
 {
-    switch (kind) {
-    case RuleChangeKind::created:
-        return int(unappliedRuleMatches(rule).size());
-    case RuleChangeKind::edited:
-        return int(allRuleMatches(rule).size());
-    case RuleChangeKind::reenabled:
-        break;
-    }
-    const QList<Capture> unapplied = unappliedRuleMatches(rule);
-    return int(std::count_if(unapplied.cbegin(), unapplied.cend(),
-                             [&](const Capture &capture) { return isInRuleScope(rule, capture); }));
+    // Counted in place: copying tens of thousands of matches into a list
+    // only to count them would cost the editor's Save more than matching.
+    CaptureColumns &all = columns();
+    int count = 0;
+    forEachRuleMatch(all, metadata_->entries(), rule, /*unappliedOnly=*/kind != RuleChangeKind::edited,
+                     [&](qsizetype index) {
+                         if (kind != RuleChangeKind::reenabled || isInRuleScope(rule, all.capture(index)))
+                             count += 1;
+                     });
+    return count;
 }
 
 // ---- Saving -----------------------------------------------------------------
@@ -265,11 +279,59 @@ std::optional<QString> LibraryViewModel::applyRule(const CaptureRule &rule, Capt
     }
 
     modifyRuleActivity([&](QHash<QUuid, RuleActivity> &activity) { activity.insert(stored.id, RuleActivity::applying()); });
-    const int count = applyRules().value(stored.id, 0);
-    if (isScanning_ || isSyncingDesktop_)
-        pendingRuleReport_ = PendingRuleReport{stored.id, stored.action, count};
-    else
-        finishRuleActivity(count, stored.action, stored.id);
+    // Over the whole library this takes longer than a frame: the run is
+    // worked out on a worker, and the row says "Applying rule…" until its
+    // batch is applied and reported. A run already under way takes this
+    // rule in by being worked out again.
+    BackgroundRuleRun *run = BackgroundRuleRun::of(*this);
+    if (run) {
+        run->inputsChanged();
+    } else {
+        const auto take = [this] {
+            return takeRuleRunSnapshot(*this, [this](const QString &name) { return isKnownProjectName(name); });
+        };
+        const auto landed = [this](BackgroundRuleRun &done) {
+            if (done.hasFailed()) {
+                // Nothing changed: the rules act on these captures at the next scan.
+                for (const BackgroundRuleRun::Report &report : done.reports())
+                    removeRuleActivity(report.first);
+                done.abandon();
+                return;
+            }
+            if (!done.planHolds())
+                return done.restart();
+            // Worked out from records a background load is about to replace:
+            // again once they are in.
+            if (metadata_->isLoading()) {
+                QObject::connect(metadata_.get(), &MetadataStore::loaded, &done, [&done] { done.restart(); },
+                                 Qt::SingleShotConnection);
+                return;
+            }
+            // Moving files holds the rules back, as it holds back the rules
+            // of scans: the rescan that ends the move asks again.
+            if (areFilesMoving())
+                return done.waitForFiles();
+            const QList<BackgroundRuleRun::Report> reports = done.reports();
+            done.beginFinishing();
+            const QHash<QUuid, int> counts = applyRules();
+            // The worker's transient tables of a run over the whole library
+            // go back to the system, as after a scan.
+            FreedMemory::releaseSoon();
+            for (const auto &[id, action] : reports) {
+                // A rule switched off or deleted meanwhile has no row to report on.
+                const std::optional<CaptureRule> current = ruleStore_->ruleWithID(id);
+                if (!current || !current->isEnabled)
+                    continue;
+                const int count = counts.value(id, 0);
+                if (isScanning_ || isSyncingDesktop_)
+                    pendingRuleReport_ = PendingRuleReport{id, action, count};
+                else
+                    finishRuleActivity(count, action, id);
+            }
+        };
+        run = new BackgroundRuleRun(*this, take, landed);
+    }
+    run->addReport(stored.id, stored.action);
     return std::nullopt;
 }
 

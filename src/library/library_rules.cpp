@@ -3,17 +3,22 @@
 // the actions of the rules each capture satisfies. A rule acts on a capture
 // at most once: the capture's metadata remembers the rules that matched it.
 //
-// The run is one synchronous stretch on the GUI thread, and one organising
-// batch: observers hear once however many captures it changes. After each
-// unchanged rescan it runs over tens of thousands of captures that every
-// rule has already marked, so the per-capture work before the first unmarked
-// rule is kept to a lookup and a few text comparisons.
+// A run is worked out first (rule_run_plan.h), then carried out as one
+// organising batch: observers hear once however many captures it changes.
+// After a scan both happen at once, in the scan's follow-ups. A rule the
+// user stores is run over the whole library, which takes longer than a
+// frame at tens of thousands of captures: that run is worked out on a
+// worker thread and the GUI thread applies the batch, working out again
+// what changed meanwhile.
 
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
+#include "library/capture_columns.h"
 #include "library/file_operation_attempt.h"
-#include "model/capture_date.h"
+#include "library/background_rule_run.h"
+#include "library/free_on_worker.h"
+#include "library/rule_run_plan.h"
 #include "model/collection.h"
 #include "services/collection_store.h"
 #include "services/file_operations.h"
@@ -22,10 +27,11 @@
 #include "statistics/analytics.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 namespace glimora {
@@ -33,140 +39,6 @@ namespace glimora {
 namespace {
 
 using ActionKind = CaptureRuleAction::Kind;
-
-// One active rule made ready for a run.
-struct PreparedRule {
-    CaptureRule rule;
-    QString idText;
-    CaptureRuleCondition::Matcher matcher;
-    // Whether the project or collection of its action exists; a rule whose
-    // target is gone is not considered for any capture. Neither can change
-    // during the run, so it is settled once.
-    bool hasTarget = true;
-    // The trimmed tag of addTag.
-    QString tag;
-};
-
-// Exact equality of two texts as a plain memory comparison: marks are
-// compared hundreds of thousands of times per run, and QString's own
-// comparison costs several times more.
-bool sameText(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    if (a.constData() == b.constData())
-        return true;
-    // A UUID text: 72 bytes, compared in nine words without a call.
-    constexpr qsizetype uuidLength = 36;
-    if (a.size() == uuidLength) {
-        std::uint64_t difference = 0;
-#pragma GCC unroll 9
-        for (std::size_t word = 0; word < uuidLength * sizeof(QChar) / sizeof(std::uint64_t); ++word) {
-            std::uint64_t x;
-            std::uint64_t y;
-            std::memcpy(&x, reinterpret_cast<const char *>(a.constData()) + word * sizeof x, sizeof x);
-            std::memcpy(&y, reinterpret_cast<const char *>(b.constData()) + word * sizeof y, sizeof y);
-            difference |= x ^ y;
-        }
-        return difference == 0;
-    }
-    return std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0;
-}
-
-// Which of the run's rules have already marked each capture of the snapshot.
-// All marks are read in one pass before anything changes: the metadata
-// lookups of consecutive captures are independent, so their memory fetches
-// overlap, which matters when every rule has marked every capture (the run
-// after each unchanged rescan). The run writes only the records of captures
-// it has done, so a row's marks can only have changed when its capture was
-// met before in this run (a file listed both in the library and on the
-// Desktop, when the Desktop folder is the library folder): such a row is
-// read again at its turn with `reread`.
-class AppliedMarks {
-public:
-    AppliedMarks(const std::vector<PreparedRule> &rules, const MetadataStore::Entries &entries,
-                 std::initializer_list<const QList<Capture> *> lists)
-        : rules_(rules)
-        , ruleCount_(rules.size())
-    {
-        for (std::size_t index = 0; index < rules.size(); ++index)
-            indexOfText_.insert(rules[index].idText, index);
-
-        qsizetype captureCount = 0;
-        for (const QList<Capture> *list : lists)
-            captureCount += list->size();
-        applied_.assign(std::size_t(captureCount) * ruleCount_, false);
-        hasOpenRules_.assign(std::size_t(captureCount), true);
-
-        // The lookups first, in a loop of their own, so that the processor
-        // keeps many of them in flight at once; the lists stay untouched
-        // until the loop below.
-        std::vector<std::pair<const QString *, qsizetype>> marksOfRow;
-        marksOfRow.reserve(std::size_t(captureCount));
-        for (const QList<Capture> *list : lists) {
-            for (const Capture &capture : *list) {
-                const auto record = entries.constFind(capture.id);
-                if (record == entries.cend())
-                    marksOfRow.emplace_back(nullptr, 0);
-                else
-                    marksOfRow.emplace_back(record->appliedRuleIDs.constData(), record->appliedRuleIDs.size());
-            }
-        }
-        for (std::size_t row = 0; row < marksOfRow.size(); ++row) {
-            const auto [marks, count] = marksOfRow[row];
-            read(row, marks, marks + count);
-        }
-    }
-
-    // Reads the row's marks again from the capture's record as it is now.
-    void reread(std::size_t row, const MetadataStore::Entries &entries, const QString &id)
-    {
-        std::fill_n(applied_.begin() + std::ptrdiff_t(row * ruleCount_), ruleCount_, false);
-        const auto record = entries.constFind(id);
-        if (record == entries.cend())
-            read(row, nullptr, nullptr);
-        else
-            read(row, record->appliedRuleIDs.constData(),
-                 record->appliedRuleIDs.constData() + record->appliedRuleIDs.size());
-    }
-
-    bool contains(std::size_t capture, std::size_t rule) const { return applied_[capture * ruleCount_ + rule]; }
-    // Whether some rule has not marked the capture.
-    bool hasOpenRules(std::size_t capture) const { return hasOpenRules_[capture]; }
-
-private:
-    // Marks are appended in rule order, so the rule after the last one found
-    // is tried first and the table serves marks in another order.
-    void read(std::size_t row, const QString *marks, const QString *marksEnd)
-    {
-        const std::vector<PreparedRule> &rules = rules_;
-        const std::size_t first = row * ruleCount_;
-        std::size_t found = 0;
-        std::size_t next = 0;
-        for (; marks != marksEnd; ++marks) {
-            const QString &mark = *marks;
-            std::size_t index = next;
-            if (next >= ruleCount_ || !sameText(rules[next].idText, mark)) {
-                const auto known = indexOfText_.constFind(mark);
-                if (known == indexOfText_.cend())
-                    continue;
-                index = *known;
-            }
-            if (!applied_[first + index]) {
-                applied_[first + index] = true;
-                found += 1;
-            }
-            next = index + 1;
-        }
-        hasOpenRules_[row] = found < ruleCount_;
-    }
-
-    const std::vector<PreparedRule> &rules_;
-    QHash<QString, std::size_t> indexOfText_;
-    std::size_t ruleCount_;
-    std::vector<bool> applied_;
-    std::vector<bool> hasOpenRules_;
-};
 
 // Captures added to collections during a run, handed to the collection store
 // in one call per collection rather than one per capture. Each call puts its
@@ -200,8 +72,7 @@ private:
 
 bool LibraryViewModel::isInRuleScope(const CaptureRule &rule, const Capture &capture)
 {
-    // A capture dated exactly at the rule's start counts as new.
-    return rule.scope != CaptureRule::Scope::futureOnly || !(captureDate(capture) < rule.activeFrom);
+    return ruleScopeIncludes(rule, capture);
 }
 
 bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &projectName)
@@ -229,135 +100,115 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
     // project deletion or a move runs; the rescan that follows runs the rules.
     if (areFilesMoving())
         return {};
-    const QList<CaptureRule> activeRules = ruleStore_->activeRules();
-    if (activeRules.isEmpty())
+    BackgroundRuleRun *background = BackgroundRuleRun::of(*this);
+    // A run being worked out in the background covers every rule and
+    // capture: it is worked out again over what this caller changed.
+    if (background && !background->isFinishing()) {
+        background->inputsChanged();
         return {};
-
-    std::vector<PreparedRule> rules;
-    rules.reserve(std::size_t(activeRules.size()));
-    for (const CaptureRule &rule : activeRules) {
-        PreparedRule prepared{rule, uuidText(rule.id), CaptureRuleCondition::Matcher(rule.condition), true, {}};
-        switch (rule.action.kind()) {
-        case ActionKind::moveToProject:
-            prepared.hasTarget = isKnownProjectName(rule.action.text());
-            break;
-        case ActionKind::addToCollection:
-            prepared.hasTarget = collectionStore_->collectionWithID(rule.action.collectionID()).has_value();
-            break;
-        case ActionKind::addTag:
-            prepared.tag = rule.action.text().trimmed();
-            break;
-        case ActionKind::favourite:
-            break;
-        }
-        rules.push_back(std::move(prepared));
     }
+    std::shared_ptr<const RuleRunSnapshot> snapshot;
+    RuleRunPlan plan;
+    if (background) {
+        std::tie(snapshot, plan) = background->finish();
+    } else {
+        snapshot = std::make_shared<const RuleRunSnapshot>(
+            takeRuleRunSnapshot(*this, [this](const QString &name) { return isKnownProjectName(name); }));
+        if (snapshot->rules.empty())
+            return {};
+        plan = planRuleRun(*snapshot);
+    }
+    const std::vector<PreparedRule> &rules = snapshot->rules;
+    std::vector<RuleCaptureOutcome> &outcomes = plan.outcomes;
+    // What the run and its plan held is freed on a worker: tens of
+    // thousands of records and outcomes.
+    const auto release = qScopeGuard([&] {
+        freeOnWorker(std::move(plan));
+        freeOnWorker(std::move(snapshot));
+    });
 
-    // One snapshot (shared, not copied): files the run moves do not change
-    // what it walks.
-    const QList<Capture> libraryCaptures = captures_;
-    const QList<Capture> desktopCaptures = desktopCaptures_;
-    std::vector<int> counts(rules.size(), 0);
-    int matchedCaptures = 0;
-    bool movedAny = false;
-    AppliedMarks applied(rules, metadata_->entries(), {&libraryCaptures, &desktopCaptures});
-    PendingMemberships memberships;
-    std::vector<std::size_t> matched;
-    matched.reserve(rules.size());
-    // The captures acted on so far, and whether the run moved each one's
-    // file: one file can be listed twice, and is acted on once.
-    QHash<QString, bool> actedOn;
-
-    static const std::optional<QString> noHost;
-
-    organise([&] {
-        std::size_t row = 0;
-        for (const QList<Capture> *list : {&libraryCaptures, &desktopCaptures}) {
-            for (const Capture &capture : *list) {
-                const std::size_t captureRow = row++;
-                if (!applied.hasOpenRules(captureRow))
-                    continue;
-                if (!actedOn.isEmpty()) {
-                    const auto earlier = actedOn.constFind(capture.id);
-                    if (earlier != actedOn.cend()) {
-                        // Its file left this path in this run: nothing is
-                        // there to act on.
-                        if (*earlier)
-                            continue;
-                        applied.reread(captureRow, metadata_->entries(), capture.id);
-                        if (!applied.hasOpenRules(captureRow))
-                            continue;
-                    }
-                }
-
-                // Worked out once per capture, and only for a rule that reads it.
-                std::optional<std::optional<QString>> host;
-                matched.clear();
-                for (std::size_t index = 0; index < rules.size(); ++index) {
-                    const PreparedRule &prepared = rules[index];
-                    if (applied.contains(captureRow, index) || !isInRuleScope(prepared.rule, capture)
-                        || !prepared.hasTarget)
-                        continue;
-                    if (prepared.matcher.needsHost() && !host)
-                        host = sourceHost(capture);
-                    if (!prepared.matcher.matches(capture, host ? *host : noHost))
-                        continue;
-                    matched.push_back(index);
-                }
-                if (matched.empty())
-                    continue;
-
-                matchedCaptures += 1;
-                std::optional<QString> moveTarget;
-                bool moveChosen = false;
-                QStringList marks;
-                marks.reserve(qsizetype(matched.size()));
-                QStringList tags;
-                bool favourite = false;
-                for (const std::size_t index : matched) {
-                    const PreparedRule &prepared = rules[index];
-                    const CaptureRuleAction &action = prepared.rule.action;
-                    switch (action.kind()) {
-                    case ActionKind::moveToProject:
-                        // The first move that would change something wins.
-                        if (!moveChosen && capture.projectName != action.text()) {
-                            moveTarget = action.text();
-                            moveChosen = true;
-                        }
-                        break;
-                    case ActionKind::addToCollection:
-                        memberships.add(action.collectionID(), capture);
-                        break;
-                    case ActionKind::addTag:
-                        if (!prepared.tag.isEmpty())
-                            tags.append(prepared.tag);
-                        break;
-                    case ActionKind::favourite:
-                        favourite = true;
-                        break;
-                    }
-                    counts[index] += 1;
-                    marks.append(prepared.idText);
-                }
-                // The tags, the favourite and the marks are one change of the
-                // record. Marked before the move, so a failed move is not
-                // tried again.
-                metadata_->applyRuleOutcome(tags, favourite, marks, capture.id);
-                // Sized once, for a first run that acts on most captures.
-                if (actedOn.isEmpty())
-                    actedOn.reserve(libraryCaptures.size() + desktopCaptures.size() - qsizetype(captureRow));
-                actedOn.insert(capture.id, false);
-
-                if (!moveTarget || !rootURL_)
-                    continue;
-                // Memberships must exist before they can follow the file.
-                memberships.flush(*collectionStore_);
-                const bool moved = moveCaptureByRule(capture, *moveTarget);
-                actedOn.insert(capture.id, moved);
-                movedAny = moved || movedAny;
+    // The records: the plan's, with each record edited since the snapshot
+    // worked out again against its present form. The rows of such records
+    // come from the columns' id index (looked up before the records change).
+    const MetadataStore::Entries &present = metadata_->entries();
+    const bool edited = recordsChangedSince(snapshot->entries, present);
+    CaptureColumns *rows = edited ? &columns() : nullptr;
+    const auto redo = [&](const QString &id, const CaptureMetadata &record) {
+        CaptureMetadata result = record;
+        // A file can be listed twice (the Desktop folder inside the library).
+        std::vector<qsizetype> listed{rows->indexOfID(id)};
+        if (const qsizetype last = rows->lastIndexOfID(id); last != listed.front())
+            listed.push_back(last);
+        // Its file is to move: a later listing of it is not acted on.
+        bool leaves = false;
+        for (const qsizetype row : listed) {
+            if (row < 0 || row >= snapshot->size() || snapshot->capture(row).id != id)
+                continue;
+            const auto at = std::lower_bound(outcomes.begin(), outcomes.end(), row,
+                                             [](const RuleCaptureOutcome &outcome, qsizetype r) { return outcome.row < r; });
+            const bool planned = at != outcomes.end() && at->row == row;
+            std::optional<RuleCaptureOutcome> outcome;
+            if (!leaves)
+                outcome = planRuleCapture(rules, snapshot->capture(row), row, &result);
+            if (outcome) {
+                result = recordAfterRuleOutcome(result, *outcome, rules);
+                leaves = outcome->moveTarget && snapshot->canMove;
+                if (planned)
+                    *at = std::move(*outcome);
+                else
+                    outcomes.insert(at, std::move(*outcome));
+            } else if (planned) {
+                outcomes.erase(at);
             }
         }
+        return result;
+    };
+    std::optional<MetadataStore::Entries> records;
+    if (!metadata_->isLoading())
+        records = edited ? mergeRuleRunRecords(snapshot->entries, plan.entries, present, redo) : plan.entries;
+    const bool moves = rootURL_ && std::any_of(outcomes.cbegin(), outcomes.cend(),
+                                               [](const RuleCaptureOutcome &outcome) { return outcome.moveTarget.has_value(); });
+    // Without moves, the plan's records replace the store's in one step.
+    // With moves (which rekey records) or while the store loads (which makes
+    // each change again on the records read), they are made one by one
+    // inside the batch below.
+    const bool replaceRecords = records && !moves;
+    if (replaceRecords && !outcomes.empty()) {
+        metadata_->setEntries(*records);
+        metadata_->scheduleSave();
+    }
+
+    std::vector<int> counts(rules.size(), 0);
+    bool movedAny = false;
+    organise([&] {
+        if (!replaceRecords) {
+            // Marked before the moves, so a failed move is not tried again.
+            for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+                const RuleRecordChange change = ruleRecordChange(outcome, rules);
+                metadata_->applyRuleOutcome(change.tags, change.favourite, change.marks,
+                                            snapshot->capture(outcome.row).id);
+            }
+        }
+
+        PendingMemberships memberships;
+        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+            const Capture &capture = snapshot->capture(outcome.row);
+            for (const std::size_t index : outcome.matched) {
+                const CaptureRuleAction &action = rules[index].rule.action;
+                if (action.kind() == ActionKind::addToCollection)
+                    memberships.add(action.collectionID(), capture);
+                counts[index] += 1;
+            }
+        }
+        // Memberships must exist before they can follow the files.
         memberships.flush(*collectionStore_);
+
+        if (!moves)
+            return;
+        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+            if (outcome.moveTarget)
+                movedAny = moveCaptureByRule(snapshot->capture(outcome.row), *outcome.moveTarget) || movedAny;
+        }
     });
 
     QHash<QUuid, int> result;
@@ -368,7 +219,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
     if (result.isEmpty())
         return result;
 
-    track(AnalyticsEvent::rulesApplied(), matchedCaptures);
+    track(AnalyticsEvent::rulesApplied(), int(outcomes.size()));
 
     // One change and one (debounced) save per rule, not per capture. A rule
     // deleted meanwhile is skipped.

@@ -4,6 +4,7 @@
 #include "model/capture.h"
 #include "model/capture_text_limits.h"
 #include "services/metadata_file_encoder.h"
+#include "services/rule_outcome_record.h"
 
 #include <algorithm>
 #include <utility>
@@ -265,13 +266,17 @@ void MetadataStore::applyRuleOutcome(const QStringList &tags, bool favourite, co
                                      const QString &id)
 {
     keepWhileLoading([this, tags, favourite, ruleIDs, id] { applyRuleOutcome(tags, favourite, ruleIDs, id); });
-    update(id, [&](CaptureMetadata &record) {
-        for (const QString &tag : tags)
-            appendTag(record, CaptureTextLimits::limitedTag(tag));
-        if (favourite)
-            record.isFavorite = true;
-        record.appliedRuleIDs.append(ruleIDs);
-    });
+    update(id, [&](CaptureMetadata &record) { applyRuleOutcomeToRecord(record, tags, favourite, ruleIDs); });
+}
+
+void applyRuleOutcomeToRecord(CaptureMetadata &record, const QStringList &tags, bool favourite,
+                              const QStringList &ruleIDs)
+{
+    for (const QString &tag : tags)
+        appendTag(record, CaptureTextLimits::limitedTag(tag));
+    if (favourite)
+        record.isFavorite = true;
+    record.appliedRuleIDs.append(ruleIDs);
 }
 
 void MetadataStore::setViewport(const QString &text, const QString &id)

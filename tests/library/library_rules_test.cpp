@@ -434,6 +434,167 @@ TEST(RuleEngine, AFileListedTwiceIsMovedOnce)
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
 }
 
+// ---- A stored rule's run over the whole library ---------------------------------
+
+// The reports rules' rows show once their runs are applied (held while a
+// scan runs), caught as they appear: the tests' reports go after 0.1 s.
+class Reports {
+public:
+    explicit Reports(Model &model)
+    {
+        connection_ = QObject::connect(&model, &Model::ruleActivityChanged, [this, &model] {
+            for (auto it = model.ruleActivity().cbegin(); it != model.ruleActivity().cend(); ++it) {
+                if (it->kind() == Model::RuleActivity::Case::finished)
+                    shown_.insert(it.key(), it->text());
+            }
+        });
+    }
+    ~Reports() { QObject::disconnect(connection_); }
+
+    // Waits for the rule's report and gives its text.
+    QString of(const QUuid &id)
+    {
+        EXPECT_TRUE(waitUntil([&] { return shown_.contains(id); })) << "no report";
+        return shown_.value(id);
+    }
+
+private:
+    QMetaObject::Connection connection_;
+    QHash<QUuid, QString> shown_;
+};
+
+// What the scope dialog's Save does for a new rule over the backlog.
+void applyToEverything(Harness &harness, const CaptureRule &rule, Date now)
+{
+    EXPECT_EQ(harness.model->applyRule(rule, Scope::existingAndFuture, now, /*resetApplied=*/false), std::nullopt);
+}
+
+TEST(RuleEngine, AStoredRuleIsWorkedOutOffTheWindowAndAppliedAsOneBatch)
+{
+    const struct {
+        const char *name;
+        Action action; // the collection of addToCollection is made per case
+        bool collect;
+        const char *report;
+    } cases[] = {
+        {"tag", Action::addTag(QStringLiteral(" Wide ")), false, "Added tag to 2 captures"},
+        {"favourite", Action::favourite(), false, "Added 2 captures to Favorites"},
+        {"move", Action::moveToProject(QStringLiteral("Done")), false, "Moved 2 captures"},
+        {"collection", Action::favourite(), true, "Added 2 captures to the Collection"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        LibraryFixture fixture;
+        fixture.addProject(QStringLiteral("Done"));
+        fixture.addCapture(QStringLiteral("wide-1.png"), {}, QSize(4, 3));
+        fixture.addCapture(QStringLiteral("wide-2.png"), QStringLiteral("Done"), QSize(4, 3));
+        const QString tall = fixture.addCapture(QStringLiteral("tall.png"), {}, QSize(3, 4));
+        Harness harness(fixture);
+        harness.openLibrary();
+        Model &model = *harness.model;
+        const QUuid collection = model.collectionStore().createCollection(QStringLiteral("Wide"), {}).id;
+        const Action action = row.collect ? Action::addToCollection(collection) : row.action;
+        const CaptureRule rule = makeRule(QStringLiteral("Wide"), Condition::shapeIs(CaptureShape::landscape), action);
+        QSignalSpy entries(&model.metadata(), &MetadataStore::entriesChanged);
+        Reports reports(model);
+
+        applyToEverything(harness, rule, fixture.clock().now());
+        // Stored at once; the captures change when the batch comes back.
+        EXPECT_TRUE(model.ruleStore().ruleWithID(rule.id).has_value());
+        EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
+        EXPECT_TRUE(model.metadata().entries().isEmpty());
+
+        EXPECT_EQ(reports.of(rule.id), QString::fromUtf8(row.report));
+        EXPECT_EQ(harness.appliedCount(rule.id), 2);
+        EXPECT_EQ(recordedCount(model, AnalyticsEvent::rulesApplied()), 2);
+        const bool moves = action.kind() == Action::Kind::moveToProject;
+        // The one already in Done stays; the loose one moves there.
+        const QStringList wide{pathIn(fixture, moves ? QStringLiteral("Done/wide-1.png") : QStringLiteral("wide-1.png")),
+                               pathIn(fixture, QStringLiteral("Done/wide-2.png"))};
+        for (const QString &id : wide) {
+            SCOPED_TRACE(id.toStdString());
+            EXPECT_TRUE(QFile::exists(id));
+            const CaptureMetadata record = model.metadata().metadataFor(id);
+            EXPECT_EQ(record.appliedRuleIDs, QStringList{uuidText(rule.id)});
+            EXPECT_EQ(record.tags, action.kind() == Action::Kind::addTag ? QStringList{QStringLiteral("Wide")} : QStringList());
+            EXPECT_EQ(record.isFavorite, action.kind() == Action::Kind::favourite);
+        }
+        EXPECT_EQ(model.metadata().metadataFor(tall), CaptureMetadata()) << "not matched, not marked";
+        QStringList members;
+        for (const auto &member : model.collectionStore().collectionWithID(collection)->members)
+            members.append(member.path);
+        members.sort();
+        QStringList expectedMembers = row.collect ? wide : QStringList();
+        expectedMembers.sort();
+        EXPECT_EQ(members, expectedMembers);
+        if (!moves)
+            EXPECT_EQ(entries.count(), 1) << "one batch";
+        ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+        EXPECT_TRUE(model.applyRules().isEmpty()) << "nothing left to do";
+    }
+}
+
+TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
+{
+    LibraryFixture fixture;
+    Harness harness(fixture);
+    Model &model = *harness.model;
+    QList<Capture> captures;
+    for (const char *name : {"kept-tag", "kept-favourite", "no-longer-matching", "now-matching", "untouched"}) {
+        Capture capture = listedCapture(QString::fromLatin1(name));
+        if (capture.filename != QLatin1String("now-matching")) {
+            EmbeddedCaptureMetadata embedded;
+            embedded.hostname = QStringLiteral("example.com");
+            capture.embedded = embedded;
+        }
+        captures.append(capture);
+    }
+    harness.listCaptures(captures);
+    const auto id = [&](int index) { return captures.at(index).id; };
+    const CaptureRule tagging = makeRule(QStringLiteral("Example"), Condition::sourceDomainEquals(QStringLiteral("example.com")),
+                                         Action::addTag(QStringLiteral("example")));
+
+    Reports reports(model);
+    applyToEverything(harness, tagging, fixture.clock().now());
+    // The user's edits land before the run's batch does.
+    model.metadata().addTag(QStringLiteral("mine"), id(0));
+    model.metadata().toggleFavorite(id(1));
+    model.metadata().setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://other.org"), id(2));
+    model.metadata().setText(MetadataStore::TextField::sourceURL, QStringLiteral("https://www.example.com/a"), id(3));
+    EXPECT_EQ(reports.of(tagging.id), QStringLiteral("Added tag to 4 captures"));
+
+    const QStringList marked{uuidText(tagging.id)};
+    const QStringList both{QStringLiteral("mine"), QStringLiteral("example")};
+    const QStringList tagged{QStringLiteral("example")};
+    EXPECT_EQ(model.metadata().metadataFor(id(0)).tags, both) << "an added tag is kept";
+    EXPECT_TRUE(model.metadata().metadataFor(id(1)).isFavorite) << "a favourite is kept";
+    EXPECT_EQ(model.metadata().metadataFor(id(1)).tags, tagged);
+    EXPECT_TRUE(model.metadata().metadataFor(id(2)).appliedRuleIDs.isEmpty()) << "its new source no longer matches";
+    EXPECT_TRUE(model.metadata().metadataFor(id(2)).tags.isEmpty());
+    EXPECT_EQ(model.metadata().metadataFor(id(3)).tags, tagged) << "its new source matches";
+    for (const int index : {0, 1, 3, 4})
+        EXPECT_EQ(model.metadata().metadataFor(id(index)).appliedRuleIDs, marked) << index;
+    EXPECT_EQ(harness.appliedCount(tagging.id), 4);
+
+    // A scan's list and a second rule arrive while a run is worked out:
+    // it is worked out again over them, and both rules report.
+    const CaptureRule favourites = makeRule(QStringLiteral("All"), Condition::formatIs(CaptureFormat::png), Action::favourite());
+    const CaptureRule collected = makeRule(QStringLiteral("Also"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("png")));
+    applyToEverything(harness, favourites, fixture.clock().now());
+    captures.append(listedCapture(QStringLiteral("scanned-meanwhile")));
+    harness.listCaptures(captures);
+    model.applyRules(); // what the scan's follow-ups run
+    applyToEverything(harness, collected, fixture.clock().now());
+    EXPECT_EQ(reports.of(favourites.id), QStringLiteral("Added 6 captures to Favorites"));
+    EXPECT_EQ(reports.of(collected.id), QStringLiteral("Added tag to 6 captures"));
+    const CaptureMetadata scanned = model.metadata().metadataFor(captures.last().id);
+    EXPECT_TRUE(scanned.isFavorite);
+    EXPECT_EQ(scanned.tags, QStringList{QStringLiteral("png")});
+    EXPECT_EQ(scanned.appliedRuleIDs, (QStringList{uuidText(favourites.id), uuidText(collected.id)}));
+    EXPECT_EQ(model.metadata().metadataFor(id(0)).tags, (QStringList{QStringLiteral("mine"), QStringLiteral("example"), QStringLiteral("png")}));
+    EXPECT_EQ(harness.appliedCount(favourites.id), 6) << "counted once";
+}
+
 // ---- Saving, readiness and activity -------------------------------------------
 
 class ControlledScans : public test::ControlledFutures<ScanResult, QUrl> {
@@ -519,12 +680,13 @@ TEST(RuleSaving, SavingBeforeTheFirstScanWaitsAndStoresNothing)
     EXPECT_FALSE(model.ruleStore().ruleWithID(rule.id).has_value());
     EXPECT_EQ(model.activeModal(), Model::Modal::editRule(rule)) << "the editor stays open";
 
+    Reports reports(model);
     scans.succeed(0, scans.emptyResult(fixture.clock().now()));
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
     EXPECT_FALSE(model.isRulePending(rule.id));
     EXPECT_TRUE(model.ruleStore().ruleWithID(rule.id).has_value());
     EXPECT_EQ(model.activeModal(), std::nullopt);
-    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("No matching captures")));
+    EXPECT_EQ(reports.of(rule.id), QStringLiteral("No matching captures"));
 }
 
 TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
@@ -553,10 +715,11 @@ TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
     // The sheet's Save with the backlog included.
     const Model::RuleChangeKind kind = model.ruleChangeKind(rule);
     EXPECT_EQ(kind, Model::RuleChangeKind::created);
+    Reports reports(model);
     EXPECT_EQ(model.applyRule(rule, Scope::existingAndFuture, fixture.clock().now(), kind == Model::RuleChangeKind::edited),
               std::nullopt);
     EXPECT_EQ(model.activeModal(), std::nullopt);
-    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added tag to 11 captures")));
+    EXPECT_EQ(reports.of(rule.id), QStringLiteral("Added tag to 11 captures"));
     EXPECT_EQ(recordedCount(model, AnalyticsEvent::ruleSaved(RuleConditionKind::formatIs, RuleActionKind::addTag,
                                                               RuleScopeKind::existingAndFuture, false)),
               1);
@@ -570,8 +733,9 @@ TEST(RuleSaving, TheScopeSheetShowsTheUnappliedMatches)
     edited.action = Action::favourite();
     EXPECT_EQ(model.saveRule(edited), std::nullopt);
     EXPECT_EQ(model.activeModal(), Model::Modal::ruleScope(edited, 12));
+    Reports editedReports(model);
     EXPECT_EQ(model.applyRule(edited, Scope::existingAndFuture, fixture.clock().now(), true), std::nullopt);
-    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("Added 12 captures to Favorites")));
+    EXPECT_EQ(editedReports.of(rule.id), QStringLiteral("Added 12 captures to Favorites"));
     EXPECT_TRUE(model.metadata().metadataFor(captures.at(0).id).isFavorite);
 }
 
@@ -709,10 +873,12 @@ TEST(RuleSaving, ReadinessFollowsTheSourcesARuleReads)
 TEST(RuleActivity, TheReportIsHeldDuringAScanClearedLaterAndDeletionCancelsTheClearing)
 {
     LibraryFixture fixture;
-    fixture.addCapture(QStringLiteral("shot.png"));
-    Harness harness(fixture);
-    harness.openLibrary();
+    ControlledScans scans;
+    Harness harness(fixture, scans.function());
     Model &model = *harness.model;
+    model.launch();
+    scans.succeed(0, scans.emptyResult(fixture.clock().now()));
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
     const CaptureRule rule = harness.store(
         makeRule(QStringLiteral("PDFs"), Condition::formatIs(CaptureFormat::pdf), Action::favourite()));
 
@@ -724,8 +890,10 @@ TEST(RuleActivity, TheReportIsHeldDuringAScanClearedLaterAndDeletionCancelsTheCl
     EXPECT_EQ(model.saveRule(renamed), std::nullopt);
     EXPECT_EQ(model.ruleStore().ruleWithID(rule.id)->name, QStringLiteral("Documents"));
     EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
-    ASSERT_TRUE(model.pendingRuleReport().has_value());
+    ASSERT_TRUE(waitUntil([&] { return model.pendingRuleReport().has_value(); })) << "the run ends first";
+    EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::applying());
 
+    scans.succeed(1, scans.emptyResult(fixture.clock().now()));
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
     EXPECT_EQ(harness.activity(rule.id), Model::RuleActivity::finished(QStringLiteral("No matching captures")));
     EXPECT_FALSE(model.pendingRuleReport().has_value());

@@ -76,6 +76,8 @@ TEST(RuleScope, OnlyAChangedRuleIsJudgedAfresh)
     edited.choose(Scope::futureOnly);
     edited.save();
     EXPECT_FALSE(model.pendingRule().has_value());
+    // The run over the library is applied once worked out.
+    ASSERT_TRUE(test::waitUntil([&] { return model.ruleStore().ruleWithID(stored.id)->appliedCount == 2; }));
     EXPECT_EQ(model.metadata().metadataFor(shot.id).tags, (QStringList{QStringLiteral("a"), QStringLiteral("b")}))
         << "dated at the new start, so it counts as new";
     EXPECT_EQ(model.ruleStore().ruleWithID(stored.id)->appliedCount, 2);

@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 namespace glimora {
 namespace {
@@ -247,14 +249,23 @@ TEST(RuleRow, TheSwitchAsksTheModelAndShowsTheStoredValueWhileAScanRuns)
 
     // The scan ends with nothing to ask about: stored on, with the report,
     // which goes after a while.
+    // The report is caught as it appears (the tests' reports go after 0.1 s).
+    std::optional<std::tuple<QString, bool, QColor>> report;
+    QObject::connect(&model, &LibraryViewModel::ruleActivityChanged, &view, [&] {
+        const auto activity = model.ruleActivity().constFind(rule.id);
+        if (!report && activity != model.ruleActivity().cend()
+            && activity->kind() == LibraryViewModel::RuleActivity::Case::finished)
+            report = {row->statusLine()->text(), row->statusLine()->isBusy(), row->statusLine()->textColor()};
+    });
     rules.finishScan();
     EXPECT_TRUE(toggle->isOn());
     EXPECT_TRUE(toggle->isEnabled());
     EXPECT_EQ(toggle->accessibleName(), QStringLiteral("Receipts, on"));
     EXPECT_TRUE(toggle->toolTip().contains(QStringLiteral("Turn this rule off")));
-    EXPECT_EQ(row->statusLine()->text(), QStringLiteral("No matching captures"));
-    EXPECT_FALSE(row->statusLine()->isBusy());
-    EXPECT_EQ(row->statusLine()->textColor(),
+    ASSERT_TRUE(waitUntil([&] { return report.has_value(); }));
+    EXPECT_EQ(std::get<0>(*report), QStringLiteral("No matching captures"));
+    EXPECT_FALSE(std::get<1>(*report));
+    EXPECT_EQ(std::get<2>(*report),
               SystemColors::tertiaryLabel().resolved(Palette::appearanceOf(row->statusLine()->palette())));
     ASSERT_TRUE(waitUntil([&] { return !model.ruleActivity().contains(rule.id); }));
     EXPECT_EQ(row->statusLine()->text(), QStringLiteral("Enabled · Existing + future · no matches yet"));

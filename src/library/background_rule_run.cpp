@@ -1,0 +1,95 @@
+#include "library/background_rule_run.h"
+
+#include "foundation/log.h"
+#include "library/failure_description.h"
+#include "library/free_on_worker.h"
+#include "library/future_outcome.h"
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace glimora {
+
+BackgroundRuleRun *BackgroundRuleRun::of(const QObject &model)
+{
+    for (BackgroundRuleRun *run : model.findChildren<BackgroundRuleRun *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!run->ended_)
+            return run;
+    }
+    return nullptr;
+}
+
+BackgroundRuleRun::BackgroundRuleRun(QObject &model, Take take, Landed landed)
+    : QObject(&model)
+    , take_(std::move(take))
+    , landed_(std::move(landed))
+{
+    restart();
+}
+
+void BackgroundRuleRun::addReport(const QUuid &id, const CaptureRule::Action &action)
+{
+    reports_.removeIf([&](const Report &report) { return report.first == id; });
+    reports_.append({id, action});
+}
+
+void BackgroundRuleRun::inputsChanged()
+{
+    if (waitingForFiles_)
+        restart();
+    else
+        stale_ = true;
+}
+
+void BackgroundRuleRun::waitForFiles()
+{
+    waitingForFiles_ = true;
+}
+
+bool BackgroundRuleRun::planHolds() const
+{
+    return plan_ && !stale_ && ruleRunInputsHold(*snapshot_, take_());
+}
+
+void BackgroundRuleRun::restart()
+{
+    // A plan in hand (tens of thousands of records) is freed on a worker.
+    if (plan_)
+        freeOnWorker(*std::exchange(plan_, std::nullopt));
+    if (snapshot_)
+        freeOnWorker(std::exchange(snapshot_, nullptr));
+    stale_ = false;
+    waitingForFiles_ = false;
+    const int generation = ++generation_;
+    auto snapshot = std::make_shared<const RuleRunSnapshot>(take_());
+    snapshot_ = snapshot;
+    const QFuture<RuleRunPlan> future
+        = QtConcurrent::run(QThreadPool::globalInstance(), [snapshot] { return planRuleRun(*snapshot); });
+    whenEnded(future, this, [this, generation](FutureOutcome<RuleRunPlan> outcome) {
+        if (generation != generation_ || ended_)
+            return;
+        if (outcome.result) {
+            plan_ = std::move(outcome.result);
+        } else {
+            qCCritical(Log::library).noquote()
+                << QStringLiteral("Rule run failed: %1").arg(describeFailure(outcome.error).text);
+            failed_ = true;
+        }
+        landed_(*this);
+    });
+}
+
+void BackgroundRuleRun::abandon()
+{
+    ended_ = true;
+    deleteLater();
+}
+
+std::pair<std::shared_ptr<const RuleRunSnapshot>, RuleRunPlan> BackgroundRuleRun::finish()
+{
+    ended_ = true;
+    deleteLater();
+    return {std::exchange(snapshot_, nullptr), *std::exchange(plan_, std::nullopt)};
+}
+
+} // namespace glimora
