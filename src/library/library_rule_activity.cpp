@@ -307,9 +307,12 @@ std::optional<QString> LibraryViewModel::applyRule(const CaptureRule &rule, Capt
                                  Qt::SingleShotConnection);
                 return;
             }
-            // Moving files holds the rules back, as it holds back the rules
-            // of scans: the rescan that ends the move asks again.
-            if (areFilesMoving())
+            // File work holds the rules back, as it holds back the rules of
+            // scans, until the rescan after it lists where its files went
+            // (and the commands waiting behind it have run): that rescan
+            // asks again. A plan worked out from the old paths would act on
+            // files that are no longer there.
+            if (mustFileCommandWait())
                 return done.waitForFiles();
             const QList<BackgroundRuleRun::Report> reports = done.reports();
             done.beginFinishing();

@@ -97,8 +97,9 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
 QHash<QUuid, int> LibraryViewModel::applyRules()
 {
     // The lists still show captures at the paths they are leaving while a
-    // project deletion or a move runs; the rescan that follows runs the rules.
-    if (areFilesMoving())
+    // project deletion or a move runs, and until the rescan after it lists
+    // them where they went; that rescan runs the rules.
+    if (areFilesMoving() || settlesFileWork_ || settlingScan_)
         return {};
     BackgroundRuleRun *background = BackgroundRuleRun::of(*this);
     // A run being worked out in the background covers every rule and

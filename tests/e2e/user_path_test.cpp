@@ -785,6 +785,9 @@ TEST_F(UserPath, ARuleFilesNewCapturesWhileTheDesktopIsConnected)
     const auto appliedCount = [&](const QUuid &id) {
         return model().ruleStore().ruleWithID(id).value_or(CaptureRule()).appliedCount;
     };
+    // The rule is worked out over the library in the background: its row
+    // reports once the result has landed.
+    EXPECT_TRUE(waitUntil([&] { return appliedCount(filing->id) >= 1; }, 15000));
     const qint64 filedBefore = appliedCount(filing->id);
     const qint64 taggedBefore = appliedCount(journey().ruleID);
     EXPECT_EQ(filedBefore, 1);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -97,7 +98,11 @@ QStringList filesIn(const QString &library)
 
 bool isQuiet(const Model &model)
 {
-    return !model.captureMoveProgress() && !model.projectDeletionProgress() && !model.isScanning();
+    // A rule is worked out in the background and reports when it has landed.
+    const bool applyingRule = std::any_of(model.ruleActivity().cbegin(), model.ruleActivity().cend(), [](const auto &activity) {
+        return activity.kind() != Model::RuleActivity::Case::finished;
+    });
+    return !model.captureMoveProgress() && !model.projectDeletionProgress() && !model.isScanning() && !applyingRule;
 }
 
 TEST_P(FileCommandPairs, EachTakesEffectAfterTheOneBefore)

@@ -33,7 +33,11 @@ QWidget *makeRulesWindow()
 {
     LibraryViewModel &model = gallery::mainWindowModel();
     RuleStore &store = model.ruleStore();
-    const QList<CaptureRule> before = store.rules();
+    // The windows of this sheet alive now, and the library's own rules from
+    // before the first: one built while another goes (a fresh build beside a
+    // switched one) keeps the sheet's rules.
+    static int windowsShown = 0;
+    static const QList<CaptureRule> before = store.rules();
 
     CaptureRule filed = rule("{6f1d0b52-3c1e-4a53-9d51-0c8f2d1a7e01}", QStringLiteral("Receipts from the shop"),
                              Condition::sourceDomainContains(QStringLiteral("shop.quillabe.com")),
@@ -50,10 +54,15 @@ QWidget *makeRulesWindow()
         Action::addToCollection(QUuid(QStringLiteral("{6f1d0b52-3c1e-4a53-9d51-0c8f2d1a7eff}"))), true);
     store.setRules({filed, later, longName});
 
+    ++windowsShown;
     QWidget *window = gallery::makeMainWindow(SidebarItem::smart(SmartSection::rules), LibraryViewMode::grid);
-    // Once the window is gone: its rules list still listens while it goes.
-    QObject::connect(window, &QObject::destroyed, &store, [&store, before] {
-        QMetaObject::invokeMethod(&store, [&store, before] { store.setRules(before); }, Qt::QueuedConnection);
+    // Once the last window is gone: its rules list still listens while it goes.
+    QObject::connect(window, &QObject::destroyed, &store, [&store] {
+        --windowsShown;
+        QMetaObject::invokeMethod(&store, [&store] {
+            if (windowsShown == 0)
+                store.setRules(before);
+        }, Qt::QueuedConnection);
     });
     return window;
 }

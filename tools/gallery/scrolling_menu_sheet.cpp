@@ -7,6 +7,7 @@
 #include "foundation/localization.h"
 #include "ui/kit/scrolling_menu_column.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollBar>
@@ -43,31 +44,55 @@ QMenu *projectMenu(Highlight highlight)
     return menu;
 }
 
-QWidget *makeScrollingMenuSheet()
-{
-    auto *sheet = new QWidget;
-    auto *row = new QHBoxLayout(sheet);
-    row->setContentsMargins(24, 24, 24, 24);
-    row->setSpacing(24);
-    const struct {
-        const char *caption;
-        Highlight highlight;
-    } cases[] = {
-        {"300 projects", Highlight::none},
-        {"a project highlighted", Highlight::project},
-        {"scrolled to the end, folder highlighted", Highlight::folder},
-    };
-    for (const auto &shown : cases) {
-        auto *column = new QVBoxLayout;
-        column->addWidget(gallery::caption(QString::fromUtf8(shown.caption)));
-        column->addWidget(projectMenu(shown.highlight));
-        column->addStretch(1);
-        row->addLayout(column);
+// The menus are made afresh in the language of the moment, as the app makes
+// its project menus each time one opens.
+class ScrollingMenuSheet : public QWidget {
+public:
+    ScrollingMenuSheet() { build(); }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            build();
     }
-    row->addStretch(1);
-    return sheet;
-}
+
+private:
+    void build()
+    {
+        delete content_;
+        content_ = new QWidget(this);
+        auto *row = new QHBoxLayout(content_);
+        row->setContentsMargins(24, 24, 24, 24);
+        row->setSpacing(24);
+        const struct {
+            const char *caption;
+            Highlight highlight;
+        } cases[] = {
+            {"300 projects", Highlight::none},
+            {"a project highlighted", Highlight::project},
+            {"scrolled to the end, folder highlighted", Highlight::folder},
+        };
+        for (const auto &shown : cases) {
+            auto *column = new QVBoxLayout;
+            column->addWidget(gallery::caption(QString::fromUtf8(shown.caption)));
+            column->addWidget(projectMenu(shown.highlight));
+            column->addStretch(1);
+            row->addLayout(column);
+        }
+        row->addStretch(1);
+        if (!layout()) {
+            auto *holder = new QVBoxLayout(this);
+            holder->setContentsMargins(0, 0, 0, 0);
+        }
+        layout()->addWidget(content_);
+        content_->show();
+    }
+
+    QWidget *content_ = nullptr;
+};
 
 } // namespace
 
-GLIMORA_GALLERY_SHEET(QStringLiteral("menus-many-projects"), QSize(900, 420), makeScrollingMenuSheet);
+GLIMORA_GALLERY_SHEET(QStringLiteral("menus-many-projects"), QSize(900, 420), [] { return new ScrollingMenuSheet; });

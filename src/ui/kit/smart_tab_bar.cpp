@@ -68,11 +68,8 @@ void SmartTabBar::setSelection(SmartSection selection)
     selection_ = selection;
     indicatorProgress_.jumpTo(0);
     indicatorProgress_.animateTo(1, selectionCurve(), AnimatedValue::UnderReduceMotion::animate);
-    if (isScrolling()) {
-        const QRectF target = rowLayout()[indexOf(selection)];
-        const qreal centred = std::clamp(target.center().x() - width() / 2.0, 0.0, maximumOffset());
-        scroll_.animateTo(centred, selectionCurve(), AnimatedValue::UnderReduceMotion::animate);
-    }
+    if (isScrolling())
+        scroll_.animateTo(offsetCentring(selection), selectionCurve(), AnimatedValue::UnderReduceMotion::animate);
     update();
 }
 
@@ -282,9 +279,24 @@ void SmartTabBar::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+qreal SmartTabBar::offsetCentring(SmartSection section) const
+{
+    const QRectF target = rowLayout()[indexOf(section)];
+    return std::clamp(target.center().x() - width() / 2.0, 0.0, maximumOffset());
+}
+
 void SmartTabBar::resizeEvent(QResizeEvent *event)
 {
-    scroll_.jumpTo(std::clamp(scroll_.target(), 0.0, maximumOffset()));
+    qreal offset = std::clamp(scroll_.target(), 0.0, maximumOffset());
+    // A bar that narrows keeps its selected tab in view: one chosen while the
+    // row still fitted (or before the bar had its width) would otherwise stay
+    // scrolled out of sight.
+    if (isScrolling()) {
+        const QRectF target = rowLayout()[indexOf(selection_)];
+        if (target.left() < offset || target.right() > offset + width())
+            offset = offsetCentring(selection_);
+    }
+    scroll_.jumpTo(offset);
     QWidget::resizeEvent(event);
 }
 
@@ -295,10 +307,8 @@ void SmartTabBar::changeEvent(QEvent *event)
         indicatorFrom_ = rowLayout()[indexOf(selection_)];
         // The tabs have other widths now: a bar that scrolls keeps its
         // selected tab centred, where the old offset would leave it anywhere.
-        if (isScrolling()) {
-            const QRectF target = rowLayout()[indexOf(selection_)];
-            scroll_.jumpTo(std::clamp(target.center().x() - width() / 2.0, 0.0, maximumOffset()));
-        }
+        if (isScrolling())
+            scroll_.jumpTo(offsetCentring(selection_));
         updateGeometry();
     }
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange

@@ -74,6 +74,8 @@ private:
     // Where the row's left edge and top are in the bar now.
     QPointF rowOrigin() const;
     qreal maximumOffset() const;
+    // The scroll offset that centres the section's tab, within the row.
+    qreal offsetCentring(SmartSection section) const;
     std::optional<SmartSection> sectionAt(const QPointF &position) const;
     void paintSegments(QPainter &painter) const;
     const MotionCurve &selectionCurve() const;

@@ -67,6 +67,22 @@ TEST_F(SmartTabBarTest, NarrowBarScrollsTheNewSelectionToTheCentre)
     EXPECT_FALSE(bar.isScrolling());
 }
 
+TEST_F(SmartTabBarTest, ABarThatNarrowsKeepsItsSelectedTabInView)
+{
+    test::ScopedReduceMotion full(false);
+    const int wide = bar.sizeHint().width();
+    showAtWidth(wide);
+    bar.setSelection(SmartSection::rules);
+    ASSERT_FALSE(bar.isScrolling());
+
+    // The window narrows (or the bar gets its width only now): the last tab,
+    // chosen while the row fitted, is not left scrolled out of sight.
+    bar.resize(wide / 2, bar.height());
+    ASSERT_TRUE(bar.isScrolling());
+    EXPECT_GE(bar.segmentRect(SmartSection::rules).left(), 0);
+    EXPECT_LE(bar.segmentRect(SmartSection::rules).right(), bar.width());
+}
+
 TEST_F(SmartTabBarTest, TapsReportTheirSectionWithoutSelecting)
 {
     test::ScopedReduceMotion reduced(true);

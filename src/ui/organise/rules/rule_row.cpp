@@ -326,8 +326,9 @@ void RuleRow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         refresh();
-        // The buttons' texts may need another arrangement.
-        arrange();
+        // The buttons' new texts may need another arrangement; they take
+        // them when the change reaches them, which may be after this row.
+        QMetaObject::invokeMethod(this, &RuleRow::arrange, Qt::QueuedConnection);
     }
 }
 
