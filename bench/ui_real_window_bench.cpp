@@ -25,6 +25,7 @@
 //       during the first Sources view, sampled every 10 ms on a thread of its
 //       own, minus what was resident before the click)
 //   real_select_all_50k_busy_ms: X  (Ctrl+A in the grid of All Captures)
+//   real_select_all_50k_longest_event_ms: X  (its longest single GUI event)
 //   real_move_300_of_50k_longest_event_ms: X  (300 captures moved to another
 //       project from the card menu, until the library shows them there)
 //   real_inspector_switch_50k_busy_ms: X  (median of 20 Right arrows)
@@ -622,6 +623,7 @@ int main(int argc, char **argv)
                                        [&] { return session->model->selectedCaptureIDs().size() == captureCount; });
     std::printf("  select all: busy %.1f ms, longest %.1f ms\n", selectAll.busyMs, selectAll.longestMs);
     std::printf("real_select_all_50k_busy_ms: %.1f\n", selectAll.busyMs);
+    std::printf("real_select_all_50k_longest_event_ms: %.1f\n", selectAll.longestMs);
     std::fflush(stdout);
 
     // The next capture in the inspector: Right arrow, 20 times.
