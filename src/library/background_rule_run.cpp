@@ -10,15 +10,6 @@
 
 namespace glimora {
 
-BackgroundRuleRun *BackgroundRuleRun::of(const QObject &model)
-{
-    for (BackgroundRuleRun *run : model.findChildren<BackgroundRuleRun *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!run->ended_)
-            return run;
-    }
-    return nullptr;
-}
-
 BackgroundRuleRun::BackgroundRuleRun(QObject &model, Take take, Landed landed)
     : QObject(&model)
     , take_(std::move(take))

@@ -31,8 +31,6 @@ public:
     using Landed = std::function<void(BackgroundRuleRun &run)>;
     using Report = std::pair<QUuid, CaptureRule::Action>;
 
-    // The run under way for `model`, if any.
-    static BackgroundRuleRun *of(const QObject &model);
     // Starts working a run out, as a child of `model`.
     BackgroundRuleRun(QObject &model, Take take, Landed landed);
 
@@ -58,6 +56,8 @@ public:
     void abandon();
     // Whether `finish` is under way: the model's rule run applies this plan.
     bool isFinishing() const { return finishing_; }
+    // Applied or abandoned: it only waits to be deleted.
+    bool hasEnded() const { return ended_; }
     void beginFinishing() { finishing_ = true; }
 
 private:

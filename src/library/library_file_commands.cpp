@@ -45,6 +45,17 @@ bool LibraryViewModel::followFileWork(const Capture &capture, const std::functio
     });
 }
 
+void LibraryViewModel::dropScanForFileWork()
+{
+    // A scan under way may list the files as they move: it is dropped, the
+    // busy flag stays up, and the rescan after the work takes its place
+    // (scans asked for meanwhile wait for it too).
+    if (isScanning_) {
+        scanTask_.cancel();
+        scanGeneration_ += 1;
+    }
+}
+
 void LibraryViewModel::runQueuedFileCommands()
 {
     while (!queuedFileCommands_.isEmpty() && !areFilesMoving() && !settlingScan_) {

@@ -165,12 +165,7 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
     for (const Capture &target : targets)
         work.append({target, sourceFolderOf(target, rootURL_, desktopScopedURL_)});
 
-    // A scan under way may list the files as they move: it is dropped, the
-    // busy flag stays up, and the rescan after the move takes its place.
-    if (isScanning_) {
-        scanTask_.cancel();
-        scanGeneration_ += 1;
-    }
+    dropScanForFileWork();
     captureMoveProject_ = projectName;
     setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
     captureMove_ = std::make_unique<CaptureMoveWork>(
@@ -398,12 +393,7 @@ void LibraryViewModel::trashCaptures(QList<Capture> targets, OrganiseVia via)
 
 void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, OrganiseVia via, int skipped)
 {
-    // A scan under way may list the files as they go: it is dropped, the
-    // busy flag stays up, and the rescan after the trash takes its place.
-    if (isScanning_) {
-        scanTask_.cancel();
-        scanGeneration_ += 1;
-    }
+    dropScanForFileWork();
     captureTrashVia_ = via;
     captureTrashSkipped_ = skipped;
     setCaptureTrashProgress(CaptureMoveProgress{0, int(targets.size())});

@@ -215,13 +215,7 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
         return;
     }
 
-    // A scan under way may list the files as they move: it is dropped, the
-    // busy flag stays up, and the rescan after the deletion takes its place
-    // (scans asked for meanwhile wait for it too).
-    if (isScanning_) {
-        scanTask_.cancel();
-        scanGeneration_ += 1;
-    }
+    dropScanForFileWork();
     setProjectDeletionProgress(ProjectDeletionProgress{project, 0, int(captures.size())});
     projectDeletionWork_ = std::make_unique<ProjectDeletionWork>(
         destination, captures, rootURL_ ? rootURL_->toLocalFile() : QString(),

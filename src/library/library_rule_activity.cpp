@@ -283,7 +283,7 @@ std::optional<QString> LibraryViewModel::applyRule(const CaptureRule &rule, Capt
     // worked out on a worker, and the row says "Applying rule…" until its
     // batch is applied and reported. A run already under way takes this
     // rule in by being worked out again.
-    BackgroundRuleRun *run = BackgroundRuleRun::of(*this);
+    BackgroundRuleRun *run = activeRuleRun();
     if (run) {
         run->inputsChanged();
     } else {
@@ -333,9 +333,15 @@ std::optional<QString> LibraryViewModel::applyRule(const CaptureRule &rule, Capt
             }
         };
         run = new BackgroundRuleRun(*this, take, landed);
+        ruleRun_ = run;
     }
     run->addReport(stored.id, stored.action);
     return std::nullopt;
+}
+
+BackgroundRuleRun *LibraryViewModel::activeRuleRun() const
+{
+    return ruleRun_ && !ruleRun_->hasEnded() ? ruleRun_.data() : nullptr;
 }
 
 // ---- Reports ----------------------------------------------------------------

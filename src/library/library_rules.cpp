@@ -101,7 +101,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
     // them where they went; that rescan runs the rules.
     if (areFilesMoving() || settlesFileWork_ || settlingScan_)
         return {};
-    BackgroundRuleRun *background = BackgroundRuleRun::of(*this);
+    BackgroundRuleRun *background = activeRuleRun();
     // A run being worked out in the background covers every rule and
     // capture: it is worked out again over what this caller changed.
     if (background && !background->isFinishing()) {

@@ -37,6 +37,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,7 @@
 namespace glimora {
 
 class Analytics;
+class BackgroundRuleRun;
 class CaptureColumns;
 class CollectionStore;
 class DesktopScreenshotScanner;
@@ -969,6 +971,8 @@ private:
     // That rescan while it runs: requests meanwhile collapse into one after it.
     std::optional<quint64> settlingScan_;
     bool rescanAfterSettling_ = false;
+    // Drops a scan under way before file work starts moving files.
+    void dropScanForFileWork();
     // Whether a file command given now has to wait for the file work before it.
     bool mustFileCommandWait() const;
     // Queues `run` behind the file work under way and returns true; false
@@ -1094,6 +1098,10 @@ private:
     // `projectName` of the open library; reports a failure and returns false.
     bool moveCaptureByRule(const Capture &capture, const QString &projectName);
     void removeRuleActivity(const QUuid &id);
+    // The rule run being worked out over the whole library on a worker, if
+    // one is under way (at most one is).
+    BackgroundRuleRun *activeRuleRun() const;
+    QPointer<BackgroundRuleRun> ruleRun_;
 };
 
 } // namespace glimora
