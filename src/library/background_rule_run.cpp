@@ -54,13 +54,19 @@ void BackgroundRuleRun::restart()
     const int generation = ++generation_;
     auto snapshot = std::make_shared<const RuleRunSnapshot>(take_());
     snapshot_ = snapshot;
-    const QFuture<RuleRunPlan> future
-        = QtConcurrent::run(QThreadPool::globalInstance(), [snapshot] { return planRuleRun(*snapshot); });
-    whenEnded(future, this, [this, generation](FutureOutcome<RuleRunPlan> outcome) {
+    // Handed over by pointer: the GUI thread takes the plan without copying
+    // tens of thousands of outcomes out of the future.
+    const QFuture<std::shared_ptr<RuleRunPlan>> future = QtConcurrent::run(QThreadPool::globalInstance(), [snapshot] {
+        auto plan = std::make_shared<RuleRunPlan>(planRuleRun(*snapshot));
+        prepareRuleRunColumns(*plan, *snapshot);
+        return plan;
+    });
+    whenEnded(future, this, [this, generation](FutureOutcome<std::shared_ptr<RuleRunPlan>> outcome) {
         if (generation != generation_ || ended_)
             return;
         if (outcome.result) {
-            plan_ = std::move(outcome.result);
+            // The future's own reference goes with it; no one else reads the plan.
+            plan_ = std::move(**outcome.result);
         } else {
             qCCritical(Log::library).noquote()
                 << QStringLiteral("Rule run failed: %1").arg(describeFailure(outcome.error).text);

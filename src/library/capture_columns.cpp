@@ -98,6 +98,19 @@ std::optional<int> CaptureColumns::preparedNewCaptureCount(const QList<Capture> 
     return prepared_->newCaptureCount;
 }
 
+void CaptureColumns::adoptMetadataColumns(const QList<Capture> &library, const QList<Capture> &desktop,
+                                          MetadataColumns columns, const MetadataFileContents::Entries &entries)
+{
+    if (!library.isSharedWith(library_) || library.size() != library_.size() || !desktop.isSharedWith(desktop_)
+        || desktop.size() != desktop_.size() || columns.size() != captures_.size())
+        return;
+    ++metadataVersion_;
+    metadataColumns_ = std::move(columns);
+    builtEntries_ = entries;
+    metadataStale_ = true;
+    clearMetadataDerived();
+}
+
 bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
 {
     // Kept results hold the old lists' captures.

@@ -74,6 +74,13 @@ public:
     // update with that very list takes them instead of building them, and
     // patches only the metadata rows of records changed since.
     void prepare(std::optional<PreparedLibraryColumns> library);
+    // Metadata columns built off the GUI thread for these very lists from
+    // `entries`, taken in place of the present ones when the columns
+    // describe those lists (else nothing changes). The next update patches
+    // only the records that differ between `entries` and the store's: a
+    // batch that changes most records spares the GUI thread a rebuild.
+    void adoptMetadataColumns(const QList<Capture> &library, const QList<Capture> &desktop, MetadataColumns columns,
+                              const MetadataFileContents::Entries &entries);
     // How many captures of `library` the list `installed` lacks, when the
     // columns prepared for `library` were counted against that very list;
     // else nothing.

@@ -175,6 +175,12 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
     // inside the batch below.
     const bool replaceRecords = records && !moves;
     if (replaceRecords && !outcomes.empty()) {
+        // Columns prepared with the plan are taken before the store tells
+        // its observers, who read them at once: only the records edited
+        // meanwhile are then patched in.
+        if (plan.columns && columns_)
+            columns_->adoptMetadataColumns(snapshot->library, snapshot->desktop, std::move(*plan.columns),
+                                           plan.entries);
         metadata_->setEntries(*records);
         metadata_->scheduleSave();
     }

@@ -18,6 +18,7 @@
 #include "services/rule_store.h"
 
 #include <QHash>
+#include <algorithm>
 #include <functional>
 #include <cstdint>
 #include <cstring>
@@ -339,6 +340,24 @@ RuleRunPlan planRuleRun(const RuleRunSnapshot &snapshot)
         }
     }
     return plan;
+}
+
+void prepareRuleRunColumns(RuleRunPlan &plan, const RuleRunSnapshot &snapshot)
+{
+    const bool moves = snapshot.canMove
+                       && std::any_of(plan.outcomes.cbegin(), plan.outcomes.cend(),
+                                      [](const RuleCaptureOutcome &outcome) { return outcome.moveTarget.has_value(); });
+    if (plan.outcomes.empty() || moves)
+        return;
+    // In the columns' order: library captures, then Desktop screenshots.
+    std::vector<const Capture *> captures;
+    captures.reserve(std::size_t(snapshot.size()));
+    for (const QList<Capture> *list : {&snapshot.library, &snapshot.desktop}) {
+        for (const Capture &capture : *list)
+            captures.push_back(&capture);
+    }
+    plan.columns.emplace();
+    plan.columns->extend(captures, plan.entries);
 }
 
 std::optional<RuleCaptureOutcome> planRuleCapture(const std::vector<PreparedRule> &rules, const Capture &capture,

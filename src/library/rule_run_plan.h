@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/metadata_columns.h"
 #include "model/capture.h"
 #include "model/capture_metadata.h"
 #include "model/capture_rule.h"
@@ -63,6 +64,11 @@ struct RuleCaptureOutcome {
 struct RuleRunPlan {
     std::vector<RuleCaptureOutcome> outcomes;
     MetadataStore::Entries entries;
+    // The metadata columns of the snapshot's captures read from `entries`,
+    // when worked out ahead with the plan (prepareRuleRunColumns): a run
+    // that changes most records would else have the GUI thread build them
+    // anew once they are in.
+    std::optional<MetadataColumns> columns;
 };
 
 // What a run reads, as the model has it now; `isProjectName` tells whether
@@ -96,6 +102,11 @@ bool ruleScopeIncludes(const CaptureRule &rule, const Capture &capture);
 // is acted on once; when it is to be moved, its second listing is taken as
 // gone.
 RuleRunPlan planRuleRun(const RuleRunSnapshot &snapshot);
+
+// Adds the metadata columns of the plan's records to a plan that acts on
+// captures without moving them: a move changes the lists, and with them
+// every row. Safe on any thread.
+void prepareRuleRunColumns(RuleRunPlan &plan, const RuleRunSnapshot &snapshot);
 
 // One capture's outcome against its record as it is now (null: no record);
 // none when no rule matches it.

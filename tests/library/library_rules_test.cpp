@@ -555,6 +555,9 @@ TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
                                          Action::addTag(QStringLiteral("example")));
 
     Reports reports(model);
+    // The lists are read before the batch lands, as the window's counts are:
+    // the batch brings their columns along, and the edits below patch them.
+    EXPECT_EQ(model.favouriteCaptures(), 0);
     applyToEverything(harness, tagging, fixture.clock().now());
     // The user's edits land before the run's batch does.
     model.metadata().addTag(QStringLiteral("mine"), id(0));
@@ -575,6 +578,10 @@ TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
     for (const int index : {0, 1, 3, 4})
         EXPECT_EQ(model.metadata().metadataFor(id(index)).appliedRuleIDs, marked) << index;
     EXPECT_EQ(harness.appliedCount(tagging.id), 4);
+    QStringList favouriteIDs;
+    for (const Capture &capture : model.capturesForSidebarItem(SidebarItem::favorites()))
+        favouriteIDs.append(capture.id);
+    EXPECT_EQ(favouriteIDs, QStringList{id(1)}) << "the lists show the edit made meanwhile";
 
     // A scan's list and a second rule arrive while a run is worked out:
     // it is worked out again over them, and both rules report.
@@ -593,6 +600,7 @@ TEST(RuleEngine, WhatChangesWhileARunIsWorkedOutIsKeptAndTakenIntoAccount)
     EXPECT_EQ(scanned.appliedRuleIDs, (QStringList{uuidText(favourites.id), uuidText(collected.id)}));
     EXPECT_EQ(model.metadata().metadataFor(id(0)).tags, (QStringList{QStringLiteral("mine"), QStringLiteral("example"), QStringLiteral("png")}));
     EXPECT_EQ(harness.appliedCount(favourites.id), 6) << "counted once";
+    EXPECT_EQ(model.favouriteCaptures(), 6);
 }
 
 // ---- Saving, readiness and activity -------------------------------------------
