@@ -65,7 +65,8 @@ void BackgroundRuleRun::restart()
         if (generation != generation_ || ended_)
             return;
         if (outcome.result) {
-            // The future's own reference goes with it; no one else reads the plan.
+            // Moved out: the future keeps only a pointer to an emptied plan,
+            // and nothing else reads it.
             plan_ = std::move(**outcome.result);
         } else {
             qCCritical(Log::library).noquote()
