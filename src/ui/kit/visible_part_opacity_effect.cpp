@@ -1,5 +1,7 @@
 #include "ui/kit/visible_part_opacity_effect.h"
 
+#include "ui/kit/frame_paint_budget.h"
+
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPixmap>
@@ -36,6 +38,9 @@ void VisiblePartOpacityEffect::draw(QPainter *painter)
     QPixmap picture(visible.size() * scale);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
+    // A fading frame: what is drawn for the first time may come with a
+    // later one, which the fade hides.
+    const FramePaintBudget frame;
     // Drawn without the effect: Qt skips the effect of a widget whose effect
     // is drawing.
     widget->render(&picture, QPoint(), QRegion(visible), QWidget::DrawChildren);
