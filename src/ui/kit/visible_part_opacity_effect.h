@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QPixmap>
 
 namespace glimora {
 
@@ -24,6 +25,9 @@ protected:
 
 private:
     qreal opacity_ = 1;
+    // The visible part as rendered for the last faded frame; let go once
+    // the widget is drawn opaque.
+    QPixmap picture_;
 };
 
 } // namespace glimora
