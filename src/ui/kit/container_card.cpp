@@ -8,6 +8,7 @@
 #include "ui/kit/container_summary.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/focus_ring.h"
+#include "ui/kit/frame_paint_budget.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/layer_image_cache.h"
 #include "ui/kit/mask_runs.h"
@@ -204,6 +205,9 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const Dynami
         targeted_.jumpTo(0);
         press_.jumpTo(0);
         dim_.jumpTo(isDimmed ? 1 : 0);
+        // The old item's face never stands in for this one's (see
+        // paintEvent()); its image goes to the spares, to be drawn over.
+        keepSpareFaceImage(std::exchange(faceImage_, QImage()));
     }
     facePaints_ = 0;
     setCaptures(captures);
@@ -716,6 +720,16 @@ void ContainerCard::paintEvent(QPaintEvent *)
     const bool inPlace = hover == 0 && targeted_.value() == 0 &&
                          Palette::cardFill().resolved(Palette::appearanceOf(palette())).alpha() == 255;
     const bool drawsFace = faceImage_.isNull() || look != faceImageLook_;
+    if (drawsFace && !FramePaintBudget::allowsDrawing()) {
+        // Left for the next frame: the face drawn last, if there is one for
+        // this placement, stands in until then.
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        if (!faceImage_.isNull() && faceImageLook_.placement == look.placement)
+            LayerImage::blit(painter, *placement, faceImage_);
+        return;
+    }
+    const std::optional<FramePaintBudget::Spending> spending =
+        drawsFace ? std::make_optional<FramePaintBudget::Spending>() : std::nullopt;
     const bool isEarlyPaint = drawsFace && facePaints_ < facePaintsInPlace;
     if (isEarlyPaint)
         ++facePaints_;

@@ -1,5 +1,7 @@
 #include "ui/kit/visible_part_opacity_effect.h"
 
+#include "ui/kit/frame_paint_budget.h"
+
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPixmap>
@@ -22,6 +24,7 @@ void VisiblePartOpacityEffect::setOpacity(qreal opacity)
 void VisiblePartOpacityEffect::draw(QPainter *painter)
 {
     if (opacity_ >= 1) {
+        picture_ = QPixmap();
         drawSource(painter);
         return;
     }
@@ -33,15 +36,21 @@ void VisiblePartOpacityEffect::draw(QPainter *painter)
     if (visible.isEmpty())
         return;
     const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QPixmap picture(visible.size() * scale);
-    picture.setDevicePixelRatio(scale);
-    picture.fill(Qt::transparent);
+    // The picture is kept from frame to frame: a fresh one of a viewport's
+    // size costs the system handing out (and zeroing) its pages each time.
+    if (picture_.size() != visible.size() * scale)
+        picture_ = QPixmap(visible.size() * scale);
+    picture_.setDevicePixelRatio(scale);
+    picture_.fill(Qt::transparent);
+    // A fading frame: what is drawn for the first time may come with a
+    // later one, which the fade hides.
+    const FramePaintBudget frame;
     // Drawn without the effect: Qt skips the effect of a widget whose effect
     // is drawing.
-    widget->render(&picture, QPoint(), QRegion(visible), QWidget::DrawChildren);
+    widget->render(&picture_, QPoint(), QRegion(visible), QWidget::DrawChildren);
     painter->save();
     painter->setOpacity(painter->opacity() * opacity_);
-    painter->drawPixmap(visible.topLeft(), picture);
+    painter->drawPixmap(visible.topLeft(), picture_);
     painter->restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QPixmap>
 
 namespace glimora {
 
@@ -9,6 +10,8 @@ namespace glimora {
 // the whole widget into a picture first: for the content of a scroll area
 // (an overview of 2,000 cards is a canvas some 100,000 pixels tall) that is
 // a picture of hundreds of megabytes, painted in full for every frame.
+// Its fading frames are FramePaintBudget frames: views drawn for the first
+// time may appear a frame later.
 class VisiblePartOpacityEffect final : public QGraphicsEffect {
     Q_OBJECT
 public:
@@ -22,6 +25,9 @@ protected:
 
 private:
     qreal opacity_ = 1;
+    // The visible part as rendered for the last faded frame; let go once
+    // the widget is drawn opaque.
+    QPixmap picture_;
 };
 
 } // namespace glimora

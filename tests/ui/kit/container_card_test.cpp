@@ -3,6 +3,7 @@
 #include "ui/kit_test_support.h"
 #include "model/capture_drag_item.h"
 #include "ui/kit/container_card.h"
+#include "ui/kit/frame_paint_budget.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/system_colors.h"
 
@@ -22,6 +23,18 @@ bool sameColour(const QColor &a, const QColor &b)
     return std::abs(a.redF() - b.redF()) < 0.01 && std::abs(a.greenF() - b.greenF()) < 0.01 &&
            std::abs(a.blueF() - b.blueF()) < 0.01 && std::abs(a.alphaF() - b.alphaF()) < 0.01;
 }
+
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 class ContainerCardTest : public ::testing::Test {
 protected:
@@ -249,6 +262,51 @@ TEST_F(ContainerCardTest, ARecycledCardShowsExactlyWhatAFreshCardShows)
     }
     EXPECT_EQ(animator.frameInWindow(transition, QStringLiteral("container-shell:") + key),
               recycled->faceRect().translated(300, 0));
+}
+
+TEST_F(ContainerCardTest, AFaceLeftForALaterFrameComesThenAsIfDrawnAtOnce)
+{
+    QWidget window;
+    window.resize(600, 400);
+    // A card of another item, shown, and one drawn at once for the item
+    // it is then rebound to.
+    auto *card = makeCard(3).release();
+    card->setParent(&window);
+    auto *atOnce = makeCard(1).release();
+    atOnce->setParent(&window);
+    atOnce->move(300, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Drawn often enough for its face to be kept as an image.
+    for (int paint = 0; paint < 3; ++paint)
+        card->grab();
+    const auto renderInSpentFrame = [](ContainerCard &shown) {
+        QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        const FramePaintBudget frame(0);
+        shown.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    QImage transparent(card->size(), QImage::Format_ARGB32_Premultiplied);
+    transparent.fill(Qt::transparent);
+
+    // Rebound to the other card's item, its face is new: a spent frame
+    // shows nothing (never the old item's face) and asks for another one,
+    // which draws what the card drawn at once shows.
+    card->rebind(QStringLiteral("Design"), PhosphorIcon::folderSimple, DynamicColor(Qt::blue, Qt::blue),
+                 atOnce->previewCaptures(), {}, QStringLiteral("project:Other"), std::nullopt, false, nullptr, nullptr);
+    EXPECT_EQ(renderInSpentFrame(*card), transparent);
+    {
+        // The window's own frame, which takes the update the rebinding asked for.
+        const FramePaintBudget frame(0);
+        card->repaint();
+    }
+    PaintCounter paints;
+    card->installEventFilter(&paints);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 1000));
+    // Once both previews' loads are over.
+    QTest::qWait(50);
+    EXPECT_EQ(card->grab().toImage(), atOnce->grab().toImage());
 }
 
 } // namespace
