@@ -15,6 +15,7 @@
 
 #include "foundation/localization.h"
 #include "library/file_operation_attempt.h"
+#include "library/free_on_worker.h"
 #include "platform/file_identity.h"
 #include "services/collection_store.h"
 #include "services/file_operations.h"
@@ -311,16 +312,33 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
 std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
 {
     // One pass per list whatever the number of captures: each pass that
-    // removes something copies a list whose storage the columns share.
-    const auto removeFrom = [](QList<Capture> &list, QSet<QString> &ids) {
+    // removes something copies a list whose storage the columns share. Lists
+    // worked out ahead for the same captures from these very lists are taken
+    // instead.
+    std::optional<LeavingCaptures> workedOut = std::exchange(organising_.workedOut, std::nullopt);
+    const auto removeFrom = [](QList<Capture> &list, QSet<QString> &ids, const LeavingCaptures *ahead,
+                               const QList<Capture> &from, const QList<Capture> &left) {
         if (ids.isEmpty())
             return false;
-        const bool removed = list.removeIf([&](const Capture &entry) { return ids.contains(entry.id); }) > 0;
+        bool removed = false;
+        if (ahead && list.isSharedWith(from) && ids == ahead->ids) {
+            removed = !left.isSharedWith(list);
+            // The list it replaces may hold the last references to the
+            // captures that left.
+            freeOnWorker(std::exchange(list, left));
+        } else {
+            removed = list.removeIf([&](const Capture &entry) { return ids.contains(entry.id); }) > 0;
+        }
         ids.clear();
         return removed;
     };
-    const bool library = removeFrom(captures_, organising_.leavingLibrary);
-    const bool desktop = removeFrom(desktopCaptures_, organising_.leavingDesktop);
+    const LeavingCaptures *ahead = workedOut ? &*workedOut : nullptr;
+    const bool library = removeFrom(captures_, organising_.leavingLibrary, ahead, ahead ? ahead->library : captures_,
+                                    ahead ? ahead->libraryLeft : captures_);
+    const bool desktop = removeFrom(desktopCaptures_, organising_.leavingDesktop, ahead,
+                                    ahead ? ahead->desktop : desktopCaptures_, ahead ? ahead->desktopLeft : desktopCaptures_);
+    if (workedOut)
+        freeOnWorker(std::move(*workedOut));
     return {library, desktop};
 }
 
@@ -397,6 +415,9 @@ void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, Organise
     captureTrashVia_ = via;
     captureTrashSkipped_ = skipped;
     setCaptureTrashProgress(CaptureMoveProgress{0, int(targets.size())});
+    // Scans wait for the work, so these lists are the ones its outcome
+    // applies to unless another operation changed them meanwhile.
+    captureTrashLeaving_ = std::make_shared<std::optional<LeavingCaptures>>();
     captureTrash_ = std::make_unique<ProjectDeletionWork>(
         ProjectDeletionWork::Destination::trash, targets, rootURL_ ? rootURL_->toLocalFile() : QString(),
         desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString(), this,
@@ -404,7 +425,15 @@ void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, Organise
             if (captureTrashProgress_)
                 setCaptureTrashProgress(CaptureMoveProgress{done, captureTrashProgress_->total});
         },
-        [this] { applyCaptureTrash(); }, beforeDeletionMove_);
+        [this] { applyCaptureTrash(); }, beforeDeletionMove_, FileMoveJournal(),
+        [leaving = captureTrashLeaving_, library = captures_,
+         desktop = desktopCaptures_](const ProjectDeletionWork::Outcome &outcome) {
+            QSet<QString> ids;
+            ids.reserve(outcome.moved.size());
+            for (const ProjectDeletionWork::Moved &moved : outcome.moved)
+                ids.insert(moved.capture.id);
+            *leaving = LeavingCaptures::of(std::move(ids), library, desktop);
+        });
 }
 
 void LibraryViewModel::applyCaptureTrash()
@@ -415,7 +444,8 @@ void LibraryViewModel::applyCaptureTrash()
     const std::unique_ptr<ProjectDeletionWork> work = std::move(captureTrash_);
     setCaptureTrashProgress(std::nullopt);
     settlesFileWork_ = true;
-    applyTrashOutcome(work->outcome(), captureTrashVia_, captureTrashSkipped_);
+    std::optional<LeavingCaptures> workedOut = std::move(*std::exchange(captureTrashLeaving_, nullptr));
+    applyTrashOutcome(work->outcome(), captureTrashVia_, captureTrashSkipped_, std::move(workedOut));
 }
 
 void LibraryViewModel::setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value)
@@ -426,14 +456,22 @@ void LibraryViewModel::setCaptureTrashProgress(const std::optional<CaptureMovePr
     Q_EMIT captureTrashProgressChanged();
 }
 
-void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped)
+void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped,
+                                         std::optional<LeavingCaptures> workedOut)
 {
-    bool trashedDesktopScreenshot = false;
+    const bool trashedDesktopScreenshot =
+        std::any_of(outcome.moved.cbegin(), outcome.moved.cend(),
+                    [](const ProjectDeletionWork::Moved &moved) { return moved.capture.source == CaptureSource::desktop; });
+    QSet<QString> ids;
+    if (workedOut) {
+        ids = workedOut->ids;
+    } else {
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved)
+            ids.insert(moved.capture.id);
+    }
     organise([&] {
-        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
-            forgetCapture(moved.capture);
-            trashedDesktopScreenshot = trashedDesktopScreenshot || moved.capture.source == CaptureSource::desktop;
-        }
+        organising_.workedOut = std::move(workedOut);
+        forgetCaptures(ids, /*leaveDesktop=*/true);
     });
     if (outcome.failedCapture) {
         // What went before stays in the Trash; nothing after was tried.
@@ -456,28 +494,42 @@ void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &out
         syncDesktop(/*manual=*/true, /*announce=*/false);
 }
 
-void LibraryViewModel::forgetLibraryCapture(const Capture &capture)
+void LibraryViewModel::forgetCaptures(const QSet<QString> &captureIDs, bool leaveDesktop)
 {
-    const QString &id = capture.id;
+    if (captureIDs.isEmpty())
+        return;
+    // Joined as they are when nothing else leaves, so that the lists worked
+    // out ahead for these very captures are recognised without a comparison.
+    const auto leave = [&](QSet<QString> &leaving) {
+        if (leaving.isEmpty())
+            leaving = captureIDs;
+        else
+            leaving.unite(captureIDs);
+    };
     organise([&] {
-        metadata_->forget(id);
-        collectionStore_->forgetMemberPath(id);
-        if (selectedCaptureIDs_.contains(id)) {
-            changeSelection([&](QSet<QString> &selection) { selection.remove(id); });
-            if (primarySelectionID_ == id) {
+        metadata_->forget(captureIDs);
+        collectionStore_->forgetMemberPaths(captureIDs);
+        if (selectedCaptureIDs_.intersects(captureIDs)) {
+            const bool primaryLeaves = primarySelectionID_ && captureIDs.contains(*primarySelectionID_)
+                                       && selectedCaptureIDs_.contains(*primarySelectionID_);
+            changeSelection([&](QSet<QString> &selection) {
+                // Those that stay, copied: removing tens of thousands one by
+                // one would copy the set first, as observers share it.
+                QSet<QString> kept;
+                for (const QString &id : std::as_const(selection)) {
+                    if (!captureIDs.contains(id))
+                        kept.insert(id);
+                }
+                selection = std::move(kept);
+            });
+            if (primaryLeaves) {
                 setPrimarySelectionID(selectedCaptureIDs_.isEmpty() ? std::nullopt
                                                                     : std::optional<QString>(*selectedCaptureIDs_.cbegin()));
             }
         }
-        organising_.leavingLibrary.insert(id);
-    });
-}
-
-void LibraryViewModel::forgetCapture(const Capture &capture)
-{
-    organise([&] {
-        forgetLibraryCapture(capture);
-        organising_.leavingDesktop.insert(capture.id);
+        leave(organising_.leavingLibrary);
+        if (leaveDesktop)
+            leave(organising_.leavingDesktop);
     });
 }
 

@@ -334,6 +334,16 @@ void MetadataStore::forget(const QString &id)
         recordChange();
 }
 
+void MetadataStore::forget(const QSet<QString> &ids)
+{
+    keepWhileLoading([this, ids] { forget(ids); });
+    bool removed = false;
+    for (const QString &id : ids)
+        removed = entries_.remove(id) || removed;
+    if (removed)
+        recordChange();
+}
+
 void MetadataStore::removeAppliedRule(const QString &ruleID)
 {
     keepWhileLoading([this, ruleID] { removeAppliedRule(ruleID); });
