@@ -14,6 +14,7 @@
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
+#include "library/capture_columns.h"
 #include "library/file_operation_attempt.h"
 #include "library/free_on_worker.h"
 #include "platform/file_identity.h"
@@ -426,13 +427,18 @@ void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, Organise
                 setCaptureTrashProgress(CaptureMoveProgress{done, captureTrashProgress_->total});
         },
         [this] { applyCaptureTrash(); }, beforeDeletionMove_, FileMoveJournal(),
-        [leaving = captureTrashLeaving_, library = captures_,
-         desktop = desktopCaptures_](const ProjectDeletionWork::Outcome &outcome) {
+        [leaving = captureTrashLeaving_, library = captures_, desktop = desktopCaptures_,
+         selection = selectedCaptureIDs_,
+         entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries())](
+            const ProjectDeletionWork::Outcome &outcome) mutable {
             QSet<QString> ids;
             ids.reserve(outcome.moved.size());
             for (const ProjectDeletionWork::Moved &moved : outcome.moved)
                 ids.insert(moved.capture.id);
-            *leaving = LeavingCaptures::of(std::move(ids), library, desktop);
+            // Moved on, so that the work, destroyed on the GUI thread, holds
+            // no last reference to the lists it replaces.
+            *leaving = LeavingCaptures::of(std::move(ids), std::move(library), std::move(desktop), std::move(selection),
+                                           std::move(entries));
         });
 }
 
@@ -468,6 +474,12 @@ void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &out
     } else {
         for (const ProjectDeletionWork::Moved &moved : outcome.moved)
             ids.insert(moved.capture.id);
+    }
+    if (workedOut && workedOut->columns) {
+        // Taken by the columns only if the list worked out ahead is taken.
+        if (!columns_)
+            columns_ = std::make_unique<CaptureColumns>(*metadata_);
+        columns_->prepare(std::exchange(workedOut->columns, std::nullopt));
     }
     organise([&] {
         organising_.workedOut = std::move(workedOut);
@@ -507,12 +519,21 @@ void LibraryViewModel::forgetCaptures(const QSet<QString> &captureIDs, bool leav
             leaving.unite(captureIDs);
     };
     organise([&] {
-        metadata_->forget(captureIDs);
+        const LeavingCaptures *ahead =
+            organising_.workedOut && organising_.workedOut->ids == captureIDs ? &*organising_.workedOut : nullptr;
+        if (ahead && ahead->entries)
+            metadata_->forget(captureIDs, *ahead->entries, ahead->entriesLeft);
+        else
+            metadata_->forget(captureIDs);
         collectionStore_->forgetMemberPaths(captureIDs);
         if (selectedCaptureIDs_.intersects(captureIDs)) {
             const bool primaryLeaves = primarySelectionID_ && captureIDs.contains(*primarySelectionID_)
                                        && selectedCaptureIDs_.contains(*primarySelectionID_);
             changeSelection([&](QSet<QString> &selection) {
+                if (ahead && selection == ahead->selection) {
+                    selection = ahead->selectionLeft;
+                    return;
+                }
                 // Those that stay, copied: removing tens of thousands one by
                 // one would copy the set first, as observers share it.
                 QSet<QString> kept;

@@ -344,6 +344,18 @@ void MetadataStore::forget(const QSet<QString> &ids)
         recordChange();
 }
 
+void MetadataStore::forget(const QSet<QString> &ids, const Entries &from, const Entries &without)
+{
+    if (loading_ || !entries_.isSharedWith(from)) {
+        forget(ids);
+        return;
+    }
+    if (without.size() == from.size())
+        return;
+    entries_ = without;
+    recordChange();
+}
+
 void MetadataStore::removeAppliedRule(const QString &ruleID)
 {
     keepWhileLoading([this, ruleID] { removeAppliedRule(ruleID); });

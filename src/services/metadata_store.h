@@ -119,6 +119,9 @@ public:
     void forget(const QString &id);
     // Forgets many records as one change.
     void forget(const QSet<QString> &ids);
+    // The same, taking `without` (`from` without `ids`, worked out off the
+    // GUI thread) while the records are still `from`.
+    void forget(const QSet<QString> &ids, const Entries &from, const Entries &without);
     // Removes every occurrence of the rule id from every record: one change,
     // however many records held it.
     void removeAppliedRule(const QString &ruleID);
