@@ -317,27 +317,26 @@ std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
     // worked out ahead for the same captures from these very lists are taken
     // instead.
     std::optional<LeavingCaptures> workedOut = std::exchange(organising_.workedOut, std::nullopt);
-    const auto removeFrom = [](QList<Capture> &list, QSet<QString> &ids, const LeavingCaptures *ahead,
-                               const QList<Capture> &from, const QList<Capture> &left) {
+    using List = QList<Capture> LeavingCaptures::*;
+    const auto removeFrom = [&workedOut](QList<Capture> &list, QSet<QString> &ids, List from, List left) {
         if (ids.isEmpty())
             return false;
         bool removed = false;
-        if (ahead && list.isSharedWith(from) && ids == ahead->ids) {
-            removed = !left.isSharedWith(list);
+        if (workedOut && list.isSharedWith(*workedOut.*from) && ids == workedOut->ids) {
+            removed = !(*workedOut.*left).isSharedWith(list);
             // The list it replaces may hold the last references to the
             // captures that left.
-            freeOnWorker(std::exchange(list, left));
+            freeOnWorker(std::exchange(list, *workedOut.*left));
         } else {
             removed = list.removeIf([&](const Capture &entry) { return ids.contains(entry.id); }) > 0;
         }
         ids.clear();
         return removed;
     };
-    const LeavingCaptures *ahead = workedOut ? &*workedOut : nullptr;
-    const bool library = removeFrom(captures_, organising_.leavingLibrary, ahead, ahead ? ahead->library : captures_,
-                                    ahead ? ahead->libraryLeft : captures_);
-    const bool desktop = removeFrom(desktopCaptures_, organising_.leavingDesktop, ahead,
-                                    ahead ? ahead->desktop : desktopCaptures_, ahead ? ahead->desktopLeft : desktopCaptures_);
+    const bool library =
+        removeFrom(captures_, organising_.leavingLibrary, &LeavingCaptures::library, &LeavingCaptures::libraryLeft);
+    const bool desktop =
+        removeFrom(desktopCaptures_, organising_.leavingDesktop, &LeavingCaptures::desktop, &LeavingCaptures::desktopLeft);
     if (workedOut)
         freeOnWorker(std::move(*workedOut));
     return {library, desktop};
