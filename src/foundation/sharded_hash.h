@@ -149,6 +149,16 @@ public:
     static constexpr int shardCount = ShardCount;
     const Shard &shard(int index) const { return shards_[size_t(index)]; }
 
+    // Whether neither map changed since one was copied from the other.
+    bool isSharedWith(const ShardedHash &other) const
+    {
+        for (size_t index = 0; index < shards_.size(); ++index) {
+            if (!shards_[index].isSharedWith(other.shards_[index]))
+                return false;
+        }
+        return true;
+    }
+
     // A key lands in the same shard in every map of the process, so equal
     // maps have equal shards.
     friend bool operator==(const ShardedHash &a, const ShardedHash &b) { return a.shards_ == b.shards_; }

@@ -61,6 +61,7 @@ PreparedLibraryColumns PreparedLibraryColumns::build(const QList<Capture> &libra
     PreparedLibraryColumns prepared;
     prepared.replaced = replaced;
     prepared.newCaptureCount = countNewCaptures(replaced, library);
+    prepared.equalsReplaced = prepared.newCaptureCount == 0 && library == replaced;
     prepared.index = CaptureIndex::of(library);
     prepared.entries = entries;
     prepared.metadata.extend(prepared.index.pointers, prepared.entries);
@@ -87,15 +88,29 @@ void CaptureColumns::prepare(std::optional<PreparedLibraryColumns> library)
     prepared_ = std::move(library);
 }
 
+const PreparedLibraryColumns *CaptureColumns::preparedAgainst(const QList<Capture> &library,
+                                                              const QList<Capture> &installed) const
+{
+    if (!prepared_ || !prepared_->index.describes(library))
+        return nullptr;
+    const QList<Capture> &replaced = prepared_->replaced;
+    if (replaced.size() != installed.size() || replaced.constData() != installed.constData())
+        return nullptr;
+    return &*prepared_;
+}
+
 std::optional<int> CaptureColumns::preparedNewCaptureCount(const QList<Capture> &library,
                                                            const QList<Capture> &installed) const
 {
-    if (!prepared_ || !prepared_->index.describes(library))
-        return std::nullopt;
-    const QList<Capture> &replaced = prepared_->replaced;
-    if (replaced.size() != installed.size() || replaced.constData() != installed.constData())
-        return std::nullopt;
-    return prepared_->newCaptureCount;
+    const PreparedLibraryColumns *prepared = preparedAgainst(library, installed);
+    return prepared ? std::optional(prepared->newCaptureCount) : std::nullopt;
+}
+
+std::optional<bool> CaptureColumns::preparedEqualsInstalled(const QList<Capture> &library,
+                                                            const QList<Capture> &installed) const
+{
+    const PreparedLibraryColumns *prepared = preparedAgainst(library, installed);
+    return prepared ? std::optional(prepared->equalsReplaced) : std::nullopt;
 }
 
 void CaptureColumns::adoptMetadataColumns(const QList<Capture> &library, const QList<Capture> &desktop,

@@ -38,6 +38,8 @@ struct PreparedLibraryColumns {
     MetadataFileContents::Entries entries;
     QList<Capture> replaced;
     int newCaptureCount = 0;
+    // Whether the list equals `replaced` capture by capture.
+    bool equalsReplaced = false;
 
     static PreparedLibraryColumns build(const QList<Capture> &library, const MetadataFileContents::Entries &entries,
                                         const QList<Capture> &replaced);
@@ -85,6 +87,9 @@ public:
     // columns prepared for `library` were counted against that very list;
     // else nothing.
     std::optional<int> preparedNewCaptureCount(const QList<Capture> &library, const QList<Capture> &installed) const;
+    // Whether `library` equals the list `installed` capture by capture, as
+    // compared off the GUI thread; else nothing.
+    std::optional<bool> preparedEqualsInstalled(const QList<Capture> &library, const QList<Capture> &installed) const;
 
     // Counted up by every change of the metadata columns, so that a kept
     // result can tell whether the metadata it read still holds.
@@ -186,6 +191,8 @@ public:
 private:
     // True when the metadata columns came prepared with the library's.
     bool rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop);
+    // The columns prepared for `library` against the very list `installed`.
+    const PreparedLibraryColumns *preparedAgainst(const QList<Capture> &library, const QList<Capture> &installed) const;
     void rebuildMetadataColumns();
     // Drops the values built on first use from the metadata.
     void clearMetadataDerived();

@@ -14,7 +14,9 @@
 #include "library/library_view_model.h"
 
 #include "foundation/localization.h"
+#include "library/capture_columns.h"
 #include "library/file_operation_attempt.h"
+#include "library/free_on_worker.h"
 #include "platform/file_identity.h"
 #include "services/collection_store.h"
 #include "services/file_operations.h"
@@ -311,16 +313,32 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
 std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
 {
     // One pass per list whatever the number of captures: each pass that
-    // removes something copies a list whose storage the columns share.
-    const auto removeFrom = [](QList<Capture> &list, QSet<QString> &ids) {
+    // removes something copies a list whose storage the columns share. Lists
+    // worked out ahead for the same captures from these very lists are taken
+    // instead.
+    std::optional<LeavingCaptures> workedOut = std::exchange(organising_.workedOut, std::nullopt);
+    using List = QList<Capture> LeavingCaptures::*;
+    const auto removeFrom = [&workedOut](QList<Capture> &list, QSet<QString> &ids, List from, List left) {
         if (ids.isEmpty())
             return false;
-        const bool removed = list.removeIf([&](const Capture &entry) { return ids.contains(entry.id); }) > 0;
+        bool removed = false;
+        if (workedOut && list.isSharedWith(*workedOut.*from) && ids == workedOut->ids) {
+            removed = !(*workedOut.*left).isSharedWith(list);
+            // The list it replaces may hold the last references to the
+            // captures that left.
+            freeOnWorker(std::exchange(list, *workedOut.*left));
+        } else {
+            removed = list.removeIf([&](const Capture &entry) { return ids.contains(entry.id); }) > 0;
+        }
         ids.clear();
         return removed;
     };
-    const bool library = removeFrom(captures_, organising_.leavingLibrary);
-    const bool desktop = removeFrom(desktopCaptures_, organising_.leavingDesktop);
+    const bool library =
+        removeFrom(captures_, organising_.leavingLibrary, &LeavingCaptures::library, &LeavingCaptures::libraryLeft);
+    const bool desktop =
+        removeFrom(desktopCaptures_, organising_.leavingDesktop, &LeavingCaptures::desktop, &LeavingCaptures::desktopLeft);
+    if (workedOut)
+        freeOnWorker(std::move(*workedOut));
     return {library, desktop};
 }
 
@@ -397,6 +415,9 @@ void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, Organise
     captureTrashVia_ = via;
     captureTrashSkipped_ = skipped;
     setCaptureTrashProgress(CaptureMoveProgress{0, int(targets.size())});
+    // Scans wait for the work, so these lists are the ones its outcome
+    // applies to unless another operation changed them meanwhile.
+    captureTrashLeaving_ = std::make_shared<std::optional<LeavingCaptures>>();
     captureTrash_ = std::make_unique<ProjectDeletionWork>(
         ProjectDeletionWork::Destination::trash, targets, rootURL_ ? rootURL_->toLocalFile() : QString(),
         desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString(), this,
@@ -404,7 +425,20 @@ void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, Organise
             if (captureTrashProgress_)
                 setCaptureTrashProgress(CaptureMoveProgress{done, captureTrashProgress_->total});
         },
-        [this] { applyCaptureTrash(); }, beforeDeletionMove_);
+        [this] { applyCaptureTrash(); }, beforeDeletionMove_, FileMoveJournal(),
+        [leaving = captureTrashLeaving_, library = captures_, desktop = desktopCaptures_,
+         selection = selectedCaptureIDs_,
+         entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries())](
+            const ProjectDeletionWork::Outcome &outcome) mutable {
+            QSet<QString> ids;
+            ids.reserve(outcome.moved.size());
+            for (const ProjectDeletionWork::Moved &moved : outcome.moved)
+                ids.insert(moved.capture.id);
+            // Moved on, so that the work, destroyed on the GUI thread, holds
+            // no last reference to the lists it replaces.
+            *leaving = LeavingCaptures::of(std::move(ids), std::move(library), std::move(desktop), std::move(selection),
+                                           std::move(entries));
+        });
 }
 
 void LibraryViewModel::applyCaptureTrash()
@@ -415,7 +449,8 @@ void LibraryViewModel::applyCaptureTrash()
     const std::unique_ptr<ProjectDeletionWork> work = std::move(captureTrash_);
     setCaptureTrashProgress(std::nullopt);
     settlesFileWork_ = true;
-    applyTrashOutcome(work->outcome(), captureTrashVia_, captureTrashSkipped_);
+    std::optional<LeavingCaptures> workedOut = std::move(*std::exchange(captureTrashLeaving_, nullptr));
+    applyTrashOutcome(work->outcome(), captureTrashVia_, captureTrashSkipped_, std::move(workedOut));
 }
 
 void LibraryViewModel::setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value)
@@ -426,14 +461,28 @@ void LibraryViewModel::setCaptureTrashProgress(const std::optional<CaptureMovePr
     Q_EMIT captureTrashProgressChanged();
 }
 
-void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped)
+void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped,
+                                         std::optional<LeavingCaptures> workedOut)
 {
-    bool trashedDesktopScreenshot = false;
+    const bool trashedDesktopScreenshot =
+        std::any_of(outcome.moved.cbegin(), outcome.moved.cend(),
+                    [](const ProjectDeletionWork::Moved &moved) { return moved.capture.source == CaptureSource::desktop; });
+    QSet<QString> ids;
+    if (workedOut) {
+        ids = workedOut->ids;
+    } else {
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved)
+            ids.insert(moved.capture.id);
+    }
+    if (workedOut && workedOut->columns) {
+        // Taken by the columns only if the list worked out ahead is taken.
+        if (!columns_)
+            columns_ = std::make_unique<CaptureColumns>(*metadata_);
+        columns_->prepare(std::exchange(workedOut->columns, std::nullopt));
+    }
     organise([&] {
-        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
-            forgetCapture(moved.capture);
-            trashedDesktopScreenshot = trashedDesktopScreenshot || moved.capture.source == CaptureSource::desktop;
-        }
+        organising_.workedOut = std::move(workedOut);
+        forgetCaptures(ids, /*leaveDesktop=*/true);
     });
     if (outcome.failedCapture) {
         // What went before stays in the Trash; nothing after was tried.
@@ -456,28 +505,51 @@ void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &out
         syncDesktop(/*manual=*/true, /*announce=*/false);
 }
 
-void LibraryViewModel::forgetLibraryCapture(const Capture &capture)
+void LibraryViewModel::forgetCaptures(const QSet<QString> &captureIDs, bool leaveDesktop)
 {
-    const QString &id = capture.id;
+    if (captureIDs.isEmpty())
+        return;
+    // Joined as they are when nothing else leaves, so that the lists worked
+    // out ahead for these very captures are recognised without a comparison.
+    const auto leave = [&](QSet<QString> &leaving) {
+        if (leaving.isEmpty())
+            leaving = captureIDs;
+        else
+            leaving.unite(captureIDs);
+    };
     organise([&] {
-        metadata_->forget(id);
-        collectionStore_->forgetMemberPath(id);
-        if (selectedCaptureIDs_.contains(id)) {
-            changeSelection([&](QSet<QString> &selection) { selection.remove(id); });
-            if (primarySelectionID_ == id) {
+        const LeavingCaptures *ahead =
+            organising_.workedOut && organising_.workedOut->ids == captureIDs ? &*organising_.workedOut : nullptr;
+        if (ahead && ahead->entries)
+            metadata_->forget(captureIDs, *ahead->entries, ahead->entriesLeft);
+        else
+            metadata_->forget(captureIDs);
+        collectionStore_->forgetMemberPaths(captureIDs);
+        if (selectedCaptureIDs_.intersects(captureIDs)) {
+            const bool primaryLeaves = primarySelectionID_ && captureIDs.contains(*primarySelectionID_)
+                                       && selectedCaptureIDs_.contains(*primarySelectionID_);
+            changeSelection([&](QSet<QString> &selection) {
+                if (ahead && selection == ahead->selection) {
+                    selection = ahead->selectionLeft;
+                    return;
+                }
+                // Those that stay, copied: removing tens of thousands one by
+                // one would copy the set first, as observers share it.
+                QSet<QString> kept;
+                for (const QString &id : std::as_const(selection)) {
+                    if (!captureIDs.contains(id))
+                        kept.insert(id);
+                }
+                selection = std::move(kept);
+            });
+            if (primaryLeaves) {
                 setPrimarySelectionID(selectedCaptureIDs_.isEmpty() ? std::nullopt
                                                                     : std::optional<QString>(*selectedCaptureIDs_.cbegin()));
             }
         }
-        organising_.leavingLibrary.insert(id);
-    });
-}
-
-void LibraryViewModel::forgetCapture(const Capture &capture)
-{
-    organise([&] {
-        forgetLibraryCapture(capture);
-        organising_.leavingDesktop.insert(capture.id);
+        leave(organising_.leavingLibrary);
+        if (leaveDesktop)
+            leave(organising_.leavingDesktop);
     });
 }
 

@@ -294,13 +294,16 @@ void LibraryViewModel::applyDeletionMoves(ProjectDeletionWork::Destination desti
 {
     const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
     organise([&] {
-        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
-            if (keeping)
+        if (keeping) {
+            for (const ProjectDeletionWork::Moved &moved : outcome.moved)
                 relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
-            else
-                // A project's captures are never Desktop screenshots: that list stays.
-                forgetLibraryCapture(moved.capture);
+            return;
         }
+        QSet<QString> trashed;
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved)
+            trashed.insert(moved.capture.id);
+        // A project's captures are never Desktop screenshots: that list stays.
+        forgetCaptures(trashed, /*leaveDesktop=*/false);
     });
 }
 

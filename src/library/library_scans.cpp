@@ -201,7 +201,16 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
 
     const bool isFirstScan = !lastScanDate_;
 
-    setCaptures(result.captures);
+    // Compared with the list installed on the scan's worker when it could be:
+    // an equal list is not stored, as the setter would not store it.
+    const std::optional<bool> equal =
+        columns_ ? columns_->preparedEqualsInstalled(result.captures, captures_) : std::nullopt;
+    if (!equal) {
+        setCaptures(result.captures);
+    } else if (!*equal) {
+        captures_ = result.captures;
+        Q_EMIT capturesChanged();
+    }
     // Before the rules and the collections see the captures as listed.
     replayMoveJournal();
     setProjects(result.projects);

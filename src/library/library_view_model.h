@@ -5,6 +5,7 @@
 #include "platform/desktop_integration.h"
 #include "library/capture_move_work.h"
 #include "library/folder_picker.h"
+#include "library/leaving_captures.h"
 #include "library/project_deletion_work.h"
 #include "library/task_handle.h"
 #include "library/timings.h"
@@ -538,8 +539,9 @@ public:
     void requestTrash(const QStringList &captureIDs, OrganiseVia via);
     // Moves `trashTargets` to the Trash, stopping at the first failure.
     void confirmTrash();
-    // Drops everything the model knows about a capture that left the library.
-    void forgetCapture(const Capture &capture);
+    // Drops everything the model knows about captures that left the library
+    // (and the Desktop list, with `leaveDesktop`), in one pass per store.
+    void forgetCaptures(const QSet<QString> &captureIDs, bool leaveDesktop);
     // Carries metadata, collection memberships and the selection of
     // `capture` over to the file now at `newURL`.
     void rekeyCapture(const Capture &capture, const QUrl &newURL);
@@ -943,11 +945,14 @@ private:
     std::unique_ptr<ProjectDeletionWork> captureTrash_;
     OrganiseVia captureTrashVia_ = OrganiseVia::menu;
     int captureTrashSkipped_ = 0;
+    // The lists without what went, worked out on the moving thread.
+    std::shared_ptr<std::optional<LeavingCaptures>> captureTrashLeaving_;
     std::optional<CaptureMoveProgress> captureTrashProgress_;
     void startCaptureTrash(const QList<Capture> &targets, OrganiseVia via, int skipped);
     void applyCaptureTrash();
     // Forgets what went to the Trash, reports a failure and rescans.
-    void applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped);
+    void applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped,
+                           std::optional<LeavingCaptures> workedOut = std::nullopt);
     void setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value);
 
     // ---- The order of file commands (library_file_commands.cpp) ----
@@ -1019,9 +1024,7 @@ private:
     void endDuplicateCheck();
     std::function<QFuture<QList<DuplicateGroup>>(const QList<Capture> &)> findDuplicates_;
 
-    // Organising: a capture that left the library, without touching the
-    // Desktop list; a capture whose file changed leaving the Desktop list.
-    void forgetLibraryCapture(const Capture &capture);
+    // Organising: a capture whose file changed leaving the Desktop list.
     void leaveDesktopList(const Capture &capture);
     // Runs one organising operation over any number of captures as one
     // change: the stores, the capture lists and the selection notify once at
@@ -1033,6 +1036,8 @@ private:
         int depth = 0;
         QSet<QString> leavingLibrary;
         QSet<QString> leavingDesktop;
+        // The lists without the leaving captures, when worked out ahead.
+        std::optional<LeavingCaptures> workedOut;
         bool selectionChanged = false;
         bool rescan = false;
         bool syncDesktop = false;

@@ -40,7 +40,7 @@ ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, c
 ProjectDeletionWork::ProjectDeletionWork(Destination destination, QList<Capture> captures, QString libraryFolder,
                                          QString desktopFolder, QObject *receiver, std::function<void(int)> progress,
                                          std::function<void()> finished, BeforeMove beforeMove,
-                                         FileMoveJournal journal)
+                                         FileMoveJournal journal, AfterMoves afterMoves)
     : outcome_(std::make_shared<Outcome>())
     , destination_(destination)
     , total_(int(captures.size()))
@@ -49,8 +49,11 @@ ProjectDeletionWork::ProjectDeletionWork(Destination destination, QList<Capture>
         [outcome = outcome_, destination, captures = std::move(captures), libraryFolder = std::move(libraryFolder),
          desktopFolder = std::move(desktopFolder),
          beforeMove = std::move(beforeMove),
-         journal = std::move(journal)](const std::function<void(int)> &done, const std::function<bool()> &stop) {
+         journal = std::move(journal),
+         afterMoves = std::move(afterMoves)](const std::function<void(int)> &done, const std::function<bool()> &stop) {
             *outcome = run(destination, captures, libraryFolder, desktopFolder, done, beforeMove, stop, journal);
+            if (afterMoves)
+                afterMoves(*outcome);
         },
         receiver, std::move(progress), std::move(finished));
 }

@@ -37,6 +37,10 @@ public:
 
     // Called on the moving thread before each capture is moved; may be empty.
     using BeforeMove = std::function<void(const Capture &capture)>;
+    // Called on the moving thread with the outcome once the moves ended
+    // (also when stopped), before `finished`: what the receiver works out
+    // from the outcome ahead of applying it; may be empty.
+    using AfterMoves = std::function<void(const Outcome &outcome)>;
 
     // Starts the moves on a new thread; `progress` (how many are done) and
     // then `finished` are delivered on the thread of `receiver`, and not at
@@ -45,7 +49,7 @@ public:
     // first one moves.
     ProjectDeletionWork(Destination destination, QList<Capture> captures, QString libraryFolder, QString desktopFolder,
                         QObject *receiver, std::function<void(int done)> progress, std::function<void()> finished,
-                        BeforeMove beforeMove = {}, FileMoveJournal journal = {});
+                        BeforeMove beforeMove = {}, FileMoveJournal journal = {}, AfterMoves afterMoves = {});
     // Stops after the capture in hand and waits for it.
     ~ProjectDeletionWork();
 

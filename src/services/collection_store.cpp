@@ -425,11 +425,16 @@ void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID
 
 void CollectionStore::forgetMemberPath(const QString &captureID)
 {
+    forgetMemberPaths({captureID});
+}
+
+void CollectionStore::forgetMemberPaths(const QSet<QString> &captureIDs)
+{
     if (collections_.isEmpty())
         return;
     qsizetype removed = 0;
     for (CaptureCollection &collection : collections_)
-        removed += collection.members.removeIf([&](const auto &member) { return member.path == captureID; });
+        removed += collection.members.removeIf([&](const auto &member) { return captureIDs.contains(member.path); });
     if (removed > 0)
         scheduleSave();
     notify();

@@ -118,6 +118,8 @@ public:
     void memberPathMoved(const QString &oldID, const QString &newID);
     // The capture is gone for good (deleted or moved to the Trash).
     void forgetMemberPath(const QString &captureID);
+    // The same for many captures, in one pass over the members.
+    void forgetMemberPaths(const QSet<QString> &captureIDs);
     // Brings members up to date with a fresh scan: refreshes file identifier
     // and size of members whose capture is at their path, re-links a member
     // whose file was moved outside the application (same file identifier held

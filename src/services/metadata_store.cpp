@@ -334,6 +334,28 @@ void MetadataStore::forget(const QString &id)
         recordChange();
 }
 
+void MetadataStore::forget(const QSet<QString> &ids)
+{
+    keepWhileLoading([this, ids] { forget(ids); });
+    bool removed = false;
+    for (const QString &id : ids)
+        removed = entries_.remove(id) || removed;
+    if (removed)
+        recordChange();
+}
+
+void MetadataStore::forget(const QSet<QString> &ids, const Entries &from, const Entries &without)
+{
+    if (loading_ || !entries_.isSharedWith(from)) {
+        forget(ids);
+        return;
+    }
+    if (without.size() == from.size())
+        return;
+    entries_ = without;
+    recordChange();
+}
+
 void MetadataStore::removeAppliedRule(const QString &ruleID)
 {
     keepWhileLoading([this, ruleID] { removeAppliedRule(ruleID); });

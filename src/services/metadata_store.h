@@ -11,6 +11,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
@@ -116,6 +117,11 @@ public:
     // a record under the old id nothing changes.
     void moveMetadata(const QString &oldID, const QString &newID);
     void forget(const QString &id);
+    // Forgets many records as one change.
+    void forget(const QSet<QString> &ids);
+    // The same, taking `without` (`from` without `ids`, worked out off the
+    // GUI thread) while the records are still `from`.
+    void forget(const QSet<QString> &ids, const Entries &from, const Entries &without);
     // Removes every occurrence of the rule id from every record: one change,
     // however many records held it.
     void removeAppliedRule(const QString &ruleID);

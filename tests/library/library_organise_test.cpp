@@ -696,6 +696,62 @@ TEST(OrganiseCaptures, TrashingManyCapturesNotifiesOnce)
     ASSERT_TRUE(waitForScan(*model));
 }
 
+TEST(OrganiseCaptures, ManyCapturesTrashedOnAWorkerLeaveEveryStoreAndListAtOnce)
+{
+    LibraryFixture fixture;
+    QStringList trashed;
+    for (int index = 0; index < 201; ++index)
+        trashed.append(fixture.addCapture(QStringLiteral("shot %1.png").arg(index, 3, 10, QLatin1Char('0')), {}, QSize(1, 1)));
+    const QString kept = fixture.addCapture(QStringLiteral("kept.png"));
+    const QString alsoKept = fixture.addCapture(QStringLiteral("also kept.png"));
+    auto model = openScannedLibrary(fixture);
+    const QList<Capture> all = model->captures();
+    // Members of both collections, the kept ones too; records for every one.
+    const QUuid first = collectionWith(*model, all);
+    QList<Capture> some;
+    for (const Capture &capture : all) {
+        if (capture.id == kept || capture.id == alsoKept || capture.id == trashed[7])
+            some.append(capture);
+    }
+    const QUuid second = collectionWith(*model, some);
+    model->setFavourite(true, trashed + QStringList{kept, alsoKept});
+    model->setSelectedCaptureIDs({trashed[0], trashed[200], kept, alsoKept});
+    model->setPrimarySelectionID(trashed[200]);
+    Notifications heard(*model);
+
+    model->requestTrash(trashed, OrganiseVia::menu);
+    model->confirmTrash();
+    ASSERT_TRUE(model->captureTrashProgress().has_value()) << "more than the window's thread takes";
+    ASSERT_TRUE(test::waitUntil([&] { return !model->captureTrashProgress().has_value(); }));
+
+    // Applied as one change, before the rescan lists the outcome.
+    EXPECT_EQ(heard.entries.count(), 1);
+    EXPECT_EQ(heard.collections.count(), 1);
+    EXPECT_EQ(heard.captures.count(), 1);
+    EXPECT_EQ(heard.selection.count(), 1);
+    EXPECT_EQ(heard.desktop.count(), 0);
+    QStringList listed;
+    for (const Capture &capture : model->captures())
+        listed.append(capture.id);
+    EXPECT_EQ(QSet<QString>(listed.cbegin(), listed.cend()), (QSet<QString>{kept, alsoKept}));
+    for (const QString &id : trashed) {
+        ASSERT_FALSE(QFile::exists(id));
+        EXPECT_FALSE(model->metadata().entries().contains(id)) << id.toStdString();
+    }
+    for (const QUuid &collection : {first, second}) {
+        const QStringList members = memberPaths(*model, collection);
+        EXPECT_EQ(QSet<QString>(members.cbegin(), members.cend()), (QSet<QString>{kept, alsoKept}));
+    }
+    for (const QString &id : {kept, alsoKept})
+        EXPECT_TRUE(model->metadata().metadataFor(id).isFavorite);
+    EXPECT_EQ(model->selectedCaptureIDs(), (QSet<QString>{kept, alsoKept}));
+    ASSERT_TRUE(model->primarySelectionID().has_value());
+    EXPECT_TRUE(model->selectedCaptureIDs().contains(*model->primarySelectionID()))
+        << "the primary moves to what remains selected";
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(filenames(*model), (QStringList{QStringLiteral("also kept.png"), QStringLiteral("kept.png")}));
+}
+
 TEST(OrganiseCaptures, DeletingAProjectNotifiesOncePerChoice)
 {
     LibraryFixture fixture;

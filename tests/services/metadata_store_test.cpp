@@ -220,6 +220,37 @@ TEST_F(MetadataStoreTest, MovingAndForgettingRecords)
     EXPECT_TRUE(store->entries().isEmpty());
 }
 
+// Many records forgotten at once, with the records without them worked out
+// ahead (as a worker does) or not: one change, and a change made after the
+// records were copied is never lost to the copy.
+TEST_F(MetadataStoreTest, ForgettingManyRecordsIsOneChangeThatKeepsLaterChanges)
+{
+    const QString c = QStringLiteral("/lib/c.png");
+    const QSet<QString> leaving{a, b, QStringLiteral("/lib/none.png")};
+    for (const bool changedMeanwhile : {false, true}) {
+        auto store = makeStore();
+        for (const QString &id : {a, b, c})
+            store->setFavorite(true, id);
+        const MetadataStore::Entries from = store->entries();
+        MetadataStore::Entries without = from;
+        for (const QString &id : leaving)
+            without.remove(id);
+        if (changedMeanwhile)
+            store->setText(MetadataStore::TextField::notes, "later", c);
+        QSignalSpy changed(store.get(), &MetadataStore::entriesChanged);
+
+        store->forget(leaving, from, without);
+        EXPECT_EQ(changed.count(), 1) << changedMeanwhile;
+        EXPECT_FALSE(store->entries().contains(a));
+        EXPECT_FALSE(store->entries().contains(b));
+        EXPECT_TRUE(store->metadataFor(c).isFavorite);
+        EXPECT_EQ(store->metadataFor(c).notes, changedMeanwhile ? QStringLiteral("later") : QString());
+
+        store->forget(leaving);
+        EXPECT_EQ(changed.count(), 1) << "nothing left to forget";
+    }
+}
+
 // A rule run's tags, favourite and marks for one capture are one change;
 // a tag already there in another letter case is not added again.
 TEST_F(MetadataStoreTest, ARuleOutcomeIsOneChangeOfTheRecord)

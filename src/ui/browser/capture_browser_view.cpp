@@ -510,7 +510,9 @@ void CaptureBrowserView::refresh()
     // The lists worked out here are the ones a query under way would bring.
     queries_->cancel();
     pendingOrder_.reset();
-    if (startOrderingQuery())
+    // A long list is worked out off the GUI thread, as while typing; the
+    // lists shown stay until it arrives.
+    if (startOrderingQuery() || startListQuery(orderedOnWorkerFrom))
         return;
     BrowserPipeline::Lists previous =
         std::exchange(lists_, listsCaptures() ? BrowserPipeline::run(library_, choices(), now()) : BrowserPipeline::Lists{});
@@ -553,16 +555,19 @@ bool CaptureBrowserView::startOrderingQuery()
     return true;
 }
 
-bool CaptureBrowserView::startListQuery()
+bool CaptureBrowserView::startListQuery(qsizetype fewestCandidates)
 {
     const std::optional<SidebarItem> &selection = library_.sidebarSelection();
     const BrowserPipeline::Choices current = choices();
     // A result from now on is a search's.
     pendingOrder_.reset();
-    if (!listsCanBeQueried())
+    if (!listsCanBeQueried() || library_.searchText().trimmed().isEmpty())
+        return false;
+    QList<Capture> candidates = library_.capturesForSidebarItem(selection);
+    if (candidates.size() < fewestCandidates)
         return false;
     std::optional<CaptureListQuery> query =
-        CaptureListQuery::make(library_.capturesForSidebarItem(selection), library_.metadata().entries(),
+        CaptureListQuery::make(std::move(candidates), library_.metadata().entries(),
                                library_.searchText(),
                                CaptureListQuery::Order{current.filter, current.sort, Localization::shared().locale()});
     if (!query)

@@ -54,7 +54,9 @@ public:
     // the user's.
     static constexpr int focusGraceMs = 1000;
     // A list this long that is not kept is filtered and sorted off the GUI
-    // thread: at a few microseconds a capture it would cost a frame.
+    // thread, and a search over this many captures is worked out there when
+    // the library changes: at a few microseconds a capture it would cost a
+    // frame.
     static constexpr qsizetype orderedOnWorkerFrom = 2'000;
     static constexpr qsizetype releasedOnWorkerFrom = 1'000;
 
@@ -144,8 +146,9 @@ private:
     // collections or a smart section's own view).
     bool listsCaptures() const;
     // Starts working out the lists for the new search text off the GUI
-    // thread; false where they are kept already or are worked out at once.
-    bool startListQuery();
+    // thread; false where they are kept already or are worked out at once,
+    // as they are for fewer than `fewestCandidates` captures.
+    bool startListQuery(qsizetype fewestCandidates = 0);
     // Whether the lists of the selection can come from a query: no
     // refinement or cleanup bucket between the search and the filter.
     bool listsCanBeQueried() const;
