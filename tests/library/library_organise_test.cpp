@@ -394,7 +394,8 @@ TEST(OrganiseCaptures, QuittingDuringAMoveKeepsTheRecordsOfWhatMoved)
     const QDir work(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work")));
 
     EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
-    ASSERT_TRUE(test::waitUntil([&] { return work.entryList(QDir::Files).size() == 1; }));
+    // The second capture is in hand once the worker waits at it.
+    ASSERT_TRUE(test::waitUntil([&] { return work.entryList(QDir::Files).size() == 1 && held.started() >= 2; }));
     // The quit lets the capture in hand (the second) finish and stops there.
     std::thread releasing([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

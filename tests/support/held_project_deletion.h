@@ -33,6 +33,10 @@ public:
         };
     }
 
+    // How many captures have reached the hook: the held one is in hand once
+    // this passes `passing`.
+    int started() const { return state_->started.load(); }
+
     void release()
     {
         if (!state_->released.exchange(true))
