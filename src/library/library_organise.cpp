@@ -430,13 +430,9 @@ void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, Organise
          selection = selectedCaptureIDs_,
          entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries())](
             const ProjectDeletionWork::Outcome &outcome) mutable {
-            QSet<QString> ids;
-            ids.reserve(outcome.moved.size());
-            for (const ProjectDeletionWork::Moved &moved : outcome.moved)
-                ids.insert(moved.capture.id);
             // Moved on, so that the work, destroyed on the GUI thread, holds
             // no last reference to the lists it replaces.
-            *leaving = LeavingCaptures::of(std::move(ids), std::move(library), std::move(desktop), std::move(selection),
+            *leaving = LeavingCaptures::of(outcome.movedIDs(), std::move(library), std::move(desktop), std::move(selection),
                                            std::move(entries));
         });
 }
@@ -467,13 +463,7 @@ void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &out
     const bool trashedDesktopScreenshot =
         std::any_of(outcome.moved.cbegin(), outcome.moved.cend(),
                     [](const ProjectDeletionWork::Moved &moved) { return moved.capture.source == CaptureSource::desktop; });
-    QSet<QString> ids;
-    if (workedOut) {
-        ids = workedOut->ids;
-    } else {
-        for (const ProjectDeletionWork::Moved &moved : outcome.moved)
-            ids.insert(moved.capture.id);
-    }
+    const QSet<QString> ids = workedOut ? workedOut->ids : outcome.movedIDs();
     if (workedOut && workedOut->columns) {
         // Taken by the columns only if the list worked out ahead is taken.
         if (!columns_)

@@ -299,11 +299,8 @@ void LibraryViewModel::applyDeletionMoves(ProjectDeletionWork::Destination desti
                 relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
             return;
         }
-        QSet<QString> trashed;
-        for (const ProjectDeletionWork::Moved &moved : outcome.moved)
-            trashed.insert(moved.capture.id);
         // A project's captures are never Desktop screenshots: that list stays.
-        forgetCaptures(trashed, /*leaveDesktop=*/false);
+        forgetCaptures(outcome.movedIDs(), /*leaveDesktop=*/false);
     });
 }
 

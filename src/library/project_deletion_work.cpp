@@ -5,6 +5,15 @@
 
 namespace glimora {
 
+QSet<QString> ProjectDeletionWork::Outcome::movedIDs() const
+{
+    QSet<QString> ids;
+    ids.reserve(moved.size());
+    for (const Moved &each : moved)
+        ids.insert(each.capture.id);
+    return ids;
+}
+
 ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, const QList<Capture> &captures,
                                                       const QString &libraryFolder, const QString &desktopFolder,
                                                       const std::function<void(int)> &progress,

@@ -4,6 +4,7 @@
 #include "services/file_move_journal.h"
 
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -33,6 +34,9 @@ public:
         // The capture that could not be moved and why; nothing went after it.
         std::optional<Capture> failedCapture;
         QString failure;
+
+        // The ids of the captures moved.
+        QSet<QString> movedIDs() const;
     };
 
     // Called on the moving thread before each capture is moved; may be empty.

@@ -329,9 +329,7 @@ void MetadataStore::moveMetadata(const QString &oldID, const QString &newID)
 
 void MetadataStore::forget(const QString &id)
 {
-    keepWhileLoading([this, id] { forget(id); });
-    if (entries_.remove(id))
-        recordChange();
+    forget(QSet<QString>{id});
 }
 
 void MetadataStore::forget(const QSet<QString> &ids)
