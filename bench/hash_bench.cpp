@@ -66,7 +66,6 @@ void createFixture()
         file.close();
         Capture capture;
         capture.id = path;
-        capture.url = QUrl::fromLocalFile(path);
         capture.filename = QFileInfo(path).fileName();
         capture.fileSize = fileSize;
         capture.modifiedAt = Date::fromReferenceSeconds(7e8 + i);

@@ -55,7 +55,6 @@ Capture listedCapture(int i, const Date &now)
         capture.projectName = QStringLiteral("Client project %1").arg(i % projectCount);
         capture.id = QStringLiteral("/home/someone/Glimora/%1/%2").arg(*capture.projectName, capture.filename);
     }
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.fileSize = 80'000 + (qint64(i) * 7919) % 4'000'000;
     capture.createdAt = now.addingSeconds(-double((qint64(i) * 104'729) % 40'000'000));
     capture.modifiedAt = capture.createdAt;
@@ -114,7 +113,6 @@ struct Scenario {
                 capture.projectName.reset();
                 capture.filename = QStringLiteral("Moved %1.png").arg(i);
                 capture.id = id;
-                capture.url = QUrl::fromLocalFile(id);
                 library.prepend(capture);
                 movedIDs.append(id);
                 CaptureMetadata record;

@@ -50,7 +50,6 @@ QList<Capture> makeCaptures()
         Capture capture;
         capture.filename = QStringLiteral("Screenshot %1.png").arg(i);
         capture.id = QStringLiteral("/home/someone/Downloads/Glimora/") + capture.filename;
-        capture.url = QUrl::fromLocalFile(capture.id);
         capture.format = i % 5 == 0 ? CaptureFormat::jpeg : (i % 11 == 0 ? CaptureFormat::pdf : CaptureFormat::png);
         capture.fileSize = 200'000 + qint64(i % 97) * 90'000;
         capture.createdAt = created.addingSeconds(i * 60.0);

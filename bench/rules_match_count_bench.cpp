@@ -63,7 +63,6 @@ struct Fixture {
             Capture capture;
             capture.filename = QStringLiteral("Screenshot %1.png").arg(i);
             capture.id = QStringLiteral("/home/someone/Downloads/Glimora/") + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.fileSize = 300'000;
             capture.pixelWidth = 1440;
             capture.pixelHeight = 900;

@@ -121,7 +121,6 @@ void createFixture(const QString &program)
         const QFileInfo info(path);
         Capture capture;
         capture.id = path;
-        capture.url = QUrl::fromLocalFile(path);
         capture.filename = info.fileName();
         capture.format = info.suffix() == QLatin1String("png") ? CaptureFormat::png : CaptureFormat::jpeg;
         capture.fileSize = info.size();

@@ -66,7 +66,6 @@ Capture generatedCapture(int i, const Date &now)
         capture.projectName = QStringLiteral("Client project %1").arg(i % projectCount);
         capture.id = QStringLiteral("/home/someone/Downloads/Glimora/%1/%2").arg(*capture.projectName, capture.filename);
     }
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.format = i % 10 == 0 ? CaptureFormat::jpeg : i % 97 == 0 ? CaptureFormat::pdf : CaptureFormat::png;
     capture.fileSize = 80'000 + (qint64(i) * 7919) % 4'000'000;
     capture.createdAt = now.addingSeconds(-double((qint64(i) * 104'729) % 40'000'000));

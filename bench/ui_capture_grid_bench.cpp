@@ -81,7 +81,6 @@ struct Scene {
             Capture capture;
             capture.filename = QStringLiteral("Screenshot %1.png").arg(index);
             capture.id = fixture.libraryPath() + QLatin1Char('/') + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.fileSize = 200'000 + index;
             capture.createdAt = Date::fromReferenceSeconds(700'000'000 + index * 60.0);
             capture.modifiedAt = capture.createdAt;

@@ -66,7 +66,6 @@ Capture listedCapture(int i)
     Capture capture;
     capture.filename = QStringLiteral("Listed %1.png").arg(i);
     capture.id = QStringLiteral("/home/someone/Downloads/Glimora/") + capture.filename;
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.fileSize = 80'000 + (qint64(i) * 7919) % 4'000'000;
     capture.createdAt = Date::fromReferenceSeconds(700'000'000 + double((qint64(i) * 104'729) % 40'000'000));
     capture.modifiedAt = capture.createdAt;

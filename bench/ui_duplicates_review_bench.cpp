@@ -57,7 +57,6 @@ QList<DuplicateGroup> makeGroups()
             const int shot = (index * 5 + copy) % cachedThumbnails;
             capture.filename = QStringLiteral("shot%1.png").arg(shot);
             capture.id = QStringLiteral("/bench/library/") + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.fileSize = 1'200'000;
             capture.pixelWidth = 1440;
             capture.pixelHeight = 900;

@@ -79,7 +79,6 @@ struct Scene {
             Capture capture;
             capture.filename = QStringLiteral("Screenshot %1.png").arg(index);
             capture.id = fixture.libraryPath() + QLatin1Char('/') + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.fileSize = 200'000 + index;
             capture.pixelWidth = 2880;
             capture.pixelHeight = 1800;

@@ -70,7 +70,6 @@ Capture makeCapture(const QString &root, int index)
     const QString project = QStringLiteral("Client project %1").arg(index % projectCount);
     capture.filename = QStringLiteral("Screenshot %1.png").arg(index);
     capture.id = root + QLatin1Char('/') + project + QLatin1Char('/') + capture.filename;
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.projectName = project;
     capture.fileSize = 300'000 + index;
     capture.createdAt = Date::fromReferenceSeconds(780'000'000 - index * 60.0);

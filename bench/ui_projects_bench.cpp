@@ -67,7 +67,6 @@ QList<Capture> libraryCaptures()
         capture.filename = QStringLiteral("Shot %1.png").arg(i);
         capture.projectName = QStringLiteral("Project %1").arg(i % projectCount, 3, 10, QLatin1Char('0'));
         capture.id = QStringLiteral("/bench/Glimora/%1/%2").arg(*capture.projectName, capture.filename);
-        capture.url = QUrl::fromLocalFile(capture.id);
         capture.fileSize = 80'000 + (qint64(i) * 7919) % 4'000'000;
         capture.createdAt = now.addingSeconds(-double((qint64(i) * 104'729) % 40'000'000));
         capture.modifiedAt = capture.createdAt;

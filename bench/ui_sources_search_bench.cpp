@@ -43,7 +43,6 @@ QList<Capture> makeCaptures(const QString &root)
         Capture capture;
         capture.filename = QStringLiteral("capture-%1.png").arg(index);
         capture.id = root + QLatin1Char('/') + capture.filename;
-        capture.url = QUrl::fromLocalFile(capture.id);
         capture.fileSize = 300'000 + index;
         capture.createdAt = Date::fromReferenceSeconds(780000000 - index * 60.0);
         capture.modifiedAt = capture.createdAt;

@@ -87,7 +87,7 @@ void LibraryViewModel::openCapture(const Capture &capture)
     }
     metadata_->markViewed(capture.id);
     // Whether the default application started is not our concern.
-    desktop_->openFile(capture.url);
+    desktop_->openFile(capture.url());
 }
 
 void LibraryViewModel::revealCapture(const Capture &capture)
@@ -98,7 +98,7 @@ void LibraryViewModel::revealCapture(const Capture &capture)
             captureFileWentMissing(capture);
         return;
     }
-    desktop_->revealFile(capture.url);
+    desktop_->revealFile(capture.url());
 }
 
 void LibraryViewModel::captureFileWentMissing(const Capture &capture)

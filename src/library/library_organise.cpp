@@ -41,7 +41,7 @@ constexpr qsizetype largestTrashOnWindowThread = 200;
 
 QString filePath(const Capture &capture)
 {
-    return capture.url.toLocalFile();
+    return capture.url().toLocalFile();
 }
 
 // Duplicate groups come from the last finished check and stay actionable

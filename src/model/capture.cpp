@@ -50,7 +50,7 @@ QSet<QString> captureIDs(const QList<Capture> &captures)
 
 size_t qHash(const Capture &capture, size_t seed)
 {
-    seed = qHashMulti(seed, capture.id, capture.url, capture.filename, capture.format, capture.fileSize);
+    seed = qHashMulti(seed, capture.id, capture.filename, capture.format, capture.fileSize);
     seed = hashDate(capture.createdAt, seed);
     seed = hashDate(capture.modifiedAt, seed);
     seed = hashOptional(capture.projectName, seed);

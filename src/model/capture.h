@@ -22,7 +22,6 @@ namespace glimora {
 // else (metadata, collections, selection, drags) refers to it by.
 struct Capture {
     QString id;
-    QUrl url;
     QString filename;
     CaptureFormat format = CaptureFormat::png;
     qint64 fileSize = 0;
@@ -50,10 +49,14 @@ struct Capture {
     // The file URL of standardizedPath(path).
     static QUrl standardizedURL(const QString &path);
 
+    // The file's URL, made from `id` when asked: a stored copy would cost
+    // every capture of a large library a second parsed form of its path.
+    QUrl url() const { return QUrl::fromLocalFile(id); }
+
     // "1440 × 900 px" (or "… pt" for PDFs) when both sizes are known.
     std::optional<QString> dimensionsText() const;
 
-    // All seventeen fields: a changed file keeps its id but compares unequal.
+    // All sixteen fields: a changed file keeps its id but compares unequal.
     friend bool operator==(const Capture &, const Capture &) = default;
 };
 

@@ -122,7 +122,6 @@ std::optional<Capture> DesktopScreenshotScanner::desktopCapture(const QString &p
 
     Capture capture;
     capture.id = path;
-    capture.url = QUrl::fromLocalFile(path);
     capture.filename = filename;
     capture.format = *format;
     capture.fileSize = fileSize;

@@ -58,7 +58,7 @@ DigestKey digestKey(const Capture &capture)
 
 QString FileHashStore::pathToRead(const Capture &capture)
 {
-    return capture.url.isLocalFile() ? capture.url.toLocalFile() : capture.id;
+    return capture.id;
 }
 
 QFuture<QStringList> FileHashStore::cachedDigests(const QList<const Capture *> &captures)

@@ -695,7 +695,6 @@ const Capture *LibraryScanner::captureFor(Pass &pass, Folder &folder, Entry &ent
 
     Capture capture;
     capture.id = path;
-    capture.url = entry.capture ? entry.capture->url : QUrl::fromLocalFile(path);
     capture.filename = filename;
     capture.format = *format;
     capture.fileSize = fileSize;

@@ -73,7 +73,7 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
     if (const QImage cached = memoryCache_.image(key); !cached.isNull())
         return QtFuture::makeReadyFuture(cached);
 
-    const QString path = capture.url.isLocalFile() ? capture.url.toLocalFile() : capture.id;
+    const QString path = capture.id;
     const CaptureFormat format = capture.format;
     const FileVersion version{capture.fileSize, capture.modifiedAt};
     if (format == CaptureFormat::pdf && failedBefore(path, version))

@@ -286,7 +286,7 @@ TEST_F(KeyboardOnly, TheKeyboardsContextMenuMovesTheCaptureToAProject)
 
     ASSERT_TRUE(waitUntil([&] {
         const auto moved = app().capture(name);
-        return !model().isScanning() && moved && moved->url.path().contains(QStringLiteral("/Travel/"));
+        return !model().isScanning() && moved && moved->url().path().contains(QStringLiteral("/Travel/"));
     }, 15000));
     // The menu gave the focus back to the grid.
     EXPECT_EQ(focused(), app().grid());

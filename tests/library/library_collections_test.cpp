@@ -26,7 +26,6 @@ Capture capture(const QString &id, CaptureSource source = CaptureSource::glimora
 {
     Capture result;
     result.id = id;
-    result.url = QUrl::fromLocalFile(id);
     result.filename = id.section(QLatin1Char('/'), -1);
     result.source = source;
     return result;

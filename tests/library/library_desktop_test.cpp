@@ -78,7 +78,6 @@ public:
         for (const int second : seconds) {
             Capture capture;
             capture.id = Capture::standardizedPath(QDir(desktopPath).filePath(screenshotName(second)));
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.filename = screenshotName(second);
             capture.source = CaptureSource::desktop;
             result.screenshots.append(capture);

@@ -224,7 +224,6 @@ TEST(LibraryDuplicates, CompletedCheckPrunesAndSavesTheDigestCache)
     // An entry for a file that is not part of the library.
     Capture stranger;
     stranger.id = outside;
-    stranger.url = QUrl::fromLocalFile(outside);
     stranger.fileSize = QFileInfo(outside).size();
     model->hashStore()->hashFor(stranger).waitForFinished();
     ASSERT_TRUE(model->hashStore()->entries().result().contains(outside));

@@ -150,8 +150,8 @@ TEST_F(Navigation, OpeningAndRevealingAPresentFileHandItToTheDesktop)
     model->openCapture(capture);
     model->revealCapture(capture);
 
-    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{capture.url});
-    EXPECT_EQ(fixture.desktop().revealed, QList<QUrl>{capture.url});
+    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{capture.url()});
+    EXPECT_EQ(fixture.desktop().revealed, QList<QUrl>{capture.url()});
     EXPECT_EQ(model->metadata().metadataFor(capture.id).lastViewedAt, fixture.clock().now());
     EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOpened(CaptureOpenAction::opened)), 1);
     EXPECT_EQ(recordedCount(*model, AnalyticsEvent::captureOpened(CaptureOpenAction::revealed)), 1);
@@ -164,7 +164,7 @@ TEST_F(Navigation, WhatNoApplicationOrFileManagerTookShowsTheErrorAlert)
     const Capture capture = make("shot.png");
     fixture.desktop().openSucceeds = false;
     model->openCapture(capture);
-    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{capture.url});
+    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{capture.url()});
     EXPECT_EQ(model->errorMessage(), "“shot.png” could not be opened: no application answered.");
 
     model->setErrorMessage(std::nullopt);

@@ -63,7 +63,6 @@ Capture desktopScreenshot(const QString &path)
 {
     Capture screenshot;
     screenshot.id = path;
-    screenshot.url = QUrl::fromLocalFile(path);
     screenshot.filename = QFileInfo(path).fileName();
     screenshot.source = CaptureSource::desktop;
     return screenshot;

@@ -49,7 +49,6 @@ Capture listedCapture(const QString &name, qint64 bytes = 1000, std::optional<in
 {
     Capture capture;
     capture.id = QStringLiteral("/nowhere/") + name;
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.filename = name;
     capture.fileSize = bytes;
     capture.pixelWidth = width;

@@ -44,7 +44,6 @@ public:
         for (const QString &name : names) {
             Capture capture;
             capture.id = Capture::standardizedPath(QDir(root.toLocalFile()).filePath(name));
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.filename = name;
             result.captures.append(capture);
         }

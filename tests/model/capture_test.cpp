@@ -100,7 +100,6 @@ Capture sampleCapture()
 {
     Capture capture;
     capture.id = Capture::standardizedPath("/library/Alpha/shot.png");
-    capture.url = Capture::standardizedURL("/library/Alpha/shot.png");
     capture.filename = "shot.png";
     capture.format = CaptureFormat::png;
     capture.fileSize = 1234;

@@ -147,7 +147,7 @@ TEST_F(DesktopScreenshotScannerTest, ListsOnlyEvidencedTopLevelScreenshots)
     const Capture *macOS = find(result, "Screenshot 2024-05-01 at 10.22.33.png");
     ASSERT_TRUE(macOS);
     EXPECT_EQ(macOS->id, at(macOS->filename));
-    EXPECT_EQ(macOS->url, QUrl::fromLocalFile(macOS->id));
+    EXPECT_EQ(macOS->url(), QUrl::fromLocalFile(macOS->id));
     EXPECT_EQ(macOS->source, CaptureSource::desktop);
     EXPECT_FALSE(macOS->projectName);
     EXPECT_EQ(macOS->dimensionsText(), "1920 \u00D7 1080 px");

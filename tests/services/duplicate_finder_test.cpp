@@ -42,7 +42,6 @@ protected:
         file.close();
         Capture capture;
         capture.id = path;
-        capture.url = QUrl::fromLocalFile(path);
         capture.filename = name;
         capture.fileSize = content.size();
         capture.createdAt = Date::fromReferenceSeconds(created);
@@ -150,7 +149,7 @@ TEST_F(DuplicateFinderTest, RecheckReadsNothingAndATouchedFileAloneIsReRead)
     rescanned[1].modifiedAt = rescanned[1].modifiedAt.addingSeconds(2);
     readPaths_.clear();
     const QList<DuplicateGroup> groups = find(rescanned);
-    EXPECT_EQ(readPaths_, QStringList{captures[1].url.toLocalFile()});
+    EXPECT_EQ(readPaths_, QStringList{captures[1].url().toLocalFile()});
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].captures, rescanned);
 }

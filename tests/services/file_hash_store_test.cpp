@@ -36,7 +36,6 @@ protected:
         writeAll(path, content);
         Capture capture;
         capture.id = path;
-        capture.url = QUrl::fromLocalFile(path);
         capture.filename = name;
         capture.fileSize = content.size();
         capture.modifiedAt = Date::fromUnixSeconds(unixSeconds);

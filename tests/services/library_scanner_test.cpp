@@ -235,7 +235,7 @@ TEST_F(LibraryScannerTest, FixtureLibraryScansToItsCapturesProjectsSizesKindsAnd
         const Capture &capture = *it;
         const auto identity = FileIdentity::of(id);
         ASSERT_TRUE(identity);
-        EXPECT_EQ(capture.url, QUrl::fromLocalFile(id)) << e.file;
+        EXPECT_EQ(capture.url(), QUrl::fromLocalFile(id)) << e.file;
         EXPECT_EQ(capture.filename, QFileInfo(id).fileName()) << e.file;
         EXPECT_EQ(capture.format, e.format) << e.file;
         EXPECT_EQ(capture.fileSize, sizeOf(id)) << e.file;

@@ -70,7 +70,6 @@ protected:
     {
         Capture capture;
         capture.id = QFileInfo(path).absoluteFilePath();
-        capture.url = QUrl::fromLocalFile(capture.id);
         capture.filename = QFileInfo(path).fileName();
         capture.format = CaptureFormat::pdf;
         capture.fileSize = QFileInfo(path).size();

@@ -58,7 +58,6 @@ protected:
         const QFileInfo info(path);
         Capture capture;
         capture.id = info.absoluteFilePath();
-        capture.url = QUrl::fromLocalFile(capture.id);
         capture.filename = info.fileName();
         capture.format = captureFormatFromFileExtension(info.suffix()).value_or(CaptureFormat::png);
         capture.fileSize = info.size();

@@ -97,7 +97,6 @@ private:
         else if (capture_.projectName)
             folder = QDir(root_).filePath(*capture_.projectName);
         capture_.id = Capture::standardizedPath(QDir(folder).filePath(capture_.filename));
-        capture_.url = QUrl::fromLocalFile(capture_.id);
     }
     EmbeddedCaptureMetadata &embedded()
     {

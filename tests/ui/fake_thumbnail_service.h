@@ -51,7 +51,6 @@ public:
         Capture capture;
         capture.filename = name;
         capture.id = QStringLiteral("/library/") + name;
-        capture.url = QUrl::fromLocalFile(capture.id);
         capture.format = format;
         capture.modifiedAt = Date::fromReferenceSeconds(700000000.5);
         capture.fileSize = 1000;

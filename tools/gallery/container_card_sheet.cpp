@@ -100,7 +100,6 @@ QWidget *makeThumbnailSheet()
     for (const CaptureFormat format : { CaptureFormat::png, CaptureFormat::pdf }) {
         Capture missing;
         missing.id = QStringLiteral("/gallery/missing/") + rawValue(format);
-        missing.url = QUrl::fromLocalFile(missing.id);
         missing.format = format;
         auto *failed = new ThumbnailView(missing, ThumbnailSize::grid, ThumbnailContentMode::fill);
         failed->loader().start();

@@ -18,7 +18,6 @@ inline Capture cachedCapture(int index)
     Capture capture;
     capture.filename = QStringLiteral("Screenshot %1.png").arg(index);
     capture.id = QStringLiteral("/gallery/") + capture.filename;
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.modifiedAt = Date::fromReferenceSeconds(780000000);
     const QString key = thumbnailCacheKey(capture, ThumbnailSize::grid);
     auto &cache = ThumbnailService::shared().memoryCache();

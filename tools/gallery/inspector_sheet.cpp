@@ -67,7 +67,6 @@ gallery::GalleryLibrary *makeLibrary()
     Capture &page = captures[0];
     page.filename = QStringLiteral("Pricing page – annual plans.png");
     page.id = gallery::GalleryLibrary::libraryPath() + QLatin1Char('/') + page.filename;
-    page.url = QUrl::fromLocalFile(page.id);
     page.pixelWidth = 2880;
     page.pixelHeight = 5400;
     page.inferredKind = CaptureKind::desktop;
@@ -82,7 +81,6 @@ gallery::GalleryLibrary *makeLibrary()
     Capture &pdf = captures.last();
     pdf.filename = QStringLiteral("Quarterly report.pdf");
     pdf.id = gallery::GalleryLibrary::libraryPath() + QStringLiteral("/Client work/") + pdf.filename;
-    pdf.url = QUrl::fromLocalFile(pdf.id);
     pdf.format = CaptureFormat::pdf;
     pdf.pixelWidth = 595;
     pdf.pixelHeight = 842;
@@ -169,7 +167,6 @@ QWidget *makeLongNamesSheet()
         Capture &capture = captures[0];
         capture.filename = name;
         capture.id = gallery::GalleryLibrary::libraryPath() + QLatin1Char('/') + name;
-        capture.url = QUrl::fromLocalFile(capture.id);
         model.setCaptures(captures);
         cacheThumbnails(captures);
         model.metadata().addTag(QStringLiteral("competitor-research-pricing-pages-annual-plans-2024q4"), capture.id);

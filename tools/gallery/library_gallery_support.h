@@ -78,7 +78,6 @@ public:
             capture.filename = QStringLiteral("Capture %1.png").arg(captures.size() + 1);
             const QString folder = project ? libraryPath() + QLatin1Char('/') + *project : libraryPath();
             capture.id = folder + QLatin1Char('/') + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.projectName = project;
             capture.fileSize = 240'000 + 1'000 * index;
             capture.createdAt = index < recent ? now : Date::fromUnixSeconds(1'600'000'000);
@@ -119,7 +118,6 @@ public:
             Capture capture;
             capture.filename = QStringLiteral("Screenshot 2026-12-0%1 at 10.22.33.png").arg(index + 1);
             capture.id = QStringLiteral("/home/user/Desktop/") + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.source = CaptureSource::desktop;
             captures.append(capture);
         }

@@ -26,7 +26,6 @@ Capture copyOf(int sample, const QString &folder, const QString &name, qint64 by
     Capture capture = gallery::cachedCapture(sample);
     capture.filename = name;
     capture.id = folder + QLatin1Char('/') + name;
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.fileSize = bytes;
     capture.pixelWidth = 1440;
     capture.pixelHeight = 900;

@@ -94,7 +94,7 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
     connect(addAction(localize(QStringLiteral("Copy File Path"))), &QAction::triggered, this, [capture] {
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->clear();
-        clipboard->setText(capture.url.path());
+        clipboard->setText(capture.url().path());
     });
     addSeparator();
 

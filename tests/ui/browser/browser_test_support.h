@@ -32,7 +32,6 @@ public:
             Capture capture = FakeThumbnails::capture(QStringLiteral("c%1.png").arg(captures.size()));
             capture.id = fixture.libraryPath() + (project ? QLatin1Char('/') + *project : QString()) +
                          QLatin1Char('/') + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.projectName = project;
             captures.append(capture);
         }

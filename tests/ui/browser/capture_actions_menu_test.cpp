@@ -97,7 +97,7 @@ TEST_F(CaptureActionsMenuTest, ThreeTargetsHaveCountedLabels)
 
     // Copy File Path copies the clicked capture alone.
     actionNamed(menu, "Copy File Path")->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), captures[1].url.path());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), captures[1].url().path());
 }
 
 TEST_F(CaptureActionsMenuTest, RemoveFromCollectionOnlyInACollection)

@@ -115,7 +115,7 @@ TEST_F(CaptureGridViewTest, DoubleClickSelectsThenOpens)
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, point.toPoint());
     EXPECT_EQ(selectionSpy.count(), 1);
     EXPECT_EQ(selection(), QSet<QString>{ id(2) });
-    EXPECT_EQ(browser.fixture.desktop().opened, QList<QUrl>{ captures[2].url });
+    EXPECT_EQ(browser.fixture.desktop().opened, QList<QUrl>{ captures[2].url() });
 }
 
 TEST_F(CaptureGridViewTest, ArrowKeysMoveWithoutWrapping)
@@ -398,7 +398,7 @@ TEST(CaptureGridDrag, CarriesTheTargetsAndTheFirstFile)
     const std::unique_ptr<QMimeData> data = CaptureDrag::mimeData(ids);
     ASSERT_TRUE(CaptureDragItem::fromMimeData(data.get(), ids.size()));
     EXPECT_EQ(CaptureDragItem::fromMimeData(data.get(), ids.size())->captureIDs, ids);
-    EXPECT_EQ(data->urls(), QList<QUrl>{ captures[1].url });
+    EXPECT_EQ(data->urls(), QList<QUrl>{ captures[1].url() });
 }
 
 TEST(CaptureDragPreviewTest, ShowsTheCountBadgeInTheAccentColour)
@@ -661,7 +661,7 @@ TEST_F(CaptureGridViewTest, DragsOfferOtherApplicationsACopyOrALinkNeverAMove)
     EXPECT_EQ(drag->defaultAction(), Qt::CopyAction);
     // Other applications get the file itself.
     ASSERT_EQ(drag->mimeData()->urls().size(), 1);
-    EXPECT_EQ(drag->mimeData()->urls().first(), captures[1].url);
+    EXPECT_EQ(drag->mimeData()->urls().first(), captures[1].url());
 }
 
 } // namespace

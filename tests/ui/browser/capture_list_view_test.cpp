@@ -137,7 +137,7 @@ TEST_F(CaptureListViewTest, ContextMenuActsOnTheClickedRow)
         if (action->text() == QStringLiteral("Copy File Path"))
             action->trigger();
     }
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), captures[2].url.path());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), captures[2].url().path());
     menu->close();
 }
 

@@ -309,8 +309,7 @@ TEST_F(InspectorViewTest, ACaptureRenamedWhileInspectedRecordsNoRemovals)
     Capture renamed = captures[0];
     renamed.filename = QStringLiteral("renamed.png");
     renamed.id = browser.fixture.libraryPath() + QStringLiteral("/renamed.png");
-    renamed.url = QUrl::fromLocalFile(renamed.id);
-    browser.model->rekeyCapture(captures[0], renamed.url);
+    browser.model->rekeyCapture(captures[0], renamed.url());
     QList<Capture> list = browser.model->captures();
     list[0] = renamed;
     browser.setCaptures(list);

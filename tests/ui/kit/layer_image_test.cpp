@@ -181,7 +181,6 @@ TEST_F(ContainerCardFaceTest, PlaceholderTilesLookTheSameDrawnInPlaceAndKept)
         Capture capture;
         capture.filename = QString::fromLatin1(name);
         capture.id = QStringLiteral("/nowhere/") + capture.filename;
-        capture.url = QUrl::fromLocalFile(capture.id);
         captures << capture;
     }
     auto card = makeCard();

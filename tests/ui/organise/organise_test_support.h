@@ -36,7 +36,6 @@ public:
         for (int index = 0; index < count; ++index) {
             Capture capture = FakeThumbnails::capture(QStringLiteral("c%1.png").arg(captures.size()));
             capture.id = fixture.libraryPath() + QLatin1Char('/') + capture.filename;
-            capture.url = QUrl::fromLocalFile(capture.id);
             capture.fileSize = 1000 * (captures.size() + 1);
             capture.modifiedAt = Date::fromUnixSeconds(1'700'000'000 + 60 * captures.size());
             captures.append(capture);

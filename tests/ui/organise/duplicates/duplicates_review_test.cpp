@@ -133,8 +133,8 @@ TEST_F(ReviewTest, TheTilesPaintedButtonsOpenRevealAndKeepByPointerKeyboardAndAs
 
     click(card, card->openButton(2));
     click(card, card->revealButton(1));
-    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>({copies[2].url}));
-    EXPECT_EQ(fixture.desktop().revealed, QList<QUrl>({copies[1].url}));
+    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>({copies[2].url()}));
+    EXPECT_EQ(fixture.desktop().revealed, QList<QUrl>({copies[1].url()}));
     // Only the pill takes clicks: its corner and the gap beside it do not.
     QTest::mouseClick(card, Qt::LeftButton, {}, card->openButton(0)->geometry().topLeft());
     QTest::mouseClick(card, Qt::LeftButton, {}, card->openButton(0)->geometry().topRight() + QPoint(3, 10));
@@ -222,7 +222,7 @@ TEST_F(ReviewTest, TheTilesPaintedButtonsOpenRevealAndKeepByPointerKeyboardAndAs
     ASSERT_NE(press, nullptr);
     press->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(fixture.desktop().revealed.size(), 2);
-    EXPECT_EQ(fixture.desktop().revealed.last(), copies[0].url);
+    EXPECT_EQ(fixture.desktop().revealed.last(), copies[0].url());
 }
 
 TEST_F(ReviewTest, AChoiceWhoseFileMovedAwayCountsNoMore)
@@ -382,7 +382,7 @@ TEST(DuplicateCards, AHeldTileButtonLetsGoWhenAnotherGroupTakesTheCard)
     QTest::mousePress(&card, Qt::LeftButton, {}, open);
     card.bind(second, second.captures[1].id, DuplicateCardLayout(644, 2, 16));
     QTest::mouseRelease(&card, Qt::LeftButton, {}, open);
-    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{second.captures[0].url});
+    EXPECT_EQ(fixture.desktop().opened, QList<QUrl>{second.captures[0].url()});
 }
 
 TEST(DuplicateCards, TheTileButtonsNeverOverlapButTakeASecondRow)

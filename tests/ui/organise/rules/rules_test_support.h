@@ -20,7 +20,6 @@ inline Capture listedCapture(const QString &name, Date createdAt)
 {
     Capture capture;
     capture.id = QStringLiteral("/nowhere/") + name;
-    capture.url = QUrl::fromLocalFile(capture.id);
     capture.filename = name;
     capture.fileSize = 1000;
     capture.pixelWidth = 40;
