@@ -146,9 +146,17 @@ bool isPackageName(QStringView name)
 
 QString childPath(const QString &folder, const QString &name)
 {
-    if (folder.endsWith(QLatin1Char('/')))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
+    // Sized exactly: the path becomes the id of a capture that stays in
+    // memory for the session, and appending piece by piece would leave it
+    // with up to twice the room it needs.
+    const bool separated = folder.endsWith(QLatin1Char('/'));
+    QString path;
+    path.reserve(folder.size() + (separated ? 0 : 1) + name.size());
+    path += folder;
+    if (!separated)
+        path += QLatin1Char('/');
+    path += name;
+    return path;
 }
 
 } // namespace glimora
