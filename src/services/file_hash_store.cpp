@@ -42,6 +42,24 @@ QFuture<FileDigestResult> FileHashStore::hashFor(const Capture &capture)
 
 namespace {
 
+// One text for equal digests: byte-identical files, the very ones the
+// duplicate finder looks for, would otherwise each keep their own copy of the
+// same 64 digits for the whole session.
+class SharedDigests {
+public:
+    QString of(const QString &digest)
+    {
+        const auto found = seen_.constFind(digest);
+        if (found != seen_.cend())
+            return *found;
+        seen_.insert(digest);
+        return digest;
+    }
+
+private:
+    QSet<QString> seen_;
+};
+
 // What the cache keys a capture's digest on.
 struct DigestKey {
     QString key;
@@ -89,8 +107,9 @@ QFuture<void> FileHashStore::record(const QList<std::pair<const Capture *, QStri
         made.append({digestKey(*capture), digest});
     return executor_.submit<void>([this, made](QPromise<void> &) {
         loadNow();
+        SharedDigests shared;
         for (const auto &[key, digest] : made)
-            entries_.insert(key.key, Entry{digest, key.fileSize, key.modifiedAt});
+            entries_.insert(key.key, Entry{shared.of(digest), key.fileSize, key.modifiedAt});
         if (!made.isEmpty())
             isDirty_ = true;
     });
@@ -213,11 +232,12 @@ FileHashStore::Entries FileHashStore::decode(const QByteArray &data)
 
     Entries entries;
     entries.reserve(qsizetype(entriesObject.size()));
+    SharedDigests shared;
     for (auto it = entriesObject.begin(); it != entriesObject.end(); ++it) {
         const QString key = QString::fromStdString(it.key());
         const QString path = json::joinPath(QStringLiteral("entries"), key);
         const Json &entry = json::requireObject(it.value(), path);
-        entries.insert(key, Entry{json::decode<QString>(entry, "hash", path), json::decode<qint64>(entry, "fileSize", path),
+        entries.insert(key, Entry{shared.of(json::decode<QString>(entry, "hash", path)), json::decode<qint64>(entry, "fileSize", path),
                                   json::decode<double>(entry, "modifiedAt", path)});
     }
     return entries;
