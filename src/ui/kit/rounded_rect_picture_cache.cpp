@@ -1,6 +1,7 @@
 #include "ui/kit/rounded_rect_picture_cache.h"
 
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/hollow_image.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -37,9 +38,11 @@ size_t qHash(const PictureKey &key, size_t seed = 0)
                       quint64(key.fill), quint64(key.border), key.borderWidth);
 }
 
-QCache<PictureKey, QImage> &pictures()
+// Kept without their transparent middles: a frame or a focus ring keeps
+// only its edges.
+QCache<PictureKey, HollowImage> &pictures()
 {
-    static QCache<PictureKey, QImage> cache(costLimit);
+    static QCache<PictureKey, HollowImage> cache(costLimit);
     return cache;
 }
 
@@ -65,16 +68,17 @@ bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal
         return false;
     const PictureKey key{ device.m11(), pixels.left() - origin.x(), pixels.top() - origin.y(), rect.width(),
                           rect.height(), radius, fill.rgba64(), border.rgba64(), borderWidth };
-    const QImage *picture = pictures().object(key);
+    const HollowImage *picture = pictures().object(key);
     if (!picture) {
-        auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
-        made->fill(Qt::transparent);
-        QPainter offscreen(made);
+        QImage made(size, QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        QPainter offscreen(&made);
         offscreen.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offsetX, key.offsetY));
         paintContinuousRoundedRectDirectly(offscreen, QRectF(0, 0, rect.width(), rect.height()), radius, fill, border,
                                            borderWidth);
         offscreen.end();
-        if (!pictures().insert(key, made, made->sizeInBytes()))
+        auto *kept = new HollowImage(made);
+        if (!pictures().insert(key, kept, kept->sizeInBytes()))
             return false;
         picture = pictures().object(key);
     }
@@ -82,7 +86,7 @@ bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal
     // Copied in device pixels, where the raster engine copies rows instead
     // of sampling the picture.
     painter.setWorldTransform(device.inverted(), true);
-    painter.drawImage(origin, *picture);
+    picture->draw(painter, origin);
     painter.restore();
     return true;
 }
