@@ -91,4 +91,18 @@ bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal
     return true;
 }
 
+void RoundedRectPictureCache::forget(const QSizeF &size, qreal radius, const QColor &fill, const QColor &border,
+                                     qreal borderWidth)
+{
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    const auto sameShape = [&](const PictureKey &key) {
+        return key.width == size.width() && key.height == size.height() && key.radius == radius
+               && key.fill == fill.rgba64() && key.border == border.rgba64() && key.borderWidth == borderWidth;
+    };
+    for (const PictureKey &key : pictures().keys())
+        if (sameShape(key))
+            pictures().remove(key);
+}
+
 } // namespace glimora

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QSizeF>
 #include <QtGlobal>
 
 class QPainter;
@@ -28,6 +29,11 @@ public:
 
     static bool paint(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill, const QColor &border,
                       qreal borderWidth);
+    // Drops the pictures of a shape of `size` at every scale and position,
+    // for a view that goes for good and drew one no other view shares (a
+    // modal's panel).
+    static void forget(const QSizeF &size, qreal radius, const QColor &fill, const QColor &border = Qt::transparent,
+                       qreal borderWidth = 0);
 };
 
 } // namespace glimora
