@@ -49,7 +49,7 @@ QCache<PictureKey, HollowImage> &pictures()
 } // namespace
 
 bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
-                                    const QColor &border, qreal borderWidth)
+                                    const QColor &border, qreal borderWidth, ShapeLook look)
 {
     // Painting off the GUI thread (an export, a test's worker) draws directly.
     if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
@@ -69,24 +69,30 @@ bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal
     const PictureKey key{ device.m11(), pixels.left() - origin.x(), pixels.top() - origin.y(), rect.width(),
                           rect.height(), radius, fill.rgba64(), border.rgba64(), borderWidth };
     const HollowImage *picture = pictures().object(key);
+    QImage made;
     if (!picture) {
-        QImage made(size, QImage::Format_ARGB32_Premultiplied);
+        made = QImage(size, QImage::Format_ARGB32_Premultiplied);
         made.fill(Qt::transparent);
         QPainter offscreen(&made);
         offscreen.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offsetX, key.offsetY));
         paintContinuousRoundedRectDirectly(offscreen, QRectF(0, 0, rect.width(), rect.height()), radius, fill, border,
                                            borderWidth);
         offscreen.end();
-        auto *kept = new HollowImage(made);
-        if (!pictures().insert(key, kept, kept->sizeInBytes()))
-            return false;
-        picture = pictures().object(key);
+        if (look == ShapeLook::settled) {
+            auto *kept = new HollowImage(made);
+            if (!pictures().insert(key, kept, kept->sizeInBytes()))
+                return false;
+            picture = pictures().object(key);
+        }
     }
     painter.save();
     // Copied in device pixels, where the raster engine copies rows instead
     // of sampling the picture.
     painter.setWorldTransform(device.inverted(), true);
-    picture->draw(painter, origin);
+    if (picture)
+        picture->draw(painter, origin);
+    else
+        painter.drawImage(origin, made);
     painter.restore();
     return true;
 }
