@@ -26,13 +26,15 @@ public:
     enum class UnderReduceMotion { jump, animate };
     void animateTo(qreal target, const MotionCurve &curve, UnderReduceMotion reduced = UnderReduceMotion::jump);
     void jumpTo(qreal target);
+    // Whether the value is on its way to the target: a frame painted now
+    // shows a passing look.
+    bool isRunning() const;
 
 Q_SIGNALS:
     void valueChanged();
 
 private:
     void setValue(qreal value);
-    bool isRunning() const;
 
     // Made on the first animation: many values never animate (a sidebar
     // holds three per row), and the animation is an object of its own.

@@ -113,12 +113,12 @@ QPainterPath insideBorderPath(const QRectF &rect, qreal radius, qreal width)
 }
 
 void paintContinuousRoundedRect(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
-                                const QColor &border, qreal borderWidth)
+                                const QColor &border, qreal borderWidth, ShapeLook look)
 {
     const bool hasBorder = border.alpha() > 0 && borderWidth > 0;
     if (fill.alpha() == 0 && !hasBorder)
         return;
-    if (!RoundedRectPictureCache::paint(painter, rect, radius, fill, border, borderWidth))
+    if (!RoundedRectPictureCache::paint(painter, rect, radius, fill, border, borderWidth, look))
         paintContinuousRoundedRectDirectly(painter, rect, radius, fill, border, borderWidth);
 }
 

@@ -23,11 +23,17 @@ QPainterPath continuousRoundedRect(const QRectF &rect, qreal radius);
 // A continuous rounded rectangle whose radius is half its shorter side.
 QPainterPath continuousCapsule(const QRectF &rect);
 
+// Whether a shape's look stays a while (the picture it is drawn from is
+// kept for the next paint) or is one frame of an animation passing through
+// colours never drawn again (the picture goes after this paint).
+enum class ShapeLook { settled, passing };
+
 // Fills a continuous rounded rectangle and strokes its border along the
 // inside of its edge, so the border never enlarges the shape. A transparent
 // colour or a width of 0 draws nothing for that part.
 void paintContinuousRoundedRect(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
-                                const QColor &border = Qt::transparent, qreal borderWidth = 0);
+                                const QColor &border = Qt::transparent, qreal borderWidth = 0,
+                                ShapeLook look = ShapeLook::settled);
 // The same, rasterised here and now: paintContinuousRoundedRect copies the
 // pixels from a kept picture of the shape where it can.
 void paintContinuousRoundedRectDirectly(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,

@@ -296,6 +296,9 @@ void ModalHost::applyProgress()
     if (!isPresented_ && progress <= 0) {
         backdrop_->hide();
         container_->hide();
+        // Off until the next presentation, which turns it on again: that lets
+        // the effect's snapshot of the modal go.
+        container_->effect()->setEnabled(false);
     }
 }
 

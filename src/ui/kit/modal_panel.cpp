@@ -2,7 +2,9 @@
 
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/rounded_rect_picture_cache.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -119,8 +121,25 @@ void ModalPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawImage(QPointF(0, 0), shadow());
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    paintContinuousRoundedRect(painter, cardRect(), cornerRadius, Palette::panelBackground().resolved(appearance));
+    paintContinuousRoundedRect(painter, cardRect(), cornerRadius, cardFill());
+}
+
+QColor ModalPanel::cardFill() const
+{
+    return Palette::panelBackground().resolved(Palette::appearanceOf(palette()));
+}
+
+void ModalPanel::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window comes back as it was.
+    if (event->spontaneous())
+        return;
+    // A modal's panel is made for one presentation and hidden when it goes:
+    // its shadow and the picture of its card, which no other view draws at
+    // its size, are not needed again.
+    shadow_ = QImage();
+    RoundedRectPictureCache::forget(cardRect().size(), cornerRadius, cardFill());
 }
 
 void ModalPanel::resizeEvent(QResizeEvent *event)

@@ -31,11 +31,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     const QImage &shadow();
+    QColor cardFill() const;
 
     QWidget *content_;
     QWidget *border_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/kit/rounded_rect_picture_cache.h"
 
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/hollow_image.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -37,16 +38,18 @@ size_t qHash(const PictureKey &key, size_t seed = 0)
                       quint64(key.fill), quint64(key.border), key.borderWidth);
 }
 
-QCache<PictureKey, QImage> &pictures()
+// Kept without their transparent middles: a frame or a focus ring keeps
+// only its edges.
+QCache<PictureKey, HollowImage> &pictures()
 {
-    static QCache<PictureKey, QImage> cache(costLimit);
+    static QCache<PictureKey, HollowImage> cache(costLimit);
     return cache;
 }
 
 } // namespace
 
 bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill,
-                                    const QColor &border, qreal borderWidth)
+                                    const QColor &border, qreal borderWidth, ShapeLook look)
 {
     // Painting off the GUI thread (an export, a test's worker) draws directly.
     if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
@@ -65,26 +68,47 @@ bool RoundedRectPictureCache::paint(QPainter &painter, const QRectF &rect, qreal
         return false;
     const PictureKey key{ device.m11(), pixels.left() - origin.x(), pixels.top() - origin.y(), rect.width(),
                           rect.height(), radius, fill.rgba64(), border.rgba64(), borderWidth };
-    const QImage *picture = pictures().object(key);
+    const HollowImage *picture = pictures().object(key);
+    QImage made;
     if (!picture) {
-        auto *made = new QImage(size, QImage::Format_ARGB32_Premultiplied);
-        made->fill(Qt::transparent);
-        QPainter offscreen(made);
+        made = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        QPainter offscreen(&made);
         offscreen.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offsetX, key.offsetY));
         paintContinuousRoundedRectDirectly(offscreen, QRectF(0, 0, rect.width(), rect.height()), radius, fill, border,
                                            borderWidth);
         offscreen.end();
-        if (!pictures().insert(key, made, made->sizeInBytes()))
-            return false;
-        picture = pictures().object(key);
+        if (look == ShapeLook::settled) {
+            auto *kept = new HollowImage(made);
+            if (!pictures().insert(key, kept, kept->sizeInBytes()))
+                return false;
+            picture = pictures().object(key);
+        }
     }
     painter.save();
     // Copied in device pixels, where the raster engine copies rows instead
     // of sampling the picture.
     painter.setWorldTransform(device.inverted(), true);
-    painter.drawImage(origin, *picture);
+    if (picture)
+        picture->draw(painter, origin);
+    else
+        painter.drawImage(origin, made);
     painter.restore();
     return true;
+}
+
+void RoundedRectPictureCache::forget(const QSizeF &size, qreal radius, const QColor &fill, const QColor &border,
+                                     qreal borderWidth)
+{
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    const auto sameShape = [&](const PictureKey &key) {
+        return key.width == size.width() && key.height == size.height() && key.radius == radius
+               && key.fill == fill.rgba64() && key.border == border.rgba64() && key.borderWidth == borderWidth;
+    };
+    for (const PictureKey &key : pictures().keys())
+        if (sameShape(key))
+            pictures().remove(key);
 }
 
 } // namespace glimora

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/kit/continuous_corners.h"
+
 #include <QColor>
 #include <QRectF>
+#include <QSizeF>
 #include <QtGlobal>
 
 class QPainter;
@@ -26,8 +29,15 @@ public:
     // in MemoryBudget).
     static constexpr qint64 totalCostLimit = 24ll * 1024 * 1024;
 
+    // A passing look is drawn through a picture made for this paint alone
+    // (the same pixels), which is not kept.
     static bool paint(QPainter &painter, const QRectF &rect, qreal radius, const QColor &fill, const QColor &border,
-                      qreal borderWidth);
+                      qreal borderWidth, ShapeLook look);
+    // Drops the pictures of a shape of `size` at every scale and position,
+    // for a view that goes for good and drew one no other view shares (a
+    // modal's panel).
+    static void forget(const QSizeF &size, qreal radius, const QColor &fill, const QColor &border = Qt::transparent,
+                       qreal borderWidth = 0);
 };
 
 } // namespace glimora

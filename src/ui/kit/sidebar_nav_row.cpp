@@ -282,7 +282,10 @@ void SidebarNavRow::paintEvent(QPaintEvent *)
     painter.setOpacity(opacity());
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     const QRectF shape(rect());
-    paintContinuousRoundedRect(painter, shape, cornerRadius, fillColor(), borderColor(), dropTargetBorderWidth);
+    // Each frame of a hover, selection or drop fade has colours of its own.
+    const bool fading = hover_.isRunning() || selected_.isRunning() || dropTarget_.isRunning();
+    paintContinuousRoundedRect(painter, shape, cornerRadius, fillColor(), borderColor(), dropTargetBorderWidth,
+                               fading ? ShapeLook::passing : ShapeLook::settled);
 
     const Geometry parts = geometry();
     if (icon_)

@@ -55,4 +55,21 @@ TEST(RoundedRectPictureCache, KeptPicturesMatchTheDirectDrawing)
     }
 }
 
+TEST(RoundedRectPictureCache, PassingLooksDrawTheSamePixelsAsKeptOnes)
+{
+    // A frame of a fade is drawn through a picture that is not kept; it
+    // must land exactly where the kept one does, at any fraction of a pixel.
+    const auto drawnWith = [](ShapeLook look) {
+        QImage image(QSize(100, 60) * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(QColor(0x30, 0x80, 0xC0));
+        QPainter painter(&image);
+        painter.setOpacity(0.7);
+        paintContinuousRoundedRect(painter, QRectF(3.25, 4.75, 80, 34), 8, QColor(74, 44, 208, 90),
+                                   QColor(74, 44, 208, 200), 1.5, look);
+        return image;
+    };
+    EXPECT_EQ(drawnWith(ShapeLook::passing), drawnWith(ShapeLook::settled));
+}
+
 } // namespace
