@@ -7,6 +7,9 @@
 
 namespace glimora {
 
+// An optional address then takes a capture no more room than an optional QUrl.
+static_assert(sizeof(WebAddress) == sizeof(void *));
+
 namespace {
 
 // A host QUrl keeps as it appears in the encoded text: lower-case ASCII

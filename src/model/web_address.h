@@ -19,7 +19,9 @@ namespace glimora {
 // The text is QUrl's normal form (scheme and host lower-case, percent
 // encoding as QUrl writes it), so equal texts are exactly the equal URLs,
 // and the text is what the header cache and metadata files have always
-// stored. Copies share one immutable block of the pointer's size.
+// stored. The value is one pointer, as a QUrl is, to an immutable block
+// that copies share: the count and length, then the text as Latin-1 bytes
+// (half of what a QString of it takes).
 class WebAddress {
 public:
     // The empty address, as QUrl() is.
