@@ -75,11 +75,11 @@ Capture generatedCapture(int i, const Date &now)
     if (i % 3 == 0) {
         EmbeddedCaptureMetadata embedded;
         embedded.capturedAt = capture.createdAt.addingSeconds(-30);
-        embedded.pageURL = QUrl(QStringLiteral("https://shop%1.example/products/%2?ref=ext").arg(i % 120).arg(i));
+        embedded.pageURL = WebAddress(QUrl(QStringLiteral("https://shop%1.example/products/%2?ref=ext").arg(i % 120).arg(i)));
         embedded.hostname = QStringLiteral("shop%1.example").arg(i % 120);
         capture.embedded = embedded;
     } else if (i % 3 == 1) {
-        capture.downloadedFrom = QUrl(QStringLiteral("https://cdn%1.example.net/assets/%2.png").arg(i % 80).arg(i));
+        capture.downloadedFrom = WebAddress(QUrl(QStringLiteral("https://cdn%1.example.net/assets/%2.png").arg(i % 80).arg(i)));
     }
     return capture;
 }

@@ -65,7 +65,7 @@ QList<Capture> makeCaptures()
             embedded.capturedAt = capture.createdAt;
             capture.embedded = embedded;
         } else if (i % 4 == 1) {
-            capture.downloadedFrom = QUrl(QStringLiteral("https://www.%1/files/%2").arg(QString::fromLatin1(hosts[i % 5])).arg(i));
+            capture.downloadedFrom = WebAddress(QUrl(QStringLiteral("https://www.%1/files/%2").arg(QString::fromLatin1(hosts[i % 5])).arg(i)));
         }
         captures.append(capture);
     }

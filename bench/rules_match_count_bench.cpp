@@ -85,12 +85,12 @@ struct Fixture {
             }
             case 4: {
                 EmbeddedCaptureMetadata embedded;
-                embedded.pageURL = QUrl(QStringLiteral("https://www.%1/articles/%2?ref=feed").arg(host).arg(i));
+                embedded.pageURL = WebAddress(QUrl(QStringLiteral("https://www.%1/articles/%2?ref=feed").arg(host).arg(i)));
                 capture.embedded = embedded;
                 break;
             }
             case 5:
-                capture.downloadedFrom = QUrl(QStringLiteral("https://%1/files/%2.png").arg(host).arg(i));
+                capture.downloadedFrom = WebAddress(QUrl(QStringLiteral("https://%1/files/%2.png").arg(host).arg(i)));
                 break;
             case 6: {
                 CaptureMetadata record;

@@ -74,7 +74,7 @@ Capture generatedCapture(int i, const Date &now)
     capture.pixelHeight = 900 + i % 2000;
     capture.inferredKind = i % 3 == 0 ? CaptureKind::mobile : CaptureKind::desktop;
     if (i % 3 == 1)
-        capture.downloadedFrom = QUrl(QStringLiteral("https://cdn%1.example.net/assets/%2.png").arg(i % 80).arg(i));
+        capture.downloadedFrom = WebAddress(QUrl(QStringLiteral("https://cdn%1.example.net/assets/%2.png").arg(i % 80).arg(i)));
     return capture;
 }
 

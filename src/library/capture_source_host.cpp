@@ -11,10 +11,10 @@ std::optional<QString> fileSourceHost(const Capture &capture)
         if (hostname && !hostname->trimmed().isEmpty())
             return hostname;
         if (capture.embedded->pageURL)
-            return normalizedHost(capture.embedded->pageURL->toString(QUrl::FullyEncoded));
+            return normalizedHost(QString(capture.embedded->pageURL->encoded()));
     }
     if (capture.downloadedFrom)
-        return normalizedHost(capture.downloadedFrom->toString(QUrl::FullyEncoded));
+        return normalizedHost(QString(capture.downloadedFrom->encoded()));
     return std::nullopt;
 }
 

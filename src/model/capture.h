@@ -6,6 +6,7 @@
 #include "model/capture_source.h"
 #include "model/embedded_capture_metadata.h"
 #include "model/shared_optional.h"
+#include "model/web_address.h"
 
 #include <QList>
 #include <QSet>
@@ -31,7 +32,7 @@ struct Capture {
     std::optional<qint64> pixelWidth;
     std::optional<qint64> pixelHeight;
     std::optional<int> pageCount;
-    std::optional<QUrl> downloadedFrom;
+    std::optional<WebAddress> downloadedFrom;
     std::optional<CaptureKind> inferredKind;
     std::optional<quint64> fileID;
     // The file's status-change time (ctime): every write moves it, even one

@@ -49,11 +49,11 @@ std::optional<QVariant> metadataAttribute(const CaptureFile &file, const QString
     return ExtendedAttributes::parsePropertyList(*bytes);
 }
 
-std::optional<QUrl> webURL(const QString &text)
+std::optional<WebAddress> webURL(const QString &text)
 {
     if (!isWebURL(text))
         return std::nullopt;
-    return QUrl(text);
+    return WebAddress(QUrl(text));
 }
 
 std::optional<EmbeddedCaptureMetadata> embeddedMetadataOf(CaptureFile &capture)
@@ -71,7 +71,7 @@ std::optional<EmbeddedCaptureMetadata> embeddedMetadataOf(CaptureFile &capture)
     return std::nullopt;
 }
 
-std::optional<QUrl> whereFromOf(const CaptureFile &file)
+std::optional<WebAddress> whereFromOf(const CaptureFile &file)
 {
     if (const auto value = metadataAttribute(file, QStringLiteral("kMDItemWhereFroms"));
         value && value->typeId() == QMetaType::QVariantList) {
@@ -176,7 +176,7 @@ bool isWebURL(const QString &urlText)
     return QUrl(urlText, QUrl::StrictMode).isValid();
 }
 
-std::optional<QUrl> readWhereFrom(const QString &path)
+std::optional<WebAddress> readWhereFrom(const QString &path)
 {
     const auto file = CaptureFile::open(path);
     if (!file)

@@ -27,7 +27,7 @@ struct HeaderTriple {
 // Everything a scan reads of one new or changed capture file.
 struct CaptureFileHeader {
     HeaderTriple triple;
-    std::optional<QUrl> downloadedFrom;
+    std::optional<WebAddress> downloadedFrom;
     std::optional<EmbeddedCaptureMetadata> embedded;
 };
 
@@ -57,7 +57,7 @@ std::optional<EmbeddedCaptureMetadata> readJPEGMetadata(QIODevice &file);
 
 // The first http(s) address of "kMDItemWhereFroms" (a list of texts), else
 // the freedesktop origin URL attribute.
-std::optional<QUrl> readWhereFrom(const QString &path);
+std::optional<WebAddress> readWhereFrom(const QString &path);
 // The property-list value of "com.apple.metadata:" + name.
 std::optional<QVariant> readMetadataAttribute(const QString &name, const QString &path);
 // True when the text parses as a URL whose scheme is written exactly "http"

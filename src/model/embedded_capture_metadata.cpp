@@ -113,8 +113,10 @@ EmbeddedCaptureMetadata EmbeddedCaptureMetadata::fromJson(const Json &document)
 
     if (const auto text = absorbingText(object, "capturedAt"))
         metadata.capturedAt = parseDate(*text);
-    if (const auto text = absorbingText(object, "pageUrl"))
-        metadata.pageURL = webURL(*text);
+    if (const auto text = absorbingText(object, "pageUrl")) {
+        if (const auto url = webURL(*text))
+            metadata.pageURL = WebAddress(*url);
+    }
     metadata.hostname = absorbingText(object, "hostname");
     metadata.viewport = absorbing<Viewport>(object, "viewport", decodeViewport);
     metadata.capture = absorbing<CaptureDetails>(object, "capture", decodeCaptureDetails);
@@ -136,7 +138,7 @@ Json EmbeddedCaptureMetadata::toJson() const
     if (capturedAt)
         object["capturedAt"] = textJson(capturedAt->iso8601WithFraction());
     if (pageURL)
-        object["pageUrl"] = textJson(pageURL->toString(QUrl::FullyEncoded));
+        object["pageUrl"] = textJson(QString(pageURL->encoded()));
     if (hostname)
         object["hostname"] = textJson(*hostname);
     if (viewport) {

@@ -3,6 +3,7 @@
 #include "foundation/date.h"
 #include "foundation/json.h"
 #include "model/capture_kind.h"
+#include "model/web_address.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,7 +59,7 @@ struct EmbeddedCaptureMetadata {
 
     qint64 version = 1;
     std::optional<Date> capturedAt;
-    std::optional<QUrl> pageURL;
+    std::optional<WebAddress> pageURL;
     std::optional<QString> hostname;
     std::optional<Viewport> viewport;
     std::optional<CaptureDetails> capture;

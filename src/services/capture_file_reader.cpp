@@ -12,7 +12,7 @@ HeaderTriple CaptureFileReader::imageHeader(const QString &path) const
     return CaptureFileInspection::imageHeader(path);
 }
 
-std::optional<QUrl> CaptureFileReader::readWhereFrom(const QString &path) const
+std::optional<WebAddress> CaptureFileReader::readWhereFrom(const QString &path) const
 {
     return CaptureFileInspection::readWhereFrom(path);
 }

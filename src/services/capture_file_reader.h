@@ -16,7 +16,7 @@ public:
 
     virtual HeaderTriple pdfHeader(const QString &path) const;
     virtual HeaderTriple imageHeader(const QString &path) const;
-    virtual std::optional<QUrl> readWhereFrom(const QString &path) const;
+    virtual std::optional<WebAddress> readWhereFrom(const QString &path) const;
     virtual std::optional<QVariant> readMetadataAttribute(const QString &name, const QString &path) const;
     virtual std::optional<EmbeddedCaptureMetadata> embeddedMetadataIfSupported(const QString &path,
                                                                                CaptureFormat format) const;

@@ -3,7 +3,6 @@
 #include "foundation/date.h"
 #include "model/embedded_capture_metadata.h"
 
-#include <QUrl>
 #include <QtGlobal>
 #include <optional>
 
@@ -31,7 +30,7 @@ struct CaptureHeaderInfo : CaptureHeaderKey {
     std::optional<qint64> pixelWidth;
     std::optional<qint64> pixelHeight;
     std::optional<int> pageCount;
-    std::optional<QUrl> downloadedFrom;
+    std::optional<WebAddress> downloadedFrom;
     std::optional<EmbeddedCaptureMetadata> embedded;
 
     const CaptureHeaderKey &key() const { return *this; }

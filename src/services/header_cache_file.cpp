@@ -48,6 +48,8 @@ constexpr qsizetype headSize = prefixSize + qsizetype(rootPathAllowance) + 64;
 // Declared ahead of the optional helpers, which use them.
 QDataStream &operator<<(QDataStream &out, const Date &date);
 QDataStream &operator>>(QDataStream &in, Date &date);
+QDataStream &operator<<(QDataStream &out, const WebAddress &address);
+QDataStream &operator>>(QDataStream &in, WebAddress &address);
 QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::Viewport &viewport);
 QDataStream &operator>>(QDataStream &in, EmbeddedCaptureMetadata::Viewport &viewport);
 QDataStream &operator<<(QDataStream &out, const EmbeddedCaptureMetadata::Selection &selection);
@@ -87,6 +89,16 @@ QDataStream &operator>>(QDataStream &in, Date &date)
         date = *decoded;
     else if (in.status() == QDataStream::Ok)
         in.setStatus(QDataStream::ReadCorruptData);
+    return in;
+}
+
+// As QDataStream writes and reads a QUrl: the encoded form, read tolerantly.
+QDataStream &operator<<(QDataStream &out, const WebAddress &address) { return out << address.toUrl(); }
+QDataStream &operator>>(QDataStream &in, WebAddress &address)
+{
+    QUrl url;
+    in >> url;
+    address = WebAddress(url);
     return in;
 }
 

@@ -88,7 +88,13 @@ public:
         return text;
     }
     FlatText add(const std::optional<QString> &value) { return value ? add(value->toUtf8()) : FlatText{0, absent}; }
-    FlatText add(const std::optional<QUrl> &value) { return value ? add(value->toEncoded()) : FlatText{0, absent}; }
+    FlatText add(const std::optional<WebAddress> &value)
+    {
+        if (!value)
+            return FlatText{0, absent};
+        const QLatin1String text = value->encoded();
+        return add(QByteArray::fromRawData(text.data(), text.size()));
+    }
     const QByteArray &area() const { return area_; }
 
 private:
@@ -249,12 +255,13 @@ private:
             return std::nullopt;
         return QString::fromUtf8(area_.sliced(text.offset, text.length));
     }
-    std::optional<QUrl> url(FlatText text) const
+    std::optional<WebAddress> url(FlatText text) const
     {
         if (text.length == absent)
             return std::nullopt;
-        // As QDataStream reads a URL: its encoded form, tolerantly.
-        return QUrl(QString::fromLatin1(area_.sliced(text.offset, text.length)));
+        // Stored from WebAddress::encoded() (a file that passed its checksum
+        // holds what was written), so it needs no parsing.
+        return WebAddress::fromEncoded(area_.sliced(text.offset, text.length));
     }
     static bool allAbsent(const FlatRecord &record)
     {

@@ -317,7 +317,7 @@ TEST_F(UserPath, ChoosingTheFolderScansEveryCaptureIntoTheSidebar)
     EXPECT_EQ(github->pixelWidth, 1440);
     const auto news = app().capture(QStringLiteral("news_article.jpg"));
     ASSERT_TRUE(news && news->embedded);
-    EXPECT_EQ(news->embedded->pageURL, QUrl(QStringLiteral("https://news.example.org/today/story")));
+    EXPECT_EQ(news->embedded->pageURL, WebAddress(QUrl(QStringLiteral("https://news.example.org/today/story"))));
     // PDF headers come from their own queue, after the listing.
     EXPECT_TRUE(waitUntil([&] {
         const auto pdf = app().capture(QStringLiteral("invoice_march.pdf"));
@@ -326,7 +326,7 @@ TEST_F(UserPath, ChoosingTheFolderScansEveryCaptureIntoTheSidebar)
     const auto invoice = app().capture(QStringLiteral("invoice_march.pdf"));
     ASSERT_TRUE(invoice);
     if (library().hasOriginAttributes())
-        EXPECT_EQ(invoice->downloadedFrom, QUrl(QStringLiteral("https://billing.example.net/invoices/march.pdf")));
+        EXPECT_EQ(invoice->downloadedFrom, WebAddress(QUrl(QStringLiteral("https://billing.example.net/invoices/march.pdf"))));
 }
 
 // ---- Finding and marking -------------------------------------------------

@@ -756,7 +756,7 @@ TEST(RuleSaving, TheCountFollowsChangesOfTheStoredSourceURL)
     tags.hostname = QStringLiteral("example.com");
     embedded.embedded = tags;
     Capture downloaded = listedCapture(QStringLiteral("downloaded"));
-    downloaded.downloadedFrom = QUrl(QStringLiteral("https://other.org/a.png"));
+    downloaded.downloadedFrom = WebAddress(QUrl(QStringLiteral("https://other.org/a.png")));
     const Capture plain = listedCapture(QStringLiteral("plain"));
     Capture onDesktop = listedCapture(QStringLiteral("desktop"));
     onDesktop.source = CaptureSource::desktop;

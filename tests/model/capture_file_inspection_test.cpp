@@ -341,14 +341,14 @@ TEST_F(CaptureFileInspectionTest, DownloadSourceIsTheFirstWebAddress)
         const char *name;
         std::optional<QVariant> whereFroms;
         std::optional<QByteArray> origin;
-        std::optional<QUrl> expected;
+        std::optional<WebAddress> expected;
     };
     const Case cases[] = {
         {"second text is the first URL",
          QVariantList{QStringLiteral("not a url"), QStringLiteral("https://example.com/shot.png")}, std::nullopt,
-         QUrl(QStringLiteral("https://example.com/shot.png"))},
+         WebAddress(QUrl(QStringLiteral("https://example.com/shot.png")))},
         {"http counts", QVariantList{QStringLiteral("http://example.com/")}, std::nullopt,
-         QUrl(QStringLiteral("http://example.com/"))},
+         WebAddress(QUrl(QStringLiteral("http://example.com/")))},
         {"only ftp", QVariantList{QStringLiteral("ftp://a.example/x"), QStringLiteral("ftp://b.example/y")},
          std::nullopt, std::nullopt},
         {"upper-case scheme", QVariantList{QStringLiteral("HTTPS://example.com/")}, std::nullopt, std::nullopt},
@@ -356,9 +356,9 @@ TEST_F(CaptureFileInspectionTest, DownloadSourceIsTheFirstWebAddress)
         {"a list with a number", QVariantList{QStringLiteral("https://example.com/"), 3}, std::nullopt,
          std::nullopt},
         {"freedesktop origin", std::nullopt, QByteArray("https://downloads.example.org/a.png"),
-         QUrl(QStringLiteral("https://downloads.example.org/a.png"))},
+         WebAddress(QUrl(QStringLiteral("https://downloads.example.org/a.png")))},
         {"macOS attribute first", QVariantList{QStringLiteral("https://first.example/")},
-         QByteArray("https://second.example/"), QUrl(QStringLiteral("https://first.example/"))},
+         QByteArray("https://second.example/"), WebAddress(QUrl(QStringLiteral("https://first.example/")))},
         {"origin that is not a web address", std::nullopt, QByteArray("file:///etc/passwd"), std::nullopt},
         {"nothing", std::nullopt, std::nullopt, std::nullopt},
     };

@@ -150,7 +150,7 @@ TEST(CaptureTest, EqualityCoversEveryFieldWhileTheIdStays)
         [](Capture &c) { c.fileSize += 1; },
         [](Capture &c) { c.projectName.reset(); },
         [](Capture &c) { c.pageCount = 1; },
-        [](Capture &c) { c.downloadedFrom = QUrl("https://example.test/a.png"); },
+        [](Capture &c) { c.downloadedFrom = WebAddress(QUrl("https://example.test/a.png")); },
         [](Capture &c) { c.inferredKind = CaptureKind::mobile; },
         [](Capture &c) { c.fileID = 7; },
         [](Capture &c) { c.source = CaptureSource::desktop; },

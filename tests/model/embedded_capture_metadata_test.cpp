@@ -32,7 +32,7 @@ TEST(EmbeddedCaptureMetadataTest, DecodesAFullDocument)
     EXPECT_EQ(metadata.version, 1);
     ASSERT_TRUE(metadata.capturedAt);
     EXPECT_DOUBLE_EQ(metadata.capturedAt->unixSeconds(), 1714558830.123);
-    EXPECT_EQ(metadata.pageURL, QUrl("https://photos.test/albums?id=4#top"));
+    EXPECT_EQ(metadata.pageURL, WebAddress(QUrl("https://photos.test/albums?id=4#top")));
     EXPECT_EQ(metadata.hostname, "photos.test");
     ASSERT_TRUE(metadata.viewport);
     EXPECT_EQ(metadata.viewport->preset, "phone");

@@ -252,7 +252,7 @@ TEST_F(LibraryScannerTest, FixtureLibraryScansToItsCapturesProjectsSizesKindsAnd
     const auto downloaded = std::find_if(result.captures.begin(), result.captures.end(),
                                          [&](const Capture &c) { return c.id == download; });
     if (attributes) {
-        EXPECT_EQ(downloaded->downloadedFrom, QUrl(QStringLiteral("https://example.com/shot.png")));
+        EXPECT_EQ(downloaded->downloadedFrom, WebAddress(QUrl(QStringLiteral("https://example.com/shot.png"))));
     }
     EXPECT_EQ(downloaded->inferredKind, CaptureKind::selectedArea);
 
@@ -657,11 +657,11 @@ HeaderCacheFile::Entry fullEntry()
     header.pixelWidth = 2880;
     header.pixelHeight = 1800;
     header.pageCount = 3;
-    header.downloadedFrom = QUrl(QStringLiteral("https://example.com/a b/ü?q=1#x"));
+    header.downloadedFrom = WebAddress(QUrl(QStringLiteral("https://example.com/a b/ü?q=1#x")));
     EmbeddedCaptureMetadata metadata;
     metadata.version = 7;
     metadata.capturedAt = Date::fromReferenceSeconds(757382400.5);
-    metadata.pageURL = QUrl(QStringLiteral("https://例え.jp/ページ"));
+    metadata.pageURL = WebAddress(QUrl(QStringLiteral("https://例え.jp/ページ")));
     metadata.hostname = QStringLiteral("例え.jp");
     metadata.viewport = EmbeddedCaptureMetadata::Viewport{QStringLiteral("desktop"), QString(), 1440, 900};
     metadata.capture = EmbeddedCaptureMetadata::CaptureDetails{QStringLiteral("selected-area"), 2, 3,

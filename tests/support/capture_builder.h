@@ -71,7 +71,7 @@ public:
     }
     CaptureBuilder &downloadedFrom(const QString &url)
     {
-        capture_.downloadedFrom = QUrl(url);
+        capture_.downloadedFrom = WebAddress(QUrl(url));
         return *this;
     }
     CaptureBuilder &embeddedHost(const QString &host)
@@ -81,7 +81,7 @@ public:
     }
     CaptureBuilder &embeddedPage(const QString &url)
     {
-        embedded().pageURL = QUrl(url);
+        embedded().pageURL = WebAddress(QUrl(url));
         return *this;
     }
 

@@ -31,7 +31,7 @@ public:
         note(path);
         return CaptureFileReader::captureHeader(path, format, pdfHelper);
     }
-    std::optional<QUrl> readWhereFrom(const QString &path) const override
+    std::optional<WebAddress> readWhereFrom(const QString &path) const override
     {
         ++otherReads;
         return CaptureFileReader::readWhereFrom(path);

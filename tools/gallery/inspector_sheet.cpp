@@ -71,7 +71,7 @@ gallery::GalleryLibrary *makeLibrary()
     page.pixelHeight = 5400;
     page.inferredKind = CaptureKind::desktop;
     page.embedded = EmbeddedCaptureMetadata();
-    page.embedded.edit().pageURL = QUrl(QStringLiteral("https://www.example.com/pricing?plan=annual"));
+    page.embedded.edit().pageURL = WebAddress(QUrl(QStringLiteral("https://www.example.com/pricing?plan=annual")));
     page.embedded.edit().hostname = QStringLiteral("www.example.com");
     page.embedded.edit().capturedAt = page.createdAt;
     page.embedded.edit().viewport = EmbeddedCaptureMetadata::Viewport{ QStringLiteral("desktop1440"), std::nullopt, 1440, 900 };

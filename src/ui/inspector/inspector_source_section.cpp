@@ -113,14 +113,11 @@ void InspectorSourceSection::setCapture(const Capture &capture)
 
 std::optional<QString> InspectorSourceSection::recordedSourceURL(const Capture &capture)
 {
-    std::optional<QUrl> url;
-    if (capture.embedded && capture.embedded->pageURL)
-        url = capture.embedded->pageURL;
-    else
-        url = capture.downloadedFrom;
-    if (!url)
+    const std::optional<WebAddress> &address =
+        capture.embedded && capture.embedded->pageURL ? capture.embedded->pageURL : capture.downloadedFrom;
+    if (!address)
         return std::nullopt;
-    const QString text = url->toString();
+    const QString text = address->toUrl().toString();
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
