@@ -614,6 +614,13 @@ ContainerCard::FaceLayer ContainerCard::shellLayer(const QRectF &face) const
              } };
 }
 
+ContainerCard::FaceLayer ContainerCard::chipLayer(const QRectF &chip) const
+{
+    const QColor accent = this->accent();
+    return { QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent),
+             [chip, icon = icon_, accent](QPainter &layer) { ContainerIconChip::paint(layer, chip, icon, accent); } };
+}
+
 ContainerCard::FaceLayer ContainerCard::borderLayer(const QRectF &face) const
 {
     const QColor border = borderColor();
@@ -641,10 +648,8 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     paintPreview(painter, preview, shell);
 
     const TextLayout layout = textLayout(face);
-    const QColor accent = this->accent();
-    drawLayer(painter, layout.chip, sharedLayers,
-              QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent),
-              [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent); });
+    const FaceLayer chip = chipLayer(layout.chip);
+    drawLayer(painter, layout.chip, sharedLayers, chip.look, chip.paint);
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     titleLine_.paint(painter, layout.title, title(), titleFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
@@ -720,6 +725,8 @@ std::vector<LayerPreparation::Order> ContainerCard::faceLayerOrders(const LayerI
     order(face, borderLayer(face), std::nullopt);
     const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
     order(preview, previewBorderLayer(preview), std::nullopt);
+    const QRectF chip = textLayout(face).chip;
+    order(chip, chipLayer(chip), std::nullopt);
     // The masks that put the shell back around the preview on a face image
     // (restoreShellOutside()); faces drawn in place clip their tiles
     // instead, and make those masks as they draw.

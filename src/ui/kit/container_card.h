@@ -209,6 +209,7 @@ private:
     FaceLayer shellLayer(const QRectF &face) const;
     ShellImage shellImage(const LayerImage::Placement &placement, const QRectF &face) const;
     FaceLayer borderLayer(const QRectF &face) const;
+    FaceLayer chipLayer(const QRectF &chip) const;
     FaceLayer previewBorderLayer(const QRectF &area) const;
     // The masks of what a face image's tile, and its preview, leave of the
     // device pixels they touch (`device`: the face image's painter).
