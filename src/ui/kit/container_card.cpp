@@ -11,6 +11,7 @@
 #include "ui/kit/frame_paint_budget.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/layer_image_cache.h"
+#include "ui/kit/layer_preparation.h"
 #include "ui/kit/mask_runs.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/rounded_clip.h"
@@ -110,9 +111,9 @@ void keepSpareFaceImage(QImage image)
 // What of the device pixels a rectangle touches lies outside it: four
 // strips, each a pixel wide at most, that never overlap, so one fill covers
 // each pixel exactly as far as the rectangle leaves it.
-QPainterPath edgeStrips(const QPainter &painter, const QRectF &rect)
+QPainterPath edgeStrips(const QTransform &device, const QRectF &rect)
 {
-    const QRectF outer = LayerImage::pixelBounds(painter, rect);
+    const QRectF outer = LayerImage::pixelBounds(device, rect);
     QPainterPath strips;
     for (const QRectF &strip : { QRectF(outer.left(), outer.top(), rect.left() - outer.left(), outer.height()),
                                  QRectF(rect.right(), outer.top(), outer.right() - rect.right(), outer.height()),
@@ -435,7 +436,6 @@ void ContainerCard::paintEmptyPreview(QPainter &painter, const QRectF &area) con
 
 void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell)
 {
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     if (shell && !shell->target) {
         paintTilesInPlace(painter, area);
     } else {
@@ -456,32 +456,46 @@ void ContainerCard::paintPreview(QPainter &painter, const QRectF &area, const Sh
                 ThumbnailView::paint(painter, frame, *loaders_[index], ThumbnailContentMode::fill, palette());
                 painter.restore();
                 if (shell)
-                    restoreShellOutside(painter, frame, QStringLiteral("tile-outside"), edgeStrips(painter, frame),
-                                        *shell);
+                    restoreShellOutside(painter, frame, tileOutsideMask(painter.deviceTransform(), frame), *shell);
             }
         }
         painter.restore();
-        if (shell) {
-            // The device pixels the preview touches, less its rounded
-            // outline: the corners, and what the outline leaves of each
-            // edge pixel.
-            QPainterPath outside;
-            outside.setFillRule(Qt::OddEvenFill);
-            outside.addRect(LayerImage::pixelBounds(painter, area));
-            outside.addPath(continuousRoundedRect(area, previewCorner));
-            restoreShellOutside(painter, area, QStringLiteral("preview-outside"), outside, *shell);
-        }
+        if (shell)
+            restoreShellOutside(painter, area, previewOutsideMask(painter.deviceTransform(), area), *shell);
     }
-    const QColor border = withOpacity(Palette::border().resolved(appearance), previewBorderOpacity);
-    drawLayer(painter, area, shell != nullptr, QStringLiteral("card-preview-border|") + rgbaText(border),
-              [&](QPainter &layer) {
-                  layer.save();
-                  layer.setPen(QPen(border, 1));
-                  layer.setBrush(Qt::NoBrush);
-                  layer.drawPath(insideBorderPath(area, previewCorner, 1));
-                  layer.restore();
-              },
-              outlineBand(previewCorner, 1, 0));
+    const FaceLayer border = previewBorderLayer(area);
+    drawLayer(painter, area, shell != nullptr, border.look, border.paint, outlineBand(previewCorner, 1, 0));
+}
+
+ContainerCard::FaceLayer ContainerCard::previewBorderLayer(const QRectF &area) const
+{
+    const QColor border =
+        withOpacity(Palette::border().resolved(Palette::appearanceOf(palette())), previewBorderOpacity);
+    return { QStringLiteral("card-preview-border|") + rgbaText(border),
+             [border, path = insideBorderPath(area, previewCorner, 1)](QPainter &layer) {
+                 layer.save();
+                 layer.setPen(QPen(border, 1));
+                 layer.setBrush(Qt::NoBrush);
+                 layer.drawPath(path);
+                 layer.restore();
+             } };
+}
+
+ContainerCard::FaceLayer ContainerCard::tileOutsideMask(const QTransform &device, const QRectF &tile)
+{
+    return { QStringLiteral("tile-outside"),
+             [outside = edgeStrips(device, tile)](QPainter &layer) { layer.fillPath(outside, Qt::black); } };
+}
+
+ContainerCard::FaceLayer ContainerCard::previewOutsideMask(const QTransform &device, const QRectF &area)
+{
+    // The device pixels the preview touches, less its rounded outline: the
+    // corners, and what the outline leaves of each edge pixel.
+    QPainterPath outside;
+    outside.setFillRule(Qt::OddEvenFill);
+    outside.addRect(LayerImage::pixelBounds(device, area));
+    outside.addPath(continuousRoundedRect(area, previewCorner));
+    return { QStringLiteral("preview-outside"), [outside](QPainter &layer) { layer.fillPath(outside, Qt::black); } };
 }
 
 void ContainerCard::paintTilesInPlace(QPainter &painter, const QRectF &area)
@@ -542,16 +556,15 @@ QMarginsF ContainerCard::previewCornerBand()
     return QMarginsF(reach, reach, reach, reach);
 }
 
-void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
-                                        const QPainterPath &outside, const ShellImage &shell)
+void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, const FaceLayer &outside,
+                                        const ShellImage &shell)
 {
     const auto placement = LayerImage::place(painter, frame);
     if (!placement || !shell.target)
         return;
-    // The coverage of `outside`, shared by every frame of this size and phase.
-    const QImage mask = LayerImageCache::shared().layer(*placement, frame, look, [&](QPainter &layer) {
-        layer.fillPath(outside, Qt::black);
-    }).image;
+    // The coverage of what lies outside, shared by every frame of this size
+    // and phase.
+    const QImage mask = LayerImageCache::shared().layer(*placement, frame, outside.look, outside.paint).image;
     // Each pixel becomes the shell as far as `outside` covers it, what drawing
     // clipped to the outline over the shell gives, as the shell is all that
     // lies beneath on the face image. Mixed here rather than painted: the
@@ -581,43 +594,62 @@ void ContainerCard::restoreShellOutside(QPainter &painter, const QRectF &frame, 
 
 ContainerCard::ShellImage ContainerCard::shellImage(const LayerImage::Placement &placement, const QRectF &face) const
 {
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    const QColor fill = Palette::cardFill().resolved(appearance);
-    const QColor gradientTop = withOpacity(accent(), gradientTopOpacity());
-    const QString look = QStringLiteral("card-shell|") + rgbaText(fill) + QLatin1Char('|') + rgbaText(gradientTop);
-    LayerImageCache::Layer layer =
-        LayerImageCache::shared().layer(placement, face, look, [&](QPainter &painter) { paintShell(painter, face); });
+    const FaceLayer shell = shellLayer(face);
+    LayerImageCache::Layer layer = LayerImageCache::shared().layer(placement, face, shell.look, shell.paint);
     return ShellImage{ std::move(layer.image), placement, layer.core };
 }
 
-void ContainerCard::paintShell(QPainter &painter, const QRectF &face) const
+ContainerCard::FaceLayer ContainerCard::shellLayer(const QRectF &face) const
 {
-    const QPainterPath shell = shellShape().path(face);
-    painter.fillPath(shell, Palette::cardFill().resolved(Palette::appearanceOf(palette())));
-    QLinearGradient gradient(face.topLeft(), face.bottomLeft());
-    gradient.setColorAt(0, withOpacity(accent(), gradientTopOpacity()));
-    gradient.setColorAt(1, withOpacity(accent(), 0));
-    painter.fillPath(shell, gradient);
+    const QColor fill = Palette::cardFill().resolved(Palette::appearanceOf(palette()));
+    const QColor gradientTop = withOpacity(accent(), gradientTopOpacity());
+    const QColor gradientBottom = withOpacity(accent(), 0);
+    return { QStringLiteral("card-shell|") + rgbaText(fill) + QLatin1Char('|') + rgbaText(gradientTop),
+             [shell = shellShape().path(face), face, fill, gradientTop, gradientBottom](QPainter &painter) {
+                 painter.fillPath(shell, fill);
+                 QLinearGradient gradient(face.topLeft(), face.bottomLeft());
+                 gradient.setColorAt(0, gradientTop);
+                 gradient.setColorAt(1, gradientBottom);
+                 painter.fillPath(shell, gradient);
+             } };
+}
+
+ContainerCard::FaceLayer ContainerCard::chipLayer(const QRectF &chip) const
+{
+    const QColor accent = this->accent();
+    return { QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent),
+             [chip, icon = icon_, accent](QPainter &layer) { ContainerIconChip::paint(layer, chip, icon, accent); } };
+}
+
+ContainerCard::FaceLayer ContainerCard::borderLayer(const QRectF &face) const
+{
+    const QColor border = borderColor();
+    const qreal width = borderWidth();
+    return { QStringLiteral("card-border|") + rgbaText(border) + QLatin1Char('|') + QString::number(width),
+             [border, width, path = shellShape().inset(width / 2).path(face)](QPainter &layer) {
+                 layer.save();
+                 layer.setPen(QPen(border, width));
+                 layer.setBrush(Qt::NoBrush);
+                 layer.drawPath(path);
+                 layer.restore();
+             } };
 }
 
 void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const ShellImage *shell)
 {
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    const ContainerShape shape = shellShape();
     const qreal hover = hover_.value();
     const bool sharedLayers = shell != nullptr;
     if (!shell)
-        paintShell(painter, face);
+        shellLayer(face).paint(painter);
 
     QRectF preview = previewRect();
     preview.translate(0, -previewHoverLift * hover);
     paintPreview(painter, preview, shell);
 
     const TextLayout layout = textLayout(face);
-    const QColor accent = this->accent();
-    drawLayer(painter, layout.chip, sharedLayers,
-              QStringLiteral("icon-chip|") + rawValue(icon_) + QLatin1Char('|') + rgbaText(accent),
-              [&](QPainter &layer) { ContainerIconChip::paint(layer, layout.chip, icon_, accent); });
+    const FaceLayer chip = chipLayer(layout.chip);
+    drawLayer(painter, layout.chip, sharedLayers, chip.look, chip.paint);
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     titleLine_.paint(painter, layout.title, title(), titleFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
@@ -632,17 +664,8 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
         }
     }
 
-    const QColor border = borderColor();
-    const qreal width = borderWidth();
-    drawLayer(painter, face, sharedLayers,
-              QStringLiteral("card-border|") + rgbaText(border) + QLatin1Char('|') + QString::number(width),
-              [&](QPainter &layer) {
-                  layer.save();
-                  layer.setPen(QPen(border, width));
-                  layer.setBrush(Qt::NoBrush);
-                  layer.drawPath(shape.inset(width / 2).path(face));
-                  layer.restore();
-              },
+    const FaceLayer border = borderLayer(face);
+    drawLayer(painter, face, sharedLayers, border.look, border.paint,
               outlineBand(shellCorner, targetedBorderWidth, tabHeight));
 }
 
@@ -662,13 +685,19 @@ ContainerCard::FaceLook ContainerCard::faceLook(const LayerImage::Placement &pla
     return look;
 }
 
-std::vector<QRect> ContainerCard::coveredTilePixels(const LayerImage::Placement &placement, const QRectF &face)
+QTransform ContainerCard::faceImageTransform(const LayerImage::Placement &placement, const QRectF &face)
 {
-    // The face image's painter: see LayerImage::render().
+    // As LayerImage::render() sets up its painter.
     QTransform device;
     device.translate(placement.phase.x(), placement.phase.y());
     device.scale(placement.scale, placement.scale);
     device.translate(-face.left(), -face.top());
+    return device;
+}
+
+std::vector<QRect> ContainerCard::coveredTilePixels(const LayerImage::Placement &placement, const QRectF &face)
+{
+    const QTransform device = faceImageTransform(placement, face);
     const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
     const auto frames = tileFrames(preview, int(previewCaptures_.size()));
     std::vector<QRect> pixels;
@@ -678,6 +707,51 @@ std::vector<QRect> ContainerCard::coveredTilePixels(const LayerImage::Placement 
             pixels.push_back(covered);
     }
     return pixels;
+}
+
+std::vector<LayerPreparation::Order> ContainerCard::faceLayerOrders(const LayerImage::Placement &placement,
+                                                                    const QRectF &face, bool inPlace) const
+{
+    // Frames land on the face image as on the device, a whole number of
+    // pixels apart, so the layers drawn in place share these placements.
+    const QTransform device = faceImageTransform(placement, face);
+    std::vector<LayerPreparation::Order> orders;
+    const auto order = [&](const QRectF &frame, FaceLayer layer, std::optional<MaskRuns::Pixels> runs) {
+        if (const auto placed = LayerImage::place(device, frame))
+            orders.push_back({ *placed, frame, std::move(layer.look), std::move(layer.paint), runs });
+    };
+    FaceLayer shell = shellLayer(face);
+    orders.push_back({ placement, face, std::move(shell.look), std::move(shell.paint), std::nullopt });
+    order(face, borderLayer(face), std::nullopt);
+    const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
+    order(preview, previewBorderLayer(preview), std::nullopt);
+    const QRectF chip = textLayout(face).chip;
+    order(chip, chipLayer(chip), std::nullopt);
+    // The masks that put the shell back around the preview on a face image
+    // (restoreShellOutside()); faces drawn in place clip their tiles
+    // instead, and make those masks as they draw.
+    if (!inPlace) {
+        for (const QRectF &tile : tileFrames(preview, int(previewCaptures_.size())))
+            order(tile, tileOutsideMask(device, tile), MaskRuns::Pixels::covered);
+        order(preview, previewOutsideMask(device, preview), MaskRuns::Pixels::covered);
+    }
+    return orders;
+}
+
+bool ContainerCard::isFacePrepared(const LayerImage::Placement &placement, const QRectF &face, bool inPlace)
+{
+    // Every tile asks for its smooth copy, and the layers are ordered, at
+    // once: they are made side by side.
+    bool scaled = true;
+    const QRectF preview = previewRect().translated(0, -previewHoverLift * hover_.value());
+    const auto frames = tileFrames(preview, int(previewCaptures_.size()));
+    for (std::size_t index = 0; index < frames.size(); ++index)
+        scaled = ThumbnailView::hasScaledCopy(placement.scale, frames[index], *loaders_[index],
+                                              ThumbnailContentMode::fill) &&
+                 scaled;
+    const bool layers = LayerPreparation::shared().ensure(faceLayerOrders(placement, face, inPlace), this,
+                                                          [this] { update(); });
+    return layers && scaled;
 }
 
 void ContainerCard::invalidateFace()
@@ -720,12 +794,23 @@ void ContainerCard::paintEvent(QPaintEvent *)
     const bool inPlace = hover == 0 && targeted_.value() == 0 &&
                          Palette::cardFill().resolved(Palette::appearanceOf(palette())).alpha() == 255;
     const bool drawsFace = faceImage_.isNull() || look != faceImageLook_;
-    if (drawsFace && !FramePaintBudget::allowsDrawing()) {
-        // Left for the next frame: the face drawn last, if there is one for
-        // this placement, stands in until then.
-        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    // The face drawn last, if there is one for this placement, stands in
+    // for a face left for later.
+    const auto standIn = [&] {
         if (!faceImage_.isNull() && faceImageLook_.placement == look.placement)
             LayerImage::blit(painter, *placement, faceImage_);
+    };
+    // In a fading frame a new face waits for its shared layers and smooth
+    // thumbnails, made on workers, rather than making them here; this card
+    // is drawn again when they are in.
+    if (drawsFace && FramePaintBudget::isOpen() && !isFacePrepared(*placement, face, inPlace)) {
+        standIn();
+        return;
+    }
+    if (drawsFace && !FramePaintBudget::allowsDrawing()) {
+        // Left for the next frame.
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        standIn();
         return;
     }
     const std::optional<FramePaintBudget::Spending> spending =

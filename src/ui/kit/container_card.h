@@ -9,6 +9,7 @@
 #include "ui/kit/container_shape.h"
 #include "ui/kit/elided_line.h"
 #include "ui/kit/layer_image.h"
+#include "ui/kit/layer_preparation.h"
 #include "ui/kit/soft_shadow.h"
 #include "ui/kit/thumbnail_loader.h"
 
@@ -169,6 +170,13 @@ private:
         friend bool operator==(const FaceLook &, const FaceLook &) = default;
     };
 
+    // A shared layer of the face: its look and its drawing, from copied
+    // values, so that a worker can draw it too (LayerPreparation).
+    struct FaceLayer {
+        QString look;
+        LayerImage::PaintFunction paint;
+    };
+
     TextLayout textLayout(const QRectF &face) const;
     FaceLook faceLook(const LayerImage::Placement &placement);
     // The shell as drawn on the face image, and where.
@@ -198,17 +206,35 @@ private:
     // The band along a preview's edges its rounded corners lie in.
     static QMarginsF previewCornerBand();
     // The shell: its fill and accent gradient.
-    void paintShell(QPainter &painter, const QRectF &face) const;
+    FaceLayer shellLayer(const QRectF &face) const;
     ShellImage shellImage(const LayerImage::Placement &placement, const QRectF &face) const;
+    FaceLayer borderLayer(const QRectF &face) const;
+    FaceLayer chipLayer(const QRectF &chip) const;
+    FaceLayer previewBorderLayer(const QRectF &area) const;
+    // The masks of what a face image's tile, and its preview, leave of the
+    // device pixels they touch (`device`: the face image's painter).
+    static FaceLayer tileOutsideMask(const QTransform &device, const QRectF &tile);
+    static FaceLayer previewOutsideMask(const QTransform &device, const QRectF &area);
     void paintPreview(QPainter &painter, const QRectF &area, const ShellImage *shell);
-    // Puts the face image's shell back over `outside` (the pixels around the
-    // outline of `frame` that the outline leaves), as if what was drawn there
-    // had been clipped to the outline; `look` names the outline's kind.
-    static void restoreShellOutside(QPainter &painter, const QRectF &frame, const QString &look,
-                                    const QPainterPath &outside, const ShellImage &shell);
+    // Puts the face image's shell back over `outside` (the mask of the
+    // pixels around the outline of `frame` that the outline leaves), as if
+    // what was drawn there had been clipped to the outline.
+    static void restoreShellOutside(QPainter &painter, const QRectF &frame, const FaceLayer &outside,
+                                    const ShellImage &shell);
     // The face image's pixels its tiles cover opaquely, which need no shell
     // beneath them.
     std::vector<QRect> coveredTilePixels(const LayerImage::Placement &placement, const QRectF &face);
+    // The device transform of the painter a face image at `placement` is
+    // drawn with.
+    static QTransform faceImageTransform(const LayerImage::Placement &placement, const QRectF &face);
+    // The shared layers a face at `placement` draws through, for making
+    // ahead; `inPlace` as paintEvent() decides.
+    std::vector<LayerPreparation::Order> faceLayerOrders(const LayerImage::Placement &placement, const QRectF &face,
+                                                         bool inPlace) const;
+    // Whether a new face can be drawn from kept layers and smooth thumbnail
+    // copies alone; if not, what is missing is asked for and the card is
+    // drawn again once it is in.
+    bool isFacePrepared(const LayerImage::Placement &placement, const QRectF &face, bool inPlace);
     // Something the face shows changed: the kept image is drawn again.
     void invalidateFace();
     void registerMatchedParts();

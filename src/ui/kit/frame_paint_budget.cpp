@@ -37,6 +37,11 @@ bool FramePaintBudget::allowsDrawing()
     return !frame.isOpen || frame.spentNs < frame.budgetNs;
 }
 
+bool FramePaintBudget::isOpen()
+{
+    return openFrame().isOpen;
+}
+
 FramePaintBudget::Spending::~Spending()
 {
     OpenFrame &frame = openFrame();

@@ -30,6 +30,9 @@ public:
 
     // True outside a frame, and within one while its budget is not spent.
     static bool allowsDrawing();
+    // True within a frame: first-time drawing may also wait there for what
+    // a worker prepares (LayerPreparation).
+    static bool isOpen();
 
     // Counts the time from its making to its end against the open frame.
     class Spending {

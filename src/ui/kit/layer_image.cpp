@@ -31,9 +31,13 @@ Placement::Key Placement::key() const
 
 std::optional<Placement> place(const QPainter &painter, const QRectF &frame)
 {
+    return place(painter.deviceTransform(), frame);
+}
+
+std::optional<Placement> place(const QTransform &transform, const QRectF &frame)
+{
     if (frame.isEmpty())
         return std::nullopt;
-    const QTransform transform = painter.deviceTransform();
     const qreal scale = transform.m11();
     if (transform.type() > QTransform::TxScale || scale <= 0 || transform.m22() != scale)
         return std::nullopt;
@@ -70,8 +74,13 @@ QPointF pixelAligned(const QPainter &painter, const QPointF &point)
 
 QRectF pixelBounds(const QPainter &painter, const QRectF &rect)
 {
-    const auto placement = place(painter, rect);
-    return placement ? painter.deviceTransform().inverted().mapRect(QRectF(placement->pixels)) : rect;
+    return pixelBounds(painter.deviceTransform(), rect);
+}
+
+QRectF pixelBounds(const QTransform &device, const QRectF &rect)
+{
+    const auto placement = place(device, rect);
+    return placement ? device.inverted().mapRect(QRectF(placement->pixels)) : rect;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QPainter;
+class QTransform;
 
 namespace glimora {
 
@@ -47,6 +48,8 @@ struct Placement {
 // nothing when the painter does more than translate and scale evenly, or the
 // frame is empty.
 std::optional<Placement> place(const QPainter &painter, const QRectF &frame);
+// The same under `device`, a painter's device transform.
+std::optional<Placement> place(const QTransform &device, const QRectF &frame);
 
 // The placement with its phase rounded to 1/`steps` of a device pixel, its
 // pixels kept: frames lying at nearly the same sub-pixel offset (cells of a
@@ -59,6 +62,7 @@ Placement coarsened(const Placement &placement, int steps);
 // scale evenly. Clipping to it keeps the partly covered edge pixels, which a
 // plain clip to `rect` would round away.
 QRectF pixelBounds(const QPainter &painter, const QRectF &rect);
+QRectF pixelBounds(const QTransform &device, const QRectF &rect);
 
 // `point` (painter coordinates) moved onto the nearest corner of a device
 // pixel; `point` itself when the painter does more than translate and scale

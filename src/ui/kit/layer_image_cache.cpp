@@ -43,6 +43,22 @@ LayerImageCache::Layer LayerImageCache::layer(const LayerImage::Placement &place
     return made(placement, frame, paint, 0);
 }
 
+const LayerImageCache::Layer *LayerImageCache::find(const LayerImage::Placement &placement, const QRectF &frame,
+                                                   const QString &look)
+{
+    return cache_.object(Key::of(placement, frame, look));
+}
+
+void LayerImageCache::keep(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+                           Layer layer)
+{
+    Key key = Key::of(placement, frame, look);
+    if (!keeps(placement) || cache_.contains(key))
+        return;
+    const qsizetype cost = ThumbnailMemoryCache::cost(layer.image);
+    cache_.insert(std::move(key), new Layer(std::move(layer)), cost);
+}
+
 bool LayerImageCache::keeps(const LayerImage::Placement &placement) const
 {
     return qint64(placement.pixels.width()) * placement.pixels.height() * 4 <= cache_.maxCost();
@@ -68,7 +84,7 @@ const LayerImageCache::Layer *LayerImageCache::kept(const LayerImage::Placement 
     // bytes.
     if (!keeps(placement))
         return nullptr;
-    Key key{ look, frame.width(), frame.height(), placement.key(), backdrop };
+    Key key = Key::of(placement, frame, look, backdrop);
     if (const Layer *found = cache_.object(key))
         return found;
     auto layer = std::make_unique<Layer>(made(placement, frame, paint, backdrop));

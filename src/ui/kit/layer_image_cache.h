@@ -58,9 +58,19 @@ public:
     Layer layer(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                 const LayerImage::PaintFunction &paint);
 
+    // The kept layer of `look` for a frame placed at `placement`, or null;
+    // never makes one.
+    const Layer *find(const LayerImage::Placement &placement, const QRectF &frame, const QString &look);
+    // Keeps `layer`, made elsewhere by made() for the same arguments, unless
+    // one is kept already or it is too large to keep.
+    void keep(const LayerImage::Placement &placement, const QRectF &frame, const QString &look, Layer layer);
+    // The layer layer() would keep, made now and not kept: safe on any
+    // thread when `paint` draws from copied values only.
+    static Layer made(const LayerImage::Placement &placement, const QRectF &frame,
+                      const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
+
     qsizetype count() const { return cache_.count(); }
 
-private:
     struct Key {
         QString look;
         qreal width;
@@ -73,15 +83,19 @@ private:
             return qHashMulti(seed, key.look, key.width, key.height, key.placement.width, key.placement.height,
                               key.placement.phaseX, key.placement.phaseY, key.placement.scale, key.backdrop);
         }
+        static Key of(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
+                      QRgb backdrop = 0)
+        {
+            return Key{ look, frame.width(), frame.height(), placement.key(), backdrop };
+        }
     };
 
+private:
     // The kept layer, made first if needed; null when its image would be
     // larger than the whole cache.
     const Layer *kept(const LayerImage::Placement &placement, const QRectF &frame, const QString &look,
                       const LayerImage::PaintFunction &paint, QRgb backdrop = 0);
     bool keeps(const LayerImage::Placement &placement) const;
-    static Layer made(const LayerImage::Placement &placement, const QRectF &frame,
-                      const LayerImage::PaintFunction &paint, QRgb backdrop);
 
     QCache<Key, Layer> cache_;
 };

@@ -27,17 +27,40 @@ MaskRuns::MaskRuns(const QImage &mask, Pixels pixels)
     starts_.push_back(runs_.size());
 }
 
-const MaskRuns &MaskRuns::of(const QImage &mask, Pixels pixels)
+namespace {
+
+// By the mask's identity, which a changed or new mask does not share.
+using KeptRuns = QHash<std::pair<qint64, int>, std::shared_ptr<const MaskRuns>>;
+
+KeptRuns &keptRuns()
 {
-    // By the mask's identity, which a changed or new mask does not share.
-    static QHash<std::pair<qint64, int>, std::shared_ptr<const MaskRuns>> kept;
+    static KeptRuns kept;
+    return kept;
+}
+
+const MaskRuns &keepRuns(const QImage &mask, MaskRuns::Pixels pixels, std::shared_ptr<const MaskRuns> runs)
+{
     constexpr qsizetype keptLimit = 256;
-    const std::pair<qint64, int> key{ mask.cacheKey(), int(pixels) };
-    if (const auto found = kept.constFind(key); found != kept.cend())
-        return **found;
+    KeptRuns &kept = keptRuns();
     if (kept.size() >= keptLimit)
         kept.clear();
-    return **kept.insert(key, std::make_shared<const MaskRuns>(mask, pixels));
+    return **kept.insert({ mask.cacheKey(), int(pixels) }, std::move(runs));
+}
+
+} // namespace
+
+const MaskRuns &MaskRuns::of(const QImage &mask, Pixels pixels)
+{
+    const KeptRuns &runs = keptRuns();
+    if (const auto found = runs.constFind({ mask.cacheKey(), int(pixels) }); found != runs.cend())
+        return **found;
+    return keepRuns(mask, pixels, std::make_shared<const MaskRuns>(mask, pixels));
+}
+
+void MaskRuns::keep(const QImage &mask, Pixels pixels, std::shared_ptr<const MaskRuns> runs)
+{
+    if (!keptRuns().contains({ mask.cacheKey(), int(pixels) }))
+        keepRuns(mask, pixels, std::move(runs));
 }
 
 } // namespace glimora

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace glimora {
 // its rows: a rounded shape's mask leaves most pixels wholly in or wholly
 // out, and only the few along its edges need visiting pixel by pixel. Found
 // once per mask and kept while masks are reused (they come from the shared
-// layer caches). GUI thread only.
+// layer caches). Finding runs is safe on any thread; keeping them (of(),
+// keep()) is for the GUI thread only.
 class MaskRuns {
 public:
     enum class Pixels {
@@ -27,6 +29,8 @@ public:
 
     // The runs of `mask`, kept for the mask's identity.
     static const MaskRuns &of(const QImage &mask, Pixels pixels);
+    // Keeps `runs`, found elsewhere (on a worker) for `mask`, for of().
+    static void keep(const QImage &mask, Pixels pixels, std::shared_ptr<const MaskRuns> runs);
 
     int rows() const { return int(starts_.size()) - 1; }
     std::span<const Run> row(int y) const

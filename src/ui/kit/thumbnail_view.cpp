@@ -82,6 +82,16 @@ QRectF ThumbnailView::imageRect(const QSizeF &imageSize, const QRectF &frame, Th
     return QRectF(frame.left() + (frame.width() - scaled.width()) / 2, frame.top(), scaled.width(), scaled.height());
 }
 
+bool ThumbnailView::hasScaledCopy(qreal scale, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode)
+{
+    const QImage image = loader.availableImage();
+    if (image.isNull())
+        return true;
+    // The size paintImage() draws it at.
+    const QSize pixels = (imageRect(image.size(), frame, mode).size() * scale).toSize();
+    return pixels.isEmpty() || !loader.scaledImage(image, pixels, scale).isNull();
+}
+
 QRect ThumbnailView::opaquePixels(const QTransform &device, const QRectF &frame, ThumbnailLoader &loader,
                                   ThumbnailContentMode mode)
 {

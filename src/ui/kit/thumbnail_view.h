@@ -38,6 +38,12 @@ public:
     // (off the GUI thread) the smooth copy is made here and then.
     static void paintImage(QPainter &painter, const QRectF &frame, ThumbnailLoader *loader, const QImage &image,
                            ThumbnailContentMode mode, const QColor &placeholder, qreal opacity);
+    // Whether paint() at `scale` device pixels per unit would draw the
+    // loader's image from a smooth copy already made, or has no image to
+    // draw. If not, the copy is asked for: the loader says changed() once
+    // it is made, and a painter that may wait draws then, rather than
+    // sampling the whole image on the GUI thread now.
+    static bool hasScaledCopy(qreal scale, const QRectF &frame, ThumbnailLoader &loader, ThumbnailContentMode mode);
     // Where an image of `imageSize` lies when fitted into `frame` (top-aligned).
     static QRectF imageRect(const QSizeF &imageSize, const QRectF &frame, ThumbnailContentMode mode);
     // The device pixels (under `device`, the painter's device transform)

@@ -4,6 +4,7 @@
 #include "ui/vector/artwork_resources.h"
 
 #include <QFile>
+#include <QMutex>
 #include <unordered_map>
 
 namespace glimora {
@@ -21,6 +22,9 @@ std::unordered_map<QString, SVGDocument> &svgDocumentCache()
 
 const SVGDocument *loadSVGDocument(const QString &name)
 {
+    // Held while a document is read, too: that happens once per resource.
+    static QMutex mutex;
+    const QMutexLocker lock(&mutex);
     auto &cache = svgDocumentCache();
     if (const auto found = cache.find(name); found != cache.end())
         return &found->second;

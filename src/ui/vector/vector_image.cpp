@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <cmath>
 #include <unordered_map>
@@ -36,11 +37,18 @@ struct RenderingKeyHash {
 
 // Renderings of resources at the sizes and colours in use; the set is small
 // (a few dozen icons in a few colours), so it is simply emptied if it ever
-// grows past a bound.
+// grows past a bound. Under renderingMutex(): workers draw icons into shared
+// layers too (LayerPreparation).
 std::unordered_map<RenderingKey, QImage, RenderingKeyHash> &renderingCache()
 {
     static std::unordered_map<RenderingKey, QImage, RenderingKeyHash> cache;
     return cache;
+}
+
+QMutex &renderingMutex()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
 constexpr std::size_t maximumCachedRenderings = 1024;
@@ -94,28 +102,34 @@ void VectorImage::paint(QPainter &painter, const QRectF &frame, const QString &n
 
     const qreal ratio = device.m11();
     RenderingKey key{name, isTemplate, foreground.rgba64(), frame.size(), ratio};
-    auto &cache = renderingCache();
-    auto found = cache.find(key);
-    if (found == cache.end()) {
+    QImage rendering;
+    {
+        const QMutexLocker lock(&renderingMutex());
+        if (const auto found = renderingCache().find(key); found != renderingCache().end())
+            rendering = found->second;
+    }
+    if (rendering.isNull()) {
         const SVGDocument *document = loadSVGDocument(name);
         if (!document)
             return;
-        QImage image(int(std::ceil(frame.width() * ratio)), int(std::ceil(frame.height() * ratio)),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
+        rendering = QImage(int(std::ceil(frame.width() * ratio)), int(std::ceil(frame.height() * ratio)),
+                           QImage::Format_ARGB32_Premultiplied);
+        rendering.setDevicePixelRatio(ratio);
+        rendering.fill(Qt::transparent);
         {
-            QPainter imagePainter(&image);
+            QPainter imagePainter(&rendering);
             drawDocument(imagePainter, *document, QRectF(QPointF(0, 0), frame.size()), isTemplate, foreground);
         }
+        const QMutexLocker lock(&renderingMutex());
+        auto &cache = renderingCache();
         if (cache.size() >= maximumCachedRenderings)
             cache.clear();
-        found = cache.emplace(std::move(key), std::move(image)).first;
+        cache.try_emplace(std::move(key), rendering);
     }
     // Placed on whole device pixels, so the rendering is copied, not resampled.
     const QPointF devicePoint = device.map(frame.topLeft());
     const QPointF snapped(std::round(devicePoint.x()), std::round(devicePoint.y()));
-    painter.drawImage(device.inverted().map(snapped), found->second);
+    painter.drawImage(device.inverted().map(snapped), rendering);
 }
 
 void VectorImage::paintEvent(QPaintEvent *)

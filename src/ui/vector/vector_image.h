@@ -29,7 +29,8 @@ public:
 
     // Paints the resource into a frame; nothing when it cannot be loaded.
     // Untransformed painters get a rendering cached by size, colour and
-    // device pixel ratio, so rows of icons cost a blit each.
+    // device pixel ratio, so rows of icons cost a blit each. Safe on any
+    // thread.
     static void paint(QPainter &painter, const QRectF &frame, const QString &name, bool isTemplate,
                       const QColor &foreground);
     // Fills the document's shapes into a frame, every time (no cache).

@@ -4,6 +4,8 @@
 #include "model/capture_drag_item.h"
 #include "ui/kit/container_card.h"
 #include "ui/kit/frame_paint_budget.h"
+#include "ui/kit/layer_preparation.h"
+#include "ui/kit/scaled_thumbnail_cache.h"
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/system_colors.h"
 
@@ -307,6 +309,60 @@ TEST_F(ContainerCardTest, AFaceLeftForALaterFrameComesThenAsIfDrawnAtOnce)
     // Once both previews' loads are over.
     QTest::qWait(50);
     EXPECT_EQ(card->grab().toImage(), atOnce->grab().toImage());
+}
+
+TEST_F(ContainerCardTest, AFaceWaitingInAFadingFrameComesForTheItemItIsBoundToThen)
+{
+    QWidget window;
+    window.resize(600, 400);
+    auto *card = makeCard(3).release();
+    card->setParent(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Accents no other test (or earlier repeat) draws, so the shells are not
+    // kept yet.
+    static int repeat = 0;
+    ++repeat;
+    const QColor first(11, 22, repeat % 256), second(44, 55, repeat % 256);
+    const DynamicColor firstAccent(first, first);
+    const DynamicColor secondAccent(second, second);
+    card->rebind(QStringLiteral("First"), PhosphorIcon::star, firstAccent, card->previewCaptures(), {},
+                 QStringLiteral("project:First"), std::nullopt, false, nullptr, nullptr);
+    const auto render = [](ContainerCard &shown, bool fading) {
+        QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        std::optional<FramePaintBudget> frame;
+        if (fading)
+            frame.emplace(std::numeric_limits<qint64>::max());
+        shown.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    QImage transparent(card->size(), QImage::Format_ARGB32_Premultiplied);
+    transparent.fill(Qt::transparent);
+
+    // Its layers are made on a worker meanwhile; rebound before they come,
+    // the card shows the new item's face once its own are in, never the old.
+    EXPECT_EQ(render(*card, true), transparent);
+    const QList<Capture> previews{ FakeThumbnails::capture(QStringLiteral("other0.png")) };
+    card->rebind(QStringLiteral("Second"), PhosphorIcon::tray, secondAccent, previews, {},
+                 QStringLiteral("project:Second"), std::nullopt, false, nullptr, nullptr);
+    const auto finishWorkers = [] {
+        LayerPreparation::shared().finishPending();
+        ScaledThumbnailCache::shared().finishPending();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        finishWorkers();
+        return render(*card, true) != transparent;
+    }, 2000));
+    ContainerCard atOnce(QStringLiteral("Second"), PhosphorIcon::tray, secondAccent, previews, {},
+                         QStringLiteral("project:Second"), std::nullopt, false, nullptr, nullptr, &window);
+    atOnce.resize(card->size());
+    atOnce.show();
+    // Once both previews' loads are over, the faces agree.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        finishWorkers();
+        return render(*card, true) == render(atOnce, false);
+    }, 2000));
 }
 
 } // namespace
