@@ -306,9 +306,9 @@ TEST_F(ContainerCardTest, AFaceLeftForALaterFrameComesThenAsIfDrawnAtOnce)
     PaintCounter paints;
     card->installEventFilter(&paints);
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 1000));
-    // Once both previews' loads are over.
-    QTest::qWait(50);
-    EXPECT_EQ(card->grab().toImage(), atOnce->grab().toImage());
+    // Once both previews' loads are over (on workers: a fixed wait lost the
+    // race on a busy machine), the faces agree.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return card->grab().toImage() == atOnce->grab().toImage(); }, 5000));
 }
 
 TEST_F(ContainerCardTest, AFaceWaitingInAFadingFrameComesForTheItemItIsBoundToThen)
