@@ -2125,5 +2125,30 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Aufnahmen werden noch verschoben. Sobald das abgeschlossen ist, kannst du dieses Projekt löschen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro wurde geschlossen, während es Aufnahmen nach „%@“ verschob: %lld von %lld wurde verschoben, die anderen blieben, wo sie waren.</numerusform>
+            <numerusform>Glimora Pro wurde geschlossen, während es Aufnahmen nach „%@“ verschob: %lld von %lld wurden verschoben, die anderen blieben, wo sie waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro wurde geschlossen, während es Aufnahmen in den Papierkorb verschob: %lld von %lld wurde verschoben, die anderen blieben, wo sie waren.</numerusform>
+            <numerusform>Glimora Pro wurde geschlossen, während es Aufnahmen in den Papierkorb verschob: %lld von %lld wurden verschoben, die anderen blieben, wo sie waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>Glimora Pro wurde geschlossen, während es das Projekt „%@“ löschte: %lld von %lld Aufnahmen wurde herausverschoben, die übrigen blieben im Projekt.</numerusform>
+            <numerusform>Glimora Pro wurde geschlossen, während es das Projekt „%@“ löschte: %lld von %lld Aufnahmen wurden herausverschoben, die übrigen blieben im Projekt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Prüfe, ob auf dem Datenträger Platz frei ist und ob in den Datenordner von Glimora Pro geschrieben werden kann.</translation>
+    </message>
 </context>
 </TS>

@@ -2125,5 +2125,30 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Captures are still being moved. You can delete this project once that has finished.</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld was moved, and the others stayed where they were.</numerusform>
+            <numerusform>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld was moved, and the others stayed where they were.</numerusform>
+            <numerusform>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures was moved out of it, and the project kept the others.</numerusform>
+            <numerusform>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</translation>
+    </message>
 </context>
 </TS>

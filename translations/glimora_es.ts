@@ -2125,5 +2125,30 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Todavía se están moviendo capturas. Podrás eliminar este proyecto cuando termine.</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro se cerró mientras movía capturas a «%@»: se movió %lld de %lld, y las demás se quedaron donde estaban.</numerusform>
+            <numerusform>Glimora Pro se cerró mientras movía capturas a «%@»: se movieron %lld de %lld, y las demás se quedaron donde estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro se cerró mientras movía capturas a la papelera: se movió %lld de %lld, y las demás se quedaron donde estaban.</numerusform>
+            <numerusform>Glimora Pro se cerró mientras movía capturas a la papelera: se movieron %lld de %lld, y las demás se quedaron donde estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>Glimora Pro se cerró mientras eliminaba el proyecto «%@»: se sacó %lld de %lld capturas, y el proyecto conservó las demás.</numerusform>
+            <numerusform>Glimora Pro se cerró mientras eliminaba el proyecto «%@»: se sacaron %lld de %lld capturas, y el proyecto conservó las demás.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro no pudo anotar qué archivos va a mover (%@), así que no movió ninguno. Comprueba que el disco tenga espacio libre y que se pueda escribir en la carpeta de datos de Glimora Pro.</translation>
+    </message>
 </context>
 </TS>

@@ -2125,5 +2125,30 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Des captures sont encore en cours de déplacement. Vous pourrez supprimer ce projet une fois l’opération terminée.</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro a été fermé pendant qu’il déplaçait des captures vers « %@ » : %lld sur %lld a été déplacée, et les autres sont restées où elles étaient.</numerusform>
+            <numerusform>Glimora Pro a été fermé pendant qu’il déplaçait des captures vers « %@ » : %lld sur %lld ont été déplacées, et les autres sont restées où elles étaient.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro a été fermé pendant qu’il mettait des captures à la corbeille : %lld sur %lld a été déplacée, et les autres sont restées où elles étaient.</numerusform>
+            <numerusform>Glimora Pro a été fermé pendant qu’il mettait des captures à la corbeille : %lld sur %lld ont été déplacées, et les autres sont restées où elles étaient.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>Glimora Pro a été fermé pendant qu’il supprimait le projet « %@ » : %lld capture sur %lld en a été sortie, et le projet a gardé les autres.</numerusform>
+            <numerusform>Glimora Pro a été fermé pendant qu’il supprimait le projet « %@ » : %lld captures sur %lld en ont été sorties, et le projet a gardé les autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer (%@) et n’en a donc déplacé aucun. Vérifiez que le disque dispose d’espace libre et que le dossier de données de Glimora Pro est accessible en écriture.</translation>
+    </message>
 </context>
 </TS>

@@ -2125,5 +2125,30 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Alcune catture sono ancora in fase di spostamento. Potrai eliminare questo progetto al termine.</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro è stato chiuso mentre spostava le catture in “%@”: %lld di %lld è stata spostata, e le altre sono rimaste dov’erano.</numerusform>
+            <numerusform>Glimora Pro è stato chiuso mentre spostava le catture in “%@”: %lld di %lld sono state spostate, e le altre sono rimaste dov’erano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro è stato chiuso mentre spostava le catture nel cestino: %lld di %lld è stata spostata, e le altre sono rimaste dov’erano.</numerusform>
+            <numerusform>Glimora Pro è stato chiuso mentre spostava le catture nel cestino: %lld di %lld sono state spostate, e le altre sono rimaste dov’erano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>Glimora Pro è stato chiuso mentre eliminava il progetto “%@”: %lld di %lld catture è stata spostata fuori, e il progetto ha tenuto le altre.</numerusform>
+            <numerusform>Glimora Pro è stato chiuso mentre eliminava il progetto “%@”: %lld di %lld catture sono state spostate fuori, e il progetto ha tenuto le altre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare (%@), quindi non ne ha spostato nessuno. Controlla che sul disco ci sia spazio libero e che nella cartella dei dati di Glimora Pro si possa scrivere.</translation>
+    </message>
 </context>
 </TS>

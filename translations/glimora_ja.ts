@@ -2099,5 +2099,27 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>キャプチャを移動中です。完了すると、このプロジェクトを削除できます。</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>キャプチャを「%@」に移動中に Glimora Pro が終了しました。%lld 件（全 %lld 件）を移動し、残りは元の場所にあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>キャプチャをゴミ箱に移動中に Glimora Pro が終了しました。%lld 件（全 %lld 件）を移動し、残りは元の場所にあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>プロジェクト「%@」を削除中に Glimora Pro が終了しました。キャプチャ %lld 件（全 %lld 件）をプロジェクトの外に移動し、残りはプロジェクトに残っています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。ディスクに空き容量があること、Glimora Pro のデータフォルダに書き込めることを確認してください。</translation>
+    </message>
 </context>
 </TS>

@@ -2099,5 +2099,27 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>캡처를 아직 이동하는 중입니다. 완료되면 이 프로젝트를 삭제할 수 있습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>캡처를 “%@”(으)로 옮기는 중에 Glimora Pro가 닫혔습니다. %lld개(전체 %lld개)를 옮겼고 나머지는 원래 위치에 남아 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>캡처를 휴지통으로 옮기는 중에 Glimora Pro가 닫혔습니다. %lld개(전체 %lld개)를 옮겼고 나머지는 원래 위치에 남아 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>“%@” 프로젝트를 삭제하는 중에 Glimora Pro가 닫혔습니다. 캡처 %lld개(전체 %lld개)를 프로젝트 밖으로 옮겼고 나머지는 프로젝트에 남아 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. 디스크에 여유 공간이 있는지, Glimora Pro의 데이터 폴더에 쓸 수 있는지 확인하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -2125,5 +2125,30 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Ainda há capturas sendo movidas. Você poderá apagar este projeto quando isso terminar.</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>O Glimora Pro foi fechado enquanto movia capturas para “%@”: %lld de %lld foi movida, e as outras ficaram onde estavam.</numerusform>
+            <numerusform>O Glimora Pro foi fechado enquanto movia capturas para “%@”: %lld de %lld foram movidas, e as outras ficaram onde estavam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>O Glimora Pro foi fechado enquanto movia capturas para a Lixeira: %lld de %lld foi movida, e as outras ficaram onde estavam.</numerusform>
+            <numerusform>O Glimora Pro foi fechado enquanto movia capturas para a Lixeira: %lld de %lld foram movidas, e as outras ficaram onde estavam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>O Glimora Pro foi fechado enquanto apagava o projeto “%@”: %lld de %lld capturas foi retirada dele, e o projeto manteve as outras.</numerusform>
+            <numerusform>O Glimora Pro foi fechado enquanto apagava o projeto “%@”: %lld de %lld capturas foram retiradas dele, e o projeto manteve as outras.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. Verifique se há espaço livre no disco e se a pasta de dados do Glimora Pro pode ser gravada.</translation>
+    </message>
 </context>
 </TS>

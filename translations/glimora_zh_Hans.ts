@@ -2099,5 +2099,27 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>仍在移动截图。完成后即可删除此项目。</translation>
     </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures into “%@”: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro 在将截图移入“%@”时被关闭：已移动 %lld 个（共 %lld 个），其余的留在原处。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
+        <translation>
+            <numerusform>Glimora Pro 在将截图移到回收站时被关闭：已移动 %lld 个（共 %lld 个），其余的留在原处。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Glimora Pro was closed while it deleted the project “%@”: %lld of %lld captures were moved out of it, and the project kept the others.</source>
+        <translation>
+            <numerusform>Glimora Pro 在删除项目“%@”时被关闭：已移出 %lld 个截图（共 %lld 个），其余的仍留在该项目中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
+        <translation>Glimora Pro 无法记下即将移动的文件（%@），因此没有移动任何文件。请检查磁盘是否有可用空间，以及 Glimora Pro 的数据文件夹是否可以写入。</translation>
+    </message>
 </context>
 </TS>

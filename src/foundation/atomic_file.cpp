@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -68,6 +69,11 @@ int createTemporary(const QByteArray &folder, const QByteArray &prefix, QByteArr
     }
     errno = EEXIST;
     return -1;
+}
+
+QString systemError(const QString &action, const QString &name)
+{
+    return systemError(action.arg(name), errno);
 }
 
 } // namespace
@@ -139,6 +145,39 @@ bool write(const QString &path, const std::function<bool(const Append &append)> 
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    return true;
+}
+
+bool writeNew(int folderFd, const QString &fileName, const QByteArray &data, QString *error)
+{
+    const auto fail = [&](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    const QByteArray name = QFile::encodeName(fileName);
+    const QByteArray temporary =
+        QFile::encodeName(temporaryPrefix(fileName)) + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const int fd = ::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fail(systemError(QStringLiteral("Could not create %1"), fileName));
+    const auto discard = [&](const QString &action) {
+        const QString message = systemError(action, fileName);
+        ::unlinkat(folderFd, temporary.constData(), 0);
+        return fail(message);
+    };
+    if (!writeAll(fd, data.constData(), data.size()) || ::fsync(fd) != 0) {
+        const int code = errno;
+        ::close(fd);
+        errno = code;
+        return discard(QStringLiteral("Could not write %1"));
+    }
+    if (::close(fd) != 0)
+        return discard(QStringLiteral("Could not write %1"));
+    if (::renameat2(folderFd, temporary.constData(), folderFd, name.constData(), RENAME_NOREPLACE) != 0)
+        return discard(QStringLiteral("Could not name %1"));
+    if (::fsync(folderFd) != 0)
+        return fail(systemError(QStringLiteral("Could not write %1"), fileName));
     return true;
 }
 

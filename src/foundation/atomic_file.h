@@ -25,6 +25,12 @@ using Append = std::function<bool(const char *data, qsizetype size)>;
 bool write(const QString &path, const std::function<bool(const Append &append)> &produce,
            QString *error = nullptr);
 
+// Writes a new file `fileName` into the open folder `folderFd` the same way
+// (a temporary file beside it, synced, then renamed), creating nothing
+// through a symbolic link and never replacing an existing file. For folders
+// opened once and checked to be the writer's own.
+bool writeNew(int folderFd, const QString &fileName, const QByteArray &data, QString *error = nullptr);
+
 // The name prefix of the temporary files of a write to `fileName`:
 // "." + fileName + ".saving-", followed by a random suffix.
 QString temporaryPrefix(const QString &fileName);

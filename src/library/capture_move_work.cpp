@@ -13,7 +13,9 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
     QList<Capture> moving;
     for (const Target &target : targets)
         moving.append(target.capture);
-    journal.record(moving, libraryFolder);
+    // Nothing moves unnoted: the first capture carries the reason.
+    if (const std::optional<QString> refusal = journal.record(moving, libraryFolder))
+        return targets.isEmpty() ? QList<Result>() : QList<Result>{{targets.first().capture, {}, refusal}};
     QList<Result> results;
     for (const Target &target : targets) {
         if (stopRequested && stopRequested())

@@ -38,7 +38,8 @@ public:
     // Starts moving `targets` into `destination`, a folder of `libraryFolder`.
     // `progress` (how many are done) and then `finished` are delivered on
     // the thread of `receiver`, and not at all once `receiver` or this work
-    // is gone. The files are noted in `journal` before the first one moves.
+    // is gone. The files are noted in `journal` before the first one moves;
+    // when they cannot be, nothing moves and the first result says why.
     CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                     std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {},
                     FileMoveJournal journal = {});

@@ -64,6 +64,7 @@ void LibraryViewModel::launch()
     analytics_->sendPendingForget();
 
     routeAfterLaunch();
+    tellStoppedFileWork();
 }
 
 void LibraryViewModel::routeAfterLaunch()
@@ -239,13 +240,21 @@ void LibraryViewModel::prepareForTermination()
     // records: the work stops after the file in hand and what it did is
     // applied before the stores are written. Commands not begun yet are
     // dropped; their files stay.
+    // Work stopped part-way is told at the next launch.
     if (captureMove_) {
         captureMove_->stop();
+        rememberStoppedCaptureMove();
         applyCaptureMove();
     }
     if (captureTrash_) {
         captureTrash_->stop();
+        rememberStoppedDeletionWork(*captureTrash_, QString());
         applyCaptureTrash();
+    }
+    if (projectDeletionWork_) {
+        projectDeletionWork_->stop();
+        if (projectDeletion_)
+            rememberStoppedDeletionWork(*projectDeletionWork_, projectDeletion_->project.name);
     }
     stopProjectDeletion();
     resetFileCommandOrder();

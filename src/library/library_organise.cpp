@@ -91,6 +91,8 @@ void LibraryViewModel::commitRename()
 
 void LibraryViewModel::renameCapture(const Capture &capture, const QString &newName)
 {
+    if (!noteFilesAboutToMove({capture}))
+        return;
     // The untrimmed text: the file services trim and check it themselves and
     // refuse a name taken by another file, even one differing only in case.
     const FileOperationAttempt renamed

@@ -132,6 +132,10 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
 
 void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const QString &folder)
 {
+    if (!noteFilesAboutToMove({capture})) {
+        rescanLibrary(ScanTrigger::manual);
+        return;
+    }
     const FileOperationAttempt moved
         = attemptFileOperation([&] {
               return FileOperations::move(capture.url().toLocalFile(), folder, rootURL_->toLocalFile(),

@@ -212,6 +212,13 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
 
         if (!moves)
             return;
+        QList<Capture> moving;
+        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+            if (outcome.moveTarget)
+                moving.append(snapshot->capture(outcome.row));
+        }
+        if (!noteFilesAboutToMove(moving))
+            return;
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
             if (outcome.moveTarget)
                 movedAny = moveCaptureByRule(snapshot->capture(outcome.row), *outcome.moveTarget) || movedAny;

@@ -1080,6 +1080,15 @@ private:
     FileMoveJournal moveJournal_;
     std::optional<QUrl> moveJournalReplayedFor_;
     void replayMoveJournal();
+    // File work stopped part-way by a quit, remembered for the next launch,
+    // which tells the user (library_stopped_work.cpp).
+    void rememberStoppedCaptureMove();
+    void rememberStoppedDeletionWork(const ProjectDeletionWork &work, const QString &projectName);
+    void rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total);
+    void tellStoppedFileWork();
+    // Notes the files of `captures` in the move journal before they move
+    // on this thread; false, with the reason shown, when they must not move.
+    bool noteFilesAboutToMove(const QList<Capture> &captures);
     // Positions in the combined list of the item's captures, ascending.
     std::vector<qsizetype> sidebarItemIndexes(const std::optional<SidebarItem> &item) const;
     // Positions in the combined list of the captures of one source key.

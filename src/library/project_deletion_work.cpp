@@ -21,9 +21,15 @@ ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, c
                                                       const std::function<bool()> &stopRequested,
                                                       const FileMoveJournal &journal)
 {
-    if (destination == Destination::libraryFolder)
-        journal.record(captures, libraryFolder);
     Outcome outcome;
+    // Records follow only the captures kept; nothing moves unnoted.
+    if (destination == Destination::libraryFolder && !captures.isEmpty()) {
+        if (const std::optional<QString> refusal = journal.record(captures, libraryFolder)) {
+            outcome.failedCapture = captures.first();
+            outcome.failure = *refusal;
+            return outcome;
+        }
+    }
     for (const Capture &capture : captures) {
         if (stopRequested && stopRequested())
             break;

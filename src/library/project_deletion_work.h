@@ -50,7 +50,8 @@ public:
     // then `finished` are delivered on the thread of `receiver`, and not at
     // all once `receiver` or this work is gone, or once it was stopped.
     // Captures kept in the library folder are noted in `journal` before the
-    // first one moves.
+    // first one moves; when they cannot be, nothing moves and the outcome
+    // names the first capture as failed, with the reason.
     ProjectDeletionWork(Destination destination, QList<Capture> captures, QString libraryFolder, QString desktopFolder,
                         QObject *receiver, std::function<void(int done)> progress, std::function<void()> finished,
                         BeforeMove beforeMove = {}, FileMoveJournal journal = {}, AfterMoves afterMoves = {});

@@ -1,31 +1,45 @@
 #pragma once
 
+#include "foundation/date.h"
 #include "model/capture.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace glimora {
 
 // What a piece of work that moves capture files within the library is about
 // to move, written down before the first file moves: each file's path and
-// identity (inode and size). The records of the metadata store follow a
-// moved file once the work is applied and the store is written; a process
-// killed in between (SIGKILL, a power cut) leaves records under paths whose
-// files are gone. The next launch finds each noted file by its identity
-// among the captures it scanned and carries its record over, then removes
-// the pages it replayed.
+// identity. The records of the metadata store follow a moved file once the
+// work is applied and the store is written; a process killed in between
+// (SIGKILL, a power cut) leaves records under paths whose files are gone.
+// The next launch finds each noted file by its identity among the captures
+// it scanned and carries its record over, then removes the pages it
+// replayed.
 //
 // One page (file) per piece of work, written atomically and never changed,
 // so that works running side by side need no lock. Pages stay until the
-// next launch replays them: replaying a page whose moves were applied and
-// saved finds nothing to carry.
+// next launch of their library folder replays them: replaying a page whose
+// moves were applied and saved finds nothing to carry.
+//
+// The folder is the application's own and its content is trusted only so
+// far: a link in place of the folder is refused (nothing is read, written
+// or removed through it), pages are opened without following links or
+// blocking and only as regular files no larger than any page this class
+// writes, and only files named as this class names its pages are read or
+// touched. A page of ours that cannot be read is set aside under another
+// name, never deleted. Pages carry their library folder in their names, so
+// that a launch opens only the pages of its own folder.
 class FileMoveJournal {
 public:
     struct Entry {
         QString path; // the capture's id before the move
+        // What a rename keeps and a file made since in its place does not.
+        quint64 device = 0;
         quint64 fileID = 0;
         qint64 fileSize = 0;
+        Date modifiedAt;
         friend bool operator==(const Entry &, const Entry &) = default;
     };
     struct Page {
@@ -34,6 +48,9 @@ public:
         QList<Entry> entries;
     };
 
+    // The largest page written: a work noting more files writes several.
+    static constexpr qint64 maximumPageSize = 4 * 1024 * 1024;
+
     // Notes nothing: a model whose stores live in memory only.
     FileMoveJournal() = default;
     explicit FileMoveJournal(QString folder) : folder_(std::move(folder)) {}
@@ -41,19 +58,25 @@ public:
     static QString defaultFolder();
     QString folder() const { return folder_; }
 
-    // Writes a page naming the captures' files as they are now (a file that
-    // cannot be examined is left out: it cannot move either). Called on the
-    // moving thread before the first file moves. A page that cannot be
-    // written is logged and the work goes on, as a move without a journal
-    // would.
-    void record(const QList<Capture> &captures, const QString &libraryFolder) const;
+    // Writes the pages naming the captures' files as they are now (a file
+    // that cannot be examined is left out: it cannot move either). Called
+    // before the first file moves. When a page cannot be written (the
+    // folder is a link, read-only or on a full disk) it returns the text
+    // to show the user and the work must not start: a move the journal
+    // does not cover could lose the records of every file it carried.
+    std::optional<QString> record(const QList<Capture> &captures, const QString &libraryFolder) const;
 
-    // Every page, oldest first. A page that cannot be read holds nothing to
-    // replay: it is logged and removed.
-    QList<Page> pages() const;
-    // Removes the pages given, and the temporary files of page writes that
-    // a kill cut short.
+    // The pages of `libraryFolder`, oldest first. Pages of other folders are
+    // not opened; a page of its own that cannot be read is set aside.
+    QList<Page> pages(const QString &libraryFolder) const;
+    // Removes the pages given, and the temporary files of page writes of
+    // the same library folder that a kill cut short.
     void remove(const QList<Page> &pages) const;
+
+    // The name a page of `libraryFolder` starts with.
+    static QString pageNamePrefix(const QString &libraryFolder);
+    // The suffix a page that could not be read is set aside with.
+    static QString setAsideSuffix();
 
 private:
     QString folder_;

@@ -1,11 +1,12 @@
 // Killing the application while it moves files loses neither a file nor a
 // record: a helper program (file_work_kill_child) launches a library of a
 // few hundred captures, each with tags, notes, a favourite flag and a
-// source, moves its loose captures into a project and then deletes another
-// project keeping its captures. It is killed with SIGKILL or SIGTERM at a
-// random point of that work; a relaunch over the same folders (a new model,
-// as the application's launch makes) then finds every file exactly once and
-// every capture with the record it had before.
+// source, and moves them: its loose captures into a project and then
+// another project deleted keeping its captures, or every capture by a rule,
+// or every capture renamed one after another. It is killed with SIGKILL or
+// SIGTERM at a random point of that work; a relaunch over the same folders
+// (a new model, as the application's launch makes) then finds every file
+// exactly once and every capture with the record it had before.
 
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
@@ -13,6 +14,7 @@
 #include "services/first_run_state.h"
 #include "services/folder_access_service.h"
 #include "services/metadata_store.h"
+#include "services/rule_store.h"
 #include "support/library_fixture.h"
 #include "support/test_environment.h"
 
@@ -39,8 +41,14 @@ constexpr int looseCaptures = 150; // moved into "Alpha"
 constexpr int alphaCaptures = 20;  // in "Alpha" already, under names the move then numbers
 constexpr int betaCaptures = 100;  // moved back to the library folder as "Beta" is deleted
 constexpr int runsPerSignal = 20;
-// The work lasts about this long; kill points are spread a little beyond it.
+// The move and the deletion last about this long; kill points are spread a
+// little beyond it.
 constexpr int killWindowMs = 600;
+// A rule moves every capture in one go; the records are written a moment
+// later. Renames go one at a time, each listed before the next.
+constexpr int ruleKillWindowMs = 1500;
+constexpr int renameKillWindowMs = 2500;
+constexpr int runsPerWork = 10;
 
 QByteArray pngBytes()
 {
@@ -100,6 +108,8 @@ public:
             ready_ = add(libraryPath_, QStringLiteral("shot-%1.png").arg(i)) && ready_;
         for (int i = 1; i <= betaCaptures; ++i)
             ready_ = add(beta, QStringLiteral("beta-%1.png").arg(i)) && ready_;
+        // Where the rule moves every capture.
+        ready_ = QDir().mkpath(QDir(libraryPath_).filePath(QStringLiteral("Gamma"))) && ready_;
 
         MetadataStore store(MetadataStore::defaultFileURL());
         store.setEntries(records);
@@ -116,11 +126,11 @@ public:
 
     // Starts the helper, lets it work for `delayMs` once it has begun the
     // move, then sends `signalNumber`; whether the work was done by then.
-    bool runAndKill(int signalNumber, int delayMs) const
+    bool runAndKill(int signalNumber, int delayMs, const QString &work) const
     {
         QProcess child;
         child.setProgram(QStringLiteral(GLIMORA_FILE_WORK_KILL_CHILD));
-        child.setArguments({defaultsPath_});
+        child.setArguments({defaultsPath_, work});
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start();
         EXPECT_TRUE(child.waitForStarted(10000));
@@ -158,6 +168,9 @@ public:
         for (auto it = expected_.cbegin(); it != expected_.cend(); ++it)
             EXPECT_EQ(onDisk.value(it.key()), 1) << "inode " << it.key();
 
+        // A rule stored by the run would act again at this launch: the
+        // records are compared as the run left them.
+        QFile::remove(RuleStore::defaultFileURL());
         UserDefaults defaults(defaultsPath_);
         LibraryViewModel::Dependencies dependencies;
         dependencies.defaults = &defaults;
@@ -171,7 +184,10 @@ public:
         for (const Capture &capture : model.captures()) {
             ASSERT_TRUE(capture.fileID) << capture.id.toStdString();
             listed[*capture.fileID] += 1;
-            if (model.metadata().metadataFor(capture.id) != expected_.value(*capture.fileID))
+            // The rules that matched a capture are remembered in its record.
+            CaptureMetadata record = model.metadata().metadataFor(capture.id);
+            record.appliedRuleIDs.clear();
+            if (record != expected_.value(*capture.fileID))
                 wrongRecords.append(capture.id);
         }
         for (auto it = expected_.cbegin(); it != expected_.cend(); ++it)
@@ -188,7 +204,8 @@ private:
     bool ready_ = true;
 };
 
-void killAtRandomPoints(int signalNumber)
+void killAtRandomPoints(int signalNumber, const QString &work = QStringLiteral("move"), int windowMs = killWindowMs,
+                        int runs = runsPerSignal)
 {
     const quint32 seed = QRandomGenerator::global()->generate();
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
@@ -196,18 +213,18 @@ void killAtRandomPoints(int signalNumber)
     int interrupted = 0;
     QElapsedTimer elapsed;
     elapsed.start();
-    for (int run = 0; run < runsPerSignal; ++run) {
-        const int delayMs = random.bounded(killWindowMs);
+    for (int run = 0; run < runs; ++run) {
+        const int delayMs = random.bounded(windowMs);
         SCOPED_TRACE(::testing::Message() << "run " << run << ", killed " << delayMs << " ms into the work");
         const KilledLibrary library;
         ASSERT_TRUE(library.isReady());
-        if (!library.runAndKill(signalNumber, delayMs))
+        if (!library.runAndKill(signalNumber, delayMs, work))
             ++interrupted;
         library.expectEveryFileOnceWithItsRecord();
         if (::testing::Test::HasFatalFailure())
             return;
     }
-    std::cout << runsPerSignal << " runs in " << elapsed.elapsed() << " ms, " << interrupted
+    std::cout << runs << " runs in " << elapsed.elapsed() << " ms, " << interrupted
               << " killed before the work was done\n";
 }
 
@@ -221,4 +238,14 @@ TEST(FileWorkKill, SigkillAtAnyPointLosesNoFileAndTheRelaunchCarriesEveryRecord)
 TEST(FileWorkKill, SigtermAtAnyPointSavesLikeQuitAndLosesNoFileOrRecord)
 {
     killAtRandomPoints(SIGTERM);
+}
+
+TEST(FileWorkKill, SigkillWhileARuleMovesCapturesLosesNoFileAndTheRelaunchCarriesEveryRecord)
+{
+    killAtRandomPoints(SIGKILL, QStringLiteral("rule"), ruleKillWindowMs, runsPerWork);
+}
+
+TEST(FileWorkKill, SigkillDuringRenamesLosesNoFileAndTheRelaunchCarriesEveryRecord)
+{
+    killAtRandomPoints(SIGKILL, QStringLiteral("rename"), renameKillWindowMs, runsPerWork);
 }

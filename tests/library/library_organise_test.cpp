@@ -408,6 +408,19 @@ TEST(OrganiseCaptures, QuittingDuringAMoveKeepsTheRecordsOfWhatMoved)
     EXPECT_TRUE(QFile::exists(ids[2]));
     for (const QString &path : {work.filePath(QStringLiteral("a.png")), work.filePath(QStringLiteral("b.png")), ids[2]})
         EXPECT_TRUE(model->metadata().metadataFor(Capture::standardizedPath(path)).isFavorite) << path.toStdString();
+
+    // The next launch tells which move stopped and how far it came, once.
+    model.reset();
+    for (int launch = 0; launch < 2; ++launch) {
+        auto relaunched = fixture.makeModel();
+        relaunched->launch();
+        if (launch == 0)
+            EXPECT_EQ(relaunched->errorMessage(),
+                      QStringLiteral("Glimora Pro was closed while it moved captures into “Work”: 2 of 3 were moved, "
+                                     "and the others stayed where they were."));
+        else
+            EXPECT_EQ(relaunched->errorMessage(), std::nullopt);
+    }
 }
 
 // ---- The Trash -----------------------------------------------------------------
