@@ -287,6 +287,11 @@ struct HostileCase {
     std::function<void(HostileLibrary &library)> check;
 };
 
+void PrintTo(const HostileCase &hostile, std::ostream *out)
+{
+    *out << hostile.name;
+}
+
 // Opens the write end of the FIFOs the moment a reader waits on one, so
 // that a launch that opened a FIFO goes on (and the test can say so)
 // instead of waiting for ever.
@@ -476,10 +481,15 @@ struct MovingCase {
     bool journalWritable;
 };
 
-std::string movingCaseName(const ::testing::TestParamInfo<MovingCase> &info)
+std::string movingCaseName(const MovingCase &moving)
 {
     static const char *const names[] = {"MoveWorker", "ProjectDeletion", "Rename", "NewProjectWithCapture", "RuleMove"};
-    return std::string(names[int(info.param.path)]) + (info.param.journalWritable ? "Noted" : "RefusedOnAFullDisk");
+    return std::string(names[int(moving.path)]) + (moving.journalWritable ? "Noted" : "RefusedOnAFullDisk");
+}
+
+void PrintTo(const MovingCase &moving, std::ostream *out)
+{
+    *out << movingCaseName(moving);
 }
 
 class EveryMove : public ::testing::TestWithParam<MovingCase> {};
@@ -557,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MovingCase{MovingPath::newProjectWithCapture, true},
                       MovingCase{MovingPath::newProjectWithCapture, false}, MovingCase{MovingPath::ruleMove, true},
                       MovingCase{MovingPath::ruleMove, false}),
-    movingCaseName);
+    [](const ::testing::TestParamInfo<MovingCase> &info) { return movingCaseName(info.param); });
 
 } // namespace
 } // namespace glimora
