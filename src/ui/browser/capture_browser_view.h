@@ -150,8 +150,9 @@ private:
     // as they are for fewer than `fewestCandidates` captures.
     bool startListQuery(qsizetype fewestCandidates = 0);
     // Whether the lists of the selection can come from a query: no
-    // refinement or cleanup bucket between the search and the filter.
+    // refinement between the search and the filter.
     bool listsCanBeQueried() const;
+    bool showsCleanup() const;
     // Starts filtering and sorting a long list that is not kept off the GUI
     // thread (the lists shown stay until it arrives); false where the
     // lists are worked out at once.
