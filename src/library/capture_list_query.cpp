@@ -63,6 +63,10 @@ QList<Capture> CaptureListQuery::searched(CaptureSearchIndex &index, const QList
         if (matched[size_t(position)])
             found.push_back(position);
     }
+    // A text every candidate holds (the first letters typed) finds the list
+    // itself, which the views recognise as unchanged without a copy.
+    if (qsizetype(found.size()) == candidates.size())
+        return candidates;
     return CaptureListOrder::capturesAtPositions(candidates, found);
 }
 

@@ -407,6 +407,8 @@ void CaptureBrowserView::searchTextChanged()
 
 void CaptureBrowserView::searchFocusChanged(bool focused)
 {
+    if (focused)
+        prepareSearch();
     if (!focused || !library_.searchText().isEmpty() || searchFocusRequested_)
         return;
     // Focus within the first second is the window handing out its first
@@ -597,6 +599,16 @@ bool CaptureBrowserView::startListQuery(qsizetype fewestCandidates)
     query->setShown(lists_.refined, lists_.shown);
     queries_->start(std::move(*query));
     return true;
+}
+
+void CaptureBrowserView::prepareSearch()
+{
+    if (!listsCanBeQueried())
+        return;
+    QList<Capture> candidates = showsCleanup() ? library_.captures() + library_.desktopCaptures()
+                                               : library_.capturesForSidebarItem(library_.sidebarSelection());
+    if (candidates.size() >= orderedOnWorkerFrom)
+        queries_->prepareSearch(std::move(candidates), library_.metadata().entries());
 }
 
 void CaptureBrowserView::showQueryResult(const CaptureListQuery::Result &result)

@@ -157,6 +157,8 @@ private:
     // thread (the lists shown stay until it arrives); false where the
     // lists are worked out at once.
     bool startOrderingQuery();
+    // Has the worker ready to search a long list before the first key.
+    void prepareSearch();
     // The lists a query brought, shown in place.
     void showQueryResult(const CaptureListQuery::Result &result);
     // Lets go of lists no longer shown, freeing long ones on a worker.
