@@ -604,8 +604,8 @@ int main(int argc, char **argv)
             const qint64 shownAt = timing()->watchedShownNs();
             timing()->watch({});
             const double shownMs = shownAt < 0 ? 0 : double(shownAt - keyAt) / 1e6;
-            std::printf("  key '%c': busy %.1f ms, longest %.1f ms, result shown after %.1f ms\n", letter.toLatin1(),
-                        typed.busyMs, typed.longestMs, shownMs);
+            std::printf("  key '%c': busy %.1f ms, longest %.1f ms, %lld found, shown after %.1f ms\n", letter.toLatin1(),
+                        typed.busyMs, typed.longestMs, qlonglong(expected.size()), shownMs);
             searchLongest = std::max(searchLongest, typed.longestMs);
             searchShown = std::max(searchShown, shownMs);
         }
