@@ -17,10 +17,17 @@
 // Prints
 //   real_search_keystroke_50k_longest_event_ms: X  (typing "shop7" into the
 //       search of All Captures, the longest event over the five keys)
+//   real_search_result_shown_50k_ms: X  (the longest time over those keys
+//       from the key until the window's first repaint after the browser
+//       took the list the search finds)
 //   real_section_switch_50k_busy_ms: X  (median of the switches All Captures
-//       -> a project -> Favorites -> Smart -> Sources -> Duplicates -> Rules)
+//       -> a project -> Favorites -> Smart -> Sources -> Cleanup ->
+//       Duplicates -> Rules)
 //   real_section_click_50k_longest_event_ms: X  (the longest single event
 //       over those switches, the clicks and frames included)
+//   real_cleanup_first_view_longest_event_ms: X  (the longest single event
+//       of the first Cleanup view, until its list of captures older than 90
+//       days shows)
 //   real_sources_first_view_rss_delta_mib: X  (the resident memory's peak
 //       during the first Sources view, sampled every 10 ms on a thread of its
 //       own, minus what was resident before the click)
@@ -208,6 +215,7 @@ public:
         }
         if (elapsed >= busyEventNs && !frame)
             lastBusyEndNs_ = end;
+        noteWatched(end, repaint);
         if (showOverNs_ >= 0 && elapsed > showOverNs_) {
             shown_ += "  at " + QByteArray::number(double(start) / 1e6, 'f', 1) + " ms: event " + QByteArray::number(type)
                       + " to " + name + ": " + QByteArray::number(double(elapsed) / 1e6, 'f', 1) + " ms\n";
@@ -220,6 +228,22 @@ public:
         }
         inner_.clear();
         return result;
+    }
+
+    // Notes a change of the watched value after the event that ended at
+    // `end`, and the first window repaint after it.
+    void noteWatched(qint64 end, bool repaint)
+    {
+        if (!watched_)
+            return;
+        if (repaint && changedAtNs_ >= 0 && paintedAtNs_ < 0)
+            paintedAtNs_ = end;
+        const void *value = watched_();
+        if (value != watchedValue_) {
+            watchedValue_ = value;
+            changedAtNs_ = end;
+            paintedAtNs_ = -1;
+        }
     }
 
     // What was noted of long events, written out between measurements so
@@ -243,6 +267,19 @@ public:
     qint64 lastBusyEndNs() const { return lastBusyEndNs_; }
     void markBusyUntil(qint64 ns) { lastBusyEndNs_ = std::max(lastBusyEndNs_, ns); }
 
+    // Watches a value after every top-level event (it must be cheap to
+    // read): when it changed last, and when the first window repaint after
+    // that change ended, so that what the change brought was on screen.
+    void watch(std::function<const void *()> value)
+    {
+        watched_ = std::move(value);
+        watchedValue_ = watched_ ? watched_() : nullptr;
+        changedAtNs_ = -1;
+        paintedAtNs_ = -1;
+    }
+    // When the last change was on screen; -1 if the value never changed.
+    qint64 watchedShownNs() const { return changedAtNs_ < 0 ? -1 : paintedAtNs_ < 0 ? changedAtNs_ : paintedAtNs_; }
+
 private:
     QElapsedTimer clock_ = [] {
         QElapsedTimer timer;
@@ -260,6 +297,10 @@ private:
     int repaints_ = 0;
     qint64 longestRepaintNs_ = 0;
     qint64 lastBusyEndNs_ = 0;
+    std::function<const void *()> watched_;
+    const void *watchedValue_ = nullptr;
+    qint64 changedAtNs_ = -1;
+    qint64 paintedAtNs_ = -1;
     const qint64 showOverNs_ = qEnvironmentVariableIsSet("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS")
                                    ? qint64(qgetenv("GLIMORA_BENCH_SHOW_EVENTS_OVER_MS").toDouble() * 1e6)
                                    : -1;
@@ -508,6 +549,7 @@ int main(int argc, char **argv)
 
     // Typing into the search of All Captures, one key at a time.
     double searchLongest = 0;
+    double searchShown = 0;
     {
         session->click(session->row(SidebarItem::allCaptures()));
         settle();
@@ -547,20 +589,38 @@ int main(int argc, char **argv)
                 checkedShowsExpected = ids == expected;
                 return checkedShowsExpected;
             };
-            const Measured typed = measure([&] { QTest::keyClicks(field->textField(), QString(letter)); }, showsExpected);
-            std::printf("  key '%c': busy %.1f ms, longest %.1f ms\n", letter.toLatin1(), typed.busyMs, typed.longestMs);
+            // When the list the browser shows last changed, and so came
+            // on screen with the next repaint (the list is checked only
+            // after the measurement: its check is not the window's time).
+            CaptureBrowserView *browser = session->browser();
+            timing()->watch([browser] { return static_cast<const void *>(browser->lists().shown.constData()); });
+            qint64 keyAt = 0;
+            const Measured typed = measure(
+                [&] {
+                    keyAt = timing()->now();
+                    QTest::keyClicks(field->textField(), QString(letter));
+                },
+                showsExpected);
+            const qint64 shownAt = timing()->watchedShownNs();
+            timing()->watch({});
+            const double shownMs = shownAt < 0 ? 0 : double(shownAt - keyAt) / 1e6;
+            std::printf("  key '%c': busy %.1f ms, longest %.1f ms, %lld found, shown after %.1f ms\n", letter.toLatin1(),
+                        typed.busyMs, typed.longestMs, qlonglong(expected.size()), shownMs);
             searchLongest = std::max(searchLongest, typed.longestMs);
+            searchShown = std::max(searchShown, shownMs);
         }
         session->click(field->clearButton());
         settle();
     }
     std::printf("real_search_keystroke_50k_longest_event_ms: %.1f\n", searchLongest);
+    std::printf("real_search_result_shown_50k_ms: %.1f\n", searchShown);
     printMemory("after the search");
 
     // Switching sections from the sidebar and the Smart tabs.
     std::vector<double> switches;
     double longestClick = 0;
     double sourcesRssDelta = 0;
+    double cleanupLongest = 0;
     {
         const LibraryViewModel &model = *session->model;
         const QString project = model.projects().at(7).name;
@@ -605,12 +665,29 @@ int main(int argc, char **argv)
             std::printf("  sources first view: resident %.0f MiB before, peak %.0f MiB\n", sampler.beforeMib(),
                         sampler.peakMib());
         }
+        {
+            // The first view of Cleanup, until its default bucket (older
+            // than 90 days) lists its captures, worked out here first.
+            const Date now = model.clock().now();
+            const qsizetype older =
+                model.cleanupCaptures(CleanupBucket::olderThan90, model.captures() + model.desktopCaptures(), now).size();
+            require(older > 0, "captures older than 90 days");
+            const qint64 before = timing()->now();
+            switchTo("Cleanup", tabClick(SmartSection::cleanup), SidebarItem::smart(SmartSection::cleanup), [&] {
+                auto *smart = qobject_cast<SmartSectionView *>(session->browser()->section());
+                return smart && smart->captureArea() && session->browser()->lists().shown.size() == older;
+            });
+            cleanupLongest = timing()->longestNs() / 1e6;
+            std::printf("  cleanup first view: %lld captures, %.0f ms in all\n", qlonglong(older),
+                        double(timing()->now() - before) / 1e6);
+        }
         switchTo("Duplicates", tabClick(SmartSection::duplicates), SidebarItem::smart(SmartSection::duplicates));
         switchTo("Rules", tabClick(SmartSection::rules), SidebarItem::smart(SmartSection::rules));
     }
     std::printf("real_section_switch_50k_busy_ms: %.1f\n", median(switches));
     std::printf("real_section_click_50k_longest_event_ms: %.1f\n", longestClick);
     std::printf("real_sources_first_view_rss_delta_mib: %.0f\n", sourcesRssDelta);
+    std::printf("real_cleanup_first_view_longest_event_ms: %.1f\n", cleanupLongest);
     printMemory("after the switches");
 
     // Select All in the grid of All Captures, after a click on a card.

@@ -5,6 +5,7 @@
 #include "library/capture_list_order.h"
 #include "library/capture_search_fields.h"
 #include "library/capture_search_index.h"
+#include "library/cleanup_buckets.h"
 
 namespace glimora {
 
@@ -33,6 +34,11 @@ CaptureListQuery CaptureListQuery::ordering(QList<Capture> candidates, MetadataF
     return query;
 }
 
+void CaptureListQuery::setCleanup(CleanupBucket bucket, Date reference, QList<Capture> desktop)
+{
+    cleanup_ = Cleanup{bucket, reference, std::move(desktop)};
+}
+
 void CaptureListQuery::setShown(QList<Capture> visible, QList<Capture> shown)
 {
     shownVisible_ = std::move(visible);
@@ -45,25 +51,37 @@ std::optional<CaptureKind> CaptureListQuery::storedKind(const Capture &capture) 
     return found == entries_.cend() ? std::nullopt : found->kind;
 }
 
-QList<Capture> CaptureListQuery::searched(CaptureSearchIndex &index) const
+QList<Capture> CaptureListQuery::searched(CaptureSearchIndex &index, const QList<Capture> &candidates) const
 {
     if (needle_.isEmpty())
-        return candidates_;
-    index.update(candidates_, entries_);
+        return candidates;
+    index.update(candidates, entries_);
     std::vector<char> matched;
     index.mark(needle_, matched);
     std::vector<qsizetype> found;
-    for (qsizetype position = 0; position < candidates_.size(); ++position) {
+    for (qsizetype position = 0; position < candidates.size(); ++position) {
         if (matched[size_t(position)])
             found.push_back(position);
     }
-    return CaptureListOrder::capturesAtPositions(candidates_, found);
+    // A text every candidate holds (the first letters typed) finds the list
+    // itself, which the views recognise as unchanged without a copy.
+    if (qsizetype(found.size()) == candidates.size())
+        return candidates;
+    return CaptureListOrder::capturesAtPositions(candidates, found);
 }
 
 CaptureListQuery::Result CaptureListQuery::run(CaptureSearchIndex &index) const
 {
     Result result;
-    result.visible = searched(index);
+    if (cleanup_) {
+        const QList<Capture> candidates = cleanup_->desktop.isEmpty() ? candidates_ : candidates_ + cleanup_->desktop;
+        const qint64 threshold = CleanupBuckets::largeFileThreshold(candidates_, cleanup_->desktop);
+        result.cleanupCounts = CleanupBuckets::counts(candidates, cleanup_->reference, threshold);
+        result.visible = CleanupBuckets::captures(cleanup_->bucket, searched(index, candidates), cleanup_->reference,
+                                                  threshold);
+    } else {
+        result.visible = searched(index, candidates_);
+    }
     if (result.visible == shownVisible_)
         result.visible = shownVisible_;
     if (!order_)

@@ -3,11 +3,13 @@
 #include "model/capture.h"
 #include "model/capture_filter.h"
 #include "model/capture_sort.h"
+#include "model/cleanup_bucket.h"
 #include "services/metadata_file_decoder.h"
 
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace glimora {
@@ -33,6 +35,9 @@ public:
         QList<Capture> visible;
         // `visible` through the filter, sorted (with an order only).
         std::optional<QList<Capture>> shown;
+        // How many of the candidates each cleanup bucket holds, whatever
+        // the search (with a cleanup bucket only).
+        std::optional<std::array<qsizetype, 4>> cleanupCounts;
     };
 
     // The query for `candidates` (the item's captures) and the search
@@ -43,6 +48,11 @@ public:
     // The query that only filters and sorts: `candidates` are the visible
     // list as they are.
     static CaptureListQuery ordering(QList<Capture> candidates, MetadataFileContents::Entries entries, Order order);
+
+    // Keeps only the searched captures in `bucket`, aged against `reference`,
+    // as Cleanup lists them: the candidates are then the library's captures,
+    // and `desktop`, the Desktop's, are joined to them on the worker.
+    void setCleanup(CleanupBucket bucket, Date reference, QList<Capture> desktop);
 
     // The lists shown now: a result equal to them comes back as them, so
     // that the views recognise it as unchanged by its storage.
@@ -55,12 +65,18 @@ private:
     CaptureListQuery() = default;
     std::optional<CaptureKind> storedKind(const Capture &capture) const;
     // The candidates matching the search, in their order.
-    QList<Capture> searched(CaptureSearchIndex &index) const;
+    QList<Capture> searched(CaptureSearchIndex &index, const QList<Capture> &candidates) const;
 
     QList<Capture> candidates_;
     MetadataFileContents::Entries entries_;
     QString needle_; // trimmed and case-folded; empty: no search
     std::optional<Order> order_;
+    struct Cleanup {
+        CleanupBucket bucket = CleanupBucket::olderThan90;
+        Date reference;
+        QList<Capture> desktop;
+    };
+    std::optional<Cleanup> cleanup_;
     QList<Capture> shownVisible_;
     QList<Capture> shown_;
 };

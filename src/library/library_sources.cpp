@@ -9,6 +9,7 @@
 #include "foundation/name_collator.h"
 #include "library/capture_columns.h"
 #include "library/capture_source_host.h"
+#include "library/cleanup_buckets.h"
 #include "library/source_summaries.h"
 #include "library/time_group_boundaries.h"
 #include "model/capture_date.h"
@@ -17,16 +18,10 @@
 
 #include <QCollatorSortKey>
 #include <algorithm>
-#include <limits>
 
 namespace glimora {
 
 namespace {
-
-constexpr double thirtyDays = 2'592'000;
-constexpr double ninetyDays = 7'776'000;
-constexpr double twoDays = 172'800;
-constexpr qint64 smallestLargeFile = 5'000'000;
 
 // The captures of `captures` that pass `test`, in order; the list itself
 // when all do.
@@ -111,45 +106,14 @@ QList<LibraryViewModel::SourceGroup> LibraryViewModel::sourceGroups() const
 QList<Capture> LibraryViewModel::cleanupCaptures(CleanupBucket bucket, const QList<Capture> &captures,
                                                  Date reference) const
 {
-    switch (bucket) {
-    case CleanupBucket::olderThan30: {
-        const Date limit = reference.addingSeconds(-thirtyDays);
-        return capturesPassing(captures, [&](const Capture &capture) { return captureDate(capture) < limit; });
-    }
-    case CleanupBucket::olderThan90: {
-        const Date limit = reference.addingSeconds(-ninetyDays);
-        return capturesPassing(captures, [&](const Capture &capture) { return captureDate(capture) < limit; });
-    }
-    case CleanupBucket::largeFiles: {
-        const qint64 threshold = largeFileThreshold();
-        return capturesPassing(captures, [&](const Capture &capture) { return capture.fileSize >= threshold; });
-    }
-    case CleanupBucket::recentlyAdded: {
-        const Date limit = reference.addingSeconds(-twoDays);
-        return capturesPassing(captures, [&](const Capture &capture) { return captureDate(capture) > limit; });
-    }
-    }
-    return {};
+    // The large-file limit is only read by its own bucket.
+    const qint64 threshold = bucket == CleanupBucket::largeFiles ? largeFileThreshold() : 0;
+    return CleanupBuckets::captures(bucket, captures, reference, threshold);
 }
 
 qint64 LibraryViewModel::largeFileThreshold() const
 {
-    std::vector<qint64> sizes;
-    sizes.reserve(size_t(captures_.size() + desktopCaptures_.size()));
-    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list)
-            sizes.push_back(capture.fileSize);
-    }
-    if (sizes.empty())
-        return smallestLargeFile;
-    // The element at count / 2 of the ascending sizes: the upper middle one
-    // for an even count. Only that element needs to be in place.
-    const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
-    std::nth_element(sizes.begin(), middle, sizes.end());
-    const qint64 median = *middle;
-    const qint64 tripled = median > std::numeric_limits<qint64>::max() / 3 ? std::numeric_limits<qint64>::max()
-                                                                            : median * 3;
-    return std::max(tripled, smallestLargeFile);
+    return CleanupBuckets::largeFileThreshold(captures_, desktopCaptures_);
 }
 
 QList<Capture> LibraryViewModel::refineCaptures(const QList<Capture> &captures, std::optional<TimeGroup> timeGroup,

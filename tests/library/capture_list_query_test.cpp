@@ -108,6 +108,37 @@ TEST_F(CaptureListQueries, AgreeWithTheModelsOwnLists)
     }
 }
 
+// Cleanup's query takes the library's captures, joins the Desktop's on the
+// worker and keeps the bucket's after the search, as the model lists them;
+// its bucket counts ignore the search.
+TEST_F(CaptureListQueries, CleanupBucketsAgreeWithTheModel)
+{
+    fill();
+    QList<Capture> captures = model->captures();
+    captures.append(make(QStringLiteral("old invoice.png"), 100).size(40'000'000).build());
+    captures.append(make(QStringLiteral("month report.png"), 45).build());
+    model->setCaptures(captures);
+    model->setDesktopCaptures({make(QStringLiteral("Screenshot old.png"), 120).onDesktop().size(9'000'000).build()});
+    const QList<Capture> all = model->captures() + model->desktopCaptures();
+    const Order order{CaptureFilter::all, CaptureSort::newest, Localization::shared().locale()};
+    for (const CleanupBucket bucket : allCases<CleanupBucket>()) {
+        for (const QString &needle : {QString(), QStringLiteral("invoice"), QStringLiteral("old"), QStringLiteral("zzz")}) {
+            std::optional<CaptureListQuery> made =
+                needle.isEmpty() ? CaptureListQuery::ordering(model->captures(), model->metadata().entries(), order)
+                                 : CaptureListQuery::make(model->captures(), model->metadata().entries(), needle, order);
+            ASSERT_TRUE(made.has_value());
+            made->setCleanup(bucket, now, model->desktopCaptures());
+            const CaptureListQuery::Result result = QtConcurrent::run([&] { return made->run(index); }).result();
+            const QList<Capture> expected =
+                model->cleanupCaptures(bucket, model->visibleCaptures(SidebarItem::smart(SmartSection::cleanup), needle), now);
+            EXPECT_EQ(namesOf(result.visible), namesOf(expected)) << rawValue(bucket).toStdString() << " " << needle.toStdString();
+            ASSERT_TRUE(result.cleanupCounts.has_value());
+            for (const CleanupBucket counted : allCases<CleanupBucket>())
+                EXPECT_EQ((*result.cleanupCounts)[size_t(counted)], model->cleanupCaptures(counted, all, now).size());
+        }
+    }
+}
+
 // Without a search the query only filters and sorts the list it is given,
 // as the model would; its result, kept by the model, is what the model
 // answers next, unless the metadata changed while it was worked out.

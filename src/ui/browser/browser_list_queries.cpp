@@ -46,6 +46,13 @@ void BrowserListQueries::start(CaptureListQuery query)
         });
 }
 
+void BrowserListQueries::prepareSearch(QList<Capture> candidates, MetadataFileContents::Entries entries)
+{
+    pool_.start([this, candidates = std::move(candidates), entries = std::move(entries)] {
+        index_.update(candidates, entries);
+    });
+}
+
 void BrowserListQueries::cancel()
 {
     ++generation_;

@@ -22,6 +22,10 @@ public:
     ~BrowserListQueries() override;
 
     void start(CaptureListQuery query);
+    // Builds the search texts of `candidates` on the worker ahead of the
+    // first key, so that the first letter typed into a long list is
+    // searched as fast as the next ones.
+    void prepareSearch(QList<Capture> candidates, MetadataFileContents::Entries entries);
     // Drops the query under way: its lists have been worked out otherwise
     // or are no longer wanted.
     void cancel();

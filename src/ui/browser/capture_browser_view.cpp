@@ -407,6 +407,8 @@ void CaptureBrowserView::searchTextChanged()
 
 void CaptureBrowserView::searchFocusChanged(bool focused)
 {
+    if (focused)
+        prepareSearch();
     if (!focused || !library_.searchText().isEmpty() || searchFocusRequested_)
         return;
     // Focus within the first second is the window handing out its first
@@ -532,15 +534,20 @@ bool CaptureBrowserView::listsCaptures() const
 
 bool CaptureBrowserView::listsCanBeQueried() const
 {
-    // A refinement or the cleanup bucket between the search and the filter
-    // is worked out here, as every other change is.
-    return listsCaptures() && sectionKey() == sectionKey_ && !refineTime_ && !refineShape_
-           && library_.sidebarSelection() != SidebarItem::smart(SmartSection::cleanup);
+    // A refinement between the search and the filter is worked out here, as
+    // every other change is.
+    return listsCaptures() && sectionKey() == sectionKey_ && !refineTime_ && !refineShape_;
+}
+
+bool CaptureBrowserView::showsCleanup() const
+{
+    return library_.sidebarSelection() == SidebarItem::smart(SmartSection::cleanup);
 }
 
 bool CaptureBrowserView::startOrderingQuery()
 {
-    if (!listsCanBeQueried() || !library_.searchText().trimmed().isEmpty())
+    // Cleanup's list is a bucket of the visible one: its query keeps it.
+    if (!listsCanBeQueried() || showsCleanup() || !library_.searchText().trimmed().isEmpty())
         return false;
     const BrowserPipeline::Choices current = choices();
     QList<Capture> visible = library_.visibleCaptures(library_.sidebarSelection(), QString());
@@ -561,15 +568,32 @@ bool CaptureBrowserView::startListQuery(qsizetype fewestCandidates)
     const BrowserPipeline::Choices current = choices();
     // A result from now on is a search's.
     pendingOrder_.reset();
-    if (!listsCanBeQueried() || library_.searchText().trimmed().isEmpty())
+    if (!listsCanBeQueried())
         return false;
-    QList<Capture> candidates = library_.capturesForSidebarItem(selection);
-    if (candidates.size() < fewestCandidates)
-        return false;
-    std::optional<CaptureListQuery> query =
-        CaptureListQuery::make(std::move(candidates), library_.metadata().entries(),
-                               library_.searchText(),
-                               CaptureListQuery::Order{current.filter, current.sort, Localization::shared().locale()});
+    const CaptureListQuery::Order order{current.filter, current.sort, Localization::shared().locale()};
+    std::optional<CaptureListQuery> query;
+    if (showsCleanup()) {
+        // Cleanup lists every library and Desktop capture, bucketed after
+        // the search; its buckets are counted on the worker too. A short
+        // library's list is worked out at once, searched or not.
+        QList<Capture> candidates = library_.captures();
+        if (candidates.size() + library_.desktopCaptures().size() < std::max(fewestCandidates, orderedOnWorkerFrom))
+            return false;
+        query = library_.searchText().trimmed().isEmpty()
+                    ? CaptureListQuery::ordering(std::move(candidates), library_.metadata().entries(), order)
+                    : CaptureListQuery::make(std::move(candidates), library_.metadata().entries(),
+                                             library_.searchText(), order);
+        if (query)
+            query->setCleanup(cleanupBucket_, now(), library_.desktopCaptures());
+    } else {
+        if (library_.searchText().trimmed().isEmpty())
+            return false;
+        QList<Capture> candidates = library_.capturesForSidebarItem(selection);
+        if (candidates.size() < fewestCandidates)
+            return false;
+        query = CaptureListQuery::make(std::move(candidates), library_.metadata().entries(), library_.searchText(),
+                                       order);
+    }
     if (!query)
         return false;
     query->setShown(lists_.refined, lists_.shown);
@@ -577,10 +601,24 @@ bool CaptureBrowserView::startListQuery(qsizetype fewestCandidates)
     return true;
 }
 
+void CaptureBrowserView::prepareSearch()
+{
+    if (!listsCanBeQueried())
+        return;
+    QList<Capture> candidates = showsCleanup() ? library_.captures() + library_.desktopCaptures()
+                                               : library_.capturesForSidebarItem(library_.sidebarSelection());
+    if (candidates.size() >= orderedOnWorkerFrom)
+        queries_->prepareSearch(std::move(candidates), library_.metadata().entries());
+}
+
 void CaptureBrowserView::showQueryResult(const CaptureListQuery::Result &result)
 {
     if (const std::optional<PendingOrder> order = std::exchange(pendingOrder_, std::nullopt); order && result.shown)
         library_.keepSortedCaptures(order->filter, order->sort, order->input, order->metadataVersion, *result.shown);
+    if (result.cleanupCounts) {
+        cleanupCounts_ = *result.cleanupCounts;
+        cleanupCountsStale_ = false;
+    }
     BrowserPipeline::Lists previous = std::exchange(lists_, {result.visible, result.shown.value_or(result.visible)});
     searchResultCount_ = SearchResultCount{library_.sidebarSelection(), library_.searchText(), result.visible.size()};
     if (section_)

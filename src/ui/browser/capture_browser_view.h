@@ -150,12 +150,15 @@ private:
     // as they are for fewer than `fewestCandidates` captures.
     bool startListQuery(qsizetype fewestCandidates = 0);
     // Whether the lists of the selection can come from a query: no
-    // refinement or cleanup bucket between the search and the filter.
+    // refinement between the search and the filter.
     bool listsCanBeQueried() const;
+    bool showsCleanup() const;
     // Starts filtering and sorting a long list that is not kept off the GUI
     // thread (the lists shown stay until it arrives); false where the
     // lists are worked out at once.
     bool startOrderingQuery();
+    // Has the worker ready to search a long list before the first key.
+    void prepareSearch();
     // The lists a query brought, shown in place.
     void showQueryResult(const CaptureListQuery::Result &result);
     // Lets go of lists no longer shown, freeing long ones on a worker.

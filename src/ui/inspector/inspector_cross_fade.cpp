@@ -77,6 +77,8 @@ QImage InspectorCrossFade::shownPicture() const
     }
     if (isRunning() && !incoming_.isNull())
         return frame();
+    if (isRunning() && !outgoing_.isNull())
+        return outgoing_;
     return host->grab().toImage();
 }
 
@@ -89,7 +91,7 @@ void InspectorCrossFade::start(const QImage &outgoing, QWidget *incoming, const 
     incomingWidget_ = incoming;
     progress_ = 0;
     if (incoming) {
-        // Its picture is taken on the first frame: what it shows is laid
+        // Its picture is taken after the first frame: what it shows is laid
         // out by then, and not only after it.
         incoming->ensurePolished();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -132,17 +134,33 @@ void InspectorCrossFade::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (incoming_.isNull()) {
-        // Once, on the first frame.
-        const qreal ratio = devicePixelRatioF();
-        incoming_ = QImage(devicePixels(parentWidget()->rect(), ratio).size(), QImage::Format_RGB32);
-        incoming_.setDevicePixelRatio(ratio);
-        incoming_.fill(palette().color(QPalette::Window));
-        if (incomingWidget_) {
-            incomingWidget_->render(&incoming_, incomingWidget_->mapTo(parentWidget(), QPoint()), QRegion(),
-                                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // The first frame shows only what goes; the incoming content is
+        // pictured in an event of its own, so that this frame and that
+        // paint of every control it holds never add up to one long event.
+        painter.drawImage(-pos(), outgoing_);
+        if (!incomingScheduled_) {
+            incomingScheduled_ = true;
+            QTimer::singleShot(0, this, &InspectorCrossFade::pictureIncoming);
         }
+        return;
     }
     paintFrame(painter, -pos());
+}
+
+void InspectorCrossFade::pictureIncoming()
+{
+    incomingScheduled_ = false;
+    if (!isRunning() || !incoming_.isNull())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    incoming_ = QImage(devicePixels(parentWidget()->rect(), ratio).size(), QImage::Format_RGB32);
+    incoming_.setDevicePixelRatio(ratio);
+    incoming_.fill(palette().color(QPalette::Window));
+    if (incomingWidget_) {
+        incomingWidget_->render(&incoming_, incomingWidget_->mapTo(parentWidget(), QPoint()), QRegion(),
+                                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    update();
 }
 
 QImage InspectorCrossFade::frame() const

@@ -15,7 +15,8 @@ struct MotionCurve;
 // area: the content that goes, as the window showed it, fades out over the
 // content that comes. Each side is a picture taken once, so a frame of the
 // fade is two copies of pictures and never a paint of the panes' controls.
-// The incoming content is pictured on the first frame, once it is laid out;
+// The incoming content is pictured just after the first frame (which shows
+// the outgoing picture alone), once it is laid out;
 // it stays live underneath and shows itself when the fade ends (what changed
 // in it meanwhile, such as a thumbnail that arrived, shows then), a band at
 // a time over the next few frames, so that no frame paints all its controls
@@ -49,12 +50,15 @@ private:
     void paintFrame(QPainter &painter, const QPointF &origin) const;
     // The next band of the live content shown in place of its picture.
     void revealBand();
+    // Takes the picture of the incoming content.
+    void pictureIncoming();
 
     static constexpr int revealBands = 3;
 
     QVariantAnimation *animation_;
     QTimer *revealTimer_;
     int revealedBands_ = 0;
+    bool incomingScheduled_ = false;
     QPointer<QWidget> incomingWidget_;
     QImage outgoing_;
     QImage incoming_;

@@ -135,6 +135,12 @@ void InspectorThumbnailFan::paintEvent(QPaintEvent *)
     // The turned cards with their shadows are costly to draw, and the fan
     // is repainted under every frame of the inspector's cross-fade: it is
     // drawn once into a picture and blitted until something in it changes.
+    drawPicture();
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void InspectorThumbnailFan::drawPicture()
+{
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (!pictureIsCurrent_ || picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
@@ -160,7 +166,6 @@ void InspectorThumbnailFan::paintEvent(QPaintEvent *)
             painter.drawImage(0, 0, cards_[position]);
         pictureIsCurrent_ = true;
     }
-    QPainter(this).drawPixmap(0, 0, picture_);
 }
 
 QImage InspectorThumbnailFan::blankCard() const
@@ -303,6 +308,12 @@ void InspectorThumbnailFan::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     for (const std::unique_ptr<ThumbnailLoader> &loader : loaders_)
         loader->start();
+    // Drawn in an event of its own once laid out, rather than inside the
+    // first paint of the inspector that shows it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            drawPicture();
+    });
 }
 
 void InspectorThumbnailFan::hideEvent(QHideEvent *event)

@@ -58,6 +58,8 @@ private:
     // Only the card at `position` changed (its thumbnail came or fades in).
     void cardChanged(size_t position);
     void paintCard(QPainter &painter, int position);
+    // Brings the picture of the whole fan up to date.
+    void drawPicture();
     // Draws the card at `position` into its picture as it shows now.
     void drawCard(size_t position, bool resized);
     QImage blankCard() const;
