@@ -31,6 +31,7 @@
 #include "ui/kit/container_name_field.h"
 #include "ui/kit/container_row.h"
 #include "ui/kit/focus_ring.h"
+#include "ui/kit/glimora_button.h"
 #include "ui/kit/glimora_text_field.h"
 #include "ui/kit/header_icon_button.h"
 #include "ui/kit/modal_host.h"

@@ -156,6 +156,7 @@ void MenuPickerButton::initStyleOption(QStyleOptionToolButton *option) const
 {
     QToolButton::initStyleOption(option);
     option->features &= ~QStyleOptionToolButton::HasMenu;
+    option->state &= ~QStyle::State_HasFocus;
 }
 
 } // namespace glimora

@@ -45,7 +45,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    // The title carries its own chevron: the style draws no menu arrow.
+    // The title carries its own chevron: the style draws no menu arrow, and
+    // no focus mark of its own beside the kit's ring.
     void initStyleOption(QStyleOptionToolButton *option) const override;
 
 private:
