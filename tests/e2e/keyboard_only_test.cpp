@@ -12,11 +12,16 @@
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
 #include "support/library_fixture.h"
+#include "services/rule_store.h"
+#include "ui/browser/browser_section.h"
+#include "ui/browser/browser_section_header.h"
 #include "ui/browser/browser_top_bar.h"
 #include "ui/browser/capture_actions_menu.h"
 #include "ui/browser/capture_browser_view.h"
+#include "ui/browser/capture_controls.h"
 #include "ui/browser/capture_grid_view.h"
 #include "ui/browser/capture_item_model.h"
+#include "ui/browser/menu_picker_button.h"
 #include "ui/inspector/inspector_capture_pane.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
@@ -25,16 +30,25 @@
 #include "ui/kit/container_icon_picker.h"
 #include "ui/kit/container_name_field.h"
 #include "ui/kit/container_row.h"
+#include "ui/kit/focus_ring.h"
+#include "ui/kit/glimora_button.h"
 #include "ui/kit/glimora_text_field.h"
 #include "ui/kit/header_icon_button.h"
 #include "ui/kit/modal_host.h"
+#include "ui/kit/option_card.h"
+#include "ui/kit/sidebar_add_button.h"
+#include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/view_mode_switch.h"
 #include "ui/organise/collections/collection_editor_view.h"
+#include "ui/organise/rules/rule_editor_view.h"
+#include "ui/organise/rules/rule_scope_view.h"
+#include "ui/organise/smart_refine_controls.h"
 #include "services/collection_store.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -153,6 +167,37 @@ protected:
             QTest::keyClick(&menu, Qt::Key_Down);
         }
         return false;
+    }
+
+    // The focused control shows its focus ring.
+    static bool showsRing(QWidget *control)
+    {
+        const FocusRing *ring = control ? FocusRing::of(control) : nullptr;
+        return ring && ring->isVisible();
+    }
+    SmartSectionView *smartSection() const
+    {
+        return qobject_cast<SmartSectionView *>(app().browser()->section());
+    }
+    // Space on a picker opens its menu at the chosen row; `moves` presses of
+    // Down (Up when negative) and Return choose there. The focus comes back.
+    void chooseInMenu(MenuPickerButton *picker, Qt::Key opening, int moves) const
+    {
+        ASSERT_EQ(focused(), picker);
+        EXPECT_TRUE(showsRing(picker));
+        const int before = picker->current();
+        press(opening);
+        QMenu *menu = picker->menu();
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), picker->rows()[before]);
+        for (int i = 0; i < std::abs(moves); ++i)
+            press(moves > 0 ? Qt::Key_Down : Qt::Key_Up);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return !menu->isVisible(); }));
+        app().restoreActivation();
+        EXPECT_EQ(picker->current(), before + moves);
+        EXPECT_EQ(focused(), picker);
     }
 
     static KeyboardJourney *journey_;
@@ -318,14 +363,14 @@ TEST_F(KeyboardOnly, TabPassesEveryRowOfAListModeOverviewAndItsActionsButton)
         press(Qt::Key_Down);
     ASSERT_EQ(model().sidebarSelection(), SidebarItem::projects());
 
-    // The overview's list mode, from its view switch.
+    // The overview's list mode, from its view switch: one stop, the arrows
+    // choose.
     ViewModeSwitch *modes = nullptr;
-    ASSERT_TRUE(tabUntil([&](QWidget *) {
-        modes = focusedIn<ViewModeSwitch>();
-        return modes && focused() == modes->buttonFor(LibraryViewMode::list);
-    }));
-    press(Qt::Key_Space);
+    ASSERT_TRUE(tabUntil([&](QWidget *) { return (modes = focusedIn<ViewModeSwitch>()) != nullptr; }));
+    EXPECT_EQ(focused(), modes->buttonFor(modes->mode()));
+    press(Qt::Key_End);
     ASSERT_EQ(modes->mode(), LibraryViewMode::list);
+    EXPECT_EQ(focused(), modes->buttonFor(LibraryViewMode::list));
 
     // Each row, then its "…" button, then the next row, and on out of the
     // list: no stop holds the focus twice in a row.
@@ -396,6 +441,109 @@ TEST_F(KeyboardOnly, ANewCollectionSheetTakesEachPickerAsOneStop)
     ASSERT_NE(made, collections.cend());
     EXPECT_EQ(made->appearance.icon, ContainerIcon::gameController);
     EXPECT_EQ(made->appearance.color, ContainerColor::grey);
+}
+
+TEST_F(KeyboardOnly, TheTimeShapeAndSortMenusOpenAndChooseWithTheKeys)
+{
+    // The sidebar's Smart row opens the smart sections at Unorganised.
+    ASSERT_TRUE(tabUntil([&](QWidget *) { return focusedIn<SidebarView>() != nullptr; }));
+    for (int i = 0; i < 20 && model().sidebarSelection() != SidebarItem::smart(SmartSection::unorganised); ++i)
+        press(Qt::Key_Up);
+    ASSERT_EQ(model().sidebarSelection(), SidebarItem::smart(SmartSection::unorganised));
+    SmartSectionView *smart = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (smart = smartSection()) != nullptr && smart->captureControls(); }));
+
+    CaptureControls *controls = smart->captureControls();
+    MenuPickerButton *time = controls->refineControls()->timeMenu();
+    MenuPickerButton *shape = controls->refineControls()->shapeMenu();
+    MenuPickerButton *sort = controls->sortPicker();
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == time; }));
+    ASSERT_NO_FATAL_FAILURE(chooseInMenu(time, Qt::Key_Space, 1));
+    EXPECT_EQ(app().browser()->refineTime(), TimeGroup::today);
+    ASSERT_NO_FATAL_FAILURE(chooseInMenu(time, Qt::Key_Return, -1));
+    EXPECT_EQ(app().browser()->refineTime(), std::nullopt);
+
+    press(Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(chooseInMenu(shape, Qt::Key_Down, 1));
+    EXPECT_EQ(app().browser()->refineShape(), CaptureShape::landscape);
+    ASSERT_NO_FATAL_FAILURE(chooseInMenu(shape, Qt::Key_Space, -1));
+
+    press(Qt::Key_Tab);
+    const int sortBefore = sort->current();
+    ASSERT_NO_FATAL_FAILURE(chooseInMenu(sort, Qt::Key_Space, 1));
+    EXPECT_EQ(int(app().browser()->sort()), sortBefore + 1);
+    ASSERT_NO_FATAL_FAILURE(chooseInMenu(sort, Qt::Key_Space, -1));
+}
+
+TEST_F(KeyboardOnly, TheSmartTabsAreOneStopWhoseArrowsReachEveryTool)
+{
+    SmartSectionView *smart = smartSection();
+    ASSERT_NE(smart, nullptr);
+    SmartTabBar *tabs = smart->tabBar();
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == tabs; }));
+    EXPECT_TRUE(showsRing(tabs));
+    for (const SmartSection tab :
+         { SmartSection::duplicates, SmartSection::cleanup, SmartSection::sources, SmartSection::rules }) {
+        press(Qt::Key_Right);
+        ASSERT_TRUE(waitUntil([&] { return smartSection() == smart && smart->shownTab() == tab; })) << int(tab);
+        EXPECT_EQ(model().sidebarSelection(), SidebarItem::smart(tab));
+        EXPECT_EQ(focused(), tabs);
+        EXPECT_TRUE(showsRing(tabs));
+    }
+    // One stop: Tab goes on into the tool.
+    press(Qt::Key_Tab);
+    EXPECT_NE(focused(), tabs);
+    EXPECT_TRUE(smart->isAncestorOf(focused()) || focusedIn<InspectorView>());
+}
+
+TEST_F(KeyboardOnly, TheRuleEditorAndItsQuestionOpenWithTheFirstControlFocused)
+{
+    SmartSectionView *smart = smartSection();
+    ASSERT_TRUE(smart && smart->shownTab() == SmartSection::rules);
+    QWidget *newRule = smart->header()->actionButton();
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == newRule; }));
+    press(Qt::Key_Space);
+    RuleEditorView *editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = focusedIn<RuleEditorView>();
+        return editor && focused() == editor->nameField();
+    }));
+    app().type(QStringLiteral("Keyed PNGs"));
+
+    // When the format is PNG (the fourth condition; PNG is the first
+    // format), then add the tag "keyed" (the third action).
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), editor->conditionPicker());
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Down);
+    ASSERT_EQ(editor->state().conditionKind, RuleEditorView::ConditionKind::formatIs);
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == editor->actionPicker(); }, 5));
+    for (int i = 0; i < 2; ++i)
+        press(Qt::Key_Down);
+    ASSERT_EQ(editor->state().actionKind, RuleEditorView::ActionKind::addTag);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), editor->tagField());
+    app().type(QStringLiteral("keyed"));
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == editor->confirmButton(); }, 5));
+    press(Qt::Key_Space);
+
+    // PNGs are in the library: the question comes, its first choice focused.
+    RuleScopeView *question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        question = focusedIn<RuleScopeView>();
+        return question && focused() == question->existingAndFutureCard();
+    }));
+    EXPECT_TRUE(showsRing(question->existingAndFutureCard()));
+    press(Qt::Key_Space);
+    ASSERT_EQ(question->scope(), CaptureRule::Scope::existingAndFuture);
+    ASSERT_TRUE(tabUntil([&](QWidget *w) { return w == question->saveButton(); }, 5));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return !model().activeModal(); }));
+    const QList<CaptureRule> &rules = model().ruleStore().rules();
+    ASSERT_EQ(rules.size(), 1);
+    EXPECT_EQ(rules.first().name, QStringLiteral("Keyed PNGs"));
+    EXPECT_EQ(rules.first().condition, CaptureRuleCondition::formatIs(CaptureFormat::png));
+    EXPECT_EQ(rules.first().action, CaptureRuleAction::addTag(QStringLiteral("keyed")));
 }
 
 TEST_F(KeyboardOnly, CtrlQQuits)

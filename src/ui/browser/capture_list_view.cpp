@@ -189,13 +189,10 @@ void CaptureListView::tableSelectionChanged()
 {
     if (syncing_)
         return;
-    // The table's rows, plus the selected captures this list does not show
-    // (a search or a filter hides them; they stay selected, as in the grid).
+    // The table's own selection, exactly: what a command acts on is what
+    // the user sees selected. Captures a search hid stay selected only
+    // until the user selects in the list (a click, Select All).
     QSet<QString> ids;
-    for (const QString &id : library_.selectedCaptureIDs()) {
-        if (items_->rowOf(id) < 0)
-            ids.insert(id);
-    }
     for (const QItemSelectionRange &range : selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row)
             ids.insert(items_->capture(row).id);

@@ -22,9 +22,9 @@ class ThumbnailService;
 // thumbnail and the favourite star, Project, Type, Format, Size, Captured)
 // in the order given; the table sorts nothing itself. Its selection is the
 // model's: the table selects as a standard extended-selection table (its
-// own anchor and current row) and hands each new set to
-// LibraryViewModel::setSelection, keeping selected the captures it does not
-// show; a selection made elsewhere shows at once. Double-click and Return
+// own anchor and current row) and hands each new set, the rows it shows
+// selected and nothing else, to LibraryViewModel::setSelection; a selection
+// made elsewhere shows at once. Double-click and Return
 // open every capture of the set they were made on (asking first above a
 // few); a right-click leaves the selection and opens the row's menu;
 // Delete asks to trash the inspected capture. Rows are dragged as the

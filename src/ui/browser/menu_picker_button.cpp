@@ -1,11 +1,13 @@
 #include "ui/browser/menu_picker_button.h"
 
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyleOptionToolButton>
 
@@ -28,7 +30,9 @@ MenuPickerButton::MenuPickerButton(Text label, Rows rows, int current, QWidget *
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click opens the menu without taking the focus.
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, focusCornerRadius);
     auto *menu = new QMenu(this);
     group_->setExclusive(true);
     const QStringList titles = rowTitles_ ? rowTitles_() : QStringList();
@@ -104,10 +108,55 @@ void MenuPickerButton::changeEvent(QEvent *event)
         applyTexts();
 }
 
+void MenuPickerButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (plain && !event->isAutoRepeat()) {
+            openMenuFromKeyboard();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+void MenuPickerButton::keyReleaseEvent(QKeyEvent *event)
+{
+    // Space opened the menu on its press: its release clicks nothing.
+    if (event->key() == Qt::Key_Space && !isDown()) {
+        event->accept();
+        return;
+    }
+    QToolButton::keyReleaseEvent(event);
+}
+
+void MenuPickerButton::openMenuFromKeyboard()
+{
+    QMenu *rows = menu();
+    if (!rows || rows->isVisible())
+        return;
+    // The button's own menu opening waits for the menu to close; the
+    // keyboard's returns at once, as a context menu does.
+    rows->popup(mapToGlobal(QPoint(0, height())));
+    const QList<QAction *> actions = group_->actions();
+    if (current_ >= 0 && current_ < actions.size())
+        rows->setActiveAction(actions[current_]);
+}
+
 void MenuPickerButton::initStyleOption(QStyleOptionToolButton *option) const
 {
     QToolButton::initStyleOption(option);
     option->features &= ~QStyleOptionToolButton::HasMenu;
+    option->state &= ~QStyle::State_HasFocus;
 }
 
 } // namespace glimora

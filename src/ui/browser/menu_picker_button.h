@@ -12,11 +12,14 @@ namespace glimora {
 // click a menu of every row with the chosen one checked. Choosing a row
 // stores it and emits currentChanged; the owner may also set the row.
 // Its texts come from functions that are asked again whenever the
-// interface language changes.
+// interface language changes. For the keyboard it is a Tab stop with a
+// focus ring: Space, Return, Enter and the Up and Down arrows open the
+// menu at the chosen row, where the arrows move and Return chooses.
 class MenuPickerButton : public QToolButton {
     Q_OBJECT
 public:
     static constexpr qreal titleSize = 12;
+    static constexpr qreal focusCornerRadius = 6;
 
     using Text = std::function<QString()>;
     using Rows = std::function<QStringList()>;
@@ -40,11 +43,17 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
-    // The title carries its own chevron: the style draws no menu arrow.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    // The title carries its own chevron: the style draws no menu arrow, and
+    // no focus mark of its own beside the kit's ring.
     void initStyleOption(QStyleOptionToolButton *option) const override;
 
 private:
     void applyTexts();
+    // Opens the menu below the button with the chosen row highlighted,
+    // without waiting for it to close.
+    void openMenuFromKeyboard();
 
     Text label_;
     Rows rowTitles_;

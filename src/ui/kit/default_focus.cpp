@@ -1,5 +1,7 @@
 #include "ui/kit/default_focus.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace glimora {
@@ -56,6 +58,14 @@ bool takeFocusWithin(QWidget *scope)
         }
     }
     return false;
+}
+
+void focusWhenPlaced(QWidget *control)
+{
+    QTimer::singleShot(0, control, [control = QPointer<QWidget>(control)] {
+        if (control && control->isVisible() && control->isEnabled())
+            control->setFocus(Qt::TabFocusReason);
+    });
 }
 
 bool hasFocusWithin(const QWidget *scope)

@@ -22,6 +22,11 @@ bool takeDefaultFocus(QWidget *scope);
 // reaches. Returns whether one took the focus.
 bool takeFocusWithin(QWidget *scope);
 
+// Gives `control` the keyboard focus on the next turn of the event loop,
+// as the first control of a sheet that is being shown: the modal host hands
+// the sheet as a whole the focus first, once it has placed it.
+void focusWhenPlaced(QWidget *control);
+
 // Whether the keyboard focus of `scope`'s window lies within `scope`.
 bool hasFocusWithin(const QWidget *scope);
 // Whether no control of `widget`'s window holds the keyboard focus: none,

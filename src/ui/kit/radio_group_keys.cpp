@@ -6,6 +6,53 @@
 
 namespace glimora {
 
+int radioGroupTarget(int from, int count, int columns, int key, bool rightToLeft)
+{
+    if (from < 0 || from >= count)
+        return -1;
+    columns = std::max(1, columns);
+    const bool singleRow = count <= columns;
+    if (rightToLeft && (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    switch (key) {
+    case Qt::Key_Left:
+        return (from + count - 1) % count;
+    case Qt::Key_Right:
+        return (from + 1) % count;
+    case Qt::Key_Up:
+        if (singleRow)
+            return (from + count - 1) % count;
+        return from - columns >= 0 ? from - columns : -1;
+    case Qt::Key_Down:
+        if (singleRow)
+            return (from + 1) % count;
+        return from + columns < count ? from + columns : -1;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return count - 1;
+    default:
+        return -1;
+    }
+}
+
+bool isRadioGroupMovingKey(const QKeyEvent &event)
+{
+    if (event.modifiers() & ~(Qt::KeypadModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
 RadioGroupKeys::RadioGroupKeys(QList<QAbstractButton *> buttons, int columns, QObject *parent)
     : QObject(parent)
     , buttons_(std::move(buttons))
@@ -27,59 +74,19 @@ void RadioGroupKeys::updateTabStop()
         button->setFocusPolicy(button == stop ? Qt::TabFocus : Qt::NoFocus);
 }
 
-int RadioGroupKeys::target(int from, int key, bool rightToLeft) const
-{
-    const int count = int(buttons_.size());
-    if (from < 0 || from >= count)
-        return -1;
-    const bool singleRow = count <= columns_;
-    if (rightToLeft && (key == Qt::Key_Left || key == Qt::Key_Right))
-        key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
-    switch (key) {
-    case Qt::Key_Left:
-        return (from + count - 1) % count;
-    case Qt::Key_Right:
-        return (from + 1) % count;
-    case Qt::Key_Up:
-        if (singleRow)
-            return (from + count - 1) % count;
-        return from - columns_ >= 0 ? from - columns_ : -1;
-    case Qt::Key_Down:
-        if (singleRow)
-            return (from + 1) % count;
-        return from + columns_ < count ? from + columns_ : -1;
-    case Qt::Key_Home:
-        return 0;
-    case Qt::Key_End:
-        return count - 1;
-    default:
-        return -1;
-    }
-}
-
 bool RadioGroupKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & ~(Qt::KeypadModifier))
+    if (!isRadioGroupMovingKey(*key))
         return false;
     auto *button = static_cast<QAbstractButton *>(watched);
     const int from = int(buttons_.indexOf(button));
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        break;
-    default:
-        return false;
-    }
     // A moving key is the group's even where it leads nowhere: it never
     // leaves the group for a neighbouring control.
-    const int to = target(from, key->key(), button->layoutDirection() == Qt::RightToLeft);
+    const int to = radioGroupTarget(from, int(buttons_.size()), columns_, key->key(),
+                                    button->layoutDirection() == Qt::RightToLeft);
     if (to >= 0 && to != from) {
         QAbstractButton *next = buttons_[to];
         next->setFocus(Qt::OtherFocusReason);

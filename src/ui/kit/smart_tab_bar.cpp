@@ -3,12 +3,15 @@
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/radio_group_keys.h"
 #include "ui/kit/smart_tab_bar_accessible.h"
 #include "ui/kit/system_colors.h"
 
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -46,6 +49,9 @@ SmartTabBar::SmartTabBar(SmartSection selection, std::function<void(SmartSection
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Tab reaches it; a click chooses a tab without taking the focus.
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::attach(this, barCornerRadius);
     setAccessibleName(localize(QStringLiteral("Smart tools")));
     connect(&indicatorProgress_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&scroll_, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
@@ -228,6 +234,21 @@ std::optional<SmartSection> SmartTabBar::sectionAt(const QPointF &position) cons
         if (continuousRoundedRect(segmentRect(section), segmentCornerRadius).contains(position))
             return section;
     return std::nullopt;
+}
+
+void SmartTabBar::keyPressEvent(QKeyEvent *event)
+{
+    if (!isRadioGroupMovingKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The keys step from the selected tab; the owner moves the selection.
+    const int from = int(indexOf(selection_));
+    const int to = radioGroupTarget(from, int(sectionCount), int(sectionCount), event->key(),
+                                    layoutDirection() == Qt::RightToLeft);
+    if (to >= 0 && to != from && select_)
+        select_(sections[size_t(to)]);
+    event->accept();
 }
 
 void SmartTabBar::mouseMoveEvent(QMouseEvent *event)

@@ -16,6 +16,8 @@ namespace glimora {
 // trailing 7 % fading out) and brings each new selection to the centre.
 // A tap reports its section through `select` (tapping the selected segment
 // too); the bar changes nothing itself, the owner passes the selection.
+// For the keyboard the bar is one Tab stop with a focus ring, whose arrow
+// keys, Home and End report the neighbouring tab as a radio group's do.
 class SmartTabBar : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +57,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "ui/kit/view_mode_switch.h"
 
 #include "ui/kit/header_icon_button.h"
+#include "ui/kit/radio_group_keys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ ViewModeSwitch::ViewModeSwitch(LibraryViewMode mode, std::vector<LibraryViewMode
         row->addWidget(button, 0, Qt::AlignVCenter);
         buttons_.push_back(button);
     }
+    keys_ = new RadioGroupKeys(QList<QAbstractButton *>(buttons_.cbegin(), buttons_.cend()), int(buttons_.size()), this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -58,6 +60,7 @@ void ViewModeSwitch::refreshButtons()
 {
     for (size_t index = 0; index < modes_.size(); ++index)
         buttons_[index]->setActive(modes_[index] == mode_);
+    keys_->updateTabStop();
 }
 
 void ViewModeSwitch::changeEvent(QEvent *event)

@@ -8,11 +8,13 @@
 namespace glimora {
 
 class HeaderIconButton;
+class RadioGroupKeys;
 
 // A row of toggle buttons, one per offered view mode, bound to the current
 // mode: a click stores that mode (modeChanged), and setMode from the owner
 // lights the matching button. A current mode that is not offered lights
-// none.
+// none. For the keyboard the row is one Tab stop (the lit button, else the
+// first) whose arrow keys choose, as a radio group's do.
 class ViewModeSwitch : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ private:
     LibraryViewMode mode_;
     std::vector<LibraryViewMode> modes_;
     std::vector<HeaderIconButton *> buttons_;
+    RadioGroupKeys *keys_ = nullptr;
 };
 
 } // namespace glimora

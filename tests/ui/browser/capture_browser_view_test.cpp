@@ -23,11 +23,13 @@
 #include "ui/browser/browser_section.h"
 #include "ui/browser/browser_section_header.h"
 #include "ui/browser/browser_top_bar.h"
+#include "ui/browser/capture_actions_menu.h"
 #include "ui/browser/capture_area.h"
 #include "ui/browser/capture_controls.h"
 #include "ui/browser/capture_content_view.h"
 #include "ui/browser/capture_grid_view.h"
 #include "ui/browser/capture_item_model.h"
+#include "ui/browser/capture_list_view.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/browser/desktop_views.h"
 #include "ui/browser/fit_or_nothing_label.h"
@@ -39,9 +41,12 @@
 #include "ui/kit/motion.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/kit/smart_tab_bar.h"
+#include "ui/kit/view_mode_switch.h"
 #include "ui/kit_test_support.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
@@ -742,6 +747,89 @@ TEST_F(BrowserViewTest, OverviewActionsNeedAnOpenLibrary)
     EXPECT_EQ(view->projectFilter(), ProjectFilter::withCaptures);
     EXPECT_EQ(viewChanges(ViewChange::projectFilter(ViewChange::ProjectFilterValue::withCaptures)), 1);
 }
+
+// After a search hid some selected captures, a click selects its row alone
+// and Select All selects the list as shown: the selection, and the Trash's
+// question from the keyboard's menu, hold exactly what the user sees
+// selected, in the list and in the grid.
+class BrowserSelectAllTest : public BrowserViewTest, public ::testing::WithParamInterface<LibraryViewMode> {
+protected:
+    CaptureContentView *content() const
+    {
+        return qobject_cast<CaptureContentView *>(view->section()->captureArea()->captureView());
+    }
+    // The shown item's view, and where its row or card `at` is in it.
+    QAbstractScrollArea *itemsView() const
+    {
+        return GetParam() == LibraryViewMode::list ? static_cast<QAbstractScrollArea *>(content()->list())
+                                                   : static_cast<QAbstractScrollArea *>(content()->grid());
+    }
+    QPoint centreOf(int at) const
+    {
+        if (GetParam() == LibraryViewMode::list) {
+            CaptureListView *list = content()->list();
+            return list->visualRect(list->itemModel().index(at, CaptureItemModel::projectColumn)).center();
+        }
+        return content()->grid()->cellRect(at).center().toPoint();
+    }
+    void click(int at, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::mouseClick(itemsView()->viewport(), Qt::LeftButton, modifiers, centreOf(at));
+        QApplication::processEvents();
+    }
+    QSet<QString> shownIDs() const
+    {
+        QSet<QString> ids;
+        for (const Capture &capture : content()->shown())
+            ids.insert(capture.id);
+        return ids;
+    }
+};
+
+TEST_P(BrowserSelectAllTest, SelectAllAfterASearchSelectsExactlyTheShownList)
+{
+    const QList<Capture> captures = invoicesAndReceipts();
+    open();
+    fixture.clock().advance(2.0); // past the window's first focus
+    ViewModeSwitch *modes = view->section()->captureControls()->viewModeSwitch();
+    QTest::mouseClick(modes->buttonFor(GetParam()), Qt::LeftButton);
+    ASSERT_TRUE(test::waitUntil([&] { return content() && content()->viewMode() == GetParam(); }));
+
+    // Ten captures, receipts and invoices, then a search for the invoices.
+    click(0);
+    click(9, Qt::ShiftModifier);
+    ASSERT_EQ(model->selectedCaptureIDs().size(), 10);
+    LibrarySearchField *field = view->topBar()->searchField();
+    QTest::mouseClick(field->textField(), Qt::LeftButton);
+    QTest::keyClicks(field->textField(), QStringLiteral("invoice"));
+    ASSERT_TRUE(test::waitUntil([&] { return content()->shown().size() == 20; }));
+
+    click(2);
+    EXPECT_EQ(model->selectedCaptureIDs(), QSet<QString>{content()->shown()[2].id});
+    QTest::keySequence(itemsView(), QKeySequence::SelectAll);
+    EXPECT_EQ(model->selectedCaptureIDs(), shownIDs());
+
+    QTest::keyClick(itemsView(), Qt::Key_Menu);
+    QPointer<CaptureActionsMenu> menu;
+    ASSERT_TRUE(test::waitUntil([&] { return (menu = view->findChild<CaptureActionsMenu *>()) && menu->isVisible(); }));
+    QAction *trash = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("Move 20 Captures to Trash…"))
+            trash = action;
+    ASSERT_NE(trash, nullptr);
+    trash->trigger();
+    menu->close();
+    QSet<QString> asked;
+    for (const Capture &capture : model->trashTargets())
+        asked.insert(capture.id);
+    EXPECT_EQ(asked, shownIDs());
+}
+
+INSTANTIATE_TEST_SUITE_P(ListAndGrid, BrowserSelectAllTest,
+                         ::testing::Values(LibraryViewMode::list, LibraryViewMode::grid),
+                         [](const ::testing::TestParamInfo<LibraryViewMode> &info) {
+                             return info.param == LibraryViewMode::list ? std::string("list") : std::string("grid");
+                         });
 
 } // namespace
 } // namespace glimora

@@ -255,23 +255,23 @@ TEST_F(CaptureListSelectionTest, CapturesArrivingAboveLeaveTheSelectedOrFirstRow
     EXPECT_EQ(selection(), QSet<QString>{ chosen });
 }
 
-TEST_F(CaptureListSelectionTest, CapturesHiddenByASearchStaySelected)
+TEST_F(CaptureListSelectionTest, ASearchKeepsHiddenCapturesSelectedUntilTheUserSelectsInTheList)
 {
     make(8);
     click(1);
     click(5, Qt::ControlModifier);
-    // A search hides c5: it stays selected, in the model and for the table
-    // once it shows again.
+    // A search hides c5: the list changing selects nothing anew.
     QList<Capture> narrowed = captures;
     narrowed.removeAt(5);
     list->setCaptures(narrowed);
     EXPECT_EQ(selection(), ids({ 1, 5 }));
-    // A click in the narrowed list adds to the selection without dropping it.
+    // A selection the user makes in the list is the list's own: what it
+    // shows selected, nothing it hides.
     click(2, Qt::ControlModifier);
-    EXPECT_EQ(selection(), ids({ 1, 2, 5 }));
+    EXPECT_EQ(selection(), ids({ 1, 2 }));
     list->setCaptures(captures);
-    EXPECT_EQ(tableRows(), (QList<int>{ 1, 2, 5 }));
-    EXPECT_EQ(selection(), ids({ 1, 2, 5 }));
+    EXPECT_EQ(tableRows(), (QList<int>{ 1, 2 }));
+    EXPECT_EQ(selection(), ids({ 1, 2 }));
 }
 
 TEST_F(CaptureListSelectionTest, ARightClickKeepsTheSelectionAndActsOnTheRowAlone)

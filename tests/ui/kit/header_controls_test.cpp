@@ -1,10 +1,13 @@
 #include "ui/kit_test_support.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/header_icon_button.h"
 #include "ui/kit/library_search_field.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/view_mode_switch.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -99,6 +102,48 @@ TEST_F(HeaderControlsTest, ViewModeSwitchStoresTheClickedModeAndLightsOnlyTheCur
     ViewModeSwitch partial(LibraryViewMode::list, { LibraryViewMode::largeGrid, LibraryViewMode::grid });
     EXPECT_FALSE(partial.buttonFor(LibraryViewMode::largeGrid)->isActive());
     EXPECT_FALSE(partial.buttonFor(LibraryViewMode::grid)->isActive());
+}
+
+TEST_F(HeaderControlsTest, ViewModeSwitchIsOneTabStopWhoseArrowsChoose)
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *before = new QLineEdit;
+    auto *modes = new ViewModeSwitch(LibraryViewMode::grid, { LibraryViewMode::largeGrid, LibraryViewMode::grid, LibraryViewMode::list });
+    auto *after = new QLineEdit;
+    row->addWidget(before);
+    row->addWidget(modes);
+    row->addWidget(after);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(before, Qt::LeftButton);
+
+    // Tab lands on the lit mode, with its ring, and leaves the row at once.
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), modes->buttonFor(LibraryViewMode::grid));
+    EXPECT_TRUE(FocusRing::of(modes->buttonFor(LibraryViewMode::grid))->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+
+    // Back in, the arrows choose and wrap, the focus going with the choice.
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    const struct {
+        Qt::Key key;
+        LibraryViewMode chosen;
+    } steps[] = { { Qt::Key_Right, LibraryViewMode::list },  { Qt::Key_Right, LibraryViewMode::largeGrid },
+                  { Qt::Key_Left, LibraryViewMode::list },   { Qt::Key_Home, LibraryViewMode::largeGrid },
+                  { Qt::Key_Down, LibraryViewMode::grid } };
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(modes->mode(), step.chosen) << step.key;
+        EXPECT_EQ(QApplication::focusWidget(), modes->buttonFor(step.chosen));
+    }
+    // From the new choice, Tab and Shift+Tab still pass the row in one stop.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), modes->buttonFor(LibraryViewMode::grid));
 }
 
 TEST_F(HeaderControlsTest, EscClearsTheSearchTextKeepsTheFocusAndReachesNoShortcut)

@@ -1,8 +1,12 @@
 #include "ui/kit_test_support.h"
+#include "ui/kit/focus_ring.h"
 #include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/system_colors.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -124,6 +128,59 @@ TEST_F(SmartTabBarTest, AssistiveTechnologyReadsTheGroupAndItsTabs)
     EXPECT_TRUE(group->child(0)->state().selected);
     bar.setSelection(SmartSection::rules);
     EXPECT_TRUE(rules->state().selected);
+}
+
+TEST(SmartTabBarKeys, OneTabStopWithItsRingWhoseArrowsReportTheNeighbouringTab)
+{
+    test::ScopedReduceMotion reduced(true);
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *before = new QLineEdit;
+    std::vector<SmartSection> reports;
+    SmartTabBar *bar = nullptr;
+    bar = new SmartTabBar(SmartSection::unorganised, [&](SmartSection section) {
+        reports.push_back(section);
+        bar->setSelection(section);
+    });
+    auto *after = new QLineEdit;
+    row->addWidget(before);
+    row->addWidget(bar);
+    row->addWidget(after);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // A click chooses without taking the focus; Tab reaches the bar.
+    QTest::mouseClick(before, Qt::LeftButton);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(SmartSection::unorganised).center().toPoint());
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    ASSERT_NE(FocusRing::of(bar), nullptr);
+    EXPECT_TRUE(FocusRing::of(bar)->isVisible());
+
+    reports.clear();
+    const struct {
+        Qt::Key key;
+        SmartSection reported;
+    } steps[] = { { Qt::Key_Right, SmartSection::duplicates }, { Qt::Key_Right, SmartSection::cleanup },
+                  { Qt::Key_Left, SmartSection::duplicates },  { Qt::Key_End, SmartSection::rules },
+                  { Qt::Key_Right, SmartSection::unorganised }, { Qt::Key_Left, SmartSection::rules },
+                  { Qt::Key_Home, SmartSection::unorganised }, { Qt::Key_Down, SmartSection::duplicates },
+                  { Qt::Key_Up, SmartSection::unorganised } };
+    for (const auto &step : steps) {
+        QTest::keyClick(bar, step.key);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), step.reported) << step.key;
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+    }
+    EXPECT_EQ(reports.size(), std::size(steps));
+    // Home on the first tab reports nothing; Tab leaves the bar in one stop.
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(reports.size(), std::size(steps));
+    QTest::keyClick(bar, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_FALSE(FocusRing::of(bar)->isVisible());
 }
 
 } // namespace

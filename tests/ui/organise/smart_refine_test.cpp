@@ -13,12 +13,17 @@
 #include "ui/browser/capture_controls.h"
 #include "ui/browser/menu_picker_button.h"
 #include "ui/browser/sidebar_visibility.h"
+#include "ui/kit/focus_ring.h"
+#include "ui/kit/library_search_field.h"
+#include "ui/browser/browser_top_bar.h"
 #include "ui/kit_test_support.h"
 #include "ui/organise/smart_refine_controls.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -140,6 +145,51 @@ TEST_F(RefineTest, MenusAppearForASourceUnorganisedAndCleanupOnly)
         QApplication::processEvents();
         EXPECT_EQ(refineShown(), c.shows) << int(c.item.kind());
     }
+}
+
+// The time, shape and sort menus by keyboard alone: each is a Tab stop that
+// shows its ring; Space, Return or Down opens its menu at the chosen row,
+// Down moves on and Return chooses, and the focus comes back to the picker.
+TEST_F(RefineTest, EachMenuIsATabStopThatTheKeysOpenAndChooseIn)
+{
+    model->setCaptures({make("today-tall.png", 0, 400, 1200), make("today-wide.png", 0, 1600, 900),
+                        make("old-wide.png", 40, 1600, 900)});
+    model->setSidebarSelection(SidebarItem::smart(SmartSection::unorganised));
+    open();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    fixture.clock().advance(2.0); // past the window's first focus
+    QTest::mouseClick(view->topBar()->searchField()->textField(), Qt::LeftButton);
+
+    struct Case {
+        MenuPickerButton *picker;
+        Qt::Key opening;
+    };
+    const Case cases[] = { { refine()->timeMenu(), Qt::Key_Space },
+                           { refine()->shapeMenu(), Qt::Key_Return },
+                           { view->section()->captureControls()->sortPicker(), Qt::Key_Down } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picker->accessibleName().toStdString());
+        for (int i = 0; i < 30 && QApplication::focusWidget() != c.picker; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), c.picker);
+        EXPECT_TRUE(FocusRing::of(c.picker)->isVisible());
+
+        const int before = c.picker->current();
+        QTest::keyClick(c.picker, c.opening);
+        QMenu *menu = c.picker->menu();
+        ASSERT_TRUE(menu->isVisible());
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->text(), c.picker->rows()[before]);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        ASSERT_TRUE(test::waitUntil([&] { return !menu->isVisible(); }));
+        EXPECT_EQ(c.picker->current(), before + 1);
+        EXPECT_EQ(QApplication::focusWidget(), c.picker);
+    }
+    // Today, landscape: the old capture and the tall one are left out.
+    EXPECT_EQ(shownNames(), QStringList({"today-wide.png"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "services/collection_store.h"
 #include "services/rule_store.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/enum_picker_row.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/heading_accessibility.h"
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace glimora {
@@ -347,6 +349,11 @@ void RuleEditorView::showEvent(QShowEvent *event)
 {
     ModalPanel::showEvent(event);
     loadExisting();
+    if (focusedOnce_ || event->spontaneous())
+        return;
+    focusedOnce_ = true;
+    // The name field first, showing its focus, as the other sheets do.
+    focusWhenPlaced(nameField_);
 }
 
 void RuleEditorView::changeEvent(QEvent *event)

@@ -165,6 +165,7 @@ private:
     RulePreviewRow *preview_ = nullptr;
     GlimoraButton *cancel_ = nullptr;
     GlimoraButton *confirm_ = nullptr;
+    bool focusedOnce_ = false;
 };
 
 } // namespace glimora

@@ -2,6 +2,7 @@
 
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
+#include "ui/kit/default_focus.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/kit_font.h"
@@ -11,6 +12,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace glimora {
@@ -99,6 +101,16 @@ void RuleScopeView::changeEvent(QEvent *event)
     ModalPanel::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+void RuleScopeView::showEvent(QShowEvent *event)
+{
+    ModalPanel::showEvent(event);
+    if (focusedOnce_ || event->spontaneous())
+        return;
+    focusedOnce_ = true;
+    // The first choice, showing its focus, as the other sheets do.
+    focusWhenPlaced(existingAndFuture_);
 }
 
 void RuleScopeView::choose(Scope scope)

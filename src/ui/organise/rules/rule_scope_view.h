@@ -58,6 +58,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refresh();
@@ -75,6 +76,7 @@ private:
     RuleErrorLine *error_;
     GlimoraButton *cancel_;
     GlimoraButton *save_;
+    bool focusedOnce_ = false;
 };
 
 } // namespace glimora
