@@ -23,7 +23,7 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
         if (beforeMove)
             beforeMove(target.capture);
         const FileOperationAttempt moved = attemptFileOperation([&] {
-            return FileOperations::move(target.capture.url().toLocalFile(), destination, libraryFolder, target.sourceFolder);
+            return FileOperations::move(target.capture.id, destination, libraryFolder, target.sourceFolder);
         });
         results.append({target.capture, moved.path, moved.error});
         if (progress)

@@ -39,11 +39,6 @@ AnalyticsEvent organiseError(AnalyticsErrorOrganiseCode code)
 // thread of their own, with progress.
 constexpr qsizetype largestTrashOnWindowThread = 200;
 
-QString filePath(const Capture &capture)
-{
-    return capture.url().toLocalFile();
-}
-
 // Duplicate groups come from the last finished check and stay actionable
 // while files change; a copy whose size or modification time is no longer
 // what that check digested (or whose file is gone) may now hold other
@@ -98,7 +93,7 @@ void LibraryViewModel::renameCapture(const Capture &capture, const QString &newN
     const FileOperationAttempt renamed
         = attemptFileOperation([&] {
               // A Desktop screenshot may be known as one only by its name.
-              return FileOperations::rename(filePath(capture), newName, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
+              return FileOperations::rename(capture.id, newName, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
                                             /*markScreenCapture=*/capture.source == CaptureSource::desktop);
           });
     if (!renamed.succeeded()) {

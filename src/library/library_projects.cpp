@@ -138,7 +138,7 @@ void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const Q
     }
     const FileOperationAttempt moved
         = attemptFileOperation([&] {
-              return FileOperations::move(capture.url().toLocalFile(), folder, rootURL_->toLocalFile(),
+              return FileOperations::move(capture.id, folder, rootURL_->toLocalFile(),
                                           sourceFolderOf(capture, rootURL_, desktopScopedURL_));
           });
     if (moved.succeeded()) {
@@ -282,7 +282,7 @@ void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDelet
     const QDir projectFolder(project.url.toLocalFile());
     QSet<QString> emptied;
     for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
-        const QString folder = projectFolder.relativeFilePath(QFileInfo(moved.capture.url().toLocalFile()).path());
+        const QString folder = projectFolder.relativeFilePath(QFileInfo(moved.capture.id).path());
         if (folder != QLatin1String(".") && !folder.startsWith(QLatin1String("..")))
             emptied.insert(folder);
     }

@@ -80,7 +80,7 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
     const QString destination = QDir(rootURL_->toLocalFile()).filePath(projectName);
     const FileOperationAttempt moved
         = attemptFileOperation([&] {
-              return FileOperations::move(capture.url().toLocalFile(), destination, rootURL_->toLocalFile(),
+              return FileOperations::move(capture.id, destination, rootURL_->toLocalFile(),
                                           sourceFolderOf(capture, rootURL_, desktopScopedURL_));
           });
     if (!moved.succeeded()) {

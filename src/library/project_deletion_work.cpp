@@ -37,9 +37,9 @@ ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, c
             beforeMove(capture);
         const QString source = capture.source == CaptureSource::desktop ? desktopFolder : libraryFolder;
         const FileOperationAttempt attempt = destination == Destination::trash
-            ? attemptFileOperation([&] { FileOperations::trash(capture.url().toLocalFile(), source); })
+            ? attemptFileOperation([&] { FileOperations::trash(capture.id, source); })
             : attemptFileOperation(
-                  [&] { return FileOperations::move(capture.url().toLocalFile(), libraryFolder, libraryFolder, libraryFolder); });
+                  [&] { return FileOperations::move(capture.id, libraryFolder, libraryFolder, libraryFolder); });
         if (!attempt.succeeded()) {
             outcome.failedCapture = capture;
             outcome.failure = *attempt.error;

@@ -53,7 +53,7 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     grid_->setColumnStretch(1, 1);
     column->addLayout(grid_);
 
-    const QString path = capture.url().toLocalFile();
+    const QString path = capture.id;
     auto *location = new CopyableValue(displayPath(QFileInfo(path).absolutePath()), path);
     location->setToolTip(plainToolTip(path));
 
@@ -152,7 +152,7 @@ void InspectorDetailsSection::setCapture(const Capture &capture)
         layRows(labels);
     const bool kindsDiffer = capture.inferredKind != capture_.inferredKind;
     capture_ = capture;
-    const QString path = capture.url().toLocalFile();
+    const QString path = capture.id;
     static_cast<CopyableValue *>(rowValueWidget(QStringLiteral("Filename")))->setValue(capture.filename);
     auto *location = static_cast<CopyableValue *>(rowValueWidget(QStringLiteral("Location")));
     location->setValue(displayPath(QFileInfo(path).absolutePath()), path);

@@ -472,11 +472,11 @@ ContainerCard::FaceLayer ContainerCard::previewBorderLayer(const QRectF &area) c
     const QColor border =
         withOpacity(Palette::border().resolved(Palette::appearanceOf(palette())), previewBorderOpacity);
     return { QStringLiteral("card-preview-border|") + rgbaText(border),
-             [border, path = insideBorderPath(area, previewCorner, 1)](QPainter &layer) {
+             [border, area](QPainter &layer) {
                  layer.save();
                  layer.setPen(QPen(border, 1));
                  layer.setBrush(Qt::NoBrush);
-                 layer.drawPath(path);
+                 layer.drawPath(insideBorderPath(area, previewCorner, 1));
                  layer.restore();
              } };
 }
@@ -484,18 +484,21 @@ ContainerCard::FaceLayer ContainerCard::previewBorderLayer(const QRectF &area) c
 ContainerCard::FaceLayer ContainerCard::tileOutsideMask(const QTransform &device, const QRectF &tile)
 {
     return { QStringLiteral("tile-outside"),
-             [outside = edgeStrips(device, tile)](QPainter &layer) { layer.fillPath(outside, Qt::black); } };
+             [device, tile](QPainter &layer) { layer.fillPath(edgeStrips(device, tile), Qt::black); } };
 }
 
 ContainerCard::FaceLayer ContainerCard::previewOutsideMask(const QTransform &device, const QRectF &area)
 {
-    // The device pixels the preview touches, less its rounded outline: the
-    // corners, and what the outline leaves of each edge pixel.
-    QPainterPath outside;
-    outside.setFillRule(Qt::OddEvenFill);
-    outside.addRect(LayerImage::pixelBounds(device, area));
-    outside.addPath(continuousRoundedRect(area, previewCorner));
-    return { QStringLiteral("preview-outside"), [outside](QPainter &layer) { layer.fillPath(outside, Qt::black); } };
+    return { QStringLiteral("preview-outside"), [device, area](QPainter &layer) {
+                // The device pixels the preview touches, less its rounded
+                // outline: the corners, and what the outline leaves of each
+                // edge pixel.
+                QPainterPath outside;
+                outside.setFillRule(Qt::OddEvenFill);
+                outside.addRect(LayerImage::pixelBounds(device, area));
+                outside.addPath(continuousRoundedRect(area, previewCorner));
+                layer.fillPath(outside, Qt::black);
+            } };
 }
 
 void ContainerCard::paintTilesInPlace(QPainter &painter, const QRectF &area)
@@ -605,7 +608,8 @@ ContainerCard::FaceLayer ContainerCard::shellLayer(const QRectF &face) const
     const QColor gradientTop = withOpacity(accent(), gradientTopOpacity());
     const QColor gradientBottom = withOpacity(accent(), 0);
     return { QStringLiteral("card-shell|") + rgbaText(fill) + QLatin1Char('|') + rgbaText(gradientTop),
-             [shell = shellShape().path(face), face, fill, gradientTop, gradientBottom](QPainter &painter) {
+             [face, fill, gradientTop, gradientBottom](QPainter &painter) {
+                 const QPainterPath shell = shellShape().path(face);
                  painter.fillPath(shell, fill);
                  QLinearGradient gradient(face.topLeft(), face.bottomLeft());
                  gradient.setColorAt(0, gradientTop);
@@ -626,11 +630,11 @@ ContainerCard::FaceLayer ContainerCard::borderLayer(const QRectF &face) const
     const QColor border = borderColor();
     const qreal width = borderWidth();
     return { QStringLiteral("card-border|") + rgbaText(border) + QLatin1Char('|') + QString::number(width),
-             [border, width, path = shellShape().inset(width / 2).path(face)](QPainter &layer) {
+             [border, width, face](QPainter &layer) {
                  layer.save();
                  layer.setPen(QPen(border, width));
                  layer.setBrush(Qt::NoBrush);
-                 layer.drawPath(path);
+                 layer.drawPath(shellShape().inset(width / 2).path(face));
                  layer.restore();
              } };
 }

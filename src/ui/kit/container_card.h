@@ -171,7 +171,9 @@ private:
     };
 
     // A shared layer of the face: its look and its drawing, from copied
-    // values, so that a worker can draw it too (LayerPreparation).
+    // values, so that a worker can draw it too (LayerPreparation). The
+    // drawing makes its paths itself: a face whose layers are cached asks
+    // for the look alone, and should not make paths it never draws.
     struct FaceLayer {
         QString look;
         LayerImage::PaintFunction paint;
