@@ -264,6 +264,7 @@ protected:
             break;
         case Holder::newProjectSheet:
             model->setActiveModal(Model::Modal::newProject(held));
+            sheetCapture = *model->activeModal()->moving();
             break;
         case Holder::tag:
             tagEditor = std::make_unique<TagEditor>(*model, held);
@@ -305,9 +306,9 @@ protected:
             wantedTag = true;
             break;
         case Holder::newProjectSheet:
-            ASSERT_TRUE(model->activeModal() && model->activeModal()->moving());
-            ASSERT_EQ(model->createProject(QStringLiteral("Later"), ContainerAppearance(), *model->activeModal()->moving()),
-                      std::nullopt);
+            // The sheet's editor keeps the capture it was opened with (a
+            // rule or project saved meanwhile closes the model's modal).
+            ASSERT_EQ(model->createProject(QStringLiteral("Later"), ContainerAppearance(), sheetCapture), std::nullopt);
             expected = QStringLiteral("Later/") + nameOfExpected();
             break;
         case Holder::queuedCommand:
@@ -347,6 +348,7 @@ protected:
     // Where the subject is to be, relative to the library.
     QString expected;
     Capture held;
+    Capture sheetCapture;
     std::unique_ptr<TagEditor> tagEditor;
     std::unique_ptr<CaptureActionsMenu> menu;
     bool trashed = false;
