@@ -45,6 +45,7 @@ public:
     // Files are moving: the plan waits, and is worked out again at the next
     // inputsChanged (the rescan that ends the move).
     void waitForFiles();
+    bool isWaitingForFiles() const { return waitingForFiles_; }
     // Whether the plan in hand was worked out from what the model has now.
     bool planHolds() const;
     // Works the run out again from what the model has now.

@@ -126,6 +126,50 @@ void CaptureColumns::adoptMetadataColumns(const QList<Capture> &library, const Q
     clearMetadataDerived();
 }
 
+void CaptureColumns::followRekeyedRows(const QList<Capture> &libraryBefore, const QList<Capture> &desktopBefore,
+                                       const QList<Capture> &library, const QList<Capture> &desktop,
+                                       const std::vector<qsizetype> &rows)
+{
+    if (!libraryBefore.isSharedWith(library_) || libraryBefore.size() != library_.size()
+        || !desktopBefore.isSharedWith(desktop_) || desktopBefore.size() != desktop_.size()
+        || library.size() != library_.size() || desktop.size() != desktop_.size() || hasRepeatedIDs_)
+        return; // the next update rebuilds
+    for (qsizetype row : rows) {
+        const Capture &old = *captures_[size_t(row)];
+        if (indexOfID_.value(old.id, -1) == row)
+            indexOfID_.remove(old.id);
+        if (indexOfIDStorage_.value(old.id.constData(), -1) == row)
+            indexOfIDStorage_.remove(old.id.constData());
+    }
+    // Every row's capture is the new lists' copy; the copies share their
+    // ids' characters with the old ones, so the storage index still holds.
+    library_ = library;
+    desktop_ = desktop;
+    size_t at = 0;
+    for (const Capture &capture : std::as_const(library_))
+        captures_[at++] = &capture;
+    for (const Capture &capture : std::as_const(desktop_))
+        captures_[at++] = &capture;
+    for (qsizetype row : rows) {
+        const Capture &moved = *captures_[size_t(row)];
+        if (indexOfID_.contains(moved.id)) {
+            // Two rows with one id: only a rebuild indexes them right.
+            library_ = {};
+            return;
+        }
+        indexOfID_.insert(moved.id, row);
+        indexOfIDStorage_.insert(moved.id.constData(), row);
+    }
+    // A file's name and place changed; its dates, size and hosts did not.
+    visibleLists_.clear();
+    sortedLists_.clear();
+    nameRanks_.clear();
+    fileSearchTexts_.clear();
+    // The records moved with the files: the next update patches their rows.
+    metadataStale_ = true;
+    ++metadataVersion_;
+}
+
 bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
 {
     // Kept results hold the old lists' captures.

@@ -83,6 +83,15 @@ public:
     // batch that changes most records spares the GUI thread a rebuild.
     void adoptMetadataColumns(const QList<Capture> &library, const QList<Capture> &desktop, MetadataColumns columns,
                               const MetadataFileContents::Entries &entries);
+    // The lists after captures were re-keyed in place (moved or renamed
+    // files listed at their new paths): `rows` are their positions in the
+    // combined list, which kept its order and size. Taken without a rebuild
+    // when the columns describe `libraryBefore` and `desktopBefore`: only
+    // those rows' ids and the values read from a file's name or place are
+    // brought up to date, and the metadata rows follow at the next update.
+    void followRekeyedRows(const QList<Capture> &libraryBefore, const QList<Capture> &desktopBefore,
+                           const QList<Capture> &library, const QList<Capture> &desktop,
+                           const std::vector<qsizetype> &rows);
     // How many captures of `library` the list `installed` lacks, when the
     // columns prepared for `library` were counted against that very list;
     // else nothing.

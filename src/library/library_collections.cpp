@@ -23,8 +23,11 @@ AnalyticsEvent collectionError()
 
 } // namespace
 
-QList<Capture> LibraryViewModel::presentCaptures(const QStringList &captureIDs) const
+QList<Capture> LibraryViewModel::presentCaptures(const QStringList &heldIDs) const
 {
+    // Ids held since before other file work moved their files name them
+    // where they are now.
+    const QStringList captureIDs = currentCaptureIDs(heldIDs);
     const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
     QList<Capture> present;
     QSet<QString> taken;

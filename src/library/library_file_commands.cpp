@@ -3,11 +3,11 @@
 // finished.
 //
 // A move of captures and a project deletion move files on a thread of their
-// own; until their outcome is applied and a rescan lists the files where
-// they went, the lists still show the old paths. A command on capture files
-// given meanwhile waits in a queue, and its capture ids follow every re-key,
-// so that it acts on each capture where the earlier work left it (and on
-// none that work trashed). Rescans asked for while files move or while the
+// own; until their outcome is applied (which lists each file where it went)
+// and the rescan after it has confirmed that, a command on capture files
+// given meanwhile waits in a queue. Its capture ids are resolved when it
+// runs, so that it acts on each capture where the earlier work left it (and
+// on none that work trashed). Rescans asked for while files move or while the
 // rescan that lists their outcome runs collapse into one rescan after it,
 // so that a folder watcher reporting every change never holds the outcome
 // back.
@@ -28,10 +28,9 @@ bool LibraryViewModel::queueFileCommand(const QStringList &captureIDs,
 {
     if (!mustFileCommandWait())
         return false;
-    QStringList ids = captureIDs;
-    for (QString &id : ids)
-        id = rekeyedSinceListing_.value(id, id);
-    queuedFileCommands_.append({std::move(ids), std::move(run)});
+    // The ids are resolved when the command runs (presentCaptures), after
+    // the work before it has listed where its files went.
+    queuedFileCommands_.append({captureIDs, std::move(run)});
     return true;
 }
 
@@ -80,21 +79,10 @@ void LibraryViewModel::scanEnded()
         rescanLibrary(ScanTrigger::manual);
 }
 
-void LibraryViewModel::rekeyQueuedFileCommands()
-{
-    if (rekeyedForQueue_.isEmpty())
-        return;
-    const QHash<QString, QString> rekeyed = std::exchange(rekeyedForQueue_, {});
-    for (QueuedFileCommand &command : queuedFileCommands_)
-        for (QString &id : command.captureIDs)
-            id = rekeyed.value(id, id);
-}
-
 void LibraryViewModel::resetFileCommandOrder()
 {
     queuedFileCommands_.clear();
-    rekeyedForQueue_.clear();
-    rekeyedSinceListing_.clear();
+    rekeys_.clear();
     settlesFileWork_ = false;
     settlingScan_.reset();
     rescanAfterSettling_ = false;

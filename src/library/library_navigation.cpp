@@ -69,8 +69,40 @@ bool LibraryViewModel::containsCaptureID(const QString &id) const
     return columns().indexOfID(id) >= 0;
 }
 
-void LibraryViewModel::openCapture(const Capture &capture)
+QString LibraryViewModel::currentCaptureID(const QString &id) const
 {
+    if (rekeys_.isEmpty())
+        return id;
+    const CaptureColumns &listed = columns();
+    return rekeys_.follow(id, [&](const QString &candidate) { return listed.indexOfID(candidate) >= 0; });
+}
+
+QStringList LibraryViewModel::currentCaptureIDs(const QStringList &ids) const
+{
+    if (rekeys_.isEmpty())
+        return ids;
+    QStringList current;
+    current.reserve(ids.size());
+    for (const QString &id : ids)
+        current.append(currentCaptureID(id));
+    return current;
+}
+
+Capture LibraryViewModel::currentCapture(const Capture &held) const
+{
+    const QString id = currentCaptureID(held.id);
+    if (id == held.id)
+        return held;
+    const CaptureColumns &listed = columns();
+    const qsizetype row = listed.indexOfID(id);
+    return row >= 0 ? listed.capture(row) : held;
+}
+
+void LibraryViewModel::openCapture(const Capture &held)
+{
+    // Taken before other file work moved it (a menu, a double-click on a
+    // list drawn before): opened where the file is now.
+    const Capture capture = currentCapture(held);
     track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     if (!QFileInfo::exists(capture.id)) {
         // Moved by file work under way: opened where that work puts it.
@@ -90,8 +122,9 @@ void LibraryViewModel::openCapture(const Capture &capture)
     desktop_->openFile(capture.url());
 }
 
-void LibraryViewModel::revealCapture(const Capture &capture)
+void LibraryViewModel::revealCapture(const Capture &held)
 {
+    const Capture capture = currentCapture(held);
     track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
     if (!QFileInfo::exists(capture.id)) {
         if (!followFileWork(capture, [this](const Capture &moved) { revealCapture(moved); }))
@@ -111,8 +144,9 @@ void LibraryViewModel::captureFileWentMissing(const Capture &capture)
         syncDesktop(/*manual=*/true, /*announce=*/false);
 }
 
-void LibraryViewModel::toggleFavourite(const Capture &capture)
+void LibraryViewModel::toggleFavourite(const Capture &held)
 {
+    const Capture capture = currentCapture(held);
     const bool wasFavourite = metadata_->metadataFor(capture.id).isFavorite;
     track(AnalyticsEvent::captureOrganised(wasFavourite ? OrganiseAction::unfavourited : OrganiseAction::favourited,
                                            OrganiseVia::inspector));

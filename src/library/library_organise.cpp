@@ -2,9 +2,12 @@
 // folder, moving to the Trash, favourites and tags, and the bookkeeping that
 // lets metadata, collection memberships and the selection follow a file.
 //
-// After changing files the model never patches its capture list: it starts a
-// rescan, which rebuilds captures and projects. Only Desktop screenshots leave
-// the Desktop list at once, followed by a Desktop synchronisation.
+// When the model's own file work moves a file, the model knows where it
+// went: the capture is listed there at once, in place of its old entry, with
+// its record, memberships and selection, and the rescan that follows only
+// confirms it. What took a capture before it moved resolves it when it acts
+// (currentCaptureID). Desktop screenshots moved into the library leave the
+// Desktop list, followed by a Desktop synchronisation.
 //
 // Every operation over a selection runs as one organising batch: with tens
 // of thousands of captures listed, each notification makes the sidebar
@@ -24,6 +27,7 @@
 #include "statistics/analytics.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 namespace glimora {
@@ -71,7 +75,8 @@ void LibraryViewModel::commitRename()
 {
     if (!captureToRename_)
         return;
-    const Capture capture = *captureToRename_;
+    // The sheet may have been opened before other file work moved the file.
+    const Capture capture = currentCapture(*captureToRename_);
     setCaptureToRename(std::nullopt);
     const QString newName = renameText_;
     const bool queued = queueFileCommand({capture.id}, [this, newName](const QStringList &ids) {
@@ -236,12 +241,11 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
 {
     const QString newID = Capture::standardizedPath(newURL.toLocalFile());
     const QString &oldID = capture.id;
-    if (oldID != newID) {
-        rekeyedSinceListing_.insert(oldID, newID);
-        if (!queuedFileCommands_.isEmpty())
-            rekeyedForQueue_.insert(oldID, newID);
-    }
+    if (oldID == newID)
+        return;
+    rekeys_.note(oldID, newID);
     organise([&] {
+        organising_.rekeyed.insert(oldID, newID);
         metadata_->moveMetadata(oldID, newID);
         collectionStore_->memberPathMoved(oldID, newID);
         if (selectedCaptureIDs_.contains(oldID)) {
@@ -257,14 +261,81 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
 
 void LibraryViewModel::relocateCapture(const Capture &capture, const QUrl &newURL)
 {
-    organise([&] {
-        rekeyCapture(capture, newURL);
-        // Until the rescan lists the file at its new place, nothing may act
-        // on the old path: a rule run would find it without its record,
-        // count it again and write a new record there.
-        organising_.leavingLibrary.insert(capture.id);
-        organising_.leavingDesktop.insert(capture.id);
-    });
+    // Listed at its new place with its record at once, so a rule run finds
+    // it marked there and never counts it again.
+    rekeyCapture(capture, newURL);
+}
+
+Capture LibraryViewModel::capturePlacedAt(const Capture &listed, const QString &newID) const
+{
+    Capture placed = listed;
+    placed.id = newID;
+    placed.filename = QFileInfo(newID).fileName();
+    if (!rootURL_)
+        return placed;
+    // Within the library folder the first folder below it is the project,
+    // as the scanner lists it; elsewhere (a Desktop rename) the rest stays.
+    const QString root = Capture::standardizedPath(rootURL_->toLocalFile());
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (!newID.startsWith(prefix))
+        return placed;
+    const QString relative = newID.mid(prefix.size());
+    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+    placed.projectName = slash > 0 ? std::optional<QString>(relative.left(slash)) : std::nullopt;
+    placed.source = CaptureSource::glimoraFolder;
+    return placed;
+}
+
+std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
+{
+    if (organising_.rekeyed.isEmpty())
+        return {false, false};
+    const QHash<QString, QString> rekeyed = std::exchange(organising_.rekeyed, {});
+    // A file moved twice in one operation is listed where it went last.
+    const auto lastPlace = [&](QString id) {
+        for (qsizetype steps = 0; steps < rekeyed.size() && rekeyed.contains(id); ++steps)
+            id = rekeyed.value(id);
+        return id;
+    };
+    // Found through the columns' index, not a pass over every capture; the
+    // lists as they were stay for the columns to follow row by row.
+    CaptureColumns &all = columns();
+    const qsizetype libraryCount = captures_.size();
+    QList<Capture> libraryBefore = captures_;
+    QList<Capture> desktopBefore = desktopCaptures_;
+    std::vector<qsizetype> rows;
+    std::vector<std::pair<qsizetype, Capture>> joiningLibrary; // Desktop rows now in the library folder
+    for (auto it = rekeyed.cbegin(); it != rekeyed.cend(); ++it) {
+        const qsizetype row = all.indexOfID(it.key());
+        if (row < 0)
+            continue;
+        Capture placed = capturePlacedAt(all.capture(row), lastPlace(it.value()));
+        if (row < libraryCount) {
+            captures_[row] = std::move(placed);
+        } else if (placed.source == CaptureSource::desktop) {
+            desktopCaptures_[row - libraryCount] = std::move(placed);
+        } else {
+            joiningLibrary.emplace_back(row - libraryCount, std::move(placed));
+            continue;
+        }
+        rows.push_back(row);
+    }
+    if (!joiningLibrary.empty()) {
+        std::sort(joiningLibrary.begin(), joiningLibrary.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (auto at = joiningLibrary.rbegin(); at != joiningLibrary.rend(); ++at)
+            desktopCaptures_.removeAt(at->first);
+        for (auto &[row, placed] : joiningLibrary)
+            captures_.append(std::move(placed));
+    }
+    const bool library = !captures_.isSharedWith(libraryBefore);
+    const bool desktop = !desktopCaptures_.isSharedWith(desktopBefore);
+    if ((library || desktop) && joiningLibrary.empty())
+        all.followRekeyedRows(libraryBefore, desktopBefore, captures_, desktopCaptures_, rows);
+    // The lists they replace may hold the last references to their captures.
+    freeOnWorker(std::move(libraryBefore));
+    freeOnWorker(std::move(desktopBefore));
+    return {library, desktop};
 }
 
 // ---- Organising batches ------------------------------------------------------
@@ -285,15 +356,18 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
         metadata_->performBatch([&] {
             collectionStore_->performBatch([&] {
                 operation();
-                if (outermost)
+                if (outermost) {
+                    const std::pair<bool, bool> relisted = relistRekeyedCaptures();
                     listsChanged = removeLeavingCaptures();
+                    listsChanged.first = listsChanged.first || relisted.first;
+                    listsChanged.second = listsChanged.second || relisted.second;
+                }
             });
         });
     }
     if (!outermost)
         return;
 
-    rekeyQueuedFileCommands();
     const OrganiseBatch done = std::exchange(organising_, OrganiseBatch());
     if (listsChanged.first)
         Q_EMIT capturesChanged();
@@ -367,7 +441,10 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
 
 void LibraryViewModel::confirmTrash()
 {
-    const QList<Capture> targets = trashTargets_;
+    // The sheet may have been opened before other file work moved them.
+    QList<Capture> targets;
+    for (const Capture &held : trashTargets_)
+        targets.append(currentCapture(held));
     setTrashTargets({});
     if (targets.isEmpty())
         return;
@@ -551,7 +628,7 @@ void LibraryViewModel::setFavourite(bool favourite, const QStringList &captureID
     // Identifiers need not name a present capture: the record is kept anyway.
     organise([&] {
         for (const QString &id : captureIDs)
-            metadata_->setFavorite(favourite, id);
+            metadata_->setFavorite(favourite, currentCaptureID(id));
     });
 }
 
@@ -577,13 +654,14 @@ void LibraryViewModel::commitTags()
 
 QStringList LibraryViewModel::actionTargetIDs(const Capture &clicked) const
 {
-    if (selectedCaptureIDs_.size() > 1 && selectedCaptureIDs_.contains(clicked.id)) {
+    const QString clickedID = currentCaptureID(clicked.id);
+    if (selectedCaptureIDs_.size() > 1 && selectedCaptureIDs_.contains(clickedID)) {
         QStringList ids;
         for (const Capture &capture : presentCaptures(selectedCaptureIDs_.values()))
             ids.append(capture.id);
         return ids;
     }
-    return {clicked.id};
+    return {clickedID};
 }
 
 } // namespace glimora

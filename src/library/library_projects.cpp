@@ -93,8 +93,10 @@ QString quoted(const QString &text)
 } // namespace
 
 std::optional<QString> LibraryViewModel::createProject(const QString &name, const ContainerAppearance &appearance,
-                                                       const std::optional<Capture> &capture)
+                                                       const std::optional<Capture> &heldCapture)
 {
+    // The sheet may have been opened before other file work moved the capture.
+    const std::optional<Capture> capture = heldCapture ? std::optional(currentCapture(*heldCapture)) : std::nullopt;
     if (!rootURL_)
         return localize(QStringLiteral("Choose a Glimora folder first."));
 

@@ -5,6 +5,7 @@
 #include "library/library_view_model.h"
 
 #include "foundation/log.h"
+#include "library/background_rule_run.h"
 #include "library/capture_columns.h"
 #include "library/failure_description.h"
 #include "library/new_captures.h"
@@ -134,8 +135,6 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
     const double seconds = clock_->now().secondsSince(run.startedAt);
     track(AnalyticsEvent::libraryScan(run.trigger, durationBucket(seconds), sizeBucket(result.captures.size())));
 
-    // The lists show every file where it is now.
-    rekeyedSinceListing_.clear();
     applyScanResult(result);
 
     // Applying may have started a newer scan (a rule moved files); that one
@@ -176,7 +175,21 @@ void LibraryViewModel::failScan(const ScanRun &run, const std::exception_ptr &er
         continuePendingRule();
         deliverPendingRuleReport();
         scanEnded();
+        abandonRuleRunWaitingForFiles();
     }
+}
+
+void LibraryViewModel::abandonRuleRunWaitingForFiles()
+{
+    // It waited for the rescan after file work, which failed and will not
+    // ask again: nothing changed, its rows stop saying that the rule is
+    // being applied, and the rules act on these captures at the next scan.
+    BackgroundRuleRun *run = activeRuleRun();
+    if (!run || !run->isWaitingForFiles() || mustFileCommandWait())
+        return;
+    for (const BackgroundRuleRun::Report &report : run->reports())
+        removeRuleActivity(report.first);
+    run->abandon();
 }
 
 void LibraryViewModel::applyScanResult(const ScanResult &result)

@@ -4,6 +4,7 @@
 #include "foundation/date.h"
 #include "platform/desktop_integration.h"
 #include "library/capture_move_work.h"
+#include "library/capture_rekeys.h"
 #include "library/folder_picker.h"
 #include "library/leaving_captures.h"
 #include "library/project_deletion_work.h"
@@ -543,11 +544,11 @@ public:
     // (and the Desktop list, with `leaveDesktop`), in one pass per store.
     void forgetCaptures(const QSet<QString> &captureIDs, bool leaveDesktop);
     // Carries metadata, collection memberships and the selection of
-    // `capture` over to the file now at `newURL`.
+    // `capture` over to the file now at `newURL`, and lists it there at once
+    // in place of the old entry (the rescan that follows only confirms it).
     void rekeyCapture(const Capture &capture, const QUrl &newURL);
     // rekeyCapture for a file the model itself moved away in bulk (rules,
-    // project deletion): besides, the capture leaves both lists at its old
-    // path until the rescan, which the caller starts, lists it at the new one.
+    // project deletion); the caller starts the rescan.
     void relocateCapture(const Capture &capture, const QUrl &newURL);
     void setFavourite(bool favourite, const QStringList &captureIDs);
     // Adds `tagText` to the captures of `tagTargets` (the prompt closes first).
@@ -635,6 +636,14 @@ public:
     std::optional<Capture> inspectedCapture() const;
     // Whether a library or Desktop capture has this id.
     bool containsCaptureID(const QString &id) const;
+    // The one place that resolves a capture held across time (a sheet's
+    // target, a menu built before, a queued command, an inspector field):
+    // the id the lists give the file now, following the model's own moves
+    // of it; the id itself when the lists show it or no move of it is known.
+    QString currentCaptureID(const QString &id) const;
+    QStringList currentCaptureIDs(const QStringList &ids) const;
+    // The listed capture `held` became; `held` itself when none is listed.
+    Capture currentCapture(const Capture &held) const;
     // Opens the file in its default application, or reveals it in the file
     // manager; a file that is gone shows an error and the lists are rescanned.
     void openCapture(const Capture &capture);
@@ -838,6 +847,8 @@ private:
     // The scan task's two endings (library_scans.cpp).
     void finishScan(const ScanRun &run, const ScanResult &result);
     void failScan(const ScanRun &run, const std::exception_ptr &error);
+    // Ends a rule run that waited for a rescan that failed.
+    void abandonRuleRunWaitingForFiles();
     // The milestone and event helpers shared by the concerns.
     void track(const AnalyticsEvent &event, int count = 1);
     bool folderSetupCompleted() const;
@@ -965,12 +976,9 @@ private:
     };
     QList<QueuedFileCommand> queuedFileCommands_;
     bool runsQueuedFileCommand_ = false;
-    // Old id → new id for the re-keys of the running organising operation,
-    // handed to the queued commands at its end; and for every re-key since
-    // the lists were last installed, for a command naming a capture as it
-    // was listed before.
-    QHash<QString, QString> rekeyedForQueue_;
-    QHash<QString, QString> rekeyedSinceListing_;
+    // Where the model's own file work took each capture it moved, for
+    // whatever took a capture before it moved (see currentCaptureID).
+    CaptureRekeys rekeys_;
     // Set while file work is applied: the next rescan lists its outcome.
     bool settlesFileWork_ = false;
     // That rescan while it runs: requests meanwhile collapse into one after it.
@@ -988,8 +996,6 @@ private:
     void runQueuedFileCommands();
     // The end of a current scan: the queued commands and a collapsed rescan.
     void scanEnded();
-    // Hands the re-keys of an organising operation to the queued commands.
-    void rekeyQueuedFileCommands();
     // Drops the queue and the listing state (another folder, a quit).
     void resetFileCommandOrder();
     // For a command on one capture: queues `act`, given the capture where
@@ -1038,6 +1044,9 @@ private:
         QSet<QString> leavingDesktop;
         // The lists without the leaving captures, when worked out ahead.
         std::optional<LeavingCaptures> workedOut;
+        // Old id → new id of the files moved, listed at their new places in
+        // place of the old entries at the end of the operation.
+        QHash<QString, QString> rekeyed;
         bool selectionChanged = false;
         bool rescan = false;
         bool syncDesktop = false;
@@ -1053,6 +1062,11 @@ private:
     // Takes the captures that left during the operation out of the lists;
     // whether each list changed.
     std::pair<bool, bool> removeLeavingCaptures();
+    // Lists the captures re-keyed during the operation at their new places,
+    // in place; whether each list changed.
+    std::pair<bool, bool> relistRekeyedCaptures();
+    // The capture `listed` as it is once its file is at `newID`.
+    Capture capturePlacedAt(const Capture &listed, const QString &newID) const;
     bool isKnownProjectName(const QString &name) const;
 
     // Creating a project with a capture: the capture's move into `folder`.

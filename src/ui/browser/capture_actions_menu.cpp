@@ -87,14 +87,14 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
             model->analytics().track(
                 AnalyticsEvent::collectionMembershipChanged(MembershipAction::removed, MembershipVia::menu),
                 int(targets.size()));
-            model->collectionStore().removeMembers(targets, collection);
+            model->collectionStore().removeMembers(model->currentCaptureIDs(targets), collection);
         });
     }
 
-    connect(addAction(localize(QStringLiteral("Copy File Path"))), &QAction::triggered, this, [capture] {
+    connect(addAction(localize(QStringLiteral("Copy File Path"))), &QAction::triggered, this, [model, capture] {
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->clear();
-        clipboard->setText(capture.url().path());
+        clipboard->setText(model->currentCapture(capture).url().path());
     });
     addSeparator();
 

@@ -123,7 +123,7 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
     column_->addLayout(notesSection);
     notes_->showText(record_.notes);
     connect(notes_, &InspectorNotesEditor::textEdited, this, [this](const QString &text) {
-        library_.metadata().setText(MetadataStore::TextField::notes, text, capture_.id);
+        library_.metadata().setText(MetadataStore::TextField::notes, text, library_.currentCaptureID(capture_.id));
     });
     connect(notes_, &InspectorNotesEditor::editingEnded, this, &CaptureInspector::recordEdits);
     column_->addWidget(new BrowserDivider);

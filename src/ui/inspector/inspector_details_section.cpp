@@ -285,7 +285,7 @@ void InspectorDetailsSection::chooseKind(int index)
 {
     const QString raw = kindPicker_->itemData(index).toString();
     const std::optional<CaptureKind> kind = raw.isEmpty() ? std::nullopt : fromRaw<CaptureKind>(raw);
-    library_.metadata().setKind(kind, capture_.id);
+    library_.metadata().setKind(kind, library_.currentCaptureID(capture_.id));
 }
 
 } // namespace glimora

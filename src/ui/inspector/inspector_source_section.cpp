@@ -70,7 +70,7 @@ InspectorSourceSection::InspectorSourceSection(LibraryViewModel &library, const 
     urlField_ = new GlimoraTextField;
     // Every change is stored as typed; nothing is trimmed or checked.
     connect(urlField_, &QLineEdit::textEdited, this, [this](const QString &text) {
-        library_.metadata().setText(MetadataStore::TextField::sourceURL, text, capture_.id);
+        library_.metadata().setText(MetadataStore::TextField::sourceURL, text, library_.currentCaptureID(capture_.id));
     });
     urlRow->addWidget(urlField_, 1);
     openButton_ = new InspectorSymbolButton(QStringLiteral("arrow.up.forward.square"), 14,
@@ -238,7 +238,7 @@ void InspectorSourceSection::rebuildViewportEntries(const std::optional<CaptureV
 
 void InspectorSourceSection::chooseViewport(int index)
 {
-    library_.metadata().setViewport(viewportPicker_->itemData(index).toString(), capture_.id);
+    library_.metadata().setViewport(viewportPicker_->itemData(index).toString(), library_.currentCaptureID(capture_.id));
 }
 
 void InspectorSourceSection::updateOpenButton()

@@ -150,7 +150,7 @@ void TagEditor::showTags(const QStringList &tags)
 void TagEditor::addTag()
 {
     const QString tag = field_->text().trimmed();
-    if (!tag.isEmpty() && library_.metadata().addTag(tag, capture_.id)) {
+    if (!tag.isEmpty() && library_.metadata().addTag(tag, library_.currentCaptureID(capture_.id))) {
         library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::inspector));
         library_.analytics().reachMilestone(Milestone::firstMeaningfulUse);
     }
@@ -162,7 +162,7 @@ void TagEditor::removeTag(const QString &tag)
 {
     // Recorded first, whether or not the store still holds the exact text.
     library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::removed, TagVia::inspector));
-    library_.metadata().removeTag(tag, capture_.id);
+    library_.metadata().removeTag(tag, library_.currentCaptureID(capture_.id));
 }
 
 void TagEditor::changeEvent(QEvent *event)

@@ -111,7 +111,7 @@ DeleteProjectView::DeleteProjectView(LibraryViewModel &library, Project project,
 
     for (auto signal : {&LibraryViewModel::capturesChanged, &LibraryViewModel::projectsChanged,
                         &LibraryViewModel::rootURLChanged, &LibraryViewModel::projectDeletionProgressChanged,
-                        &LibraryViewModel::captureMoveProgressChanged})
+                        &LibraryViewModel::captureMoveProgressChanged, &LibraryViewModel::captureTrashProgressChanged})
         connect(&library_, signal, this, &DeleteProjectView::refresh);
     applyColours();
     refresh();
@@ -121,6 +121,12 @@ QString DeleteProjectView::destinationText() const
 {
     // Plain: the name of a folder that is not chosen yet.
     return library_.rootURL() ? displayPath(library_.rootURL()->toLocalFile()) : QStringLiteral("Glimora folder");
+}
+
+bool DeleteProjectView::areCapturesMoving() const
+{
+    // Into a project, or many of them to the Trash.
+    return library_.captureMoveProgress().has_value() || library_.captureTrashProgress().has_value();
 }
 
 bool DeleteProjectView::isDeleting() const
@@ -149,7 +155,7 @@ void DeleteProjectView::confirm()
 {
     // One piece of work moves files at a time; this one waits for the user
     // to try again, unrecorded.
-    if (!choice_ || isDeleting() || otherDeletion() || library_.captureMoveProgress())
+    if (!choice_ || isDeleting() || otherDeletion() || areCapturesMoving())
         return;
     const int count = library_.projectCaptureCount(project_);
     const ProjectDeletionOutcome outcome = count == 0                        ? ProjectDeletionOutcome::none
@@ -173,7 +179,7 @@ void DeleteProjectView::refresh()
     const std::optional<Project> other = otherDeletion();
     // Captures moving may be this project's, coming or going: the counts
     // above are the ones after the move, once it is listed.
-    const bool moving = !deleting && library_.captureMoveProgress().has_value();
+    const bool moving = !deleting && areCapturesMoving();
     keepCard_->setSelected(choice_ == Choice::keepCaptures);
     trashCard_->setSelected(choice_ == Choice::deleteCaptures);
     keepCard_->setEnabled(!deleting);

@@ -45,6 +45,9 @@ public:
 
     // The first card's destination: the library folder as shown to the user.
     QString destinationText() const;
+    // Whether captures are moving into a project or to the Trash: the
+    // deletion waits for them.
+    bool areCapturesMoving() const;
     // Whether this project's files are moving now.
     bool isDeleting() const;
     // The project whose files are moving now, when it is another one: this
