@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Move to Project</source>
-        <translation>In Projekt bewegen</translation>
+        <translation>In Projekt verschieben</translation>
     </message>
     <message>
         <source>Add to Collection</source>
@@ -1525,8 +1525,8 @@
     <message numerus="yes">
         <source>Move %lld Captures to Project</source>
         <translation>
-            <numerusform>%lld Aufnahme in Projekt bewegen</numerusform>
-            <numerusform>%lld Aufnahmen in Projekt bewegen</numerusform>
+            <numerusform>%lld Aufnahme in Projekt verschieben</numerusform>
+            <numerusform>%lld Aufnahmen in Projekt verschieben</numerusform>
         </translation>
     </message>
     <message>
@@ -1683,7 +1683,7 @@
     </message>
     <message>
         <source>Move to…</source>
-        <translation>Bewegen nach …</translation>
+        <translation>Verschieben nach …</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>Wann</translation>
+        <translation>Wenn</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2124,6 +2124,10 @@
     <message>
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Aufnahmen werden noch verschoben. Sobald das abgeschlossen ist, kannst du dieses Projekt löschen.</translation>
+    </message>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>Wann</translation>
     </message>
 </context>
 </TS>

@@ -2125,5 +2125,9 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Captures are still being moved. You can delete this project once that has finished.</translation>
     </message>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>When</translation>
+    </message>
 </context>
 </TS>

@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>You can change this later in Settings.</source>
-        <translation>Puedes cambiarlo más tarde en Ajustes.</translation>
+        <translation>Puedes cambiarlo más tarde en Configuración.</translation>
     </message>
     <message>
         <source>Available after you choose your Glimora folder.</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Found for you</source>
-        <translation>Encontradas por ti</translation>
+        <translation>Encontradas para ti</translation>
     </message>
     <message>
         <source>Glimora Pro finds them, whatever they are named.</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>Cuándo</translation>
+        <translation>Cuando</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2124,6 +2124,10 @@
     <message>
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Todavía se están moviendo capturas. Podrás eliminar este proyecto cuando termine.</translation>
+    </message>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>Cuándo</translation>
     </message>
 </context>
 </TS>

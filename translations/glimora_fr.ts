@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>You can change this later in Settings.</source>
-        <translation>Vous pourrez le modifier plus tard dans les Réglages.</translation>
+        <translation>Vous pourrez le modifier plus tard dans les Paramètres.</translation>
     </message>
     <message>
         <source>Available after you choose your Glimora folder.</source>
@@ -2124,6 +2124,10 @@
     <message>
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Des captures sont encore en cours de déplacement. Vous pourrez supprimer ce projet une fois l’opération terminée.</translation>
+    </message>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>Quand</translation>
     </message>
 </context>
 </TS>

@@ -2125,5 +2125,9 @@
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>Alcune catture sono ancora in fase di spostamento. Potrai eliminare questo progetto al termine.</translation>
     </message>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>Quando</translation>
+    </message>
 </context>
 </TS>

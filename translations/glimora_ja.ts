@@ -1717,7 +1717,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>期間</translation>
+        <translation>条件</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2098,6 +2098,10 @@
     <message>
         <source>Captures are still being moved. You can delete this project once that has finished.</source>
         <translation>キャプチャを移動中です。完了すると、このプロジェクトを削除できます。</translation>
+    </message>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>期間</translation>
     </message>
 </context>
 </TS>
