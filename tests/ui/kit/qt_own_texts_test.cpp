@@ -18,15 +18,17 @@ namespace {
 // reads its entries.
 QStringList contextMenuTexts(GlimoraTextField &field)
 {
-    QTest::mouseClick(&field, Qt::RightButton, {}, QPoint(10, field.height() / 2));
+    // Through the window, so Qt turns the click into a context menu request.
+    QTest::mouseClick(field.windowHandle(), Qt::RightButton, {}, QPoint(10, field.height() / 2));
     QMenu *menu = nullptr;
     QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; });
     if (!menu)
         return {};
     QStringList texts;
     for (const QAction *action : menu->actions()) {
+        // Without the shortcut Qt may add after a tab.
         if (!action->isSeparator())
-            texts << action->text();
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
     }
     menu->close();
     return texts;
