@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  qt6-translations-l10n
   libqt6opengl6-dev libgl-dev
   nlohmann-json3-dev libsimdjson-dev libssl-dev libplist-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev

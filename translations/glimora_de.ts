@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Move to Project</source>
-        <translation>In Projekt bewegen</translation>
+        <translation>In Projekt verschieben</translation>
     </message>
     <message>
         <source>Add to Collection</source>
@@ -1525,8 +1525,8 @@
     <message numerus="yes">
         <source>Move %lld Captures to Project</source>
         <translation>
-            <numerusform>%lld Aufnahme in Projekt bewegen</numerusform>
-            <numerusform>%lld Aufnahmen in Projekt bewegen</numerusform>
+            <numerusform>%lld Aufnahme in Projekt verschieben</numerusform>
+            <numerusform>%lld Aufnahmen in Projekt verschieben</numerusform>
         </translation>
     </message>
     <message>
@@ -1683,7 +1683,7 @@
     </message>
     <message>
         <source>Move to…</source>
-        <translation>Bewegen nach …</translation>
+        <translation>Verschieben nach …</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>Wann</translation>
+        <translation>Wenn</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2149,6 +2149,9 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Prüfe, ob auf dem Datenträger Platz frei ist und ob in den Datenordner von Glimora Pro geschrieben werden kann.</translation>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>Wann</translation>
     </message>
 </context>
 </TS>

@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>You can change this later in Settings.</source>
-        <translation>Puedes cambiarlo más tarde en Ajustes.</translation>
+        <translation>Puedes cambiarlo más tarde en Configuración.</translation>
     </message>
     <message>
         <source>Available after you choose your Glimora folder.</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Found for you</source>
-        <translation>Encontradas por ti</translation>
+        <translation>Encontradas para ti</translation>
     </message>
     <message>
         <source>Glimora Pro finds them, whatever they are named.</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>Cuándo</translation>
+        <translation>Cuando</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2149,6 +2149,9 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro no pudo anotar qué archivos va a mover (%@), así que no movió ninguno. Comprueba que el disco tenga espacio libre y que se pueda escribir en la carpeta de datos de Glimora Pro.</translation>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>Cuándo</translation>
     </message>
 </context>
 </TS>

@@ -1717,7 +1717,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>期間</translation>
+        <translation>条件</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2120,6 +2120,9 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。ディスクに空き容量があること、Glimora Pro のデータフォルダに書き込めることを確認してください。</translation>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>期間</translation>
     </message>
 </context>
 </TS>

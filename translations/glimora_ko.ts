@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
-        <translation>스크린샷, 참고 자료, 영감이 다운로드나 데스크톱에 묻혀 사라져서는 안 됩니다.</translation>
+        <translation>스크린샷, 참고 자료, 영감이 다운로드나 바탕 화면에 묻혀 사라져서는 안 됩니다.</translation>
     </message>
     <message>
         <source>Everything you capture. One place.</source>
@@ -1291,7 +1291,7 @@
     </message>
     <message>
         <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
-        <translation>데스크톱에서 새 스크린샷을 검색합니다. 이 화면이 열려 있는 동안 Glimora Pro도 스스로 확인합니다.</translation>
+        <translation>바탕 화면에서 새 스크린샷을 검색합니다. 이 화면이 열려 있는 동안 Glimora Pro도 스스로 확인합니다.</translation>
     </message>
     <message>
         <source>Sort by</source>
@@ -1359,15 +1359,15 @@
     </message>
     <message>
         <source>DESKTOP SCREENSHOTS</source>
-        <translation>데스크톱 스크린샷</translation>
+        <translation>바탕 화면 스크린샷</translation>
     </message>
     <message>
         <source>Organise your Desktop screenshots</source>
-        <translation>데스크톱 스크린샷을 정리하세요</translation>
+        <translation>바탕 화면 스크린샷을 정리하세요</translation>
     </message>
     <message>
         <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
-        <translation>데스크톱을 연결하면 Glimora Pro가 그곳에 저장된 스크린샷을 옮기거나 바꾸지 않고 찾아 줍니다.</translation>
+        <translation>바탕 화면을 연결하면 Glimora Pro가 그곳에 저장된 스크린샷을 옮기거나 바꾸지 않고 찾아 줍니다.</translation>
     </message>
     <message>
         <source>Found for you</source>
@@ -1395,7 +1395,7 @@
     </message>
     <message>
         <source>Desktop folder unavailable</source>
-        <translation>데스크톱 폴더를 사용할 수 없음</translation>
+        <translation>바탕 화면 폴더를 사용할 수 없음</translation>
     </message>
     <message>
         <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
@@ -1403,15 +1403,15 @@
     </message>
     <message>
         <source>Reconnect Desktop</source>
-        <translation>데스크톱 다시 연결</translation>
+        <translation>바탕 화면 다시 연결</translation>
     </message>
     <message>
         <source>No Desktop screenshots yet</source>
-        <translation>아직 데스크톱 스크린샷이 없습니다</translation>
+        <translation>아직 바탕 화면 스크린샷이 없습니다</translation>
     </message>
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
-        <translation>데스크톱에 저장된 스크린샷은 Glimora Pro가 찾으면 여기에 표시됩니다.</translation>
+        <translation>바탕 화면에 저장된 스크린샷은 Glimora Pro가 찾으면 여기에 표시됩니다.</translation>
     </message>
     <message>
         <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
@@ -1669,7 +1669,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>시기</translation>
+        <translation>조건</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -2120,6 +2120,9 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. 디스크에 여유 공간이 있는지, Glimora Pro의 데이터 폴더에 쓸 수 있는지 확인하세요.</translation>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>기간</translation>
     </message>
 </context>
 </TS>

@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>You can change this later in Settings.</source>
-        <translation>Você pode mudar isso depois nos Ajustes.</translation>
+        <translation>Você pode mudar isso depois nas Configurações.</translation>
     </message>
     <message>
         <source>Available after you choose your Glimora folder.</source>
@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>Screenshots, references and inspiration shouldn’t disappear into Downloads or Desktop.</source>
-        <translation>Capturas de tela, referências e inspirações não deveriam sumir em Downloads ou na Mesa.</translation>
+        <translation>Capturas de tela, referências e inspirações não deveriam sumir em Downloads ou na Área de Trabalho.</translation>
     </message>
     <message>
         <source>Everything you capture. One place.</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
-        <translation>Procura novas capturas na sua Mesa. O Glimora Pro também verifica sozinho enquanto isto estiver aberto.</translation>
+        <translation>Procura novas capturas na sua Área de Trabalho. O Glimora Pro também verifica sozinho enquanto isto estiver aberto.</translation>
     </message>
     <message>
         <source>Sort by</source>
@@ -1370,15 +1370,15 @@
     </message>
     <message>
         <source>DESKTOP SCREENSHOTS</source>
-        <translation>CAPTURAS DA MESA</translation>
+        <translation>CAPTURAS DA ÁREA DE TRABALHO</translation>
     </message>
     <message>
         <source>Organise your Desktop screenshots</source>
-        <translation>Organize as capturas da sua Mesa</translation>
+        <translation>Organize as capturas da sua Área de Trabalho</translation>
     </message>
     <message>
         <source>Connect your Desktop and Glimora Pro will find screenshots created by macOS without moving or changing them.</source>
-        <translation>Conecte sua Mesa e o Glimora Pro encontrará as capturas de tela salvas lá, sem movê-las nem alterá-las.</translation>
+        <translation>Conecte sua Área de Trabalho e o Glimora Pro encontrará as capturas de tela salvas lá, sem movê-las nem alterá-las.</translation>
     </message>
     <message>
         <source>Found for you</source>
@@ -1406,7 +1406,7 @@
     </message>
     <message>
         <source>Desktop folder unavailable</source>
-        <translation>Pasta da Mesa indisponível</translation>
+        <translation>Pasta da Área de Trabalho indisponível</translation>
     </message>
     <message>
         <source>Your screenshots are untouched. Glimora Pro has not moved or changed anything.</source>
@@ -1414,15 +1414,15 @@
     </message>
     <message>
         <source>Reconnect Desktop</source>
-        <translation>Reconectar a Mesa</translation>
+        <translation>Reconectar a Área de Trabalho</translation>
     </message>
     <message>
         <source>No Desktop screenshots yet</source>
-        <translation>Ainda não há capturas da Mesa</translation>
+        <translation>Ainda não há capturas da Área de Trabalho</translation>
     </message>
     <message>
         <source>Screenshots created on your Mac will appear here when Glimora Pro finds them.</source>
-        <translation>As capturas de tela salvas na sua Mesa aparecerão aqui quando o Glimora Pro as encontrar.</translation>
+        <translation>As capturas de tela salvas na sua Área de Trabalho aparecerão aqui quando o Glimora Pro as encontrar.</translation>
     </message>
     <message>
         <source>“%@” was not opened because it is not a regular PNG, JPEG or PDF file.</source>
@@ -1478,8 +1478,8 @@
     <message numerus="yes">
         <source>Move %lld Captures to Trash…</source>
         <translation>
-            <numerusform>Mover %lld captura para o Lixo…</numerusform>
-            <numerusform>Mover %lld capturas para o Lixo…</numerusform>
+            <numerusform>Mover %lld captura para a Lixeira…</numerusform>
+            <numerusform>Mover %lld capturas para a Lixeira…</numerusform>
         </translation>
     </message>
     <message>
@@ -2149,6 +2149,9 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. Verifique se há espaço livre no disco e se a pasta de dados do Glimora Pro pode ser gravada.</translation>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>Quando</translation>
     </message>
 </context>
 </TS>

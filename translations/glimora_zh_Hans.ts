@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Add to Collection</source>
-        <translation>添加到收藏集</translation>
+        <translation>添加到合集</translation>
     </message>
     <message>
         <source>Add Tag</source>
@@ -1215,11 +1215,11 @@
     </message>
     <message>
         <source>This Collection is empty</source>
-        <translation>此收藏集为空</translation>
+        <translation>此合集为空</translation>
     </message>
     <message>
         <source>Drag captures onto “%@” in the Collections overview, or use Add to Collection in the Inspector.</source>
-        <translation>在收藏集概览中将截图拖到“%@”上，或在检查器中使用“添加到收藏集”。</translation>
+        <translation>在合集概览中将截图拖到“%@”上，或在检查器中使用“添加到合集”。</translation>
     </message>
     <message>
         <source>Everything is in a Project</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message>
         <source>All Collections</source>
-        <translation>所有收藏集</translation>
+        <translation>所有合集</translation>
     </message>
     <message>
         <source>Scan your Desktop for new screenshots. Glimora Pro also checks on its own while this is open.</source>
@@ -1303,11 +1303,11 @@
     </message>
     <message>
         <source>New Collection</source>
-        <translation>新建收藏集</translation>
+        <translation>新建合集</translation>
     </message>
     <message>
         <source>New Collection (⌥⌘N)</source>
-        <translation>新建收藏集（Ctrl+Alt+N）</translation>
+        <translation>新建合集（Ctrl+Alt+N）</translation>
     </message>
     <message>
         <source>Check Again</source>
@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>Tag them, add notes and group them in Collections.</source>
-        <translation>添加标签和备注，并将它们归入收藏集。</translation>
+        <translation>添加标签和备注，并将它们归入合集。</translation>
     </message>
     <message>
         <source>Yours to move</source>
@@ -1420,19 +1420,19 @@
     <message numerus="yes">
         <source>Add %lld Captures to Collection</source>
         <translation>
-            <numerusform>将 %lld 个截图添加到收藏集</numerusform>
+            <numerusform>将 %lld 个截图添加到合集</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove %lld Captures from Favorites</source>
         <translation>
-            <numerusform>从个人收藏中移除 %lld 个截图</numerusform>
+            <numerusform>从收藏中移除 %lld 个截图</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Add %lld Captures to Favorites</source>
         <translation>
-            <numerusform>将 %lld 个截图添加到个人收藏</numerusform>
+            <numerusform>将 %lld 个截图添加到收藏</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1448,12 +1448,12 @@
     <message numerus="yes">
         <source>Remove %lld Captures from Collection</source>
         <translation>
-            <numerusform>从收藏集中移除 %lld 个截图</numerusform>
+            <numerusform>从合集中移除 %lld 个截图</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove from Collection</source>
-        <translation>从收藏集中移除</translation>
+        <translation>从合集中移除</translation>
     </message>
     <message>
         <source>Copy File Path</source>
@@ -1462,7 +1462,7 @@
     <message numerus="yes">
         <source>Move %lld Captures to Trash…</source>
         <translation>
-            <numerusform>将 %lld 个截图移到废纸篓…</numerusform>
+            <numerusform>将 %lld 个截图移到回收站…</numerusform>
         </translation>
     </message>
     <message>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>Favorite</source>
-        <translation>个人收藏</translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>Project</source>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>Collections let you organise captures around anything you want, without moving the original files.</source>
-        <translation>集合让你围绕任何主题整理截图，而无需移动原始文件。</translation>
+        <translation>合集让你围绕任何主题整理截图，而无需移动原始文件。</translation>
     </message>
     <message>
         <source>Collect</source>
@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>The same capture can live in more than one Collection.</source>
-        <translation>同一张截图可以属于多个集合。</translation>
+        <translation>同一张截图可以属于多个合集。</translation>
     </message>
     <message>
         <source>Organise your way</source>
@@ -1541,11 +1541,11 @@
     </message>
     <message>
         <source>Drag captures into Collections or add several at once.</source>
-        <translation>将截图拖入集合，或一次添加多张。</translation>
+        <translation>将截图拖入合集，或一次添加多张。</translation>
     </message>
     <message>
         <source>Create your first Collection</source>
-        <translation>创建你的第一个集合</translation>
+        <translation>创建你的第一个合集</translation>
     </message>
     <message>
         <source>Organise captures into Projects</source>
@@ -1669,7 +1669,7 @@
     </message>
     <message>
         <source>When</source>
-        <translation>时间</translation>
+        <translation>条件</translation>
     </message>
     <message>
         <source>Any time</source>
@@ -1801,7 +1801,7 @@
     </message>
     <message>
         <source>Then</source>
-        <translation>则</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Quillabe</source>
@@ -1999,7 +1999,7 @@
     </message>
     <message>
         <source>Trash, recoverable in Finder</source>
-        <translation>废纸篓，可在文件管理器中恢复</translation>
+        <translation>回收站，可在文件管理器中恢复</translation>
     </message>
     <message>
         <source>Choose what should happen to the %@ inside “%@”.</source>
@@ -2027,7 +2027,7 @@
     </message>
     <message>
         <source>Moving captures to the Trash… %@ of %@</source>
-        <translation>正在将截图移到废纸篓… %@ / %@</translation>
+        <translation>正在将截图移到回收站… %@ / %@</translation>
     </message>
     <message>
         <source>Moving captures to your Glimora folder… %@ of %@</source>
@@ -2120,6 +2120,9 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro 无法记下即将移动的文件（%@），因此没有移动任何文件。请检查磁盘是否有可用空间，以及 Glimora Pro 的数据文件夹是否可以写入。</translation>
+    <message>
+        <source>TimePickerWhen</source>
+        <translation>时间</translation>
     </message>
 </context>
 </TS>

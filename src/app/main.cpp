@@ -12,6 +12,7 @@
 #include "ui/kit/interface_font.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -38,6 +39,10 @@ int main(int argc, char **argv)
     // language tables are installed once the application exists.
     AppearanceApplier::shared().apply(storedAppearancePreference(UserDefaults::standard()));
     Localization::shared();
+    // Qt's own number formats (QLocale()) start in the chosen language too.
+    // QLocale's default may only change before other threads use it, so it is
+    // set here once; views read Localization's locale, which follows a switch.
+    QLocale::setDefault(Localization::shared().locale());
     applyInterfaceFont(locale(storedAppLanguage(UserDefaults::standard())).language());
 
     DialogFolderPicker folderPicker;

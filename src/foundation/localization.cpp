@@ -3,6 +3,7 @@
 #include "foundation/user_defaults.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QThread>
 #include <algorithm>
 #include <climits>
@@ -94,19 +95,37 @@ BundleCache &bundleCache()
     return cache;
 }
 
-Localization::Bundle loadBundle(const QString &code)
+// A table by its file name, from the first folder that holds it; null when
+// none does. Absent tables are remembered too, so each name is looked for once.
+Localization::Bundle loadTable(const QString &name, const QStringList &folders)
 {
-    const QString name = QStringLiteral("glimora_") + QString(code).replace(QLatin1Char('-'), QLatin1Char('_'));
     BundleCache &cache = bundleCache();
     QMutexLocker lock(&cache.mutex);
     auto existing = cache.bundles.find(name);
     if (existing != cache.bundles.end())
         return existing->second;
     auto translator = std::make_shared<QTranslator>();
-    if (!translator->load(name, QStringLiteral(":/i18n")))
+    const bool loaded = std::any_of(folders.begin(), folders.end(),
+                                    [&](const QString &folder) { return translator->load(name, folder); });
+    if (!loaded)
         translator.reset();
     cache.bundles.emplace(name, translator);
     return translator;
+}
+
+Localization::Bundle loadBundle(const QString &code)
+{
+    const QString name = QStringLiteral("glimora_") + QString(code).replace(QLatin1Char('-'), QLatin1Char('_'));
+    return loadTable(name, { QStringLiteral(":/i18n") });
+}
+
+// Qt names its tables after the language and, where it has several, the
+// country: Simplified Chinese is "zh_CN".
+QString qtTableName(const QString &code)
+{
+    if (code == QLatin1String("zh-Hans"))
+        return QStringLiteral("qtbase_zh_CN");
+    return QStringLiteral("qtbase_") + QString(code).replace(QLatin1Char('-'), QLatin1Char('_'));
 }
 
 // Runs work on the application's thread (translators are installed there).
@@ -148,13 +167,17 @@ Localization::~Localization() = default;
 void Localization::installIntoApplication()
 {
     installsTranslators_ = true;
+    qtBundle_ = qtBundleFor(locale());
     const Bundle base = applicationBundle();
     const Bundle current = bundle();
-    onApplicationThread([base, current] {
+    const Bundle qt = qtBundle_;
+    onApplicationThread([base, current, qt] {
         if (base)
             QCoreApplication::installTranslator(base.get());
         if (current && current != base)
             QCoreApplication::installTranslator(current.get());
+        if (qt)
+            QCoreApplication::installTranslator(qt.get());
     });
 }
 
@@ -171,6 +194,11 @@ void Localization::setLocale(const QLocale &locale)
         if (locale_ == locale)
             return;
         locale_ = locale;
+    }
+    if (installsTranslators_) {
+        const Bundle previous = std::exchange(qtBundle_, qtBundleFor(locale));
+        if (previous != qtBundle_)
+            installTranslators(previous, qtBundle_);
     }
     Q_EMIT localeChanged(locale);
 }
@@ -216,6 +244,23 @@ Localization::Bundle Localization::bundleFor(const QLocale &locale)
     if (Bundle bundle = loadBundle(*code))
         return bundle;
     return applicationBundle();
+}
+
+Localization::Bundle Localization::qtBundleFor(const QLocale &locale)
+{
+    const std::optional<QString> code = supportedLanguageCode(locale.name());
+    if (!code)
+        return nullptr;
+    return loadTable(qtTableName(*code), qtTranslationFolders());
+}
+
+QStringList Localization::qtTranslationFolders()
+{
+    QStringList folders{ QLibraryInfo::path(QLibraryInfo::TranslationsPath) };
+    // An installed program finds its copies at <prefix>/share/glimora/translations.
+    if (QCoreApplication::instance())
+        folders.append(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/glimora/translations"));
+    return folders;
 }
 
 Localization::Bundle Localization::applicationBundle()

@@ -20,8 +20,9 @@ namespace glimora {
 // "Glimora". The English table is the base: it adapts macOS wording to Linux
 // and answers any key a language's table lacks.
 //
-// The shared instance also installs its tables into QCoreApplication, so a
-// switch at run time sends LanguageChange to every widget.
+// The shared instance also installs its tables into QCoreApplication, beside
+// Qt's own table for the language (its dialogs, text fields' context menus
+// and key names), so a switch at run time sends LanguageChange to every widget.
 class Localization : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +40,8 @@ public:
     ~Localization() override;
 
     QLocale locale() const;
-    // Equal locales notify nobody. Main thread only.
+    // Equal locales notify nobody. The shared instance installs Qt's own
+    // table for the new locale before it notifies. Main thread only.
     void setLocale(const QLocale &locale);
 
     Bundle bundle() const;
@@ -51,6 +53,12 @@ public:
     // (English) table. Each table is loaded once and then shared.
     static Bundle bundleFor(const QLocale &locale);
     static Bundle applicationBundle();
+    // Qt's own table for a locale ("qtbase_de.qm"), from Qt's translations
+    // folder or else from the copies installed beside the program
+    // (share/glimora/translations); null when neither holds one. Each table
+    // is loaded once and then shared.
+    static Bundle qtBundleFor(const QLocale &locale);
+    static QStringList qtTranslationFolders();
 
     // Switches to a language while running: nothing happens when its locale
     // is already current; otherwise the locale, then the bundle, change.
@@ -76,6 +84,7 @@ private:
     mutable QMutex mutex_;
     QLocale locale_;
     Bundle bundle_;
+    Bundle qtBundle_; // installed with the application's tables only
     bool installsTranslators_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -202,6 +203,72 @@ TEST_F(LocalizationTest, CountsGroupDigitsAsTheLanguageDoes)
 
     EXPECT_EQ(fillPlaceholders(QStringLiteral("%lld"), { 1604 }), QStringLiteral("1604"));
     EXPECT_EQ(fillPlaceholders(QStringLiteral("%lld"), { 1604 }, QLocale(QStringLiteral("en_US"))), QStringLiteral("1,604"));
+}
+
+} // namespace
+
+namespace {
+
+// Qt's own table for each language is found and installed beside the app's,
+// so key names in menus read as the chosen language writes them.
+TEST_F(LocalizationTest, QtsOwnTextsFollowTheChosenLanguage)
+{
+    for (const AppLanguage language : allCases<AppLanguage>()) {
+        if (language == AppLanguage::system)
+            continue;
+        const Localization::Bundle qt = Localization::qtBundleFor(locale(language));
+        ASSERT_TRUE(qt) << rawValue(language).toStdString() << " in " << Localization::qtTranslationFolders().join(", ").toStdString();
+        EXPECT_EQ(qt, Localization::qtBundleFor(locale(language)));
+    }
+
+    const QKeySequence quit(Qt::CTRL | Qt::Key_Q);
+    EXPECT_EQ(quit.toString(QKeySequence::NativeText), "Ctrl+Q");
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(quit.toString(QKeySequence::NativeText), "Strg+Q");
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N).toString(QKeySequence::NativeText), "Strg+Umschalt+N");
+    // The app's own table stays in charge of its texts.
+    EXPECT_EQ(localize("Dark"), "Dunkel");
+    Localization::shared().applyLanguage(AppLanguage::english);
+    EXPECT_EQ(quit.toString(QKeySequence::NativeText), "Ctrl+Q");
+}
+
+// Entries whose sense depends on where they show: "When" heads a rule's
+// condition in the rule editor but names a period on the time picker, and
+// files are moved ("verschoben"), not set in motion.
+TEST_F(LocalizationTest, TranslationsSayWhatTheirPlaceMeans)
+{
+    const struct {
+        AppLanguage language;
+        const char *key;
+        const char *text;
+    } cases[] = {
+        {AppLanguage::japanese, "When", "条件"},
+        {AppLanguage::korean, "When", "조건"},
+        {AppLanguage::simplifiedChinese, "When", "条件"},
+        {AppLanguage::german, "When", "Wenn"},
+        {AppLanguage::spanish, "When", "Cuando"},
+        {AppLanguage::german, "Move to Project", "In Projekt verschieben"},
+        {AppLanguage::german, "Move to…", "Verschieben nach …"},
+        {AppLanguage::spanish, "Found for you", "Encontradas para ti"},
+        {AppLanguage::simplifiedChinese, "Add to Collection", "添加到合集"},
+    };
+    for (const auto &c : cases) {
+        Localization::shared().applyLanguage(c.language);
+        EXPECT_EQ(localize(QString::fromUtf8(c.key)), QString::fromUtf8(c.text)) << c.key;
+    }
+    const struct {
+        AppLanguage language;
+        const char *text;
+    } periods[] = {
+        {AppLanguage::english, "When"}, {AppLanguage::japanese, "期間"}, {AppLanguage::german, "Wann"},
+        {AppLanguage::spanish, "Cuándo"}, {AppLanguage::korean, "기간"},
+    };
+    for (const auto &c : periods) {
+        Localization::shared().applyLanguage(c.language);
+        EXPECT_EQ(localizeWithDefault("TimePickerWhen", "When"), QString::fromUtf8(c.text));
+    }
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(localize("Move %lld Captures to Project", {qlonglong(1604)}), "1.604 Aufnahmen in Projekt verschieben");
 }
 
 } // namespace

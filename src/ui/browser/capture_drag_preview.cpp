@@ -1,5 +1,6 @@
 #include "ui/browser/capture_drag_preview.h"
 
+#include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/kit_font.h"
@@ -7,20 +8,15 @@
 #include "ui/kit/thumbnail_view.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <cmath>
 
 namespace glimora {
 
-namespace {
-
-QString badgeText(int count)
+QString CaptureDragPreview::badgeText(int count)
 {
-    return QLocale().toString(count);
+    return Localization::shared().locale().toString(count);
 }
-
-} // namespace
 
 QRectF CaptureDragPreview::badgeRect(int count)
 {

@@ -25,6 +25,8 @@ public:
 
     // The whole preview's size in points.
     static QSizeF size() { return thumbnailSize + QSizeF(2 * padding, 2 * padding); }
+    // The badge's number, grouped as the interface language groups digits.
+    static QString badgeText(int count);
     // Where the count badge lies in the preview; empty below two captures.
     static QRectF badgeRect(int count);
     // The preview, drawn at `devicePixelRatio` from whatever thumbnail is

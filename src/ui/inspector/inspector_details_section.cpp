@@ -102,7 +102,7 @@ InspectorDetailsSection::TextRows InspectorDetailsSection::textRowsAboveType(con
     if (const std::optional<QString> dimensions = capture.dimensionsText())
         rows.append({ QStringLiteral("Dimensions"), *dimensions });
     if (capture.pageCount)
-        rows.append({ QStringLiteral("Pages"), QLocale::system().toString(*capture.pageCount) });
+        rows.append({ QStringLiteral("Pages"), Localization::shared().locale().toString(*capture.pageCount) });
     if (capture.embedded) {
         if (const std::optional<QString> part = capture.embedded->partLabel())
             rows.append({ QStringLiteral("Part"), *part });

@@ -1,5 +1,6 @@
 #include "ui/kit/sidebar_nav_row.h"
 
+#include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/focus_ring.h"
@@ -12,7 +13,6 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -199,7 +199,7 @@ QString SidebarNavRow::trailingText() const
     if (badge_)
         return *badge_;
     if (count_)
-        return QLocale().toString(*count_);
+        return Localization::shared().locale().toString(*count_);
     return {};
 }
 
@@ -389,6 +389,8 @@ void SidebarNavRow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange
         || event->type() == QEvent::FontChange)
         forgetWidths();
+    if (event->type() == QEvent::LanguageChange)
+        updateAccessibleName();
     QWidget::changeEvent(event);
 }
 

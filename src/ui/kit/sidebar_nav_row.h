@@ -77,8 +77,8 @@ public:
     QColor iconColor() const;
     QColor countColor() const;
     qreal opacity() const;
-    // The trailing text as shown: the badge, else the count grouped by the
-    // locale, else empty.
+    // The trailing text as shown: the badge, else the count grouped as the
+    // interface language groups digits, else empty.
     QString trailingText() const;
     // The title as it fits now (cut at its end).
     QString shownTitle() const;

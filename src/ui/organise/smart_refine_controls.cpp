@@ -40,7 +40,9 @@ SmartRefineControls::SmartRefineControls(std::optional<TimeGroup> time, std::opt
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(spacing);
-    time_ = new MenuPickerButton([] { return localize(QStringLiteral("When")); },
+    // "When" names a period here, but a condition in the rule editor; most
+    // languages say the two differently, so this one has a key of its own.
+    time_ = new MenuPickerButton([] { return localizeWithDefault(QStringLiteral("TimePickerWhen"), QStringLiteral("When")); },
                                  [] { return optionalRows<TimeGroup>(localize(QStringLiteral("Any time"))); },
                                  optionalRow(time));
     time_->addSeparatorAfterFirstRow();

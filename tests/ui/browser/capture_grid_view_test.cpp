@@ -1,6 +1,7 @@
 #include "ui/browser/capture_grid_view.h"
 
 #include "ui/browser/browser_test_support.h"
+#include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "model/capture_drag_item.h"
 #include "services/metadata_store.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -399,6 +401,17 @@ TEST(CaptureGridDrag, CarriesTheTargetsAndTheFirstFile)
     ASSERT_TRUE(CaptureDragItem::fromMimeData(data.get(), ids.size()));
     EXPECT_EQ(CaptureDragItem::fromMimeData(data.get(), ids.size())->captureIDs, ids);
     EXPECT_EQ(data->urls(), QList<QUrl>{ captures[1].url() });
+}
+
+// The badge counts as the chosen language writes numbers.
+TEST(CaptureDragPreviewTest, TheBadgeCountsInTheChosenLanguage)
+{
+    auto english = qScopeGuard([] { Localization::shared().applyLanguage(AppLanguage::english); });
+    Localization::shared().applyLanguage(AppLanguage::english);
+    EXPECT_EQ(CaptureDragPreview::badgeText(1604), QStringLiteral("1,604"));
+    Localization::shared().applyLanguage(AppLanguage::german);
+    EXPECT_EQ(CaptureDragPreview::badgeText(1604), QStringLiteral("1.604"));
+    EXPECT_EQ(CaptureDragPreview::badgeText(12), QStringLiteral("12"));
 }
 
 TEST(CaptureDragPreviewTest, ShowsTheCountBadgeInTheAccentColour)

@@ -318,6 +318,23 @@ struct EnglishAfterwards {
     ~EnglishAfterwards() { Localization::shared().applyLanguage(AppLanguage::english); }
 };
 
+// The page count groups its digits as the chosen language does, and a switch
+// while it is shown writes it anew.
+TEST(InspectorDetails, ThePageCountFollowsTheChosenLanguage)
+{
+    InspectorFixture browser;
+    EnglishAfterwards restore;
+    Localization::shared().applyLanguage(AppLanguage::english);
+    Capture pdf = browser.make("book.pdf").format(CaptureFormat::pdf).pixels(595, 842);
+    pdf.pageCount = 1604;
+    InspectorDetailsSection details(*browser.model, pdf);
+    details.show();
+    EXPECT_EQ(details.rowValue("Pages"), "1,604");
+    Localization::shared().applyLanguage(AppLanguage::german);
+    QApplication::processEvents();
+    EXPECT_EQ(details.rowValue("Pages"), "1.604");
+}
+
 TEST(InspectorSource, PresetsReadInTheInterfaceLanguageAndStoreEnglish)
 {
     InspectorFixture browser;

@@ -1,4 +1,5 @@
 #include "ui/kit_test_support.h"
+#include "foundation/localization.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/sidebar_add_button.h"
 #include "ui/kit/sidebar_hint_card.h"
@@ -7,6 +8,8 @@
 #include "ui/kit/system_colors.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalSpy>
@@ -69,20 +72,42 @@ TEST_F(SidebarWidgetsTest, RowFillFollowsDropTargetThenSelectionThenHover)
 
 TEST_F(SidebarWidgetsTest, RowTrailingElementAndTitleFitting)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Localization::shared().applyLanguage(AppLanguage::english);
     std::unique_ptr<SidebarNavRow> counted(makeRow(QStringLiteral("All Captures"), 1234));
     EXPECT_EQ(counted->trailingText(), QStringLiteral("1,234"));
     std::unique_ptr<SidebarNavRow> both(makeRow(QStringLiteral("Desktop"), 12, QStringLiteral("New")));
     EXPECT_EQ(both->trailingText(), QStringLiteral("New"));
     std::unique_ptr<SidebarNavRow> neither(makeRow(QStringLiteral("Rules")));
     EXPECT_EQ(neither->trailingText(), QString());
-    QLocale::setDefault(QLocale::system());
 
     // A long title is cut at its end; the count keeps its room.
     std::unique_ptr<SidebarNavRow> longRow(makeRow(QString(80, QLatin1Char('W')), 5));
     longRow->resize(200, 34);
     EXPECT_TRUE(longRow->shownTitle().endsWith(QChar(0x2026)));
     EXPECT_LT(longRow->shownTitle().size(), 80);
+}
+
+// The count groups its digits as the chosen language does (the footer's
+// "1.604 Aufnahmen" beside a row's "1.604" in German), also after a switch.
+TEST_F(SidebarWidgetsTest, RowCountFollowsTheChosenLanguageAndItsSwitch)
+{
+    auto english = qScopeGuard([] { Localization::shared().applyLanguage(AppLanguage::english); });
+    Localization::shared().applyLanguage(AppLanguage::english);
+    std::unique_ptr<SidebarNavRow> row(makeRow(QStringLiteral("All Captures"), 1604));
+    row->show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(row.get());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(row->trailingText(), QStringLiteral("1,604"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Captures, 1,604"));
+
+    Localization::shared().applyLanguage(AppLanguage::german);
+    QApplication::processEvents();
+    EXPECT_EQ(row->trailingText(), QStringLiteral("1.604"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Captures, 1.604"));
+
+    Localization::shared().applyLanguage(AppLanguage::french);
+    QApplication::processEvents();
+    EXPECT_EQ(row->trailingText(), QLocale(QLocale::French).toString(1604));
 }
 
 TEST_F(SidebarWidgetsTest, RowReportsClicksInsideItsShapeAndItsSelectionToAssistiveTechnology)

@@ -189,9 +189,9 @@ void RuleEditorView::buildContent()
         refresh();
     });
     connect(megabytesField_, &QLineEdit::textEdited, this, [this](const QString &text) {
-        // Text that is not a whole number in the user's locale changes nothing.
+        // Text that is not a whole number in the interface language changes nothing.
         bool ok = false;
-        const qint64 value = QLocale().toLongLong(text.trimmed(), &ok);
+        const qint64 value = Localization::shared().locale().toLongLong(text.trimmed(), &ok);
         if (ok)
             state_.megabytes = value;
         refresh();
@@ -297,7 +297,7 @@ void RuleEditorView::showState()
         domainField_->setText(state_.domainText);
     if (tagField_->text() != state_.tagText)
         tagField_->setText(state_.tagText);
-    megabytesField_->setText(QLocale().toString(state_.megabytes));
+    megabytesField_->setText(Localization::shared().locale().toString(state_.megabytes));
     const QSignalBlocker blockConditions(conditionPicker_);
     selectEnumPickerRow(*conditionPicker_, state_.conditionKind);
     const QSignalBlocker blockFormats(formatPicker_);

@@ -1,3 +1,4 @@
+#include "foundation/localization.h"
 #include "model/project.h"
 #include "ui/kit/activity_spinner.h"
 #include "ui/kit/glimora_button.h"
@@ -13,6 +14,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -201,6 +204,27 @@ TEST(RuleEditor, MegabytesAreAWholePositiveNumber)
         EXPECT_EQ(view.confirmButton()->isEnabled(), c.enabled) << c.typed.toStdString();
     }
     EXPECT_EQ(view.draftRule().condition, Condition::fileSizeGreaterThanMB(12));
+}
+
+// The size is written and read as the chosen language writes numbers, and a
+// switch while the editor is open writes it anew.
+TEST(RuleEditor, MegabytesFollowTheChosenLanguage)
+{
+    auto english = qScopeGuard([] { Localization::shared().applyLanguage(AppLanguage::english); });
+    Localization::shared().applyLanguage(AppLanguage::german);
+    RulesFixture rules;
+    ShownEditor editor(*rules.model);
+    RuleEditorView &view = editor.view;
+    editor.pick(view.conditionPicker(), ConditionKind::fileSizeGreaterThanMB);
+    editor.type(view.megabytesField(), QStringLiteral("1.500"));
+    EXPECT_EQ(view.state().megabytes, 1500);
+
+    Localization::shared().applyLanguage(AppLanguage::english);
+    QApplication::processEvents();
+    EXPECT_EQ(view.megabytesField()->text(), QStringLiteral("1,500"));
+    editor.type(view.megabytesField(), QStringLiteral("2,048"));
+    EXPECT_EQ(view.state().megabytes, 2048);
+    EXPECT_EQ(view.draftRule().condition, Condition::fileSizeGreaterThanMB(2048));
 }
 
 TEST(RuleEditor, PickersFollowTheProjectsAndCollections)
