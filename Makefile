@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test tsan bench clean
+.PHONY: deps configure build run test tsan asan tsan-tests bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,22 @@ tsan: configure
 	cmake -S . -B $(BUILD_DIR) -DGLIMORA_TSAN_SCANNER_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target test_scanner_tsan
 	@bash scripts/run-tsan.sh $(BUILD_DIR)
+
+# The Qt test programs built wholly with AddressSanitizer and
+# UndefinedBehaviorSanitizer, or with ThreadSanitizer, each in a build
+# folder of its own (not part of `test`; SANITIZED_TESTS picks the programs).
+SANITIZED_TESTS ?= test_ui test_app test_library test_services
+asan: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+	  -DGLIMORA_SANITIZE=address,undefined -DGLIMORA_BUILD_BENCH=OFF
+	cmake --build build-asan -j $(JOBS) --target $(SANITIZED_TESTS)
+	@bash scripts/run-sanitized-tests.sh build-asan $(SANITIZED_TESTS)
+
+tsan-tests: deps
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+	  -DGLIMORA_SANITIZE=thread -DGLIMORA_BUILD_BENCH=OFF
+	cmake --build build-tsan -j $(JOBS) --target $(SANITIZED_TESTS)
+	@bash scripts/run-sanitized-tests.sh build-tsan $(SANITIZED_TESTS)
 
 bench: build
 	@bash scripts/run-benchmarks.sh $(BUILD_DIR)

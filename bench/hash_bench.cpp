@@ -8,6 +8,7 @@
 // round; the median of the rounds' ratios.
 
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "model/capture.h"
 #include "services/duplicate_finder.h"
 #include "services/file_hash_store.h"
@@ -31,7 +32,7 @@ using namespace glimora;
 
 namespace {
 
-constexpr int fileCount = 256;
+const int fileCount = glimora::bench::sized(256, 4);
 constexpr qint64 fileSize = 4 * 1024 * 1024; // all the same size, so every file is digested
 
 struct Fixture {
@@ -92,7 +93,7 @@ void BM_FinderDigest(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
 }
-BENCHMARK(BM_FinderDigest)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderDigest)->Iterations(glimora::bench::rounds(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Sha256sum(benchmark::State &state)
 {
@@ -117,7 +118,7 @@ void BM_Sha256sum(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
 }
-BENCHMARK(BM_Sha256sum)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sha256sum)->Iterations(glimora::bench::rounds(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A second check over unchanged files: every digest comes from the cache.
 void BM_RecheckUnchangedCache(benchmark::State &state)
@@ -193,7 +194,7 @@ int main(int argc, char **argv)
     if (!QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty()) {
         std::vector<double> ratios;
         finderSeconds(); // both find the files in the page cache
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < glimora::bench::rounds(5); ++round) {
             const double finder = finderSeconds();
             const double openssl = parallelOpensslSeconds();
             if (openssl > 0)

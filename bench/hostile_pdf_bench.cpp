@@ -6,6 +6,7 @@
 //   hostile_pdf_first_scan_ms: X  (median of the rounds)
 
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "services/library_scanner.h"
 #include "support/pdf_fixture.h"
 #include "support/png_fixture.h"
@@ -23,7 +24,7 @@ using namespace glimora;
 
 namespace {
 
-constexpr int pngCount = 100;
+const int pngCount = glimora::bench::sized(100, 10);
 constexpr int hostilePdfCount = 8;
 
 std::vector<double> firstScanMs;
@@ -62,7 +63,7 @@ void BM_HostilePdfFirstScan(benchmark::State &state)
         // The scanner stops its hanging PDF reads as it goes, untimed.
     }
 }
-BENCHMARK(BM_HostilePdfFirstScan)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostilePdfFirstScan)->Iterations(glimora::bench::rounds(7))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "bench_thread_timer.h"
 #include "support/library_fixture.h"
 #include "support/test_environment.h"
@@ -39,8 +40,8 @@ using namespace glimora;
 
 namespace {
 
-constexpr int libraryCount = 45'000;
-constexpr int desktopCount = 5'000;
+const int libraryCount = glimora::bench::sized(45'000, 900);
+const int desktopCount = glimora::bench::sized(5'000, 100);
 constexpr int projectCount = 300;
 const QString searchText = QStringLiteral("inv");
 
@@ -163,7 +164,7 @@ double milliseconds(const std::function<void()> &work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double medianMilliseconds(const std::function<void()> &work, int runs = 9)
+double medianMilliseconds(const std::function<void()> &work, int runs = glimora::bench::rounds(9))
 {
     work(); // the columns are prepared once, as after any scan
     std::vector<double> times;
@@ -214,7 +215,7 @@ void BM_FirstCallsAfterAScan50k(benchmark::State &state)
         benchmark::DoNotOptimize(library.model->sourceGroups().size());
     }
 }
-BENCHMARK(BM_FirstCallsAfterAScan50k)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCallsAfterAScan50k)->Iterations(glimora::bench::rounds(3))->Unit(benchmark::kMillisecond);
 
 // The first keystroke list after a metadata change (a favourite toggled):
 // the metadata columns and the search texts are prepared again.
@@ -229,7 +230,7 @@ void BM_FirstKeystrokeAfterAMetadataChange50k(benchmark::State &state)
         benchmark::DoNotOptimize(library.keystrokeList().size());
     }
 }
-BENCHMARK(BM_FirstKeystrokeAfterAMetadataChange50k)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstKeystrokeAfterAMetadataChange50k)->Iterations(glimora::bench::rounds(5))->Unit(benchmark::kMillisecond);
 
 // The floor under any call that returns every capture: copying 50,000
 // captures into a new list (and dropping it again).

@@ -9,6 +9,7 @@
 // thread while a delayed save of 50,000 records is being written).
 
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "services/metadata_store.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,8 @@ namespace {
 
 using glimora::bench::median;
 
-constexpr int recordCount = 50'000;
-constexpr int launchRecordCount = 30'000;
+const int recordCount = glimora::bench::sized(50'000, 1'000);
+const int launchRecordCount = glimora::bench::sized(30'000, 1'000);
 
 QString captureID(int i)
 {
@@ -162,7 +163,7 @@ void BM_MetadataLoad50k(benchmark::State &state)
         benchmark::DoNotOptimize(store->entries().size());
     }
 }
-BENCHMARK(BM_MetadataLoad50k)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetadataLoad50k)->Iterations(glimora::bench::rounds(3))->Unit(benchmark::kMillisecond);
 
 void BM_MetadataLoad30k(benchmark::State &state)
 {
@@ -170,7 +171,7 @@ void BM_MetadataLoad30k(benchmark::State &state)
     for (auto _ : state)
         state.SetIterationTime(loadMilliseconds(launchFixture()) / 1000.0);
 }
-BENCHMARK(BM_MetadataLoad30k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetadataLoad30k)->UseManualTime()->Iterations(glimora::bench::rounds(5))->Unit(benchmark::kMillisecond);
 
 void BM_MetadataChangeDuringSave50k(benchmark::State &state)
 {
@@ -179,7 +180,7 @@ void BM_MetadataChangeDuringSave50k(benchmark::State &state)
     for (auto _ : state)
         state.SetIterationTime(changeDuringSaveMilliseconds(*store, change++) / 1000.0);
 }
-BENCHMARK(BM_MetadataChangeDuringSave50k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetadataChangeDuringSave50k)->UseManualTime()->Iterations(glimora::bench::rounds(5))->Unit(benchmark::kMillisecond);
 
 void BM_MetadataDirectSave50k(benchmark::State &state)
 {
@@ -188,7 +189,7 @@ void BM_MetadataDirectSave50k(benchmark::State &state)
     for (auto _ : state)
         state.SetIterationTime(directSaveMilliseconds(*store, change++) / 1000.0);
 }
-BENCHMARK(BM_MetadataDirectSave50k)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetadataDirectSave50k)->UseManualTime()->Iterations(glimora::bench::rounds(3))->Unit(benchmark::kMillisecond);
 
 void BM_MetadataDelayedSaveGuiThread50k(benchmark::State &state)
 {
@@ -197,7 +198,7 @@ void BM_MetadataDelayedSaveGuiThread50k(benchmark::State &state)
     for (auto _ : state)
         state.SetIterationTime(delayedSaveGuiMilliseconds(*store, change++) / 1000.0);
 }
-BENCHMARK(BM_MetadataDelayedSaveGuiThread50k)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetadataDelayedSaveGuiThread50k)->UseManualTime()->Iterations(glimora::bench::rounds(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -212,13 +213,13 @@ int main(int argc, char **argv)
     auto store = loadedStore();
     std::vector<double> gui;
     std::vector<double> direct;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < glimora::bench::rounds(5); ++run) {
         gui.push_back(delayedSaveGuiMilliseconds(*store, run));
         direct.push_back(directSaveMilliseconds(*store, run));
     }
     std::vector<double> load;
     std::vector<double> changeDuringSave;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < glimora::bench::rounds(5); ++run) {
         load.push_back(loadMilliseconds(launchFixture()));
         changeDuringSave.push_back(changeDuringSaveMilliseconds(*store, run));
     }

@@ -21,6 +21,7 @@
 #include "support/test_environment.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPromise>
@@ -63,11 +64,13 @@ Capture listedCapture(int i, const Date &now)
     return capture;
 }
 
-// A model over a temporary library whose scans never end (the lists stay as
-// the benchmark sets them), listing 50,000 captures.
+// A model over a temporary library listing 50,000 captures, whose scans end
+// only when the benchmark lets them, listing what it set (the rescan after a
+// move then lists the files back where the next move takes them from).
 struct Scenario {
     test::LibraryFixture fixture;
     std::vector<std::shared_ptr<QPromise<ScanResult>>> scans;
+    QList<Project> projects;
     std::unique_ptr<LibraryViewModel> model;
     QList<Capture> library;
     QList<Capture> desktop;
@@ -105,7 +108,7 @@ struct Scenario {
 
         if (withFiles) {
             fixture.addProject(targetProject);
-            QList<Project> projects{Project{targetProject, QUrl::fromLocalFile(QDir(fixture.libraryPath()).filePath(targetProject))}};
+            projects = {Project{targetProject, QUrl::fromLocalFile(QDir(fixture.libraryPath()).filePath(targetProject))}};
             for (int i = 0; i < movedCount; ++i) {
                 const QString id = Capture::standardizedPath(fixture.addCapture(QStringLiteral("Moved %1.png").arg(i)));
                 Capture capture = listedCapture(i, now);
@@ -142,9 +145,9 @@ struct Scenario {
         model->setDesktopCaptures(desktop);
     }
 
-    // Files back at the top of the library, records, memberships and the
-    // selection as before the move, and the columns built: the state of a
-    // library the user has been looking at.
+    // Files back at the top of the library, their rescan over, records,
+    // memberships and the selection as before the move, and the columns
+    // built: the state of a library the user has been looking at.
     void resetForMove()
     {
         const QDir root(fixture.libraryPath());
@@ -154,6 +157,7 @@ struct Scenario {
                 && !QFile::rename(root.filePath(targetProject + QLatin1Char('/') + name), root.filePath(name)))
                 std::abort();
         }
+        finishScans();
         resetMetadata();
         CollectionStore &collections = model->collectionStore();
         for (const CaptureCollection &collection : QList<CaptureCollection>(collections.collections()))
@@ -162,6 +166,28 @@ struct Scenario {
         collections.addCaptures(library.mid(0, movedCount), collection);
         model->setSelectedCaptureIDs(QSet<QString>(movedIDs.cbegin(), movedIDs.cend()));
         model->favouriteCaptures();
+    }
+
+    // Ends every scan under way with the listing the benchmark set, and
+    // waits, as a user would, until the model has taken it in: a move asked
+    // for while the rescan after the previous one runs waits for it.
+    void finishScans()
+    {
+        ScanResult listing;
+        listing.rootURL = fixture.libraryURL();
+        listing.projects = projects;
+        listing.captures = library;
+        listing.scannedAt = fixture.clock().now();
+        QDeadlineTimer deadline(60'000);
+        while (model->isScanning()) {
+            for (const auto &scan : std::exchange(scans, {})) {
+                scan->addResult(listing);
+                scan->finish();
+            }
+            if (deadline.hasExpired())
+                std::abort();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
     }
 
     void resetMetadata()

@@ -19,6 +19,7 @@
 //                             in an earlier run, until its captures are in)
 
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "realistic_library.h"
 #include "library/library_view_model.h"
 #include "model/capture_file_inspection.h"
@@ -58,9 +59,9 @@ using glimora::bench::walkFolder;
 using glimora::bench::walkTree;
 using glimora::bench::writeRealisticLibrary;
 
-constexpr int projectCount = 200;
+const int projectCount = glimora::bench::sized(200, 4);
 constexpr int capturesPerProject = 100;
-constexpr int captureCount = projectCount * capturesPerProject;
+const int captureCount = projectCount * capturesPerProject;
 
 struct Library {
     QTemporaryDir dir;
@@ -148,13 +149,13 @@ void repeated(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Repetitions(5)
+        ->Repetitions(glimora::bench::rounds(5))
         ->DisplayAggregatesOnly(true)
         ->ComputeStatistics("min", fastest);
 }
 
 BENCHMARK(BM_PlainWalk)->Apply(repeated);
-BENCHMARK(BM_ColdScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ColdScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(glimora::bench::rounds(3));
 BENCHMARK(BM_UnchangedRescan)->Apply(repeated);
 BENCHMARK(BM_PlainWalk)->Name("BM_PlainWalk/again")->Apply(repeated);
 
@@ -221,9 +222,9 @@ ScanResult scanFolder(LibraryScanner &scanner, const QString &root)
 
 void realisticFigures()
 {
-    constexpr int rescanCount = 20'000;
-    constexpr int largeCount = 50'000;
-    constexpr int rounds = 9;
+    const int rescanCount = glimora::bench::sized(20'000, 200);
+    const int largeCount = glimora::bench::sized(50'000, 500);
+    const int rounds = glimora::bench::rounds(9);
 
     // 20,000 captures: the unchanged rescan and the cold scan.
     QTemporaryDir folder;
@@ -261,7 +262,7 @@ void realisticFigures()
     test::LibraryFixture fixture;
     writeRealisticLibrary(fixture.libraryPath(), largeCount);
     fixture.storeCompletedSetup();
-    const auto launchUntilApplied = [&fixture] {
+    const auto launchUntilApplied = [&fixture, largeCount] {
         auto model = fixture.makeModel();
         model->launch();
         if (!test::waitUntil([&] { return model->captures().size() == largeCount; }, 600'000))

@@ -6,6 +6,7 @@
 // round, and prints the median of the rounds' ratios.
 
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "model/capture.h"
 #include "services/thumbnail_service.h"
 
@@ -35,7 +36,7 @@ namespace {
 
 using glimora::bench::median;
 
-constexpr int screenshotCount = 200;
+const int screenshotCount = glimora::bench::sized(200, 4);
 
 struct Fixture {
     QTemporaryDir dir;
@@ -160,7 +161,7 @@ void BM_ThumbnailsFullQueue(benchmark::State &state)
     state.counters["width"] = widthUsed;
     state.counters["thumbs_per_s"] = benchmark::Counter(double(screenshotCount) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ThumbnailsFullQueue)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThumbnailsFullQueue)->Iterations(glimora::bench::rounds(3))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One render at a time: each request waits for the previous one.
 void BM_ThumbnailsOneWorker(benchmark::State &state)
@@ -179,7 +180,7 @@ void BM_ThumbnailsOneWorker(benchmark::State &state)
     }
     state.counters["thumbs_per_s"] = benchmark::Counter(double(screenshotCount) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ThumbnailsOneWorker)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThumbnailsOneWorker)->Iterations(glimora::bench::rounds(2))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Seconds for every screenshot's grid thumbnail through a fresh service,
 // either all requests at once (the full queue) or each after the previous.
@@ -256,7 +257,7 @@ int main(int argc, char **argv)
     std::vector<double> parallel;
     std::vector<double> single;
     std::vector<double> speedups;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < glimora::bench::rounds(3); ++round) {
         parallel.push_back(serviceSeconds(fixture->captures, true));
         single.push_back(serviceSeconds(fixture->captures, false));
         speedups.push_back(single.back() / parallel.back());
@@ -264,7 +265,7 @@ int main(int argc, char **argv)
     // 20 JPEGs one at a time: the service's overhead over the decode itself.
     const QList<Capture> jpegs = jpegCaptures(20);
     std::vector<double> overheads;
-    for (int round = 0; round < 9; ++round) {
+    for (int round = 0; round < glimora::bench::rounds(9); ++round) {
         const double viaService = serviceSeconds(jpegs, false);
         overheads.push_back(viaService / plainDecodeSeconds(jpegs));
     }

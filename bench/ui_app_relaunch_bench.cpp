@@ -20,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/sidebar/sidebar_view.h"
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "foundation/app_paths.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
@@ -48,8 +49,8 @@ namespace {
 
 using glimora::bench::median;
 
-constexpr int captureCount = 50'000;
-constexpr int rounds = 5;
+const int captureCount = glimora::bench::sized(50'000, 500);
+const int rounds = glimora::bench::rounds(5);
 
 // Times every event the GUI thread delivers at the top level (not the ones
 // sent from inside another event's handling, which count in that one).
@@ -145,7 +146,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString root = bench::cachedRealisticLibrary(QStringLiteral("relaunch-50k"), captureCount);
+    const QString root = bench::cachedRealisticLibrary(bench::isSmokeRun() ? QStringLiteral("relaunch-small") : QStringLiteral("relaunch-50k"), captureCount);
     // The model's data and cache files land in a temporary home.
     const test::IsolatedEnvironment environment;
     TimingApplication app(argc, argv);

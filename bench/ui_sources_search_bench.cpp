@@ -13,10 +13,12 @@
 #include "ui/organise/sources/sources_overview_view.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLayout>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace glimora;
@@ -62,6 +64,14 @@ void BM_SourcesSearch(benchmark::State &state)
     view.resize(1200, 800);
     view.show();
     view.setInputs(QString(), LibraryViewMode::grid, std::nullopt);
+    // The groups of 50,000 captures are worked out on a worker: like the
+    // user, the typing starts once the first view shows them.
+    QDeadlineTimer deadline(60'000);
+    while (!view.overview()) {
+        if (deadline.hasExpired())
+            std::abort();
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     // Letters that keep a part of the groups ("1" in every tenth name and
     // more) and clearing the field again.
     const QStringList typed{QStringLiteral("1"), QString(), QStringLiteral("7"), QString()};

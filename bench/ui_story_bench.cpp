@@ -6,6 +6,7 @@
 // and the artwork's still layers drawn. Prints the medians.
 
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "platform/desktop_reduce_motion.h"
@@ -110,7 +111,7 @@ void BM_StoryFrameMidFlight(benchmark::State &state)
     benchmark::DoNotOptimize(frame.constBits());
     Motion::setReduceMotionSource(nullptr);
 }
-BENCHMARK(BM_StoryFrameMidFlight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StoryFrameMidFlight)->Unit(benchmark::kMillisecond)->MinTime(glimora::bench::isSmokeRun() ? 0.001 : 2.0);
 
 void BM_StoryFirstShow(benchmark::State &state)
 {
@@ -143,7 +144,7 @@ void BM_StoryFirstShow(benchmark::State &state)
     benchmark::DoNotOptimize(frame.constBits());
     Motion::setReduceMotionSource(nullptr);
 }
-BENCHMARK(BM_StoryFirstShow)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StoryFirstShow)->Unit(benchmark::kMillisecond)->Iterations(glimora::bench::rounds(15));
 
 } // namespace
 
