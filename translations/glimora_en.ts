@@ -2149,6 +2149,7 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</translation>
+    </message>
     <message>
         <source>TimePickerWhen</source>
         <translation>When</translation>

@@ -2149,6 +2149,7 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer (%@) et n’en a donc déplacé aucun. Vérifiez que le disque dispose d’espace libre et que le dossier de données de Glimora Pro est accessible en écriture.</translation>
+    </message>
     <message>
         <source>TimePickerWhen</source>
         <translation>Quand</translation>

@@ -2149,6 +2149,7 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare (%@), quindi non ne ha spostato nessuno. Controlla che sul disco ci sia spazio libero e che nella cartella dei dati di Glimora Pro si possa scrivere.</translation>
+    </message>
     <message>
         <source>TimePickerWhen</source>
         <translation>Quando</translation>

@@ -2120,6 +2120,7 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。ディスクに空き容量があること、Glimora Pro のデータフォルダに書き込めることを確認してください。</translation>
+    </message>
     <message>
         <source>TimePickerWhen</source>
         <translation>期間</translation>

@@ -2120,6 +2120,7 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. 디스크에 여유 공간이 있는지, Glimora Pro의 데이터 폴더에 쓸 수 있는지 확인하세요.</translation>
+    </message>
     <message>
         <source>TimePickerWhen</source>
         <translation>기간</translation>

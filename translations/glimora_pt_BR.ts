@@ -2149,6 +2149,7 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. Verifique se há espaço livre no disco e se a pasta de dados do Glimora Pro pode ser gravada.</translation>
+    </message>
     <message>
         <source>TimePickerWhen</source>
         <translation>Quando</translation>

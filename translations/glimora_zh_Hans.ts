@@ -2120,6 +2120,7 @@
     <message>
         <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
         <translation>Glimora Pro 无法记下即将移动的文件（%@），因此没有移动任何文件。请检查磁盘是否有可用空间，以及 Glimora Pro 的数据文件夹是否可以写入。</translation>
+    </message>
     <message>
         <source>TimePickerWhen</source>
         <translation>时间</translation>
