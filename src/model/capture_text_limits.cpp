@@ -40,6 +40,18 @@ QString cutToLength(const QString &text, qsizetype length)
     return text.left(wholeCharacterEnd(text, length));
 }
 
+qsizetype cutStartOfChange(const QString &text, qsizetype changeStart, qsizetype changeEnd,
+                           qsizetype maximumLength)
+{
+    const qsizetype excess = text.size() - maximumLength;
+    const qsizetype removable = std::min(excess, changeEnd - changeStart);
+    if (removable <= 0)
+        return changeEnd;
+    // A cut inside a character that came in leaves all of it out; one that
+    // would reach into the character before the change stops at the change.
+    return std::max(changeStart, wholeCharacterEnd(text, changeEnd - removable));
+}
+
 QString limitedTag(const QString &tag)
 {
     return cutToLength(tag, maximumTagLength);

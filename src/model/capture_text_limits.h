@@ -21,6 +21,15 @@ qsizetype wholeCharacterEnd(const QString &text, qsizetype position);
 // The start of `text`, at most `length` units long, made of whole
 // characters.
 QString cutToLength(const QString &text, qsizetype length);
+// Where to take out what one change brought past `maximumLength`: the
+// change put the units [changeStart, changeEnd) into `text`. Only those
+// units go, from their end, in whole characters, and never what was there
+// before: a typed accent, skin tone, joiner or second half of a flag joins
+// the character before it into one, and is left out alone. The cut runs
+// from the result to `changeEnd`; nothing is cut when it is `changeEnd`.
+// Text longer than the limit from before stays, and can only shrink.
+qsizetype cutStartOfChange(const QString &text, qsizetype changeStart, qsizetype changeEnd,
+                           qsizetype maximumLength);
 // A tag as it is stored, from wherever it comes: cut to the tag limit.
 QString limitedTag(const QString &tag);
 

@@ -56,7 +56,15 @@ QLatin1String WebAddress::encoded() const
 QUrl WebAddress::toUrl() const
 {
     // Tolerant, as QUrl reads its own encoded form back from a stream.
-    return QUrl(QString(encoded()));
+    QString text(encoded());
+    const qsizetype fragment = text.indexOf(QLatin1Char('#'));
+    if (fragment >= 0 && text.indexOf(QLatin1String("%23"), fragment, Qt::CaseInsensitive) >= 0) {
+        QString inner = text.sliced(fragment + 1);
+        inner.replace(QLatin1String("%23"), QLatin1String("#"), Qt::CaseInsensitive);
+        text.truncate(fragment + 1);
+        text += inner;
+    }
+    return QUrl(text);
 }
 
 QString WebAddress::host() const

@@ -35,7 +35,11 @@ public:
 
     // QUrl::toString(QUrl::FullyEncoded): ASCII only.
     QLatin1String encoded() const;
-    // A QUrl parsed from the text, equal to the one the address was made of.
+    // The address as recorded, parsed from the text: equal to the QUrl it
+    // was made of. QUrl writes a "#" inside the fragment as "%23" (hash-
+    // routed pages make addresses such as "…/#/inbox#msg-2"), which is read
+    // back as the "#" that browsers keep there; a "%23" written as such in
+    // a fragment is rare, and reads as "#" too.
     QUrl toUrl() const;
     // QUrl::host() of the address, read from the text where it is a plain
     // ASCII name, else from the parsed URL.

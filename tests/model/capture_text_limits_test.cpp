@@ -43,5 +43,46 @@ TEST(CaptureTextLimits, CutsKeepWholeCharacters)
         EXPECT_EQ(CaptureTextLimits::limitedTag(c.text), c.kept) << c.what;
 }
 
+// A change that brings text past the limit loses only what it brought, from
+// its end, in whole characters: a joining character typed after a full text
+// is left out alone, and never takes the character it joins with it.
+TEST(CaptureTextLimits, ACutTakesOnlyWhatTheChangeBrought)
+{
+    const QString full98(98, QLatin1Char('a'));
+    const QString full99(99, QLatin1Char('a'));
+    const QString thumbsUp = codePoints({0x1F44D});
+    const QString skinTone = codePoints({0x1F3FD});
+    const QString flagHalf = codePoints({0x1F1E9});
+    const QString otherHalf = codePoints({0x1F1EA});
+    const struct {
+        const char *what;
+        QString before;  // the text up to the change
+        QString change;  // what the change brought
+        QString after;   // the text after the change
+        QString kept;    // what the change keeps
+    } cases[] = {
+        {"a combining accent after e", full99 + QStringLiteral("e"), QStringLiteral("\u0301"), {}, {}},
+        {"a skin tone after a thumbs-up", full98 + thumbsUp, skinTone, {}, {}},
+        {"a zero-width joiner", full99 + QStringLiteral("a"), QStringLiteral("\u200D"), {}, {}},
+        {"the second half of a flag", full98 + flagHalf, otherHalf, {}, {}},
+        {"an accent typed before the end", full99.left(50), QStringLiteral("\u0301"), full99.mid(50) + "a", {}},
+        {"a paste across the limit", full98, QStringLiteral("bc") + thumbsUp, {}, QStringLiteral("bc")},
+        {"a paste ending inside an emoji", full98, QStringLiteral("b") + thumbsUp, {}, QStringLiteral("b")},
+        {"text within the limit", QStringLiteral("ab"), QStringLiteral("\u0301"), {}, QStringLiteral("\u0301")},
+    };
+    for (const auto &c : cases) {
+        const QString text = c.before + c.change + c.after;
+        const qsizetype end = c.before.size() + c.change.size();
+        const qsizetype cut = CaptureTextLimits::cutStartOfChange(text, c.before.size(), end, 100);
+        EXPECT_EQ(text.mid(c.before.size(), cut - c.before.size()), c.kept) << c.what;
+        EXPECT_LE(text.size() - (end - cut), 100) << c.what;
+    }
+    // Text kept from before the limit that is longer stays; only what
+    // came in goes.
+    const QString old = QString(150, QLatin1Char('o'));
+    EXPECT_EQ(CaptureTextLimits::cutStartOfChange(old + QStringLiteral("xy"), 150, 152, 100), 150);
+    EXPECT_EQ(CaptureTextLimits::cutStartOfChange(old, 150, 150, 100), 150);
+}
+
 } // namespace
 } // namespace glimora

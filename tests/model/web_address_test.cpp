@@ -28,6 +28,7 @@ const char *const addresses[] = {
     "https://example.com",
     "https://example.com?",
     "https://example.com#",
+    "https://mail.example/#/inbox#msg-2",
     "file:///tmp/x.html",
     "mailto:someone@example.com",
     "https:///no-host",
@@ -51,6 +52,36 @@ TEST(WebAddressTest, ReadsAsTheQUrlItWasMadeOf)
         const WebAddress stored = WebAddress::fromEncoded(QByteArrayView(encoded.data(), encoded.size()));
         EXPECT_EQ(stored, address) << text;
         EXPECT_EQ(stored.host(), url.host()) << text;
+    }
+}
+
+// A second "#" in a fragment (hash-routed pages make such addresses) is
+// written "%23" in the text, which stays as it was stored, and reads back
+// as the "#" recorded; the text the QUrl writes is the stored one, so a
+// store written from the URL round-trips exactly.
+TEST(WebAddressTest, ASecondHashInTheFragmentReadsAsRecorded)
+{
+    const QString recorded = QStringLiteral("https://mail.example/#/inbox#msg-2#end");
+    const WebAddress address(QUrl{recorded});
+    EXPECT_EQ(QString(address.encoded()), "https://mail.example/#/inbox%23msg-2%23end");
+    const QLatin1String encoded = address.encoded();
+    const WebAddress stored = WebAddress::fromEncoded(QByteArrayView(encoded.data(), encoded.size()));
+    for (const WebAddress &read : { address, stored }) {
+        EXPECT_EQ(read.toUrl(), QUrl(recorded));
+        EXPECT_EQ(read.toUrl().toString(), recorded);
+        EXPECT_EQ(read.toUrl().toEncoded(), QByteArray(encoded.data(), encoded.size()));
+    }
+    // The path and query keep their "%23": only a fragment holds a "#".
+    const WebAddress elsewhere(QUrl(QStringLiteral("https://a.example/x%23y?q=%23#top")));
+    EXPECT_EQ(elsewhere.toUrl().toString(), "https://a.example/x%23y?q=%23#top");
+}
+
+// Every address reads back to the text it is kept as.
+TEST(WebAddressTest, TheURLWritesTheTextKept)
+{
+    for (const char *text : addresses) {
+        const WebAddress address{QUrl(QString::fromUtf8(text))};
+        EXPECT_EQ(address.toUrl().toEncoded(), QByteArray(address.encoded().data(), address.encoded().size())) << text;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/painted_button.h"
 #include "ui/kit/painted_button_set.h"
+#include "ui/kit/smart_tab_bar.h"
 #include "ui/kit/text_fit_probe.h"
 
 #include <QAbstractButton>
@@ -125,7 +126,8 @@ void inspectLabel(const QLabel &label, const QWidget &top, std::vector<Finding> 
 // a balanced title.
 std::optional<QStringList> titleLines(const QWidget &widget)
 {
-    if (const auto *balanced = qobject_cast<const BalancedTitleLabel *>(&widget))
+    if (const auto *balanced = qobject_cast<const BalancedTitleLabel *>(&widget);
+        balanced && balanced->wrap() == balancedWrap::Wrap::balanced)
         return balanced->shownLines();
     if (!isHeading(&widget))
         return std::nullopt;
@@ -134,6 +136,23 @@ std::optional<QStringList> titleLines(const QWidget &widget)
     if (const auto *box = qobject_cast<const ElidedTextBox *>(&widget))
         return box->shownLines();
     return std::nullopt;
+}
+
+// The lines a body text shows, if `widget` is a plain label that wraps.
+// A text laid out in lines by hand has them as its paragraphs.
+std::optional<QStringList> bodyLines(const QWidget &widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(&widget);
+    if (!label || !label->wordWrap() || isHeading(label) || label->textFormat() == Qt::RichText ||
+        label->textFormat() == Qt::MarkdownText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return std::nullopt;
+    if (const auto *balanced = qobject_cast<const BalancedTitleLabel *>(label))
+        return balanced->shownLines();
+    QStringList lines;
+    for (const QString &paragraph : label->text().trimmed().split(QLatin1Char('\n')))
+        lines += balancedWrap::greedyLines(paragraph, label->font(), label->contentsRect().width());
+    return lines;
 }
 
 int graphemeCount(const QString &text)
@@ -145,14 +164,51 @@ int graphemeCount(const QString &text)
     return count;
 }
 
-// A wrapped title whose last line holds a single character.
-void inspectTitle(const QWidget &widget, const QWidget &top, std::vector<Finding> &findings)
+// A wrapped title whose last line holds a single character, or a wrapped
+// body text whose last line holds a single letter with at most its
+// punctuation ("す。").
+void inspectLastLine(const QWidget &widget, const QWidget &top, std::vector<Finding> &findings)
 {
-    const std::optional<QStringList> lines = titleLines(widget);
-    if (!lines || lines->size() < 2 || graphemeCount(lines->last().trimmed()) != 1)
+    std::optional<QStringList> lines = titleLines(widget);
+    bool alone = lines && lines->size() >= 2 && graphemeCount(lines->last().trimmed()) == 1;
+    if (!lines) {
+        lines = bodyLines(widget);
+        alone = lines && lines->size() >= 2 && balancedWrap::letterCount(lines->last()) == 1;
+    }
+    if (!alone)
         return;
     findings.push_back({Finding::Kind::loneCharacter, className(widget), widgetPath(widget, top),
                         QStringLiteral("last line \"%1\" of \"%2\"").arg(lines->last().trimmed(), lines->join(QStringLiteral(" / ")))});
+}
+
+// A smart tab whose label the bar or what holds it cuts down to a single
+// character ("理" of "未整理"). Past the end of a bar that scrolls the row
+// fades out by design; what runs past it there is not counted.
+void inspectSmartTabs(const SmartTabBar &bar, const QWidget &top, std::vector<Finding> &findings)
+{
+    const QRect shown = visibleRect(bar, top).translated(-bar.mapTo(&top, QPoint(0, 0)));
+    const qreal left = shown.left();
+    const qreal right = shown.right() + 1 < bar.width() || !bar.isScrolling() ? shown.right() + 1 : qInf();
+    for (const SmartSection section : TextEnum<SmartSection>::allCases) {
+        const QString label = title(section);
+        const QFontMetricsF metrics(bar.labelFont(section == bar.selection()));
+        const QRectF segment = bar.segmentRect(section);
+        const qreal start = segment.center().x() - metrics.horizontalAdvance(label) / 2;
+        // A character shows when its middle does.
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, label);
+        int visible = 0;
+        int all = 0;
+        qsizetype from = 0;
+        for (qsizetype to = finder.toNextBoundary(); to > 0; from = to, to = finder.toNextBoundary()) {
+            ++all;
+            const qreal middle =
+                start + (metrics.horizontalAdvance(label.left(from)) + metrics.horizontalAdvance(label.left(to))) / 2;
+            visible += middle >= left && middle <= right ? 1 : 0;
+        }
+        if (visible == 1 && all > 1)
+            findings.push_back({Finding::Kind::cut, className(bar), widgetPath(bar, top),
+                                QStringLiteral("tab \"%1\" shows one character").arg(label)});
+    }
 }
 
 void inspectButton(const QAbstractButton &button, const QWidget &top, std::vector<Finding> &findings)
@@ -330,9 +386,11 @@ std::vector<Finding> inspectWidgetTree(QWidget &top)
             inspectLabel(*label, top, findings);
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             inspectButton(*button, top, findings);
-        inspectTitle(*widget, top, findings);
+        inspectLastLine(*widget, top, findings);
         if (const auto *header = qobject_cast<const QHeaderView *>(widget))
             inspectHeader(*header, top, findings);
+        if (const auto *bar = qobject_cast<const SmartTabBar *>(widget))
+            inspectSmartTabs(*bar, top, findings);
         inspectBounds(*widget, top, findings);
         // A widget that paints buttons counts as those buttons.
         const QList<PaintedButtonSet *> sets = widget->findChildren<PaintedButtonSet *>(Qt::FindDirectChildrenOnly);

@@ -39,8 +39,8 @@ private:
 
 // The widget tree of a laid-out, drawn sheet: labels and buttons too small
 // for their text, controls lying outside the widgets that show them,
-// controls that overlap, and titles that leave one character alone on
-// their last line.
+// controls that overlap, titles that leave one character alone on their
+// last line, and body texts that leave one letter alone there ("す。").
 std::vector<Finding> inspectWidgetTree(QWidget &top);
 
 QString widgetPath(const QWidget &widget, const QWidget &top);

@@ -142,7 +142,6 @@ void LibraryConfirmationDialogs::present(Kind kind)
     if (kind == Kind::tag) {
         // A tag holds no more than the store keeps; a cut is told at once.
         auto *limit = new TextLengthLimit(CaptureTextLimits::maximumTagLength, dialog->textField());
-        dialog->textField()->setValidator(limit);
         connect(limit, &TextLengthLimit::textCut, dialog->fieldNote(), &QWidget::show);
     }
     if (GlimoraTextField *field = dialog->textField()) {

@@ -1,6 +1,8 @@
 #include "app/settings/settings_form_row.h"
 
 #include "app/settings/settings_form_style.h"
+#include "ui/kit/balanced_title_label.h"
+#include "ui/kit/kit_font.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -45,7 +47,9 @@ SettingsDescriptionRow::SettingsDescriptionRow(std::function<QString()> descript
                                                QWidget *parent)
     : SettingsFormRow(parent)
     , descriptionText_(std::move(description))
-    , description_(new QLabel(this))
+    // Body text: wrapped without a lone letter on its last line.
+    , description_(new BalancedTitleLabel(kitFont(SettingsFormStyle::calloutSize), ToneLabel::Tone::secondary, this,
+                                          balancedWrap::Wrap::body))
 {
     SettingsFormStyle::styleCallout(*description_);
     if (descriptionText_)

@@ -35,6 +35,27 @@ qsizetype fittingPrefix(const QString &text, const QFontMetricsF &metrics, qreal
     return low;
 }
 
+// `text` in lines of `width`, the last holding all the rest: each line as
+// long as fits or, `atSeparators`, ending after the last path separator
+// that leaves it at least half full.
+QStringList brokenLines(const QString &text, const QFontMetricsF &metrics, qreal width, int maxLines, bool atSeparators)
+{
+    QStringList lines;
+    QString rest = text;
+    while (lines.size() < maxLines - 1 && metrics.horizontalAdvance(rest) > width) {
+        qsizetype cut = fittingPrefix(rest, metrics, width);
+        if (atSeparators) {
+            const qsizetype separator = rest.lastIndexOf(QLatin1Char('/'), cut - 1);
+            if (separator >= 0 && metrics.horizontalAdvance(rest.left(separator + 1)) >= width / 2)
+                cut = separator + 1;
+        }
+        lines.append(rest.left(cut));
+        rest = rest.mid(cut);
+    }
+    lines.append(rest);
+    return lines;
+}
+
 // Where a shown line ends: the label breaks there, as nothing wider fits.
 constexpr QChar lineBreak(0x200B);
 
@@ -95,21 +116,19 @@ QStringList CopyableValue::middleElidedLines(const QString &text, const QFont &f
     if (text.isEmpty() || width <= 0)
         return { text };
     const QFontMetricsF metrics(font);
-    const QString shown = metrics.horizontalAdvance(text) <= width * maxLines
-                              ? text
-                              : metrics.elidedText(text, Qt::ElideMiddle, width * maxLines);
-    QStringList lines;
-    QString rest = shown;
-    while (!rest.isEmpty() && lines.size() < maxLines - 1 && metrics.horizontalAdvance(rest) > width) {
-        const qsizetype cut = fittingPrefix(rest, metrics, width);
-        lines.append(rest.left(cut));
-        rest = rest.mid(cut);
+    const auto lastFits = [&](const QStringList &lines) { return metrics.horizontalAdvance(lines.last()) <= width; };
+    // A path breaks after a separator, between its folders, where all of it
+    // still shows that way; else anywhere, so that all of it shows.
+    QStringList lines = brokenLines(text, metrics, width, maxLines, true);
+    if (!lastFits(lines)) {
+        QStringList anywhere = brokenLines(text, metrics, width, maxLines, false);
+        if (lastFits(anywhere))
+            return anywhere;
     }
-    // Breaking mid-word can leave the last line a little too long: cut its
-    // middle again, keeping its end, which holds the end of the text.
-    if (metrics.horizontalAdvance(rest) > width && lines.size() == maxLines - 1)
-        rest = metrics.elidedText(rest, Qt::ElideMiddle, width);
-    lines.append(rest);
+    // Too long for its lines: the middle of what the last line holds is
+    // left out, keeping the end of the text.
+    if (!lastFits(lines))
+        lines.last() = metrics.elidedText(lines.last(), Qt::ElideMiddle, width);
     return lines;
 }
 

@@ -41,7 +41,8 @@ public:
     void copy();
 
     // The text split into at most `maxLines` lines of `width`, breaking
-    // anywhere, the middle replaced by an ellipsis when it does not fit.
+    // after a path separator where all of it fits so, else anywhere, the
+    // middle replaced by an ellipsis when it does not fit.
     static QStringList middleElidedLines(const QString &text, const QFont &font, qreal width, int maxLines);
 
 protected:

@@ -157,15 +157,10 @@ void InspectorNotesEditor::keepWithinLimit()
     // reaches the end counts that separator too.
     const int end = std::min(changedAt_ + changeAdded_, length);
     const int changeStart = std::min(changedAt_, end);
-    // Only what this change brought is taken out: notes kept from before the
-    // limit that are longer already stay as they are, and can only shrink.
-    const int removable = std::min(excess, end - changeStart);
-    if (removable <= 0)
+    const int start = int(CaptureTextLimits::cutStartOfChange(document->toRawText().left(length), changeStart, end,
+                                                               CaptureTextLimits::maximumNotesLength));
+    if (start >= end)
         return;
-    // Whole characters of what came in: a cut inside an emoji or between a
-    // letter and its accent leaves that character out too.
-    const int start = std::max(
-        changeStart, int(CaptureTextLimits::wholeCharacterEnd(document->toRawText(), end - removable)));
     QTextCursor cursor(document);
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);

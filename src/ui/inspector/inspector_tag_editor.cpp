@@ -95,7 +95,6 @@ TagEditor::TagEditor(LibraryViewModel &library, const Capture &capture, QWidget 
     // typing or pasting past that is told at once rather than silently
     // dropped.
     auto *limit = new TextLengthLimit(CaptureTextLimits::maximumTagLength, field_);
-    field_->setValidator(limit);
     limitNote_->setTextFormat(Qt::PlainText);
     limitNote_->setWordWrap(true);
     limitNote_->setFont(kitFont(11));

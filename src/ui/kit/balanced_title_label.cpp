@@ -9,7 +9,8 @@
 
 namespace glimora {
 
-BalancedTitleLabel::BalancedTitleLabel(const QFont &font, Tone tone, QWidget *parent) : ToneLabel(font, tone, parent)
+BalancedTitleLabel::BalancedTitleLabel(const QFont &font, Tone tone, QWidget *parent, balancedWrap::Wrap wrap)
+    : ToneLabel(font, tone, parent), wrap_(wrap)
 {
     setWordWrap(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -17,7 +18,10 @@ BalancedTitleLabel::BalancedTitleLabel(const QFont &font, Tone tone, QWidget *pa
 
 QStringList BalancedTitleLabel::shownLines() const
 {
-    return balancedWrap::balancedLines(text(), font(), contentsRect().width());
+    const qreal width = contentsRect().width();
+    if (wrap_ == balancedWrap::Wrap::body)
+        return balancedWrap::greedyLines(text(), font(), balancedWrap::bodyWidth(text(), font(), width));
+    return balancedWrap::balancedLines(text(), font(), width);
 }
 
 int BalancedTitleLabel::heightForWidth(int width) const
@@ -26,7 +30,7 @@ int BalancedTitleLabel::heightForWidth(int width) const
     QTextLayout layout(text(), font());
     // Balancing keeps the number of lines, so this is also the height of
     // the greedy wrap at `width`.
-    const qreal lines = balancedWrap::layOut(layout, width - margins.left() - margins.right(), alignment());
+    const qreal lines = balancedWrap::layOut(layout, width - margins.left() - margins.right(), alignment(), wrap_);
     return int(lines) + margins.top() + margins.bottom();
 }
 
@@ -47,7 +51,7 @@ void BalancedTitleLabel::paintEvent(QPaintEvent *)
     const QRect area = contentsRect();
     const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
     QTextLayout layout(text(), font());
-    const qreal height = balancedWrap::layOut(layout, area.width(), aligned);
+    const qreal height = balancedWrap::layOut(layout, area.width(), aligned, wrap_);
     qreal top = area.top();
     if (aligned & Qt::AlignBottom)
         top = area.bottom() + 1 - height;

@@ -1,5 +1,6 @@
 #include "ui/kit/balanced_wrap.h"
 
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
 
@@ -78,9 +79,52 @@ QStringList balancedLines(const QString &text, const QFont &font, qreal width)
     return linesOf(text, font, balancedWidth(text, font, width));
 }
 
-qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment)
+int letterCount(const QString &line)
 {
-    const qreal wrapWidth = balancedWidth(layout.text(), layout.font(), width);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; start = end, end = finder.toNextBoundary()) {
+        const QChar first = line.at(start);
+        if (!first.isPunct() && !first.isSpace() && !first.isSymbol())
+            ++count;
+    }
+    return count;
+}
+
+qreal bodyWidth(const QString &text, const QFont &font, qreal width)
+{
+    if (text.isEmpty() || width <= 1)
+        return width;
+    const QStringList lines = linesOf(text, font, width);
+    if (lines.size() < 2 || letterCount(lines.last()) > 1)
+        return width;
+    // Narrower moves letters down to the last line until the text takes
+    // another line; at the balanced width the lines are about equal. The
+    // widest width between whose last line holds more, found by halving.
+    const int count = int(lines.size());
+    const auto keepsCompany = [&](int candidate) {
+        const QStringList narrower = linesOf(text, font, candidate);
+        return narrower.size() == count && letterCount(narrower.last()) > 1;
+    };
+    int low = int(std::ceil(balancedWidth(text, font, width)));
+    if (!keepsCompany(low))
+        return width;
+    int high = int(std::floor(width));
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (keepsCompany(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment, Wrap wrapping)
+{
+    const qreal wrapWidth = wrapping == Wrap::balanced ? balancedWidth(layout.text(), layout.font(), width)
+                                                   : bodyWidth(layout.text(), layout.font(), width);
     qreal y = 0;
     wrap(layout, wrapWidth, [&](QTextLine &line) {
         const qreal room = width - line.naturalTextWidth();

@@ -26,10 +26,25 @@ qreal balancedWidth(const QString &text, const QFont &font, qreal width);
 // The lines `text` takes balanced within `width`.
 QStringList balancedLines(const QString &text, const QFont &font, qreal width);
 
-// Lays `layout` (its text and font set) out balanced within `width`, each
-// line placed for the horizontal part of `alignment`; returns the height
-// of the lines.
-qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment);
+// The characters of `line` that are not punctuation, symbols or spaces:
+// "す。" holds one.
+int letterCount(const QString &line);
+
+// The width to wrap body text at. Body lines run as full as they go, but
+// greedy wrapping may leave one letter and its full stop alone on the last
+// line ("す。"), most often in a language written without spaces: then the
+// widest narrower width at which the last line holds more and the text
+// takes as many lines. `width` itself otherwise.
+qreal bodyWidth(const QString &text, const QFont &font, qreal width);
+
+// How a label wraps: every wrap balanced (a title), or lines as full as
+// they go, kept from leaving a lone letter on the last one (body text).
+enum class Wrap { balanced, body };
+
+// Lays `layout` (its text and font set) out within `width` as `wrapping` says,
+// each line placed for the horizontal part of `alignment`; returns the
+// height of the lines.
+qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment, Wrap wrapping = Wrap::balanced);
 
 } // namespace balancedWrap
 

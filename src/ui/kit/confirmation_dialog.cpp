@@ -35,7 +35,9 @@ QLabel *makeLabel(qreal size, QFont::Weight weight)
 ConfirmationDialog::ConfirmationDialog(const QString &confirmTitle, ConfirmRole role, QWidget *parent)
     : QDialog(parent)
     , title_(new BalancedTitleLabel(kitFont(titleSize, QFont::DemiBold), ToneLabel::Tone::primary))
-    , message_(makeLabel(messageSize, QFont::Normal))
+    // Body text: wrapped without a lone letter on its last line.
+    , message_(new BalancedTitleLabel(kitFont(messageSize), ToneLabel::Tone::secondary, nullptr,
+                                      balancedWrap::Wrap::body))
     // Return confirms, so the confirming button is drawn as the default:
     // the accent fill, or the red fill when it destroys something.
     , confirm_(new GlimoraButton(confirmTitle,

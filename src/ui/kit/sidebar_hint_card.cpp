@@ -2,6 +2,7 @@
 
 #include "foundation/localization.h"
 #include "foundation/palette.h"
+#include "ui/kit/balanced_title_label.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
@@ -64,7 +65,8 @@ protected:
 SidebarHintCard::SidebarHintCard(const QString &text, std::function<void()> onDismiss, QWidget *parent)
     : QWidget(parent)
     , symbol_(new HintSymbol(this))
-    , text_(new QLabel(this))
+    // Body text: wrapped without a lone letter on its last line.
+    , text_(new BalancedTitleLabel(kitFont(textSize), ToneLabel::Tone::secondary, this, balancedWrap::Wrap::body))
     , dismiss_(new DismissButton(this))
     , onDismiss_(std::move(onDismiss))
 {

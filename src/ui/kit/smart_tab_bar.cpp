@@ -303,7 +303,25 @@ void SmartTabBar::wheelEvent(QWheelEvent *event)
 qreal SmartTabBar::offsetCentring(SmartSection section) const
 {
     const QRectF target = rowLayout()[indexOf(section)];
-    return std::clamp(target.center().x() - width() / 2.0, 0.0, maximumOffset());
+    return restingOffset(std::clamp(target.center().x() - width() / 2.0, 0.0, maximumOffset()));
+}
+
+qreal SmartTabBar::restingOffset(qreal offset) const
+{
+    // The leading edge, which does not fade, rests between two tabs: a tab
+    // it cut would show only the end of its label ("理" of "未整理"). The
+    // tab cut there shows whole where the selected one stays in view,
+    // else it is scrolled out of sight.
+    const std::array<QRectF, sectionCount> layout = rowLayout();
+    const QRectF selected = layout[indexOf(selection_)];
+    for (size_t index = 0; index < sectionCount; ++index) {
+        const qreal start = index == 0 ? 0 : layout[index].left() - segmentSpacing / 2;
+        const qreal next = layout[index].right() + segmentSpacing / 2;
+        if (offset <= start || offset >= next)
+            continue;
+        return selected.right() <= start + width() * fadeStart ? start : next;
+    }
+    return offset;
 }
 
 void SmartTabBar::resizeEvent(QResizeEvent *event)
@@ -316,6 +334,7 @@ void SmartTabBar::resizeEvent(QResizeEvent *event)
         const QRectF target = rowLayout()[indexOf(selection_)];
         if (target.left() < offset || target.right() > offset + width())
             offset = offsetCentring(selection_);
+        offset = restingOffset(offset);
     }
     scroll_.jumpTo(offset);
     QWidget::resizeEvent(event);

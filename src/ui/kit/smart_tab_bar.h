@@ -51,6 +51,7 @@ public:
     void setHoveredSection(std::optional<SmartSection> section);
 
     QColor labelColor(SmartSection section) const;
+    QFont labelFont(bool selected) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -69,7 +70,6 @@ protected:
 private:
     static constexpr size_t sectionCount = 5;
 
-    QFont labelFont(bool selected) const;
     // Segment rectangles in row coordinates (the row's own left edge at 0).
     std::array<QRectF, sectionCount> rowLayout() const;
     qreal plainRowWidth() const;
@@ -79,6 +79,9 @@ private:
     qreal maximumOffset() const;
     // The scroll offset that centres the section's tab, within the row.
     qreal offsetCentring(SmartSection section) const;
+    // `offset` moved where the leading edge cuts no tab, the selected one
+    // kept in view.
+    qreal restingOffset(qreal offset) const;
     std::optional<SmartSection> sectionAt(const QPointF &position) const;
     void paintSegments(QPainter &painter) const;
     const MotionCurve &selectionCurve() const;

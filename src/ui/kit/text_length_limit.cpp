@@ -2,31 +2,40 @@
 
 #include "model/capture_text_limits.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 namespace glimora {
 
-TextLengthLimit::TextLengthLimit(qsizetype maximumLength, QObject *parent)
-    : QValidator(parent), maximumLength_(maximumLength)
+TextLengthLimit::TextLengthLimit(qsizetype maximumLength, QLineEdit *field)
+    : QValidator(field), maximumLength_(maximumLength), held_(field->text())
 {
+    field->setValidator(this);
+    connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { held_ = text; });
 }
 
 QValidator::State TextLengthLimit::validate(QString &input, int &position) const
 {
     if (input.size() <= maximumLength_)
         return Acceptable;
-    const qsizetype excess = input.size() - maximumLength_;
-    const qsizetype end = position;
-    if (end >= excess && CaptureTextLimits::wholeCharacterEnd(input, end) == end) {
-        // The cursor ends what was just typed or pasted: that is cut.
-        const qsizetype start = CaptureTextLimits::wholeCharacterEnd(input, end - excess);
-        input.remove(start, end - start);
-        position = int(start);
-    } else {
-        // Text set as a whole (the cursor before what is too much): its end.
-        input = CaptureTextLimits::cutToLength(input, maximumLength_);
-        position = int(std::min<qsizetype>(position, input.size()));
-    }
+    // The change replaced the middle of what the field held: the units the
+    // texts share at their start and at their end were there before.
+    const qsizetype shorter = std::min(input.size(), held_.size());
+    qsizetype start = 0;
+    while (start < shorter && input[start] == held_[start])
+        ++start;
+    qsizetype kept = 0;
+    while (kept < shorter - start && input[input.size() - 1 - kept] == held_[held_.size() - 1 - kept])
+        ++kept;
+    const qsizetype end = input.size() - kept;
+    const qsizetype cut = CaptureTextLimits::cutStartOfChange(input, start, end, maximumLength_);
+    if (cut >= end)
+        return Acceptable;
+    input.remove(cut, end - cut);
+    if (position >= end)
+        position -= int(end - cut);
+    else if (position > cut)
+        position = int(cut);
     Q_EMIT textCut();
     return Acceptable;
 }

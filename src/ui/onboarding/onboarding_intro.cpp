@@ -25,8 +25,7 @@ OnboardingIntro::OnboardingIntro(LibraryViewModel &library, QWidget *parent) : Q
     welcome_ = new ToneLabel(kitFont(14), ToneLabel::Tone::secondary);
     heading_ = new BalancedTitleLabel(kitFont(40, QFont::Bold), ToneLabel::Tone::primary);
     markAsHeading(heading_);
-    body_ = new ToneLabel(kitFont(16), ToneLabel::Tone::secondary);
-    body_->setWordWrap(true);
+    body_ = new BalancedTitleLabel(kitFont(16), ToneLabel::Tone::secondary, nullptr, balancedWrap::Wrap::body);
     heading->addWidget(welcome_);
     heading->addWidget(heading_);
     heading->addWidget(body_);

@@ -1,6 +1,7 @@
 #include "ui/onboarding/suggested_folder_card.h"
 
 #include "foundation/localization.h"
+#include "ui/kit/balanced_title_label.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/text_fit_probe.h"
 #include "ui/onboarding/symbol_glyph.h"
@@ -26,8 +27,7 @@ SuggestedFolderCard::SuggestedFolderCard(QWidget *parent) : OnboardingCardBackgr
     titleLabel_ = new ToneLabel(kitFont(15, QFont::Medium), ToneLabel::Tone::primary);
     titleLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     titleLabel_->setMinimumWidth(0);
-    message_ = new ToneLabel(kitFont(12), ToneLabel::Tone::secondary);
-    message_->setWordWrap(true);
+    message_ = new BalancedTitleLabel(kitFont(12), ToneLabel::Tone::secondary, nullptr, balancedWrap::Wrap::body);
     texts->addWidget(titleLabel_);
     texts->addWidget(message_);
     row->addLayout(texts, 1);

@@ -6,6 +6,7 @@
 #include "statistics/analytics_event.h"
 #include "ui/kit/animated_value.h"
 #include "ui/kit/balanced_title_label.h"
+#include "ui/kit/balanced_wrap.h"
 #include "ui/kit/default_focus.h"
 #include "ui/kit/elided_text_box.h"
 #include "ui/kit/glimora_button.h"
@@ -48,7 +49,11 @@ void fitText(QLabel *label, const QString &text)
     const QFontMetricsF metrics(label->font());
     const int lines = std::max(1, int(label->height() / metrics.lineSpacing()));
     bool isCut = false;
-    const QStringList shown = ElidedTextBox::elidedLines(text, label->font(), label->width(), lines, &isCut);
+    QStringList shown = ElidedTextBox::elidedLines(text, label->font(), label->width(), lines, &isCut);
+    // A text that fits keeps company on its last line: no lone letter.
+    if (!isCut)
+        shown = ElidedTextBox::elidedLines(text, label->font(),
+                                           balancedWrap::bodyWidth(text, label->font(), label->width()), lines);
     TextFitProbe::report(label, text, isCut ? shown.join(QLatin1Char(' ')) : text);
     label->setText(shown.join(QLatin1Char('\n')));
 }

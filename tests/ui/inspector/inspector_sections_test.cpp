@@ -214,6 +214,29 @@ TEST(CopyableValue, LongTextIsCutInTheMiddleOnTwoLines)
     EXPECT_EQ(CopyableValue::middleElidedLines(QStringLiteral("short"), font, 150, 2), QStringList{ "short" });
 }
 
+// A path breaks after a separator, between its folders, where it fits so:
+// never inside a folder's name when the next line holds all of it.
+TEST(CopyableValue, APathBreaksAfterASeparator)
+{
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFontMetricsF metrics(font);
+    const QString folder = QStringLiteral("/home/user/Documents/Glimora/");
+    const QString path = folder + QStringLiteral("Client work");
+    // Wide enough for the folders and the first letter of the last one.
+    const qreal width = metrics.horizontalAdvance(folder + QStringLiteral("Cl")) + 1;
+    EXPECT_EQ(CopyableValue::middleElidedLines(path, font, width, 2), (QStringList{ folder, "Client work" }));
+    // A last line too long for a break at the separator: all of the path
+    // still shows, broken where it must.
+    const QString longLast = folder + QStringLiteral("Client work for the whole year 2024 and after");
+    const qreal narrow = metrics.horizontalAdvance(longLast) / 2 + 12;
+    const QStringList lines = CopyableValue::middleElidedLines(longLast, font, narrow, 2);
+    EXPECT_EQ(lines.join(QString()), longLast);
+    // A name without separators breaks anywhere.
+    EXPECT_EQ(CopyableValue::middleElidedLines(QStringLiteral("ClientWork"), font,
+                                               metrics.horizontalAdvance(QStringLiteral("Client")) + 1, 2),
+              (QStringList{ "Client", "Work" }));
+}
+
 // ---- Source -----------------------------------------------------------------
 
 TEST(InspectorSource, TheOpenButtonNeedsAnHttpSchemeAsWrittenAndAHost)
@@ -265,6 +288,25 @@ TEST(InspectorSource, TypingStoresTheURLAndTogglesTheOpenButton)
     ASSERT_EQ(pages.pages.size(), 1);
     EXPECT_EQ(pages.pages[0], QUrl("https://recorded.example/page"));
     EXPECT_EQ(browser.recorded(AnalyticsEvent::captureOpened(CaptureOpenAction::sourceOpened)), 1);
+}
+
+// A hash-routed page's address holds a second "#" in its fragment: it is
+// shown and opened as recorded, not with that "#" written as "%23".
+TEST(InspectorSource, AnAddressWithASecondHashIsShownAndOpenedAsRecorded)
+{
+    InspectorFixture browser;
+    test::OpenedWebPages pages;
+    const QString recorded = QStringLiteral("https://mail.example/#/inbox#msg-2");
+    for (const Capture &capture : { browser.make("page.png").embeddedPage(recorded),
+                                    browser.make("download.png").downloadedFrom(recorded) }) {
+        InspectorSourceSection source(*browser.model, capture);
+        source.show();
+        EXPECT_EQ(source.urlField()->placeholderText(), recorded);
+        source.openButton()->click();
+        ASSERT_FALSE(pages.pages.isEmpty());
+        EXPECT_EQ(pages.pages.last(), QUrl(recorded));
+        EXPECT_EQ(pages.pages.last().toString(), recorded);
+    }
 }
 
 TEST(InspectorSource, TheSourceLineNamesDesktopScreenshotsOrTheHost)
@@ -459,6 +501,44 @@ TEST(TagEditor, TagsStopAtTheirLimitAndSaySo)
     EXPECT_EQ(editor.field()->text(), QString(100, QLatin1Char('k')));
     EXPECT_EQ(editor.field()->cursorPosition(), 100);
     EXPECT_FALSE(editor.limitNote()->isHidden());
+}
+
+// A character typed into a full field that joins the one before it (an
+// accent, a skin tone, a joiner, the second half of a flag) is left out
+// alone: the tag keeps all it held, and the cursor stays at its end.
+TEST(TagEditor, AJoiningCharacterTypedIntoAFullFieldLeavesWhatWasThere)
+{
+    InspectorFixture browser;
+    const Capture capture = browser.make("t.png");
+    TagEditor editor(*browser.model, capture);
+    editor.show();
+    const auto points = [](std::initializer_list<char32_t> list) {
+        return QString::fromUcs4(std::data(list), qsizetype(list.size()));
+    };
+    const struct {
+        const char *what;
+        QString full;
+        QString typed;
+    } cases[] = {
+        {"a combining accent after e", QString(99, QLatin1Char('k')) + QStringLiteral("e"), QStringLiteral("\u0301")},
+        {"a skin tone after a thumbs-up", QString(98, QLatin1Char('k')) + points({0x1F44D}), points({0x1F3FD})},
+        {"a zero-width joiner", QString(100, QLatin1Char('k')), QStringLiteral("\u200D")},
+        {"the second half of a flag", QString(98, QLatin1Char('k')) + points({0x1F1E9}), points({0x1F1EA})},
+    };
+    QTest::mouseClick(editor.field(), Qt::LeftButton);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.field()->selectAll();
+        QGuiApplication::clipboard()->setText(c.full);
+        QTest::keyClick(editor.field(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(editor.field()->text(), c.full);
+        QTest::sendKeyEvent(QTest::Click, editor.field(), Qt::Key_unknown, c.typed, Qt::NoModifier);
+        EXPECT_EQ(editor.field()->text(), c.full);
+        EXPECT_EQ(editor.field()->cursorPosition(), c.full.size());
+        EXPECT_FALSE(editor.limitNote()->isHidden());
+        QTest::keyClick(editor.field(), Qt::Key_Return);
+        EXPECT_TRUE(browser.model->metadata().metadataFor(capture.id).tags.contains(c.full));
+    }
 }
 
 TEST(TagEditor, AnotherCapturesTagsReuseTheChipsInTheirOrder)
