@@ -63,6 +63,7 @@
 #include "app/main_window.h"
 #include "app/sidebar/sidebar_view.h"
 #include "bench_median.h"
+#include "bench_smoke.h"
 #include "foundation/app_language.h"
 #include "foundation/app_paths.h"
 #include "foundation/appearance_preference.h"
@@ -133,9 +134,10 @@ namespace {
 
 using glimora::bench::median;
 
-constexpr int captureCount = 50'000;
+// The bench check of `make test` walks the same session over a small library.
+const int captureCount = bench::sized(50'000, 1'000);
 // The websites the captures came from, each a group of Sources.
-constexpr int downloadHosts = 2'000;
+const int downloadHosts = bench::sized(2'000, 100);
 constexpr qint64 busyEventNs = 500'000;     // an event this long is work
 constexpr qint64 cheapFrameNs = 4'000'000;  // a repaint shorter than this is a frame
 constexpr qint64 quietSpellNs = 250'000'000; // this long without work is idle
@@ -510,7 +512,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString root =
-        bench::cachedRealisticLibrary(QStringLiteral("real-window-50k-2000-hosts"), captureCount, downloadHosts);
+        bench::cachedRealisticLibrary(QStringLiteral("real-window-%1-%2-hosts").arg(captureCount).arg(downloadHosts),
+                                      captureCount, downloadHosts);
     const test::IsolatedEnvironment environment;
     TimingApplication app(argc, argv);
 
