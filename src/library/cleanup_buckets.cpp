@@ -1,5 +1,7 @@
 #include "library/cleanup_buckets.h"
 
+#include "library/captures_passing.h"
+
 #include "model/capture_date.h"
 
 #include <algorithm>
@@ -82,18 +84,7 @@ qint64 largeFileThreshold(const QList<Capture> &library, const QList<Capture> &d
 QList<Capture> captures(CleanupBucket bucket, const QList<Capture> &captures, Date reference,
                         qint64 largeFileThreshold)
 {
-    const BucketTest test(bucket, reference, largeFileThreshold);
-    qsizetype firstFailing = 0;
-    while (firstFailing < captures.size() && test(captures[firstFailing]))
-        ++firstFailing;
-    if (firstFailing == captures.size())
-        return captures;
-    QList<Capture> result = captures.first(firstFailing);
-    for (qsizetype position = firstFailing + 1; position < captures.size(); ++position) {
-        if (test(captures[position]))
-            result.append(captures[position]);
-    }
-    return result;
+    return capturesPassing(captures, BucketTest(bucket, reference, largeFileThreshold));
 }
 
 std::array<qsizetype, 4> counts(const QList<Capture> &captures, Date reference, qint64 largeFileThreshold)

@@ -9,6 +9,7 @@
 #include "foundation/name_collator.h"
 #include "library/capture_columns.h"
 #include "library/capture_source_host.h"
+#include "library/captures_passing.h"
 #include "library/cleanup_buckets.h"
 #include "library/source_summaries.h"
 #include "library/time_group_boundaries.h"
@@ -20,28 +21,6 @@
 #include <algorithm>
 
 namespace glimora {
-
-namespace {
-
-// The captures of `captures` that pass `test`, in order; the list itself
-// when all do.
-template <typename Test>
-QList<Capture> capturesPassing(const QList<Capture> &captures, const Test &test)
-{
-    qsizetype firstFailing = 0;
-    while (firstFailing < captures.size() && test(captures[firstFailing]))
-        ++firstFailing;
-    if (firstFailing == captures.size())
-        return captures;
-    QList<Capture> result = captures.first(firstFailing);
-    for (qsizetype position = firstFailing + 1; position < captures.size(); ++position) {
-        if (test(captures[position]))
-            result.append(captures[position]);
-    }
-    return result;
-}
-
-} // namespace
 
 std::optional<QString> LibraryViewModel::sourceHost(const Capture &capture) const
 {
