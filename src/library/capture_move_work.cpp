@@ -34,7 +34,7 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
 
 CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                                  std::function<void(int)> progress, std::function<void()> finished, BeforeMove beforeMove,
-                                 FileMoveJournal journal)
+                                 FileMoveJournal journal, AfterMoves afterMoves)
     : results_(std::make_shared<QList<Result>>())
     , total_(int(targets.size()))
 {
@@ -42,8 +42,11 @@ CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QSt
         [results = results_, targets = std::move(targets), destination = std::move(destination),
          libraryFolder = std::move(libraryFolder),
          beforeMove = std::move(beforeMove),
-         journal = std::move(journal)](const std::function<void(int)> &done, const std::function<bool()> &stop) {
+         journal = std::move(journal), afterMoves = std::move(afterMoves)](const std::function<void(int)> &done,
+                                                                             const std::function<bool()> &stop) {
             *results = run(targets, destination, libraryFolder, done, stop, beforeMove, journal);
+            if (afterMoves)
+                afterMoves();
         },
         receiver, std::move(progress), std::move(finished));
 }

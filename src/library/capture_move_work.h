@@ -34,6 +34,8 @@ public:
 
     // Called on the moving thread before each capture is moved; may be empty.
     using BeforeMove = std::function<void(const Capture &capture)>;
+    // Called on the moving thread once the moves are done; may be empty.
+    using AfterMoves = std::function<void()>;
 
     // Starts moving `targets` into `destination`, a folder of `libraryFolder`.
     // `progress` (how many are done) and then `finished` are delivered on
@@ -42,7 +44,7 @@ public:
     // when they cannot be, nothing moves and the first result says why.
     CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                     std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {},
-                    FileMoveJournal journal = {});
+                    FileMoveJournal journal = {}, AfterMoves afterMoves = {});
     // Stops after the capture in hand and waits for it.
     ~CaptureMoveWork();
 

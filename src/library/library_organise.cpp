@@ -172,13 +172,21 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
     dropScanForFileWork();
     captureMoveProject_ = projectName;
     setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
+    // Scans wait for the work, so this list is the one its outcome re-keys
+    // unless another operation changed it meanwhile.
+    captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
     captureMove_ = std::make_unique<CaptureMoveWork>(
         std::move(work), projectName ? QDir(root).filePath(*projectName) : root, root, this,
         [this](int done) {
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
-        [this] { applyCaptureMove(); }, beforeCaptureMove_, moveJournal_);
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, moveJournal_,
+        [copy = captureMoveLibraryCopy_, library = captures_]() mutable {
+            // Moved on, so that the work, destroyed on the GUI thread, holds
+            // no last reference to the list.
+            *copy = UnsharedListCopy::of(std::exchange(library, {}));
+        });
 }
 
 void LibraryViewModel::applyCaptureMove()
@@ -190,8 +198,10 @@ void LibraryViewModel::applyCaptureMove()
     const std::optional<QString> projectName = std::exchange(captureMoveProject_, std::nullopt);
     setCaptureMoveProgress(std::nullopt);
     settlesFileWork_ = true;
+    std::optional<UnsharedListCopy> libraryCopy = std::move(*std::exchange(captureMoveLibraryCopy_, nullptr));
 
     organise([&] {
+        organising_.libraryCopy = std::move(libraryCopy);
         for (const CaptureMoveWork::Result &result : work->results()) {
             if (result.error) {
                 // A later failure's text replaces an earlier one.
@@ -288,8 +298,13 @@ Capture LibraryViewModel::capturePlacedAt(const Capture &listed, const QString &
 
 std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
 {
-    if (organising_.rekeyed.isEmpty())
+    // A copy made ahead takes the new entries without copying the list here.
+    std::optional<UnsharedListCopy> libraryCopy = std::exchange(organising_.libraryCopy, std::nullopt);
+    if (organising_.rekeyed.isEmpty()) {
+        if (libraryCopy)
+            freeOnWorker(std::move(*libraryCopy));
         return {false, false};
+    }
     const QHash<QString, QString> rekeyed = std::exchange(organising_.rekeyed, {});
     // A file moved twice in one operation is listed where it went last.
     const auto lastPlace = [&](QString id) {
@@ -311,6 +326,8 @@ std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
             continue;
         Capture placed = capturePlacedAt(all.capture(row), lastPlace(it.value()));
         if (row < libraryCount) {
+            if (libraryCopy && captures_.isSharedWith(libraryCopy->from) && captures_.size() == libraryCopy->copy.size())
+                captures_ = std::exchange(libraryCopy->copy, {});
             captures_[row] = std::move(placed);
         } else if (placed.source == CaptureSource::desktop) {
             desktopCaptures_[row - libraryCount] = std::move(placed);
@@ -333,6 +350,8 @@ std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
     if ((library || desktop) && joiningLibrary.empty())
         all.followRekeyedRows(libraryBefore, desktopBefore, captures_, desktopCaptures_, rows);
     // The lists they replace may hold the last references to their captures.
+    if (libraryCopy)
+        freeOnWorker(std::move(*libraryCopy));
     freeOnWorker(std::move(libraryBefore));
     freeOnWorker(std::move(desktopBefore));
     return {library, desktop};

@@ -5,6 +5,7 @@
 #include "platform/desktop_integration.h"
 #include "library/capture_move_work.h"
 #include "library/capture_rekeys.h"
+#include "library/unshared_list_copy.h"
 #include "library/folder_picker.h"
 #include "library/leaving_captures.h"
 #include "library/project_deletion_work.h"
@@ -939,6 +940,8 @@ private:
     std::unique_ptr<ProjectDeletionWork> projectDeletionWork_;
     std::unique_ptr<CaptureMoveWork> captureMove_;
     std::optional<QString> captureMoveProject_;
+    // The library list copied by the move's worker, once its files moved.
+    std::shared_ptr<std::optional<UnsharedListCopy>> captureMoveLibraryCopy_;
     std::optional<CaptureMoveProgress> captureMoveProgress_;
     std::function<void(const Capture &)> beforeCaptureMove_;
     // Whether a project deletion or a move of captures is moving files:
@@ -1044,6 +1047,9 @@ private:
         QSet<QString> leavingDesktop;
         // The lists without the leaving captures, when worked out ahead.
         std::optional<LeavingCaptures> workedOut;
+        // The library list copied ahead, for the re-keyed captures' new
+        // entries to be written into.
+        std::optional<UnsharedListCopy> libraryCopy;
         // Old id → new id of the files moved, listed at their new places in
         // place of the old entries at the end of the operation.
         QHash<QString, QString> rekeyed;
