@@ -8,6 +8,7 @@
 #include "services/collection_store.h"
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
+#include "support/library_files_settled.h"
 #include "support/held_project_deletion.h"
 #include "support/library_fixture.h"
 #include "support/scanned_library.h"
@@ -85,25 +86,7 @@ Project projectNamed(const Model &model, const QString &name)
     return {};
 }
 
-// The capture files in the library, relative to it.
-QStringList filesIn(const QString &library)
-{
-    QStringList files;
-    QDirIterator it(library, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(library).relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
-
-bool isQuiet(const Model &model)
-{
-    // A rule is worked out in the background and reports when it has landed.
-    const bool applyingRule = std::any_of(model.ruleActivity().cbegin(), model.ruleActivity().cend(), [](const auto &activity) {
-        return activity.kind() != Model::RuleActivity::Case::finished;
-    });
-    return !model.captureMoveProgress() && !model.projectDeletionProgress() && !model.isScanning() && !applyingRule;
-}
+using test::isQuiet;
 
 TEST_P(FileCommandPairs, EachTakesEffectAfterTheOneBefore)
 {
@@ -209,7 +192,7 @@ TEST_P(FileCommandPairs, EachTakesEffectAfterTheOneBefore)
         sorted.sort();
         return sorted;
     }();
-    EXPECT_EQ(filesIn(fixture.libraryPath()), expected);
+    EXPECT_EQ(test::captureFilesIn(fixture.libraryPath()), expected);
 
     const QDir library(fixture.libraryPath());
     QSet<QString> present;

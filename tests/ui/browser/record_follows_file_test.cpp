@@ -11,6 +11,7 @@
 #include "services/library_scanner.h"
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
+#include "support/library_files_settled.h"
 #include "support/held_project_deletion.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
@@ -140,24 +141,7 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-// The capture files in the library, relative to it.
-QStringList filesIn(const QString &library)
-{
-    QStringList files;
-    QDirIterator it(library, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(QDir(library).relativeFilePath(it.next()));
-    files.sort();
-    return files;
-}
-
-bool isQuiet(const Model &model)
-{
-    const bool applyingRule = std::any_of(model.ruleActivity().cbegin(), model.ruleActivity().cend(), [](const auto &activity) {
-        return activity.kind() != Model::RuleActivity::Case::finished;
-    });
-    return !model.captureMoveProgress() && !model.isScanning() && !applyingRule;
-}
+using test::isQuiet;
 
 class RecordFollowsFile : public ::testing::TestWithParam<Case> {
 protected:
@@ -394,7 +378,7 @@ TEST_P(RecordFollowsFile, record_follows_file)
     ASSERT_TRUE(test::waitUntil([&] { return isQuiet(*model); }, 10000));
 
     // Every file once, where the later command put it.
-    QStringList files = filesIn(fixture.libraryPath());
+    QStringList files = test::captureFilesIn(fixture.libraryPath());
     const QString companion = QFileInfo(companionID).fileName();
     EXPECT_EQ(files.filter(companion).size(), 1) << files.join(QLatin1Char(' ')).toStdString();
     files.removeIf([&](const QString &file) { return file.endsWith(companion); });
