@@ -114,6 +114,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -725,7 +726,11 @@ int main(int argc, char **argv)
     std::printf("real_inspector_switch_50k_busy_ms: %.1f\n", median(inspections));
     printMemory("after the inspections");
 
-    // 300 captures moved to another project from the card menu.
+    // 300 captures moved to another project from the card menu. They go
+    // back where they were once the last window is closed, so that the next
+    // run moves the same captures out of the same projects.
+    QHash<QString, QString> originalPaths; // by file name
+    QList<std::pair<QString, QString>> movedFiles; // where they are, where they were
     {
         CaptureGridView *grid = session->grid();
         session->click(grid->viewport(), session->cardCentre(0));
@@ -735,8 +740,10 @@ int main(int argc, char **argv)
         require(session->model->selectedCaptureIDs().size() == 300, "300 selected");
         QSet<QString> movedNames;
         for (const Capture &capture : session->model->captures())
-            if (session->model->selectedCaptureIDs().contains(capture.id))
+            if (session->model->selectedCaptureIDs().contains(capture.id)) {
                 movedNames.insert(capture.filename);
+                originalPaths.insert(capture.filename, capture.id);
+            }
         session->click(grid->viewport(), session->cardCentre(299, /*menuButton=*/true));
         QMenu *menu = nullptr;
         require(waitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }),
@@ -781,6 +788,9 @@ int main(int argc, char **argv)
                     move.longestMs);
         std::printf("real_move_300_of_50k_longest_event_ms: %.1f\n", move.longestMs);
         std::fflush(stdout);
+        for (const Capture &capture : session->model->captures())
+            if (capture.projectName == targetName && originalPaths.contains(capture.filename))
+                movedFiles.append({capture.id, originalPaths.value(capture.filename)});
     }
 
     // A tag rule for every PNG, applied to the captures already there: from
@@ -987,7 +997,10 @@ int main(int argc, char **argv)
                 ++restored;
             }
         }
-        if (restored != found)
+        for (const auto &[now, before] : movedFiles)
+            if (QFile::rename(now, before))
+                ++restored;
+        if (restored != found + int(originalPaths.size()))
             QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
     }
 

@@ -2,6 +2,8 @@
 
 #include <QColorSpace>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -56,8 +58,9 @@ TEST(PageBackedImage, CopiesPixelsAndEveryPropertyThatChangesHowTheImageIsDrawn)
     EXPECT_TRUE(pageBackedCopy(QImage()).isNull());
 }
 
-TEST(PageBackedImage, GivesItsPagesBackWhenTheLastCopyGoes)
+TEST(PageBackedImage, KeepsPagesLetGoForTheNextCopyAndGivesTheRestBack)
 {
+    releaseSparePages();
     const uchar *pixels = nullptr;
     {
         QImage copy = pageBackedCopy(sample(QImage::Format_RGB32, QSize(560, 560)));
@@ -69,7 +72,27 @@ TEST(PageBackedImage, GivesItsPagesBackWhenTheLastCopyGoes)
         EXPECT_TRUE(isMapped(pixels));
         EXPECT_EQ(shared.constBits(), pixels);
     }
-    EXPECT_FALSE(isMapped(pixels));
+    // The next copy of about that size takes the same pages, with its own pixels.
+    const QImage next = sample(QImage::Format_ARGB32_Premultiplied, QSize(560, 540));
+    const QImage reused = pageBackedCopy(next);
+    EXPECT_EQ(reused.constBits(), pixels);
+    EXPECT_EQ(reused, next);
+
+    // What is kept is bounded: of 40 MiB let go, the pages beyond the bound
+    // go back at once, and the rest when asked.
+    std::vector<const uchar *> starts;
+    {
+        std::vector<QImage> images;
+        for (int i = 0; i < 40; ++i) {
+            images.push_back(pageBackedCopy(sample(QImage::Format_RGB32, QSize(512, 512))));
+            starts.push_back(images.back().constBits());
+        }
+    }
+    const auto stillMapped = [&] { return std::count_if(starts.begin(), starts.end(), isMapped); };
+    EXPECT_LE(stillMapped() * 1024 * 1024, qsizetype(sparePageBytes));
+    EXPECT_GT(stillMapped(), 0);
+    releaseSparePages();
+    EXPECT_EQ(stillMapped(), 0);
 }
 
 } // namespace
