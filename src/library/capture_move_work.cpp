@@ -2,6 +2,8 @@
 
 #include "library/file_operation_attempt.h"
 #include "library/stoppable_worker.h"
+#include "platform/file_identity.h"
+#include "services/thumbnail_service.h"
 
 namespace glimora {
 
@@ -25,7 +27,19 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
         const FileOperationAttempt moved = attemptFileOperation([&] {
             return FileOperations::move(target.capture.id, destination, libraryFolder, target.sourceFolder);
         });
-        results.append({target.capture, moved.path, moved.error});
+        std::optional<Date> changedAt;
+        if (moved.succeeded()) {
+            // The move gave the file a new change time: noted here, the
+            // capture is listed at its new place as the rescan will list it,
+            // and its thumbnails are found under its new name.
+            if (const std::optional<FileIdentity> identity = FileIdentity::of(moved.path))
+                changedAt = identity->changedAt;
+            Capture there = target.capture;
+            there.id = Capture::standardizedPath(moved.path);
+            there.changedAt = changedAt;
+            ThumbnailService::shared().carryOver(target.capture, there);
+        }
+        results.append({target.capture, moved.path, moved.error, changedAt});
         if (progress)
             progress(int(results.size()));
     }

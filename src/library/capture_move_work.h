@@ -30,6 +30,7 @@ public:
         Capture capture;
         QString path;                // where the file is now, when it moved
         std::optional<QString> error; // why it did not move
+        std::optional<Date> changedAt; // the moved file's change time, when known
     };
 
     // Called on the moving thread before each capture is moved; may be empty.

@@ -209,7 +209,7 @@ void LibraryViewModel::applyCaptureMove()
                 track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
                 continue;
             }
-            finishMove(result.capture, QUrl::fromLocalFile(result.path));
+            finishMove(result.capture, QUrl::fromLocalFile(result.path), result.changedAt);
         }
         // Also after failures, so that the list shows what is on disk.
         rescanAfterOrganising();
@@ -229,10 +229,10 @@ void LibraryViewModel::setCaptureMoveProgress(const std::optional<CaptureMovePro
     Q_EMIT captureMoveProgressChanged();
 }
 
-void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL)
+void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt)
 {
     organise([&] {
-        rekeyCapture(capture, newURL);
+        rekeyCapture(capture, newURL, changedAt);
         rescanAfterOrganising();
         if (capture.source == CaptureSource::desktop)
             leaveDesktopList(capture);
@@ -247,7 +247,7 @@ void LibraryViewModel::leaveDesktopList(const Capture &capture)
     });
 }
 
-void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
+void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt)
 {
     const QString newID = Capture::standardizedPath(newURL.toLocalFile());
     const QString &oldID = capture.id;
@@ -256,6 +256,10 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL)
     rekeys_.note(oldID, newID);
     organise([&] {
         organising_.rekeyed.insert(oldID, newID);
+        if (changedAt)
+            organising_.changedAt.insert(newID, *changedAt);
+        else
+            organising_.changedAt.remove(newID);
         metadata_->moveMetadata(oldID, newID);
         collectionStore_->memberPathMoved(oldID, newID);
         if (selectedCaptureIDs_.contains(oldID)) {
@@ -306,6 +310,7 @@ std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
         return {false, false};
     }
     const QHash<QString, QString> rekeyed = std::exchange(organising_.rekeyed, {});
+    const QHash<QString, Date> changedAt = std::exchange(organising_.changedAt, {});
     // A file moved twice in one operation is listed where it went last.
     const auto lastPlace = [&](QString id) {
         for (qsizetype steps = 0; steps < rekeyed.size() && rekeyed.contains(id); ++steps)
@@ -324,7 +329,12 @@ std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
         const qsizetype row = all.indexOfID(it.key());
         if (row < 0)
             continue;
-        Capture placed = capturePlacedAt(all.capture(row), lastPlace(it.value()));
+        const QString newID = lastPlace(it.value());
+        Capture placed = capturePlacedAt(all.capture(row), newID);
+        // Listed with the change time the move gave the file, as the rescan
+        // lists it; otherwise the old one until then.
+        if (const auto found = changedAt.constFind(newID); found != changedAt.cend())
+            placed.changedAt = *found;
         if (row < libraryCount) {
             if (libraryCopy && captures_.isSharedWith(libraryCopy->from) && captures_.size() == libraryCopy->copy.size())
                 captures_ = std::exchange(libraryCopy->copy, {});

@@ -290,28 +290,25 @@ void LibraryViewModel::pruneSelection()
     // Nothing selected: nothing to look up, which spares a set of every id.
     if (selectedCaptureIDs_.isEmpty() && !primarySelectionID_)
         return;
-    QSet<QString> present;
-    present.reserve(captures_.size() + desktopCaptures_.size());
-    for (const Capture &capture : std::as_const(captures_))
-        present.insert(capture.id);
-    for (const Capture &capture : std::as_const(desktopCaptures_))
-        present.insert(capture.id);
+    // Looked up in the columns' index of both lists, which the views keep
+    // anyway: a set of every id would cost a large library's rescan 10 ms.
+    const CaptureColumns &listed = columns();
+    const auto present = [&listed](const QString &id) { return listed.indexOfID(id) >= 0; };
 
-    const bool allPresent = std::all_of(selectedCaptureIDs_.cbegin(), selectedCaptureIDs_.cend(),
-                                        [&](const QString &id) { return present.contains(id); });
+    const bool allPresent = std::all_of(selectedCaptureIDs_.cbegin(), selectedCaptureIDs_.cend(), present);
     if (allPresent)
         return;
 
     modifySelectedCaptureIDs([&](QSet<QString> &selection) {
         for (auto it = selection.begin(); it != selection.end();) {
-            if (present.contains(*it))
+            if (present(*it))
                 ++it;
             else
                 it = selection.erase(it);
         }
     });
 
-    if (primarySelectionID_ && !present.contains(*primarySelectionID_)) {
+    if (primarySelectionID_ && !present(*primarySelectionID_)) {
         // Any survivor will do; the first in list order keeps it predictable.
         std::optional<QString> successor;
         for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {

@@ -536,7 +536,8 @@ public:
     // wait until the outcome is applied, then one rescan follows.
     bool moveCaptures(const QStringList &captureIDs, const std::optional<QString> &projectName);
     // What follows a successful move of `capture` to `newURL`.
-    void finishMove(const Capture &capture, const QUrl &newURL);
+    // `changedAt`, when known, is the moved file's new change time.
+    void finishMove(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt = std::nullopt);
     // Asks to confirm moving the named captures to the Trash.
     void requestTrash(const QStringList &captureIDs, OrganiseVia via);
     // Moves `trashTargets` to the Trash, stopping at the first failure.
@@ -547,7 +548,7 @@ public:
     // Carries metadata, collection memberships and the selection of
     // `capture` over to the file now at `newURL`, and lists it there at once
     // in place of the old entry (the rescan that follows only confirms it).
-    void rekeyCapture(const Capture &capture, const QUrl &newURL);
+    void rekeyCapture(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt = std::nullopt);
     // rekeyCapture for a file the model itself moved away in bulk (rules,
     // project deletion); the caller starts the rescan.
     void relocateCapture(const Capture &capture, const QUrl &newURL);
@@ -1053,6 +1054,8 @@ private:
         // Old id → new id of the files moved, listed at their new places in
         // place of the old entries at the end of the operation.
         QHash<QString, QString> rekeyed;
+        // New id → the moved file's change time, where the mover read it.
+        QHash<QString, Date> changedAt;
         bool selectionChanged = false;
         bool rescan = false;
         bool syncDesktop = false;

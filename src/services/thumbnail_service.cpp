@@ -105,6 +105,14 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
     return future;
 }
 
+void ThumbnailService::carryOver(const Capture &before, const Capture &after)
+{
+    for (const ThumbnailSize size : TextEnum<ThumbnailSize>::allCases) {
+        if (const QImage image = memoryCache_.image(thumbnailCacheKey(before, size)); !image.isNull())
+            memoryCache_.insert(thumbnailCacheKey(after, size), image);
+    }
+}
+
 QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile, const QString &path,
                                          CaptureFormat format, ThumbnailSize size)
 {

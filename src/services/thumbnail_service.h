@@ -76,6 +76,10 @@ public:
     // its limit) is not tried again, at any size, until its size or
     // modification date changes: it answers with a null image at once.
     QFuture<QImage> image(const Capture &capture, ThumbnailSize size);
+    // Lists the thumbnails in memory of `before` under `after` too: the same
+    // file, moved or renamed (a new path and change time, the same content),
+    // shows at once at its new place instead of being rendered again.
+    void carryOver(const Capture &before, const Capture &after);
 
     // Views look keys up here synchronously to show an image at once.
     ThumbnailMemoryCache &memoryCache() { return memoryCache_; }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -72,10 +73,17 @@ InspectorThumbnailFan::~InspectorThumbnailFan() = default;
 void InspectorThumbnailFan::setCaptures(const QList<Capture> &captures)
 {
     const qsizetype count = std::min<qsizetype>(captures.size(), maxThumbnails);
+    // The same pictures (captures moved or renamed keep theirs) leave the
+    // fan as it is drawn.
+    std::vector<qint64> shownBefore;
+    for (const std::unique_ptr<ThumbnailLoader> &loader : loaders_)
+        shownBefore.push_back(loader->availableImage().cacheKey());
     loaders_.resize(size_t(count));
     for (qsizetype position = 0; position < count; ++position) {
         std::unique_ptr<ThumbnailLoader> &loader = loaders_[size_t(position)];
         if (loader) {
+            // Whether the card changes is decided below, for all at once.
+            const QSignalBlocker quiet(loader.get());
             loader->setCapture(captures.at(position));
             continue;
         }
@@ -84,7 +92,11 @@ void InspectorThumbnailFan::setCaptures(const QList<Capture> &captures)
         if (isVisible())
             loader->start();
     }
-    pictureChanged();
+    std::vector<qint64> shownNow;
+    for (const std::unique_ptr<ThumbnailLoader> &loader : loaders_)
+        shownNow.push_back(loader->availableImage().cacheKey());
+    if (shownNow != shownBefore || std::find(shownNow.begin(), shownNow.end(), 0) != shownNow.end())
+        pictureChanged();
 }
 
 QRectF InspectorThumbnailFan::cardRect(const QRectF &bounds)
@@ -149,6 +161,7 @@ void InspectorThumbnailFan::drawPicture()
         cardIsCurrent_.resize(loaders_.size(), false);
         fading_.resize(loaders_.size());
         wantedLayers_.resize(loaders_.size(), 0);
+        drawnImages_.resize(loaders_.size(), 0);
         for (size_t position = 0; position < cards_.size(); ++position) {
             if (cardIsCurrent_[position] && !resized)
                 continue;
@@ -180,7 +193,14 @@ void InspectorThumbnailFan::drawCard(size_t position, bool resized)
     const qreal opacity = loader.imageOpacity(!image.isNull());
     std::optional<FadingCard> &fading = fading_[position];
     QImage &card = cards_[position];
-    const bool fades = !image.isNull() && (opacity < 1 || wantedLayers_[position] == image.cacheKey());
+    // A card showing one picture that is to show another (the selection's
+    // first captures changed) keeps it until the new card's layers are made
+    // on a worker, as a fade does: painting a turned card with its shadow
+    // costs the GUI thread several milliseconds.
+    const bool replacesPicture = !image.isNull() && !card.isNull() && !resized && drawnImages_[position] != 0
+        && drawnImages_[position] != image.cacheKey();
+    const bool fades
+        = !image.isNull() && (opacity < 1 || wantedLayers_[position] == image.cacheKey() || replacesPicture);
     const bool hasLayers = fading && fading->imageKey == image.cacheKey() && !resized;
     if (resized || card.isNull())
         card = blankCard();
@@ -191,6 +211,7 @@ void InspectorThumbnailFan::drawCard(size_t position, bool resized)
         card.fill(Qt::transparent);
         QPainter painter(&card);
         paintCard(painter, int(position));
+        drawnImages_[position] = image.isNull() ? 0 : image.cacheKey();
         return;
     }
     if (!hasLayers) {
@@ -214,6 +235,7 @@ void InspectorThumbnailFan::drawCard(size_t position, bool resized)
         // The fade is over: the layers go.
         fading.reset();
         wantedLayers_[position] = 0;
+        drawnImages_[position] = image.cacheKey();
     }
 }
 

@@ -97,6 +97,8 @@ private:
     std::vector<std::optional<FadingCard>> fading_;
     // The thumbnail each card waits for layers of, and the layers asked for.
     std::vector<qint64> wantedLayers_;
+    // The thumbnail each card shows in full (0: none yet).
+    std::vector<qint64> drawnImages_;
     std::vector<qint64> askedLayers_;
     quint64 layerRequest_ = 0;
 };
