@@ -21,10 +21,10 @@ mkdir -p "$logs"
 # Leaks are left out: Qt keeps caches alive to the end on purpose.
 export ASAN_OPTIONS="detect_leaks=0 log_path=$logs/asan"
 export UBSAN_OPTIONS="print_stacktrace=1 log_path=$logs/ubsan"
-# die_after_fork=0: QProcess starts its children the vfork way, and the
-# child's mark of a fork lands in the parent, which ThreadSanitizer then ends
-# at its next new thread, with the exit code below: the rest of the program's
-# tests would silently not run.
+# die_after_fork=0: after the tests have started child processes while
+# threads ran, ThreadSanitizer otherwise ends the program at its next new
+# thread ("starting new threads after multi-threaded fork"), with the exit
+# code below: the rest of its tests would silently not run.
 export TSAN_OPTIONS="halt_on_error=0 exitcode=0 second_deadlock_stack=1 die_after_fork=0 log_path=$logs/tsan"
 failed=()
 for program in "$@"; do
