@@ -9,6 +9,7 @@
 #include "services/metadata_file_decoder.h"
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -190,6 +191,11 @@ private:
     QFuture<LoadOutcome> load_;
     // The records read, as `entriesSnapshot` hands them out while loading.
     QFuture<Entries> loadedEntries_;
+    // Applies the load on this thread once it is in. A watcher, not
+    // `then(this, …)`: Qt 6.4 runs such a continuation into a null object
+    // when the store is gone before the load ends; the watcher's word dies
+    // with it.
+    QFutureWatcher<Entries> loadWatcher_;
     QList<std::function<void()>> changesWhileLoading_;
     // A delayed save came due while loading: it is made once the load is in.
     bool saveAfterLoad_ = false;
