@@ -192,9 +192,10 @@ private:
     // The records read, as `entriesSnapshot` hands them out while loading.
     QFuture<Entries> loadedEntries_;
     // Applies the load on this thread once it is in. A watcher, not
-    // `then(this, …)`: Qt 6.4 runs such a continuation into a null object
-    // when the store is gone before the load ends; the watcher's word dies
-    // with it.
+    // `then(this, …)`: Qt 6.4 checks such a continuation's object on the
+    // worker, unguarded, and calls into it even while it is being
+    // destroyed. The watcher is let go under the future's own lock, and its
+    // pending word dies with it.
     QFutureWatcher<Entries> loadWatcher_;
     QList<std::function<void()>> changesWhileLoading_;
     // A delayed save came due while loading: it is made once the load is in.
