@@ -2,6 +2,8 @@
 
 #include "foundation/date.h"
 
+#include <atomic>
+
 namespace glimora {
 
 // The source of "now" for everything that reads the wall clock, so tests can
@@ -26,15 +28,22 @@ public:
 int millisecondsToNextMinute(Date now);
 
 // A clock that stands still until told to move; for tests and previews.
+// Readers on other threads (the statistics client has one of its own) may
+// ask while it is moved, so the time is held atomically.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(Date start = Date::now()) : now_(start) {}
-    Date now() const override { return now_; }
-    void set(Date date) { now_ = date; }
-    void advance(double seconds) { now_ = now_.addingSeconds(seconds); }
+    Date now() const override { return now_.load(); }
+    void set(Date date) { now_.store(date); }
+    void advance(double seconds)
+    {
+        Date was = now_.load();
+        while (!now_.compare_exchange_weak(was, was.addingSeconds(seconds))) {
+        }
+    }
 
 private:
-    Date now_;
+    std::atomic<Date> now_;
 };
 
 } // namespace glimora

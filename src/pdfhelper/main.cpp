@@ -43,8 +43,13 @@ void limitResources()
     // neither.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     mallopt(M_ARENA_MAX, 1);
+    // A build with AddressSanitizer or ThreadSanitizer reserves terabytes of
+    // address space for its shadow memory: under the limit not even a
+    // thread could start, so such a build goes without it.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     const rlimit memory{PdfHelperProtocol::memoryLimitBytes, PdfHelperProtocol::memoryLimitBytes};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     // A crash on a hostile file is expected here; it leaves no core dump.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);

@@ -45,6 +45,7 @@ MetadataStore::MetadataStore(const QString &fileURL, const Clock &clock, QObject
     saveTimer_.setInterval(defaultSaveDelayMs);
     connect(&saveTimer_, &QTimer::timeout, this, &MetadataStore::saveInBackground);
     savePool_.setMaxThreadCount(1);
+    connect(&loadWatcher_, &QFutureWatcherBase::finished, this, [this] { finishLoad(load_.result()); });
 }
 
 MetadataStore::~MetadataStore()
@@ -109,9 +110,7 @@ void MetadataStore::loadInBackground()
     });
     // Always a later event, also when the read was over before this line:
     // whoever started the load can still make changes and connect first.
-    loadedEntries_.then(this, [this](const Entries &) {
-        QMetaObject::invokeMethod(this, [this, outcome = load_.result()] { finishLoad(outcome); }, Qt::QueuedConnection);
-    });
+    loadWatcher_.setFuture(loadedEntries_);
 }
 
 QFuture<MetadataStore::Entries> MetadataStore::entriesSnapshot() const

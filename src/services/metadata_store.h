@@ -9,6 +9,7 @@
 #include "services/metadata_file_decoder.h"
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -190,6 +191,12 @@ private:
     QFuture<LoadOutcome> load_;
     // The records read, as `entriesSnapshot` hands them out while loading.
     QFuture<Entries> loadedEntries_;
+    // Applies the load on this thread once it is in. A watcher, not
+    // `then(this, …)`: Qt 6.4 checks such a continuation's object on the
+    // worker, unguarded, and calls into it even while it is being
+    // destroyed. The watcher is let go under the future's own lock, and its
+    // pending word dies with it.
+    QFutureWatcher<Entries> loadWatcher_;
     QList<std::function<void()>> changesWhileLoading_;
     // A delayed save came due while loading: it is made once the load is in.
     bool saveAfterLoad_ = false;

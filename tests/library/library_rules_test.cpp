@@ -520,7 +520,10 @@ TEST(RuleEngine, AStoredRuleIsWorkedOutOffTheWindowAndAppliedAsOneBatch)
         }
         EXPECT_EQ(model.metadata().metadataFor(tall), CaptureMetadata()) << "not matched, not marked";
         QStringList members;
-        for (const auto &member : model.collectionStore().collectionWithID(collection)->members)
+        // Held here: a range over a member of the temporary would outlive it.
+        const std::optional<CaptureCollection> collected = model.collectionStore().collectionWithID(collection);
+        ASSERT_TRUE(collected);
+        for (const auto &member : collected->members)
             members.append(member.path);
         members.sort();
         QStringList expectedMembers = row.collect ? wide : QStringList();

@@ -2,10 +2,12 @@
 
 #include "ui/vector/svg_document_cache.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
+#include <QThread>
 #include <cmath>
 #include <unordered_map>
 
@@ -75,9 +77,24 @@ void VectorImage::drawDocument(QPainter &painter, const SVGDocument &document, c
     painter.setPen(Qt::NoPen);
     painter.translate(offset);
     painter.scale(scale, scale);
+    // The documents are shared by every thread, and a QPainterPath builds the
+    // form the paint engine fills on its first drawing, unguarded: filled on
+    // two threads at once, one could free that form while the other reads
+    // it. The GUI thread fills the shared paths; a worker (a layer made
+    // ahead, LayerPreparation) fills copies of its own.
+    const bool onGuiThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
     for (const SVGDocument::Shape &shape : document.shapes) {
         const bool usesForeground = isTemplate || shape.paint.kind == SVGDocument::Paint::Kind::currentColor;
-        painter.fillPath(shape.path, usesForeground ? foreground : shape.paint.color);
+        const QColor colour = usesForeground ? foreground : shape.paint.color;
+        if (onGuiThread) {
+            painter.fillPath(shape.path, colour);
+        } else {
+            QPainterPath own;
+            own.setFillRule(shape.path.fillRule());
+            own.addPath(shape.path);
+            painter.fillPath(own, colour);
+        }
     }
     painter.restore();
 }

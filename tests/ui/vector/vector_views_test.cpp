@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace glimora;
 
@@ -108,6 +109,27 @@ TEST(VectorImage, FitsTheArtworkCentredKeepingItsAspectRatio)
     EXPECT_EQ(image.pixel(0, 10), QColor(Qt::black).rgba());
     EXPECT_EQ(image.pixel(39, 29), QColor(Qt::black).rgba());
     EXPECT_EQ(qAlpha(image.pixel(20, 35)), 0);
+}
+
+// Workers (layers made ahead) draw from copies of the shared paths: the
+// picture is the one the GUI thread draws, winding rule included (the inner
+// square turns the same way, so it is filled, not a hole).
+TEST(VectorImage, AWorkerDrawsTheDocumentAsTheGuiThreadDoes)
+{
+    const auto document = SVGDocument::parse("<svg viewBox='0 0 10 10'><path d='M0 0H10V10H0Z M2 2H8V8H2Z'/></svg>");
+    ASSERT_TRUE(document);
+    const auto drawn = [&] {
+        QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        VectorImage::drawDocument(painter, *document, QRectF(0, 0, 30, 30), true, Qt::blue);
+        return image;
+    };
+    QImage onWorker;
+    std::thread([&] { onWorker = drawn(); }).join();
+    const QImage onGuiThread = drawn();
+    EXPECT_EQ(onWorker, onGuiThread);
+    EXPECT_EQ(onWorker.pixel(15, 15), QColor(Qt::blue).rgba());
 }
 
 TEST(VectorViews, DecorationsAreSkippedAndBrandMarksReadAsOneLabel)
