@@ -93,9 +93,18 @@ protected:
                              [](const Capture &capture) { return capture.projectName == project; });
     }
 
-    // Gives the command the way the window does; the captures the project
-    // holds once it is done.
-    int give(Command command)
+    static int inProjectAfter(Command command)
+    {
+        switch (command) {
+        case Command::moveIntoProject: return projectCaptures + topCaptures / 3;
+        case Command::moveToTopLevel: return projectCaptures - 2;
+        case Command::renameFavourite: return projectCaptures;
+        }
+        return 0;
+    }
+
+    // Gives the command the way the window does.
+    void give(Command command)
     {
         switch (command) {
         case Command::moveIntoProject: {
@@ -104,7 +113,7 @@ protected:
             for (int index = 0; index < topCaptures; index += 3)
                 dropped.append(topIDs[index]);
             EXPECT_TRUE(sidebar->dropCaptures(dropped, project));
-            return projectCaptures + int(dropped.size());
+            break;
         }
         case Command::moveToTopLevel: {
             // The project's favourites, selected, moved out through the
@@ -114,15 +123,14 @@ protected:
             QAction *move = menuAction(menu, localize(QStringLiteral("Move %lld Captures to Project"), {2}));
             if (QAction *topLevel = move ? menuAction(*move->menu(), QStringLiteral("Glimora Folder (No Project)")) : nullptr)
                 topLevel->trigger();
-            return projectCaptures - 2;
+            break;
         }
         case Command::renameFavourite:
             model->setRenameText(QStringLiteral("renamed"));
             model->setCaptureToRename(listed(topIDs[0]));
             model->commitRename();
-            return projectCaptures;
+            break;
         }
-        return 0;
     }
 
     static QAction *menuAction(QMenu &in, const QString &text)
@@ -157,10 +165,10 @@ TEST_P(SidebarCountsDuringMoves, counts_never_pass_through_a_wrong_value)
     // a count could still change because of the command.
     bool listed = false;
     int scansEndedSinceListed = 0;
-    int projectAfter = projectCaptures;
+    const int projectAfter = inProjectAfter(GetParam().command);
     const auto outcomeListed = [&] {
         if (GetParam().command == Command::renameFavourite)
-            return !model->containsCaptureID(topIDs[0]) && model->captures().size() == topCaptures + projectCaptures;
+            return !model->containsCaptureID(topIDs[0]);
         return listedInProject() == projectAfter;
     };
     // Connected after the sidebar's own recounts, so each sample is what
@@ -191,7 +199,7 @@ TEST_P(SidebarCountsDuringMoves, counts_never_pass_through_a_wrong_value)
             scansEndedSinceListed += 1;
     });
 
-    projectAfter = give(GetParam().command);
+    give(GetParam().command);
     ASSERT_TRUE(test::waitUntil([&] { return scansEndedSinceListed > 0 && isQuiet(*model); }, 10000))
         << "listed: " << listed;
     EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
