@@ -2003,11 +2003,11 @@
     </message>
     <message>
         <source>Choose what should happen to the %@ inside “%@”.</source>
-        <translation>%2$@ 内の %1$@ をどうするか選んでください。</translation>
+        <translation>「%2$@」内の %1$@をどうするか選んでください。</translation>
     </message>
     <message>
         <source>“%@” also contains %@ Glimora doesn&apos;t manage. Those are never touched, so the folder itself stays until you remove them.</source>
-        <translation>「%@」には Glimora が管理しない %@ も含まれています。これらには一切手を加えないため、削除するまでフォルダは残ります。</translation>
+        <translation>「%@」には Glimora が管理しない %@も含まれています。これらには一切手を加えないため、削除するまでフォルダは残ります。</translation>
     </message>
     <message>
         <source>Project Name</source>

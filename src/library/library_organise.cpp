@@ -378,6 +378,7 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
         ~Depth() { --depth; }
     };
     std::pair<bool, bool> listsChanged{false, false};
+    bool projectsRecounted = false;
     {
         const Depth depth(organising_.depth);
         // The lists are settled before the stores' observers hear, so that
@@ -390,6 +391,9 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
                     listsChanged = removeLeavingCaptures();
                     listsChanged.first = listsChanged.first || relisted.first;
                     listsChanged.second = listsChanged.second || relisted.second;
+                    // The projects' counts follow the lists now, not at the
+                    // rescan: a large library takes a while to list again.
+                    projectsRecounted = listsChanged.first && recountProjects();
                 }
             });
         });
@@ -400,6 +404,8 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
     const OrganiseBatch done = std::exchange(organising_, OrganiseBatch());
     if (listsChanged.first)
         Q_EMIT capturesChanged();
+    if (projectsRecounted)
+        Q_EMIT projectsChanged();
     if (listsChanged.second)
         Q_EMIT desktopCapturesChanged();
     if (done.selectionChanged)
@@ -408,6 +414,40 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
         rescanLibrary(ScanTrigger::manual);
     if (done.syncDesktop)
         syncDesktop(/*manual=*/true, /*announce=*/false);
+}
+
+bool LibraryViewModel::recountProjects()
+{
+    // Only the known projects are counted: a folder made meanwhile becomes
+    // one at the rescan. The hash never grows, so a bucket found stays
+    // valid, and a run of captures in the same folder (as the scan lists
+    // them) is counted without looking its name up again.
+    QHash<QString, int> counts;
+    counts.reserve(projects_.size());
+    for (const Project &project : std::as_const(projects_))
+        counts.insert(project.name, 0);
+    const QString *runName = nullptr;
+    int *runCount = nullptr;
+    for (const Capture &capture : std::as_const(captures_)) {
+        if (!capture.projectName)
+            continue;
+        if (!runName || *runName != *capture.projectName) {
+            const auto found = counts.find(*capture.projectName);
+            runName = &*capture.projectName;
+            runCount = found == counts.end() ? nullptr : &found.value();
+        }
+        if (runCount)
+            *runCount += 1;
+    }
+    bool changed = false;
+    for (qsizetype index = 0; index < projects_.size(); ++index) {
+        const int count = counts.value(std::as_const(projects_)[index].name);
+        if (std::as_const(projects_)[index].captureCount != count) {
+            projects_[index].captureCount = count;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()

@@ -1074,6 +1074,9 @@ private:
     // Lists the captures re-keyed during the operation at their new places,
     // in place; whether each list changed.
     std::pair<bool, bool> relistRekeyedCaptures();
+    // Counts each project's captures again in the library list, which an
+    // operation changed between scans; whether a count changed.
+    bool recountProjects();
     // The capture `listed` as it is once its file is at `newID`.
     Capture capturePlacedAt(const Capture &listed, const QString &newID) const;
     bool isKnownProjectName(const QString &name) const;

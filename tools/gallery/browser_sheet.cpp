@@ -5,6 +5,7 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
+#include "foundation/localization.h"
 #include "model/container_appearance.h"
 #include "services/collection_store.h"
 #include "ui/browser/capture_browser_view.h"
@@ -116,7 +117,10 @@ GLIMORA_GALLERY_SHEET(QStringLiteral("browser-desktop-connected"), browserSize, 
     return browserOver(
         [](GalleryLibrary &library) {
             withDesktop(library);
-            library.model().setDesktopSyncResult(QStringLiteral("2 new screenshots"));
+            // As a synchronisation that found two announces it: the count
+            // is localised, " found" is not.
+            library.model().setDesktopSyncResult(localize(QStringLiteral("%lld new screenshots"), {2})
+                                                 + QStringLiteral(" found"));
         },
         SidebarItem::desktopScreenshots());
 });

@@ -7,6 +7,7 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
+#include "foundation/localization.h"
 #include "services/rule_store.h"
 #include "ui/kit/modal_host.h"
 #include "ui/kit/option_card.h"
@@ -112,7 +113,9 @@ QWidget *makeRulesListSheet()
     model.setPendingRule(checking);
     model.setRuleActivity({{checking.id, Activity::checking()},
                            {applying.id, Activity::applying()},
-                           {reporting.id, Activity::finished(QStringLiteral("Added 12 captures to Favorites"))}});
+                           {reporting.id, Activity::finished(localize(
+                               QStringLiteral("Added %@ to Favorites"),
+                               {localize(QStringLiteral("%lld captures"), {qlonglong(12)})}))}});
     column->addWidget(new RulesView(model));
     return sheet;
 }

@@ -243,6 +243,13 @@ void SidebarView::refreshCounts()
         default: break;
         }
     }
+    // The model recounts its projects with the lists it changes, before the
+    // stores' observers hear, so a project's row recounts with the others.
+    const QList<Project> &projects = library_.projects();
+    for (qsizetype index = 0; index < projectRows_.size() && index < projects.size(); ++index) {
+        if (projectRows_[index]->project().name == projects[index].name)
+            projectRows_[index]->setCount(projects[index].captureCount);
+    }
 }
 
 void SidebarView::showEvent(QShowEvent *event)
