@@ -24,6 +24,8 @@ public:
     // or its file moved somewhere no list shows.
     QString follow(const QString &id, const std::function<bool(const QString &)> &isListed) const;
     bool isEmpty() const { return next_.isEmpty(); }
+    // Whether the model's file work ever moved the file once at `id`.
+    bool hasMoved(const QString &id) const { return next_.contains(id); }
     void clear() { next_.clear(); }
 
 private:

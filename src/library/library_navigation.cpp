@@ -71,7 +71,9 @@ bool LibraryViewModel::containsCaptureID(const QString &id) const
 
 QString LibraryViewModel::currentCaptureID(const QString &id) const
 {
-    if (rekeys_.isEmpty())
+    // Most held captures never moved: one lookup, without the columns (a
+    // sheet confirmed for tens of thousands of captures resolves each).
+    if (!rekeys_.hasMoved(id))
         return id;
     const CaptureColumns &listed = columns();
     return rekeys_.follow(id, [&](const QString &candidate) { return listed.indexOfID(candidate) >= 0; });

@@ -5,7 +5,6 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
-#include "foundation/localization.h"
 #include "model/container_appearance.h"
 #include "services/collection_store.h"
 #include "ui/browser/capture_browser_view.h"
@@ -117,10 +116,7 @@ GLIMORA_GALLERY_SHEET(QStringLiteral("browser-desktop-connected"), browserSize, 
     return browserOver(
         [](GalleryLibrary &library) {
             withDesktop(library);
-            // As a synchronisation that found two announces it: the count
-            // is localised, " found" is not.
-            library.model().setDesktopSyncResult(localize(QStringLiteral("%lld new screenshots"), {2})
-                                                 + QStringLiteral(" found"));
+            library.model().setDesktopSyncResult(QStringLiteral("2 new screenshots"));
         },
         SidebarItem::desktopScreenshots());
 });

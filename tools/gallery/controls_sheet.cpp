@@ -3,7 +3,6 @@
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 
-#include "foundation/localization.h"
 #include "ui/kit/enum_picker_row.h"
 #include "ui/kit/filter_chip.h"
 #include "ui/kit/glimora_button.h"
@@ -43,7 +42,7 @@ QWidget *makeButtonsSheet()
             grid->addWidget(gallery::caption(QStringLiteral("%1 %2").arg(QString::fromUtf8(kindName)).arg(height)), row, 0);
             for (int column = 0; column < 5; ++column) {
                 const State state = states[column].first;
-                auto *button = new GlimoraButton(kind == Kind::destructive ? localize(QStringLiteral("Delete")) : localize(QStringLiteral("New Project")),
+                auto *button = new GlimoraButton(kind == Kind::destructive ? QStringLiteral("Delete") : QStringLiteral("Create Project"),
                                                  { kind, height });
                 if (state == State::hovered || state == State::disabledHovered)
                     button->setHovering(true);
@@ -60,7 +59,7 @@ QWidget *makeButtonsSheet()
     grid->addWidget(gallery::caption(QStringLiteral("keyboard focus")), row, 0);
     int column = 1;
     for (const auto &[kind, kindName] : kinds) {
-        auto *button = new GlimoraButton(kind == Kind::destructive ? localize(QStringLiteral("Delete")) : localize(QStringLiteral("New Project")),
+        auto *button = new GlimoraButton(kind == Kind::destructive ? QStringLiteral("Delete") : QStringLiteral("Create Project"),
                                          { kind, 32 });
         grid->addWidget(button, row, column++);
         gallery::showKeyboardFocus(button);

@@ -7,7 +7,6 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
-#include "foundation/localization.h"
 #include "services/rule_store.h"
 #include "ui/kit/modal_host.h"
 #include "ui/kit/option_card.h"
@@ -113,9 +112,7 @@ QWidget *makeRulesListSheet()
     model.setPendingRule(checking);
     model.setRuleActivity({{checking.id, Activity::checking()},
                            {applying.id, Activity::applying()},
-                           {reporting.id, Activity::finished(localize(
-                               QStringLiteral("Added %@ to Favorites"),
-                               {localize(QStringLiteral("%lld captures"), {qlonglong(12)})}))}});
+                           {reporting.id, Activity::finished(QStringLiteral("Added 12 captures to Favorites"))}});
     column->addWidget(new RulesView(model));
     return sheet;
 }

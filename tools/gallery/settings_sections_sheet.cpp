@@ -7,7 +7,6 @@
 #include "app/settings/privacy_settings_section.h"
 #include "app/dialogs/update_check_window.h"
 #include "app/settings/update_settings_section.h"
-#include "foundation/localization.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "services/software_update_controller.h"
@@ -71,9 +70,7 @@ UpdateCheckResult resultOf(UpdateCheckResult::Outcome outcome)
     result.outcome = outcome;
     result.currentVersion = QStringLiteral("1.4");
     result.newest = ReleaseFeedEntry{*ReleaseVersion::parse(QStringLiteral("1.5")), QUrl(QStringLiteral("https://glimora.example/1.5"))};
-    // As the updater words a failed download; the reason is the network's own.
-    result.failure = localize(QStringLiteral("The update feed could not be loaded: %@"),
-                              {QStringLiteral("Host updates.glimora.example not found")});
+    result.failure = QStringLiteral("The update feed could not be loaded: Host updates.glimora.example not found");
     return result;
 }
 
