@@ -91,10 +91,13 @@ void AppCommands::buildMenus()
 
     // The five capture commands act on the capture inspected when they run,
     // which is the one their enabled state was computed from.
+    // The command holds the model, not `this`: built with the sanitizers
+    // (GCC 12), the `this` captured by this inner lambda was read back
+    // wrong and the call went astray.
     const auto withInspected = [this](void (LibraryViewModel::*operation)(const Capture &)) {
-        return [this, operation] {
-            if (const std::optional<Capture> capture = library_.inspectedCapture())
-                (library_.*operation)(*capture);
+        return [&library = library_, operation] {
+            if (const std::optional<Capture> capture = library.inspectedCapture())
+                (library.*operation)(*capture);
         };
     };
     openCapture_ = addCommand(captureMenu_, QKeySequence(Qt::CTRL | Qt::Key_O),

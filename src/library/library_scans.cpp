@@ -8,6 +8,7 @@
 #include "library/background_rule_run.h"
 #include "library/capture_columns.h"
 #include "library/failure_description.h"
+#include "library/future_outcome.h"
 #include "library/new_captures.h"
 #include "platform/freed_memory.h"
 #include "services/collection_store.h"
@@ -89,29 +90,26 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
         });
     // Once the scan is over, the model going away must stop this stage too.
     run.task.cancelsFuture(prepared);
-    prepared.then(this, [this, run, future, handoff](QFuture<void>) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, finished = future, handoff] {
-                if (run.task.isCancelled())
-                    return;
-                std::optional<ScanResult> result;
-                std::exception_ptr error;
-                try {
-                    result = finished.result();
-                } catch (...) {
-                    error = std::current_exception();
-                }
-                if (result) {
-                    if (!columns_)
-                        columns_ = std::make_unique<CaptureColumns>(*metadata_);
-                    columns_->prepare(std::exchange(*handoff, std::nullopt));
-                    finishScan(run, *result);
-                } else {
-                    failScan(run, error);
-                }
-            },
-            Qt::QueuedConnection);
+    // Through a watcher that goes with the model, not `then(this, …)`: Qt
+    // 6.4 runs that continuation into a model being destroyed.
+    whenEnded(prepared, this, [this, run, finished = future, handoff] {
+        if (run.task.isCancelled())
+            return;
+        std::optional<ScanResult> result;
+        std::exception_ptr error;
+        try {
+            result = finished.result();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (result) {
+            if (!columns_)
+                columns_ = std::make_unique<CaptureColumns>(*metadata_);
+            columns_->prepare(std::exchange(*handoff, std::nullopt));
+            finishScan(run, *result);
+        } else {
+            failScan(run, error);
+        }
     });
 }
 

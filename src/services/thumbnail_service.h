@@ -25,8 +25,9 @@ struct Capture;
 // disk cache; renders run on a bounded pool that lets a waiting caller give
 // up. Core code: it produces QImage and never touches widgets.
 //
-// Results arrive on a worker thread; GUI code hands them over with
-// `future.then(contextObject, …)` and gives up with `future.cancel()`.
+// Results arrive on a worker thread; GUI code hands them over through a
+// QFutureWatcher it owns (not `then(contextObject, …)`, which Qt 6.4 runs
+// into an object being destroyed) and gives up with `future.cancel()`.
 class ThumbnailService {
 public:
     using Renderer = std::function<QImage(const QString &path, CaptureFormat format, ThumbnailSize size)>;

@@ -138,7 +138,12 @@ SidebarView::SidebarView(LibraryViewModel &library, QWidget *parent)
     refreshHint(false);
 }
 
-SidebarView::~SidebarView() = default;
+SidebarView::~SidebarView()
+{
+    // The list loses focus as the children go, after this view's own part
+    // is gone: its word must not reach this view then.
+    disconnect(list_, nullptr, this, nullptr);
+}
 
 void SidebarView::setHintHiddenAfterProjects(int count)
 {

@@ -170,6 +170,9 @@ CaptureBrowserView::CaptureBrowserView(LibraryViewModel &library, SidebarVisibil
 CaptureBrowserView::~CaptureBrowserView()
 {
     stopDesktopAutoSync();
+    // The search field loses focus as the children go, after this view's
+    // own part is gone: its word must not reach this view then.
+    disconnect(topBar_->searchField(), nullptr, this, nullptr);
 }
 
 // ---- Choices and settings ----------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "foundation/localization.h"
 #include "library/capture_row_lookup.h"
 #include "library/free_on_worker.h"
+#include "library/future_outcome.h"
 #include "library/library_view_model.h"
 #include "model/capture_date.h"
 #include "model/capture_kind.h"
@@ -114,13 +115,17 @@ void CaptureItemModel::prepareIDs()
     // A long list shown again without them (one the browser kept from
     // before) has its ids made on a worker, ready for Select All.
     const QList<Capture> list = captures_;
-    QtConcurrent::run([list] { return captureIDs(list); })
-        .then(this, [this, list](QSet<QString> ids) {
-            if (!ids_ && captures_.isSharedWith(list))
-                ids_ = std::move(ids);
-            else
-                freeOnWorker(std::move(ids));
-        });
+    // Through a watcher that goes with the model, not `then(this, …)`: Qt
+    // 6.4 runs that continuation into a model being destroyed.
+    whenEnded(QtConcurrent::run([list] { return captureIDs(list); }), this,
+              [this, list](FutureOutcome<QSet<QString>> made) {
+                  if (!made.result)
+                      return;
+                  if (!ids_ && captures_.isSharedWith(list))
+                      ids_ = std::move(*made.result);
+                  else
+                      freeOnWorker(std::move(*made.result));
+              });
 }
 
 const QSet<QString> &CaptureItemModel::ids() const

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
+#include "library/future_outcome.h"
 #include "library/library_view_model.h"
 #include "services/collection_store.h"
 #include "ui/browser/browser_divider.h"
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -258,18 +258,21 @@ void InspectorThumbnailFan::requestLayers()
     const quint64 request = ++layerRequest_;
     const CardLook look{ size(), devicePixelRatioF(),
                          Palette::imagePlaceholder().resolved(Palette::appearanceOf(palette())), shadow_ };
-    QtConcurrent::run([look, orders] {
-        std::vector<std::pair<int, FadingCard>> made;
+    using Layers = std::vector<std::pair<int, FadingCard>>;
+    QFuture<Layers> painting = QtConcurrent::run([look, orders] {
+        Layers made;
         for (const auto &[position, image] : orders)
             made.emplace_back(position, paintLayers(look, position, image));
         return made;
-    }).then(this, [this, alive = QPointer<InspectorThumbnailFan>(this), request, look](
-                      const std::vector<std::pair<int, FadingCard>> &made) {
-        if (!alive || request != layerRequest_)
+    });
+    // Through a watcher that goes with the fan, not `then(this, …)`: Qt 6.4
+    // runs that continuation into a fan being destroyed.
+    whenEnded(painting, this, [this, request, look](FutureOutcome<Layers> made) {
+        if (!made.result || request != layerRequest_)
             return;
         askedLayers_.clear();
         const bool fits = look.size == size() && look.ratio == devicePixelRatioF();
-        for (const auto &[position, layers] : made) {
+        for (const auto &[position, layers] : *made.result) {
             const size_t at = size_t(position);
             if (!fits || at >= wantedLayers_.size() || wantedLayers_[at] != layers.imageKey)
                 continue;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "library/future_outcome.h"
+
 #include <QFuture>
 #include <QObject>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <functional>
@@ -21,7 +22,8 @@ QThreadPool &summaryWorkers();
 // latest job's result, on the GUI thread, while the owner lives: a result
 // overtaken by a newer job is dropped, and a job overtaken before it
 // started is skipped. A job works on copies (implicitly shared lists) and
-// must not touch its owner.
+// must not touch its owner. Held as a member of its owner: a job's ending
+// is handed over by a child of the owner, which goes with it.
 class LatestJob {
 public:
     explicit LatestJob(QObject *owner) : owner_(owner) {}
@@ -35,19 +37,23 @@ public:
         const quint64 generation = ++generation_;
         latest_->store(generation);
         pending_ = true;
-        QtConcurrent::run(&summaryWorkers(),
-                          [job = std::move(job), latest = latest_, generation]() -> std::optional<Result> {
-                              if (latest->load() != generation)
-                                  return std::nullopt;
-                              return job();
-                          })
-            .then(owner_, [this, alive = QPointer<QObject>(owner_), latest = latest_, generation,
-                           done = std::move(done)](const std::optional<Result> &result) {
-                if (!alive || latest->load() != generation || !result)
-                    return;
-                pending_ = false;
-                done(*result);
-            });
+        QFuture<std::optional<Result>> run =
+            QtConcurrent::run(&summaryWorkers(),
+                              [job = std::move(job), latest = latest_, generation]() -> std::optional<Result> {
+                                  if (latest->load() != generation)
+                                      return std::nullopt;
+                                  return job();
+                              });
+        // Through a watcher that goes with the owner, not `then(owner_, …)`:
+        // Qt 6.4 runs that continuation into an owner being destroyed.
+        whenEnded(run, owner_,
+                  [this, latest = latest_, generation,
+                   done = std::move(done)](FutureOutcome<std::optional<Result>> ended) {
+                      if (latest->load() != generation || !ended.result || !*ended.result)
+                          return;
+                      pending_ = false;
+                      done(**ended.result);
+                  });
     }
 
     // Drops the job under way: its result is no longer wanted.

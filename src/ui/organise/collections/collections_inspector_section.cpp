@@ -192,7 +192,9 @@ void CollectionsInspectorSection::hidePopover()
 
 bool CollectionsInspectorSection::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == popover_ && event->type() == QEvent::Hide)
+    // A popover destroyed while shown hides as a plain QWidget: it is checked
+    // for its type first, as reading the pointer would cast it to one.
+    if (event->type() == QEvent::Hide && qobject_cast<AddToCollectionPopover *>(watched) && watched == popover_)
         QTimer::singleShot(0, this, [this] { Q_EMIT popoverShownChanged(isShowingPopover()); });
     return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/localization.h"
 #include "foundation/unfinished_future.h"
+#include "library/future_outcome.h"
 #include "services/metadata_store.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/kit/container_card.h"
@@ -120,19 +121,20 @@ void SourcesOverviewView::requestGroups()
     const quint64 request = ++requests_;
     isUpdating_ = true;
     pending_ = summarize_(sourceSnapshot(library_, ContainerCard::previewLimit));
-    // The view may be gone when the result is in: the continuation then
-    // never runs, and the worker only ever reads its own snapshot.
-    pending_.then(this, [this, request](const QFuture<QList<SourceSummary>> &done) {
+    // The view may be gone when the result is in: the watcher goes with it
+    // (`then(this, …)` would not: Qt 6.4 runs that continuation into a view
+    // being destroyed), and the worker only ever reads its own snapshot.
+    whenEnded(pending_, this, [this, request](FutureOutcome<QList<SourceSummary>> done) {
         if (request != requests_)
             return;
         isUpdating_ = false;
-        if (done.isCanceled() || done.resultCount() == 0)
+        if (!done.result)
             return;
         const bool first = !hasRead_;
         hasRead_ = true;
         // New figures redraw the cards in view even where the same groups
         // stay at the same places.
-        if (adopt(done.result()) || first)
+        if (adopt(std::move(*done.result)) || first)
             apply(true);
         Q_EMIT groupsUpdated();
     });
