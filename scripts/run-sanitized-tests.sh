@@ -35,8 +35,10 @@ for program in "$@"; do
     failed+=("$program")
   fi
 done
-asan=$(cat "$logs"/asan.* 2>/dev/null | grep -c 'ERROR: AddressSanitizer' || true)
-ubsan=$(cat "$logs"/ubsan.* "$logs"/asan.* 2>/dev/null | grep -c 'runtime error:' || true)
+# A report may land in any of the sanitizers' logs or, before they are
+# opened, on the program's own output.
+asan=$(cat "$logs"/asan.* "$logs"/ubsan.* "$logs"/*.out 2>/dev/null | grep -c 'ERROR: AddressSanitizer' || true)
+ubsan=$(cat "$logs"/ubsan.* "$logs"/asan.* "$logs"/*.out 2>/dev/null | grep -c 'runtime error:' || true)
 tsan=$(cat "$logs"/tsan.* 2>/dev/null | grep -c 'WARNING: ThreadSanitizer' || true)
 # A race report of the program's own code names a file under src/ in one of
 # the two accesses (not only where the memory or a thread was made). The
