@@ -139,8 +139,9 @@ TEST_P(FileCommandPairs, EachTakesEffectAfterTheOneBefore)
         model->deleteProjectTrashingCaptures(source);
         break;
     }
-    // a.png has gone; the work holds before b.png.
-    ASSERT_TRUE(test::waitUntil([&] { return !QFile::exists(ids[0]); }));
+    // a.png has gone and the work holds before b.png: b.png has reached
+    // the hold (the work may do more after a file moved before it does).
+    ASSERT_TRUE(test::waitUntil([&] { return !QFile::exists(ids[0]) && held.started() >= 2; }));
 
     switch (pair.second) {
     case Second::move:

@@ -476,8 +476,9 @@ TEST(OrganiseCaptures, ManyCapturesGoToTheTrashOnAWorkerThatAQuitStopsAfterTheFi
 
     model->requestTrash(ids, OrganiseVia::menu);
     model->confirmTrash();
-    // The first file has gone; the window's thread is free meanwhile.
-    ASSERT_TRUE(test::waitUntil([&] { return !QFile::exists(ids[0]); }));
+    // The first file has gone and the second is in hand; the window's
+    // thread is free meanwhile.
+    ASSERT_TRUE(test::waitUntil([&] { return !QFile::exists(ids[0]) && held.started() >= 2; }));
     ASSERT_TRUE(model->captureTrashProgress().has_value());
     EXPECT_EQ(model->captureTrashProgress()->total, 201);
     // A move given now follows the Trash; a rescan waits for it.
