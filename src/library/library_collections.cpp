@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace glimora {
 
@@ -23,23 +24,38 @@ AnalyticsEvent collectionError()
 
 } // namespace
 
-QList<Capture> LibraryViewModel::presentCaptures(const QStringList &heldIDs) const
+std::vector<qsizetype> LibraryViewModel::presentRows(const QStringList &heldIDs) const
 {
     // Ids held since before other file work moved their files name them
-    // where they are now.
+    // where they are now. Found through the columns' index, so a selection of
+    // tens of thousands costs a lookup each, not a pass over every list.
     const QStringList captureIDs = currentCaptureIDs(heldIDs);
-    const QSet<QString> wanted(captureIDs.cbegin(), captureIDs.cend());
-    QList<Capture> present;
-    QSet<QString> taken;
-    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list) {
-            if (wanted.contains(capture.id) && !taken.contains(capture.id)) {
-                taken.insert(capture.id);
-                present.append(capture);
-            }
-        }
+    const CaptureColumns &all = columns();
+    std::vector<qsizetype> rows;
+    rows.reserve(size_t(captureIDs.size()));
+    for (const QString &id : captureIDs) {
+        if (const qsizetype row = all.indexOfID(id); row >= 0)
+            rows.push_back(row);
     }
-    return present;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QList<Capture> LibraryViewModel::presentCaptures(const QStringList &heldIDs) const
+{
+    return capturesAt(presentRows(heldIDs));
+}
+
+QStringList LibraryViewModel::presentCaptureIDs(const QStringList &heldIDs) const
+{
+    const std::vector<qsizetype> rows = presentRows(heldIDs);
+    const CaptureColumns &all = columns();
+    QStringList ids;
+    ids.reserve(qsizetype(rows.size()));
+    for (const qsizetype row : rows)
+        ids.append(all.capture(row).id);
+    return ids;
 }
 
 std::optional<QString> LibraryViewModel::createCollection(const QString &name, const ContainerAppearance &appearance,

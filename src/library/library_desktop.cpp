@@ -213,15 +213,19 @@ void LibraryViewModel::failDesktopSync(const DesktopSyncRun &run, const std::exc
     deliverPendingRuleReport();
 }
 
+std::optional<QString> LibraryViewModel::desktopSyncResult() const
+{
+    if (!desktopSyncResult_)
+        return std::nullopt;
+    // " found" stays English: only the counted part has translations.
+    return *desktopSyncResult_ > 0
+               ? localize(QStringLiteral("%lld new screenshots"), {qlonglong(*desktopSyncResult_)}) + QStringLiteral(" found")
+               : localize(QStringLiteral("Everything is up to date"));
+}
+
 void LibraryViewModel::showDesktopSyncResult(const QList<Capture> &screenshots, const QSet<QString> &previousIDs)
 {
-    const qsizetype newScreenshots = countNew(screenshots, previousIDs);
-    // " found" stays English: only the counted part has translations.
-    const QString text = newScreenshots > 0
-                             ? localize(QStringLiteral("%lld new screenshots"), {qlonglong(newScreenshots)})
-                                   + QStringLiteral(" found")
-                             : localize(QStringLiteral("Everything is up to date"));
-    setDesktopSyncResult(text);
+    setDesktopSyncResult(countNew(screenshots, previousIDs));
 
     desktopSyncResultTask_.cancel();
     // The timer belongs to the model: a model that is gone clears nothing.

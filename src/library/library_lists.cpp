@@ -339,17 +339,8 @@ QList<Capture> LibraryViewModel::selectedCaptures() const
         return result;
     // A few selected among many: found through the columns' index and put
     // in list order, rather than looking every listed capture up.
-    if (selectedCaptureIDs_.size() * 8 < captures_.size() + desktopCaptures_.size()) {
-        const CaptureColumns &all = columns();
-        std::vector<qsizetype> rows;
-        rows.reserve(size_t(selectedCaptureIDs_.size()));
-        for (const QString &id : selectedCaptureIDs_) {
-            if (const qsizetype row = all.indexOfID(id); row >= 0)
-                rows.push_back(row);
-        }
-        std::sort(rows.begin(), rows.end());
-        return capturesAt(rows);
-    }
+    if (selectedCaptureIDs_.size() * 8 < captures_.size() + desktopCaptures_.size())
+        return presentCaptures(selectedCaptureIDs_.values());
     // Which captures are selected, first; a whole list selected (Select All
     // in a large library) is handed out shared instead of copied capture by
     // capture.

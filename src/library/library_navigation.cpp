@@ -100,6 +100,19 @@ Capture LibraryViewModel::currentCapture(const Capture &held) const
     return row >= 0 ? listed.capture(row) : held;
 }
 
+QList<Capture> LibraryViewModel::currentCaptures(const QList<Capture> &held) const
+{
+    QList<Capture> current = held;
+    if (rekeys_.isEmpty())
+        return current;
+    for (qsizetype index = 0; index < current.size(); ++index) {
+        // Written only where one moved: the first write copies the list.
+        if (rekeys_.hasMoved(std::as_const(current)[index].id))
+            current[index] = currentCapture(std::as_const(current)[index]);
+    }
+    return current;
+}
+
 void LibraryViewModel::openCapture(const Capture &held)
 {
     // Taken before other file work moved it (a menu, a double-click on a

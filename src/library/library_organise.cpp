@@ -511,9 +511,7 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
 void LibraryViewModel::confirmTrash()
 {
     // The sheet may have been opened before other file work moved them.
-    QList<Capture> targets;
-    for (const Capture &held : trashTargets_)
-        targets.append(currentCapture(held));
+    const QList<Capture> targets = currentCaptures(trashTargets_);
     setTrashTargets({});
     if (targets.isEmpty())
         return;
@@ -725,10 +723,7 @@ QStringList LibraryViewModel::actionTargetIDs(const Capture &clicked) const
 {
     const QString clickedID = currentCaptureID(clicked.id);
     if (selectedCaptureIDs_.size() > 1 && selectedCaptureIDs_.contains(clickedID)) {
-        QStringList ids;
-        for (const Capture &capture : presentCaptures(selectedCaptureIDs_.values()))
-            ids.append(capture.id);
-        return ids;
+        return presentCaptureIDs(selectedCaptureIDs_.values());
     }
     return {clickedID};
 }

@@ -250,9 +250,9 @@ void LibraryViewModel::setDesktopLastScanDate(const std::optional<Date> &value)
     assign(desktopLastScanDate_, value, &LibraryViewModel::desktopLastScanDateChanged);
 }
 void LibraryViewModel::setIsSyncingDesktop(bool value) { assign(isSyncingDesktop_, value, &LibraryViewModel::isSyncingDesktopChanged); }
-void LibraryViewModel::setDesktopSyncResult(const std::optional<QString> &value)
+void LibraryViewModel::setDesktopSyncResult(std::optional<qsizetype> newScreenshots)
 {
-    assign(desktopSyncResult_, value, &LibraryViewModel::desktopSyncResultChanged);
+    assign(desktopSyncResult_, newScreenshots, &LibraryViewModel::desktopSyncResultChanged);
 }
 void LibraryViewModel::setRuleActivity(const QHash<QUuid, RuleActivity> &value)
 {

@@ -330,8 +330,13 @@ public:
     void setDesktopLastScanDate(const std::optional<Date> &value);
     bool isSyncingDesktop() const { return isSyncingDesktop_; }
     void setIsSyncingDesktop(bool value);
-    const std::optional<QString> &desktopSyncResult() const { return desktopSyncResult_; }
-    void setDesktopSyncResult(const std::optional<QString> &value);
+    // What the last announced synchronisation found, in the current
+    // language: made when read, so a language switch while it shows
+    // follows at once.
+    std::optional<QString> desktopSyncResult() const;
+    // The number of new screenshots it found (0: none); absent once the
+    // result has been shown long enough.
+    void setDesktopSyncResult(std::optional<qsizetype> newScreenshots);
     const QHash<QUuid, RuleActivity> &ruleActivity() const { return ruleActivity_; }
     void setRuleActivity(const QHash<QUuid, RuleActivity> &value);
     // Changes the dictionary in place (one entry, say); notifies every time.
@@ -606,6 +611,8 @@ public:
     // The captures of the combined list named by `captureIDs`, in list
     // order, each once.
     QList<Capture> presentCaptures(const QStringList &captureIDs) const;
+    // Their ids alone, with no capture copied.
+    QStringList presentCaptureIDs(const QStringList &captureIDs) const;
     // Creates a collection (with the present captures of `captureIDs` as its
     // first members); the store's refusal as text, nothing on success.
     std::optional<QString> createCollection(const QString &name, const ContainerAppearance &appearance,
@@ -646,6 +653,9 @@ public:
     QStringList currentCaptureIDs(const QStringList &ids) const;
     // The listed capture `held` became; `held` itself when none is listed.
     Capture currentCapture(const Capture &held) const;
+    // The same for each; the list itself, not a copy, when none of them
+    // moved (a sheet may hold tens of thousands).
+    QList<Capture> currentCaptures(const QList<Capture> &held) const;
     // Opens the file in its default application, or reveals it in the file
     // manager; a file that is gone shows an error and the lists are rescanned.
     void openCapture(const Capture &capture);
@@ -883,7 +893,7 @@ private:
     QList<Capture> desktopCaptures_;
     std::optional<Date> desktopLastScanDate_;
     bool isSyncingDesktop_ = false;
-    std::optional<QString> desktopSyncResult_;
+    std::optional<qsizetype> desktopSyncResult_;
     QHash<QUuid, RuleActivity> ruleActivity_;
     std::optional<CaptureRule> pendingRule_;
     bool didFailInitialScan_ = false;
@@ -1120,6 +1130,9 @@ private:
     // Positions in the combined list of the captures of one source key.
     std::vector<qsizetype> sourceKeyIndexes(const SourceKey &key) const;
     QList<Capture> capturesAt(const std::vector<qsizetype> &indexes) const;
+    // The rows of the combined lists' columns that `heldIDs` name now, in
+    // list order, each once.
+    std::vector<qsizetype> presentRows(const QStringList &heldIDs) const;
     // visibleCaptures and filterAndSortCaptures without their kept results.
     QList<Capture> listVisibleCaptures(const std::optional<SidebarItem> &item, const QString &trimmedText) const;
     QList<Capture> listFilteredAndSorted(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures) const;

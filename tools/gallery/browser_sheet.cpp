@@ -116,7 +116,7 @@ GLIMORA_GALLERY_SHEET(QStringLiteral("browser-desktop-connected"), browserSize, 
     return browserOver(
         [](GalleryLibrary &library) {
             withDesktop(library);
-            library.model().setDesktopSyncResult(QStringLiteral("2 new screenshots"));
+            library.model().setDesktopSyncResult(2);
         },
         SidebarItem::desktopScreenshots());
 });

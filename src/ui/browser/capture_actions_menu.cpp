@@ -73,7 +73,7 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
         model->setCaptureToRename(capture);
     });
 
-    addMenu(new MoveToProjectMenu(library, capture, this));
+    addMenu(new MoveToProjectMenu(library, capture, targets, this));
     addMenu(new AddToCollectionMenu(library, targets, this));
 
     const std::optional<SidebarItem> &section = library.sidebarSelection();

@@ -9,7 +9,11 @@ namespace glimora {
 
 void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture)
 {
-    const QStringList targets = library.actionTargetIDs(capture);
+    addMoveToProjectItems(menu, library, capture, library.actionTargetIDs(capture));
+}
+
+void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture, const QStringList &targets)
+{
     const bool multi = targets.size() >= 2;
     LibraryViewModel *model = &library;
 
@@ -46,12 +50,18 @@ void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture
 }
 
 MoveToProjectMenu::MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, QWidget *parent)
+    : MoveToProjectMenu(library, capture, library.actionTargetIDs(capture), parent)
+{
+}
+
+MoveToProjectMenu::MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, const QStringList &targets,
+                                     QWidget *parent)
     : QMenu(parent)
 {
-    const qsizetype count = library.actionTargetIDs(capture).size();
+    const qsizetype count = targets.size();
     setTitle(count >= 2 ? localize(QStringLiteral("Move %lld Captures to Project"), { count })
                         : localize(QStringLiteral("Move to Project")));
-    addMoveToProjectItems(*this, library, capture);
+    addMoveToProjectItems(*this, library, capture, targets);
 }
 
 } // namespace glimora

@@ -13,8 +13,9 @@ class LibraryViewModel;
 // per project, a divider when there are projects, "Glimora Folder (No
 // Project)" and "New Project…". The inspector's move menus use the same
 // items. Labels, enabled states and targets are taken when the items are
-// added.
+// added; `targets` are the capture's targets when the caller has them already.
 void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture);
+void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture, const QStringList &targets);
 
 // The submenu "Move to Project" ("Move %lld Captures to Project" for two or
 // more targets) holding those items.
@@ -22,6 +23,9 @@ class MoveToProjectMenu final : public QMenu {
     Q_OBJECT
 public:
     MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, QWidget *parent = nullptr);
+    // With the capture's targets, when the caller has them already.
+    MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, const QStringList &targets,
+                      QWidget *parent = nullptr);
 };
 
 } // namespace glimora

@@ -512,9 +512,9 @@ TEST_F(BrowserViewTest, DesktopSectionActionFollowsTheSynchronisation)
     EXPECT_TRUE(section->header()->actionButton()->isEnabled());
     EXPECT_EQ(section->header()->statusText(), QStringLiteral("Auto-sync on"));
 
-    model->setDesktopSyncResult(QStringLiteral("2 new screenshots"));
+    model->setDesktopSyncResult(2);
     view->refresh();
-    EXPECT_EQ(section->header()->statusText(), QStringLiteral("2 new screenshots"));
+    EXPECT_EQ(section->header()->statusText(), QStringLiteral("2 new screenshots found"));
 
     // Screenshots hidden by the filter: the filter state, with candidates.
     model->setDesktopCaptures({make("Screenshot.png").onDesktop()});
