@@ -3,6 +3,7 @@
 #include "gallery_sheet.h"
 #include "kit_gallery_support.h"
 
+#include "foundation/localization.h"
 #include "ui/kit/enum_picker_row.h"
 #include "ui/kit/filter_chip.h"
 #include "ui/kit/glimora_button.h"
@@ -21,10 +22,36 @@ using Kind = GlimoraButtonStyle::Kind;
 
 enum class State { normal, hovered, pressed, disabled, disabledHovered };
 
+// The sheet's buttons carry texts of the app, shown in the current language
+// and following a switch as the app's own buttons do.
+class ButtonsSheet : public QWidget {
+public:
+    GlimoraButton *addButton(Kind kind, qreal height)
+    {
+        auto *button = new GlimoraButton(QString(), { kind, height });
+        buttons_.append({ button, kind == Kind::destructive ? QStringLiteral("Delete") : QStringLiteral("New Project") });
+        button->setText(localize(buttons_.last().second));
+        return button;
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) {
+            for (const auto &[button, text] : std::as_const(buttons_))
+                button->setText(localize(text));
+        }
+    }
+
+private:
+    QList<std::pair<GlimoraButton *, QString>> buttons_;
+};
+
 QWidget *makeButtonsSheet()
 {
     gallery::settleMotion();
-    auto *sheet = new QWidget;
+    auto *sheet = new ButtonsSheet;
     auto *grid = new QGridLayout(sheet);
     grid->setContentsMargins(16, 16, 16, 16);
     grid->setHorizontalSpacing(12);
@@ -42,8 +69,7 @@ QWidget *makeButtonsSheet()
             grid->addWidget(gallery::caption(QStringLiteral("%1 %2").arg(QString::fromUtf8(kindName)).arg(height)), row, 0);
             for (int column = 0; column < 5; ++column) {
                 const State state = states[column].first;
-                auto *button = new GlimoraButton(kind == Kind::destructive ? QStringLiteral("Delete") : QStringLiteral("Create Project"),
-                                                 { kind, height });
+                GlimoraButton *button = sheet->addButton(kind, height);
                 if (state == State::hovered || state == State::disabledHovered)
                     button->setHovering(true);
                 if (state == State::pressed)
@@ -59,8 +85,7 @@ QWidget *makeButtonsSheet()
     grid->addWidget(gallery::caption(QStringLiteral("keyboard focus")), row, 0);
     int column = 1;
     for (const auto &[kind, kindName] : kinds) {
-        auto *button = new GlimoraButton(kind == Kind::destructive ? QStringLiteral("Delete") : QStringLiteral("Create Project"),
-                                         { kind, 32 });
+        GlimoraButton *button = sheet->addButton(kind, 32);
         grid->addWidget(button, row, column++);
         gallery::showKeyboardFocus(button);
     }
