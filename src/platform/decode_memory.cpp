@@ -11,4 +11,17 @@ void keepDecodeBuffersForReuse()
     mallopt(M_TRIM_THRESHOLD, int(keptBytesPerArena));
 }
 
+namespace {
+
+// Applied before main, while the process has one thread: the C library fixes
+// its limit on arenas once more than eight exist, and a limit set after a
+// launch's scan threads have made theirs never takes effect (dozens of arenas
+// then each keep the freed memory of their own thread).
+[[maybe_unused]] const bool appliedAtStart = [] {
+    keepDecodeBuffersForReuse();
+    return true;
+}();
+
+} // namespace
+
 } // namespace glimora

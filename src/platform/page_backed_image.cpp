@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace glimora {
@@ -24,16 +25,21 @@ struct SparePages {
     Clock::time_point freedAt;
 };
 
-// Mappings are made in whole steps, so that thumbnails of nearly the same
-// height can take each other's pages.
-constexpr size_t mappingStep = 64 * 1024;
+// Mappings are made in whole pages; a thumbnail takes the pages of one a
+// little larger and gives back the tail.
+size_t pageSize()
+{
+    static const size_t size = size_t(sysconf(_SC_PAGESIZE));
+    return size;
+}
 // Spares of a longer mapping than asked for are taken up to this much more.
 constexpr size_t sparePagesSlackDivisor = 4;
 constexpr auto spareLifetime = std::chrono::seconds(5);
 
 size_t mappingLength(size_t bytes)
 {
-    return (bytes + mappingStep - 1) / mappingStep * mappingStep;
+    const size_t step = pageSize();
+    return (bytes + step - 1) / step * step;
 }
 
 // Pages just let go, kept a few seconds for the next copy. A fresh mapping
@@ -61,6 +67,12 @@ public:
                 keptBytes_ -= best->pages.length;
                 spares_.erase(best);
             }
+        }
+        // A longer spare gives its tail back: the image holds no more pages
+        // than the caches count for it.
+        if (found && found->length > length) {
+            expired.push_back({static_cast<char *>(found->address) + length, found->length - length});
+            found->length = length;
         }
         unmapAll(expired);
         return found;

@@ -72,11 +72,13 @@ TEST(PageBackedImage, KeepsPagesLetGoForTheNextCopyAndGivesTheRestBack)
         EXPECT_TRUE(isMapped(pixels));
         EXPECT_EQ(shared.constBits(), pixels);
     }
-    // The next copy of about that size takes the same pages, with its own pixels.
+    // The next copy of about that size takes the same pages, with its own
+    // pixels, and gives back the pages it does not need.
     const QImage next = sample(QImage::Format_ARGB32_Premultiplied, QSize(560, 540));
     const QImage reused = pageBackedCopy(next);
     EXPECT_EQ(reused.constBits(), pixels);
     EXPECT_EQ(reused, next);
+    EXPECT_FALSE(isMapped(pixels + 560 * 560 * 4 - 1)) << "the spare's last page is given back";
 
     // What is kept is bounded: of 40 MiB let go, the pages beyond the bound
     // go back at once, and the rest when asked.
