@@ -9,7 +9,8 @@ export QT_QPA_PLATFORM=offscreen
 failed=()
 for bench in "$build_dir"/bench/*; do
   [ -f "$bench" ] && [ -x "$bench" ] || continue
-  echo "== $(basename "$bench")"
+  # The load before each program says how quiet the machine was for it.
+  echo "== $(basename "$bench") (load $(cut -d' ' -f1-3 /proc/loadavg))"
   # Plain output, so the figure lines start at the beginning of their line.
   status=0
   "$bench" --benchmark_color=false ${BENCH_ARGS:-} || status=$?
