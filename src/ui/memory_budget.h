@@ -52,9 +52,9 @@ inline constexpr qint64 total = thumbnails + scaledThumbnails + layerImages + ca
                                 + roundedRectPictures + elidedLines + diskWriteBacklog + decodes + keptDecodeBuffers
                                 + transitionPictures;
 
-// 742 MiB at the most, of which the decodes and the kept buffers are held
+// 806 MiB at the most, of which the decodes and the kept buffers are held
 // only while thumbnails are being made. The real window's run over 50,000
 // captures (bench/ui_real_window_bench.cpp) prints this beside its peak.
-static_assert(total == 742 * mebibyte, "a cache's budget changed: update the sum's note above");
+static_assert(total == 806 * mebibyte, "a cache's budget changed: update the sum's note above");
 
 } // namespace glimora::MemoryBudget

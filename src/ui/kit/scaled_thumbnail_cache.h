@@ -48,13 +48,12 @@ public:
         return {image.cacheKey(), pixelSize.width(), pixelSize.height(), devicePixelRatio};
     }
 
-    // 32 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
-    // renditions of the cards of about two screens of an overview fit, so a
-    // scroll back and forth blits kept copies instead of sampling full
-    // thumbnails while a worker scales them again; at 1 those of about eight
-    // screens. More would only keep cards long scrolled past, beside the full
-    // thumbnails the memory cache keeps of them anyway.
-    static constexpr qsizetype totalCostLimit = 33'554'432;
+    // 96 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
+    // renditions of the cards of several screens of an overview fit, so a
+    // fast scroll back and forth blits kept copies instead of sampling full
+    // thumbnails while a worker scales them again; at 1 they take a quarter
+    // of that.
+    static constexpr qsizetype totalCostLimit = 100'663'296;
 
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
     // Waits for the scalings under way.
