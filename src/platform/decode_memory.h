@@ -14,8 +14,7 @@ namespace glimora {
 // four arenas: without that bound every thread gets an arena of its own, and
 // what the arenas keep grows with the number of threads that ever decoded.
 // Larger blocks (a full-size PNG decode) still come from and go to the
-// system. Process-wide; call it once before decoding. The arena limit itself
-// is applied as the program starts (any program that decodes links it).
+// system. Process-wide; call it once before decoding.
 void keepDecodeBuffersForReuse();
 
 inline constexpr int allocatorArenas = 4;
