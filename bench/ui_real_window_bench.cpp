@@ -93,6 +93,7 @@
 #include "ui/kit/library_search_field.h"
 #include "ui/memory_budget.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
+#include "platform/page_backed_image.h"
 #include "services/thumbnail_service.h"
 #include "ui/kit/sidebar_nav_row.h"
 #include "ui/kit/scrolling_menu_column.h"
@@ -106,6 +107,7 @@
 #include "ui/browser/content_unavailable_view.h"
 #include "services/rule_store.h"
 
+#include <QThreadPool>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
@@ -542,7 +544,15 @@ int main(int argc, char **argv)
         session.delegate.applicationWillTerminate();
     }
     // The run measured is the launch over the indexed library and what
-    // follows; the first launch's indexing is set-up.
+    // follows; the first launch's indexing is set-up. Like the relaunch
+    // below, it starts with what a new process has: none of the memory the
+    // first launch freed (its workers' last deliveries let go first).
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ThumbnailService::shared().memoryCache().removeAll();
+    releaseSparePages();
+    malloc_trim(0);
     resetPeakRss();
 
     // The launch that is measured.
@@ -912,6 +922,7 @@ int main(int argc, char **argv)
         // what a new process has, none of the thumbnails this one kept in
         // memory and none of the memory it freed.
         ThumbnailService::shared().memoryCache().removeAll();
+        releaseSparePages();
         malloc_trim(0);
     }
 

@@ -88,6 +88,12 @@ void CaptureColumns::prepare(std::optional<PreparedLibraryColumns> library)
     prepared_ = std::move(library);
 }
 
+void CaptureColumns::discardPreparedIfBuiltFor(const QList<Capture> &library)
+{
+    if (prepared_ && library.isSharedWith(library_) && library.size() == library_.size())
+        freeOnWorker(std::exchange(prepared_, std::nullopt));
+}
+
 const PreparedLibraryColumns *CaptureColumns::preparedAgainst(const QList<Capture> &library,
                                                               const QList<Capture> &installed) const
 {

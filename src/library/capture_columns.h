@@ -76,6 +76,11 @@ public:
     // update with that very list takes them instead of building them, and
     // patches only the metadata rows of records changed since.
     void prepare(std::optional<PreparedLibraryColumns> library);
+    // Lets the prepared columns go when the columns already describe
+    // `library`: a scan that found the installed list again (the very list,
+    // or an equal one the model keeps) prepared them for a list no update
+    // will bring, and they hold as much as the columns themselves.
+    void discardPreparedIfBuiltFor(const QList<Capture> &library);
     // Metadata columns built off the GUI thread for these very lists from
     // `entries`, taken in place of the present ones when the columns
     // describe those lists (else nothing changes). The next update patches

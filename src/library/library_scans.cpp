@@ -222,6 +222,8 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
         captures_ = result.captures;
         Q_EMIT capturesChanged();
     }
+    if (columns_)
+        columns_->discardPreparedIfBuiltFor(captures_);
     // Before the rules and the collections see the captures as listed.
     replayMoveJournal();
     setProjects(result.projects);

@@ -1,3 +1,4 @@
+#include "library/capture_columns.h"
 #include "library/library_view_model.h"
 #include "services/metadata_store.h"
 #include "support/capture_builder.h"
@@ -79,6 +80,34 @@ TEST_F(CaptureColumnsPatch, ACaptureListedTwiceFollowsInBothPlaces)
     model->setDesktopCaptures({ model->captures().first() });
     model->metadata().toggleFavorite(ids[0]);
     EXPECT_EQ(model->favouriteCaptures(), 2);
+}
+
+// Columns prepared off the GUI thread for a scan's list are let go when the
+// model keeps the list the columns already describe, and kept for a new list
+// until the update that takes them.
+TEST(CaptureColumnsPrepared, AreLetGoOnlyWhenTheInstalledListIsTheOneAlreadyDescribed)
+{
+    test::LibraryFixture fixture;
+    MetadataStore metadata(fixture.makeFolder(QStringLiteral("data")) + QStringLiteral("/metadata.json"));
+    CaptureColumns columns(metadata);
+    QList<Capture> installed;
+    for (int index = 0; index < 3; ++index)
+        installed << test::CaptureBuilder(fixture.libraryPath(), QStringLiteral("s%1.png").arg(index)).build();
+    columns.update(installed, {});
+
+    // A scan found a list equal to the installed one; the model keeps its own.
+    const QList<Capture> scanned(installed.cbegin(), installed.cend());
+    columns.prepare(PreparedLibraryColumns::build(scanned, {}, installed));
+    ASSERT_EQ(columns.preparedEqualsInstalled(scanned, installed), std::optional(true));
+    columns.discardPreparedIfBuiltFor(installed);
+    EXPECT_EQ(columns.preparedEqualsInstalled(scanned, installed), std::nullopt);
+
+    // A new list is installed: its prepared columns wait for the update.
+    QList<Capture> grown = installed;
+    grown << test::CaptureBuilder(fixture.libraryPath(), QStringLiteral("new.png")).build();
+    columns.prepare(PreparedLibraryColumns::build(grown, {}, installed));
+    columns.discardPreparedIfBuiltFor(grown);
+    EXPECT_EQ(columns.preparedNewCaptureCount(grown, installed), std::optional(1));
 }
 
 } // namespace

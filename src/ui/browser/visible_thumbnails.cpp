@@ -35,8 +35,14 @@ void VisibleThumbnails::show(const QList<Capture> &captures, int first, int last
             continue;
         }
         (*it)->stop();
-        if (spares_.size() < spareLimit && it->use_count() == 1)
+        if (spares_.size() < spareLimit && it->use_count() == 1) {
+            // A spare shows nothing until it is reused for another capture:
+            // its image is the memory cache's to keep or let go, and a
+            // screenful of spares holding theirs would keep thumbnails the
+            // cache has already let go of.
+            (*it)->setAside();
             spares_.push_back(std::move(*it));
+        }
         it = loaders_.erase(it);
     }
     for (int row = std::max(0, first); row < last && row < captures.size(); ++row) {

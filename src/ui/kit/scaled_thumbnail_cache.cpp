@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 #include <QThreadPool>
 #include <QtConcurrent/qtconcurrenttask.h>
+#include <algorithm>
 
 namespace glimora {
 
@@ -27,10 +28,19 @@ void markOpaque(QImage &image)
     image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
+// The limit for scalings at `ratio`: the full limit at 2 and above, and as
+// much less below as the same cards' pixels are fewer.
+qsizetype costLimitAtRatio(qsizetype fullLimit, qreal ratio)
+{
+    const qreal share = std::clamp(ratio * ratio / 4, 0.25, 1.0);
+    return qsizetype(qreal(fullLimit) * share);
+}
+
 } // namespace
 
 ScaledThumbnailCache::ScaledThumbnailCache(qsizetype costLimit)
-    : cache_(costLimit)
+    : fullCostLimit_(costLimit)
+    , cache_(costLimitAtRatio(costLimit, 1))
 {
     workers_.setMaxThreadCount(2);
 }
@@ -58,6 +68,10 @@ QImage ScaledThumbnailCache::scaledNow(const QImage &image, const QSize &pixelSi
 void ScaledThumbnailCache::keep(const Key &key, const QImage &scaled)
 {
     const QMutexLocker lock(&mutex_);
+    if (key.devicePixelRatio > highestRatio_) {
+        highestRatio_ = key.devicePixelRatio;
+        cache_.setMaxCost(costLimitAtRatio(fullCostLimit_, highestRatio_));
+    }
     cache_.insert(key, new QImage(scaled), ThumbnailMemoryCache::cost(scaled));
 }
 
@@ -163,6 +177,12 @@ qsizetype ScaledThumbnailCache::totalCost() const
 {
     const QMutexLocker lock(&mutex_);
     return cache_.totalCost();
+}
+
+qsizetype ScaledThumbnailCache::maxCost() const
+{
+    const QMutexLocker lock(&mutex_);
+    return cache_.maxCost();
 }
 
 } // namespace glimora

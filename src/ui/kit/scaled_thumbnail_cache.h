@@ -51,10 +51,12 @@ public:
     // 96 MiB (counted in MemoryBudget): at a device pixel ratio of 2 the
     // renditions of the cards of several screens of an overview fit, so a
     // fast scroll back and forth blits kept copies instead of sampling full
-    // thumbnails while a worker scales them again; at 1 they take a quarter
-    // of that.
+    // thumbnails while a worker scales them again. At a lower ratio the same
+    // cards take less (a quarter at 1), and so does the limit: it follows the
+    // highest ratio asked for so far, as the square of the ratio, up to this.
     static constexpr qsizetype totalCostLimit = 100'663'296;
 
+    // `costLimit` is the limit at a ratio of 2 and above.
     explicit ScaledThumbnailCache(qsizetype costLimit = totalCostLimit);
     // Waits for the scalings under way.
     ~ScaledThumbnailCache();
@@ -86,6 +88,8 @@ public:
     qsizetype count() const;
     // The bytes of the scalings kept.
     qsizetype totalCost() const;
+    // What may be kept now, for the highest ratio asked for so far.
+    qsizetype maxCost() const;
     qsizetype pendingCount() const { return pending_.size(); }
 
 private:
@@ -104,6 +108,8 @@ private:
 
     // Workers keep what they scale; the cache is locked for every use.
     mutable QMutex mutex_;
+    const qsizetype fullCostLimit_;
+    qreal highestRatio_ = 1;
     QCache<Key, QImage> cache_;
     // The source images of the scalings asked for and not yet started, under
     // the same lock: a worker takes its source when it starts, and finds

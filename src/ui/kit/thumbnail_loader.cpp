@@ -134,6 +134,14 @@ void ThumbnailLoader::withdrawScaling()
     askedScaling_.reset();
 }
 
+void ThumbnailLoader::setAside()
+{
+    stop();
+    loadedImage_ = QImage();
+    loadedCaptureID_.clear();
+    didFail_ = false;
+}
+
 void ThumbnailLoader::reuseFor(const Capture &capture)
 {
     const QSignalBlocker quiet(this);

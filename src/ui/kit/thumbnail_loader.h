@@ -56,6 +56,10 @@ public:
     // hands the loaders of rows scrolled away to the rows scrolling in.
     void reuseFor(const Capture &capture);
 
+    // A stopped loader put by for a later reuseFor(): lets go of its image
+    // and failure now, as reuseFor() would, without emitting changed().
+    void setAside();
+
     // Starts loading (the view appeared); nothing when already started.
     void start();
     // Cancels the load (the view disappeared); the state stays as it is.

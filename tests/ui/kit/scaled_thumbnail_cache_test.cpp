@@ -38,16 +38,38 @@ TEST(ScaledThumbnailCacheTest, ReusesAScalingOnlyForTheSameImageSizeAndRatio)
 
 TEST(ScaledThumbnailCacheTest, DropsTheLeastRecentlyUsedPastItsByteLimit)
 {
-    // Room for two 20×10 ARGB scalings (800 bytes each).
+    // Room for two 20×10 ARGB scalings (800 bytes each) at a ratio of 2.
     ScaledThumbnailCache cache(1600);
     const QImage a = filled(Qt::blue), b = filled(Qt::red), c = filled(Qt::green);
-    const qint64 keptA = cache.scaled(a, QSize(20, 10), 1).cacheKey();
-    cache.scaled(b, QSize(20, 10), 1);
-    cache.scaled(a, QSize(20, 10), 1);
-    cache.scaled(c, QSize(20, 10), 1);
+    const qint64 keptA = cache.scaled(a, QSize(20, 10), 2).cacheKey();
+    cache.scaled(b, QSize(20, 10), 2);
+    cache.scaled(a, QSize(20, 10), 2);
+    cache.scaled(c, QSize(20, 10), 2);
     EXPECT_EQ(cache.count(), 2);
-    EXPECT_EQ(cache.scaled(a, QSize(20, 10), 1).cacheKey(), keptA);
-    EXPECT_TRUE(cache.scaled(QImage(), QSize(20, 10), 1).isNull());
+    EXPECT_EQ(cache.scaled(a, QSize(20, 10), 2).cacheKey(), keptA);
+    EXPECT_TRUE(cache.scaled(QImage(), QSize(20, 10), 2).isNull());
+}
+
+TEST(ScaledThumbnailCacheTest, KeepsAsMuchLessAtALowerRatioAsItsCardsTake)
+{
+    // At a ratio of 1 the cards' scalings have a quarter of the pixels, and
+    // the limit is a quarter: the same two 10×5 scalings fit, a third does not.
+    ScaledThumbnailCache cache(1600);
+    EXPECT_EQ(cache.maxCost(), 400);
+    const QImage a = filled(Qt::blue), b = filled(Qt::red), c = filled(Qt::green);
+    cache.scaled(a, QSize(10, 5), 1);
+    cache.scaled(b, QSize(10, 5), 1);
+    cache.scaled(c, QSize(10, 5), 1);
+    EXPECT_EQ(cache.count(), 2);
+
+    // A sharper screen raises it, and a later lower ratio does not lower it
+    // again while the sharper screen's cards may still be drawn.
+    cache.scaled(a, QSize(15, 8), 1.5);
+    EXPECT_EQ(cache.maxCost(), 900);
+    cache.scaled(a, QSize(60, 30), 3);
+    EXPECT_EQ(cache.maxCost(), 1600);
+    cache.scaled(a, QSize(10, 5), 1);
+    EXPECT_EQ(cache.maxCost(), 1600);
 }
 
 TEST(ScaledThumbnailCacheTest, ARequestScalesOnAWorkerOnceAndTellsEveryLiveAsker)

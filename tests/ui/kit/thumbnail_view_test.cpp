@@ -150,6 +150,24 @@ TEST_F(ThumbnailViewTest, ACancelledLoadLeavesTheStateAlone)
     EXPECT_FALSE(view.loader().didFail());
 }
 
+// A stopped loader keeps its image for when its view shows again; one set
+// aside for reuse lets go of it, so that an image the memory cache dropped
+// is freed rather than held by a spare.
+TEST_F(ThumbnailViewTest, ALoaderSetAsideHoldsNoImageTheCacheLetGo)
+{
+    ThumbnailLoader loader(FakeThumbnails::capture(QStringLiteral("red.png")), ThumbnailSize::grid,
+                           &thumbnails.service());
+    loader.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loader.availableImage().isNull(); }, 5000));
+    thumbnails.service().memoryCache().removeAll();
+    loader.stop();
+    EXPECT_FALSE(loader.availableImage().isNull());
+
+    loader.setAside();
+    EXPECT_TRUE(loader.availableImage().isNull());
+    EXPECT_FALSE(loader.didFail());
+}
+
 TEST_F(ThumbnailViewTest, OnlyIdentityChangesRestartTheLoad)
 {
     Capture capture = FakeThumbnails::capture(QStringLiteral("red.png"));
