@@ -120,7 +120,8 @@ QFuture<QList<DuplicateGroup>> DuplicateFinder::findDuplicates(const QList<Captu
 
         QList<DuplicateGroup> groups;
         for (const QString &digest : digests) {
-            QList<Capture> members = byDigest.value(digest);
+            // Taken out rather than copied: sorting a shared list would copy every member.
+            QList<Capture> members = byDigest.take(digest);
             if (members.size() < 2)
                 continue;
             std::stable_sort(members.begin(), members.end(), [](const Capture &a, const Capture &b) {
