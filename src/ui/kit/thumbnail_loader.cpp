@@ -145,13 +145,10 @@ void ThumbnailLoader::setAside()
 void ThumbnailLoader::reuseFor(const Capture &capture)
 {
     const QSignalBlocker quiet(this);
-    stop();
+    setAside();
     capture_ = capture;
     cacheKey_.clear();
-    loadedImage_ = QImage();
-    loadedCaptureID_.clear();
     loadingCaptureID_.clear();
-    didFail_ = false;
     hasPainted_ = false;
     imageOpacity_.jumpTo(0);
 }
