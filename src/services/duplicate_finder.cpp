@@ -105,16 +105,27 @@ QFuture<QList<DuplicateGroup>> DuplicateFinder::findDuplicates(const QList<Captu
         if (!candidateDigests)
             return; // no result; the digests made so far stay cached
 
-        // Groups in the order of their first member among the candidates.
+        // Groups in the order of their first member among the candidates,
+        // each list made at its size first: grown by appending, a group of
+        // thousands of copies kept up to twice the room its members take.
         QList<QString> digests;
+        QHash<QString, qsizetype> memberCounts;
+        for (const QString &digest : *candidateDigests) {
+            if (digest.isEmpty())
+                continue; // unreadable now: left out of every group
+            qsizetype &count = memberCounts[digest];
+            if (count++ == 0)
+                digests.append(digest);
+        }
         QHash<QString, QList<Capture>> byDigest;
+        byDigest.reserve(memberCounts.size());
         for (qsizetype index = 0; index < candidates.size(); ++index) {
             const QString &digest = (*candidateDigests)[index];
             if (digest.isEmpty())
-                continue; // unreadable now: left out of every group
+                continue;
             auto &members = byDigest[digest];
             if (members.isEmpty())
-                digests.append(digest);
+                members.reserve(memberCounts.value(digest));
             members.append(*candidates[index]);
         }
 

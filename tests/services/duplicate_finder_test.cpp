@@ -93,6 +93,9 @@ TEST_F(DuplicateFinderTest, GroupsFreeingMoreComeFirstAndMembersOldestFirst)
     EXPECT_EQ(groups[1].hash, sha256Hex(fourHundred));
     EXPECT_EQ(names(groups[1]), (QStringList{"f-old.png", "f-mid.png", "f-new.png"}));
     EXPECT_EQ(groups[1].id(), groups[1].hash);
+    // The model keeps the groups for the session: no room beyond the members.
+    for (const DuplicateGroup &group : groups)
+        EXPECT_EQ(group.captures.capacity(), group.captures.size()) << group.hash.toStdString();
 }
 
 TEST_F(DuplicateFinderTest, EqualSavingsAreOrderedByDigestAndEqualDatesKeepInputOrder)
