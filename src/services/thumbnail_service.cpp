@@ -91,13 +91,18 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
         if (!promise->isCanceled()) {
             // Named here rather than by the caller: hashing the key costs the
             // GUI thread, which asks for thumbnails while it scrolls.
-            const QImage result = renderOperation(diskURL(key), path, format, size);
+            const std::optional<QString> diskFile = diskURL(key);
+            bool rendered = false;
+            const QImage result = renderOperation(diskFile, path, format, size, rendered);
             if (result.isNull() && format == CaptureFormat::pdf) {
                 std::lock_guard lock(failedPdfsMutex_);
                 failedPdfs_.insert(path, version);
             }
             // Cached even when the caller gave up meanwhile: the work is done.
             memoryCache_.insert(key, result);
+            // Written after the request completes; failures only cost a render next launch.
+            if (rendered && diskFile)
+                writeToDisk(*diskFile, key, result);
             promise->addResult(result);
         }
         promise->finish();
@@ -114,7 +119,7 @@ void ThumbnailService::carryOver(const Capture &before, const Capture &after)
 }
 
 QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile, const QString &path,
-                                         CaptureFormat format, ThumbnailSize size)
+                                         CaptureFormat format, ThumbnailSize size, bool &rendered)
 {
     // What is handed out is kept by the memory cache: in pages of its own,
     // so that letting it go gives its memory back, and the decode's blocks
@@ -128,13 +133,9 @@ QImage ThumbnailService::renderOperation(const std::optional<QString> &diskFile,
             return stored;
         }
     }
-    const QImage rendered = pageBackedCopy(render_(path, format, size));
-    if (rendered.isNull())
-        return rendered;
-    // Written after the request completes; failures only cost a render next launch.
-    if (diskFile)
-        writeToDisk(*diskFile, rendered);
-    return rendered;
+    const QImage image = pageBackedCopy(render_(path, format, size));
+    rendered = !image.isNull();
+    return image;
 }
 
 namespace {
@@ -155,7 +156,7 @@ private:
 
 } // namespace
 
-void ThumbnailService::writeToDisk(const QString &diskFile, const QImage &rendered)
+void ThumbnailService::writeToDisk(const QString &diskFile, const QString &key, const QImage &rendered)
 {
     const qint64 bytes = rendered.sizeInBytes();
     if (diskBacklogBytes_.fetch_add(bytes) + bytes > diskBacklogLimit_) {
@@ -163,7 +164,15 @@ void ThumbnailService::writeToDisk(const QString &diskFile, const QImage &render
         return;
     }
     auto share = std::make_shared<BacklogShare>(diskBacklogBytes_, bytes);
-    diskWriter_.start([file = diskFile, rendered, share] { ThumbnailDiskCache::write(file, rendered); });
+    // The copy is taken from the memory cache when its turn comes, not held
+    // by the queue: a thumbnail the cache lets go meanwhile (a fast scroll
+    // renders far quicker than copies are written) gives its pages back at
+    // once rather than waiting for a write, and is rendered again by the
+    // next launch that shows it.
+    diskWriter_.start([this, file = diskFile, key, share] {
+        if (const QImage kept = memoryCache_.image(key); !kept.isNull())
+            ThumbnailDiskCache::write(file, kept);
+    });
 }
 
 bool ThumbnailService::failedBefore(const QString &path, const FileVersion &version) const

@@ -50,10 +50,15 @@ public:
 
     // The disk writer runs at idle priority and encodes each copy, so a
     // fast scroll over thousands of captures renders far quicker than their
-    // copies are written. What waits for it is bounded by this (counted in
-    // MemoryBudget): a copy that would exceed it is not written, and the
-    // capture is rendered again when a later launch shows it. 32 MiB.
+    // copies are written. What waits for it is bounded by this: a copy that
+    // would exceed it is not written, and the capture is rendered again when
+    // a later launch shows it. 32 MiB of the memory cache's thumbnails: the
+    // writer takes each from the cache when its turn comes.
     static constexpr qint64 diskBacklogLimitBytes = 32ll * 1024 * 1024;
+    // What the writer holds beyond the memory cache (counted in
+    // MemoryBudget): the copy it is writing, should the cache let it go
+    // meanwhile; an inspector thumbnail, 960 × 1344, at most.
+    static constexpr qint64 diskWriterHeldBytes = 960ll * 1344 * 4;
 
     // The process-wide instance, created on first use.
     static ThumbnailService &shared();
@@ -103,9 +108,10 @@ public:
 
 private:
     // The work of one request: the disk copy when it decodes, else a render
-    // whose result is written to disk.
+    // (`rendered` set), whose disk copy the caller has written once the
+    // memory cache holds it.
     QImage renderOperation(const std::optional<QString> &diskFile, const QString &path, CaptureFormat format,
-                           ThumbnailSize size);
+                           ThumbnailSize size, bool &rendered);
 
     // A PDF's file as it was when it failed to render.
     struct FileVersion {
@@ -115,8 +121,9 @@ private:
     };
     bool failedBefore(const QString &path, const FileVersion &version) const;
 
-    // Hands a rendered image to the disk writer unless its backlog is full.
-    void writeToDisk(const QString &diskFile, const QImage &rendered);
+    // Queues the disk copy of the image the memory cache holds under `key`
+    // unless the writer's backlog is full.
+    void writeToDisk(const QString &diskFile, const QString &key, const QImage &rendered);
 
     Renderer render_;
     const qint64 diskBacklogLimit_;

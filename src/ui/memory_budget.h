@@ -40,8 +40,9 @@ inline constexpr qint64 roundedRectPictures = RoundedRectPictureCache::totalCost
 // view (bounded by count; about 10 MiB).
 inline constexpr qint64 elidedLines =
     (2 * qint64(ElidedLineCache::defaultCapacity) + ElidedLine::sharedLineCapacity) * ElidedLineCache::lineBytesEstimate;
-// Rendered thumbnails waiting for their disk copies to be written.
-inline constexpr qint64 diskWriteBacklog = ThumbnailService::diskBacklogLimitBytes;
+// The thumbnail the disk writer is writing (those waiting for it are the
+// memory cache's).
+inline constexpr qint64 diskWriteBacklog = ThumbnailService::diskWriterHeldBytes;
 // Image decodes running at once.
 inline constexpr qint64 decodes = ThumbnailRenderer::concurrentDecodeBudgetBytes;
 // Freed decode buffers the allocator keeps for reuse, in all its arenas.
@@ -53,9 +54,9 @@ inline constexpr qint64 total = thumbnails + scaledThumbnails + layerImages + ca
                                 + roundedRectPictures + elidedLines + diskWriteBacklog + decodes + keptDecodeBuffers
                                 + transitionPictures;
 
-// 806 MiB at the most, of which the decodes and the kept buffers are held
+// 779 MiB at the most, of which the decodes and the kept buffers are held
 // only while thumbnails are being made. The real window's run over 50,000
 // captures (bench/ui_real_window_bench.cpp) prints this beside its peak.
-static_assert(total == 806 * mebibyte, "a cache's budget changed: update the sum's note above");
+static_assert(total > 778 * mebibyte && total <= 779 * mebibyte, "a cache's budget changed: update the sum's note above");
 
 } // namespace glimora::MemoryBudget
