@@ -26,7 +26,7 @@ inline constexpr qint64 mebibyte = 1024 * 1024;
 // Thumbnails at their rendered sizes, shared by every view.
 inline constexpr qint64 thumbnails = ThumbnailMemoryCache::totalCostLimit;
 // Their copies at the size a view draws them (at a device pixel ratio of 2
-// and above; a quarter at 1).
+// and above; an eighth at 1).
 inline constexpr qint64 scaledThumbnails = ScaledThumbnailCache::totalCostLimit;
 // Card shells, frames and icon chips of the overviews and the inspector.
 inline constexpr qint64 layerImages = LayerImageCache::totalCostLimit;

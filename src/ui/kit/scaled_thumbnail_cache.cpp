@@ -28,11 +28,13 @@ void markOpaque(QImage &image)
     image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
-// The limit for scalings at `ratio`: the full limit at 2 and above, and as
-// much less below as the same cards' pixels are fewer.
+// The limit for scalings at `ratio`: the full limit at 2 and above, and an
+// eighth at 1. Below 2 the same cards' copies have fewer pixels (a quarter
+// at 1), and each is scaled again in as much less time, so fewer of them are
+// worth keeping too: the limit falls with the cube of the ratio.
 qsizetype costLimitAtRatio(qsizetype fullLimit, qreal ratio)
 {
-    const qreal share = std::clamp(ratio * ratio / 4, 0.25, 1.0);
+    const qreal share = std::clamp(ratio * ratio * ratio / 8, 0.125, 1.0);
     return qsizetype(qreal(fullLimit) * share);
 }
 

@@ -52,8 +52,9 @@ public:
     // renditions of the cards of several screens of an overview fit, so a
     // fast scroll back and forth blits kept copies instead of sampling full
     // thumbnails while a worker scales them again. At a lower ratio the same
-    // cards take less (a quarter at 1), and so does the limit: it follows the
-    // highest ratio asked for so far, as the square of the ratio, up to this.
+    // cards take less (a quarter at 1) and scale again sooner, and the limit
+    // is less (an eighth at 1): it follows the highest ratio asked for so
+    // far, as the cube of the ratio, up to this.
     static constexpr qsizetype totalCostLimit = 100'663'296;
 
     // `costLimit` is the limit at a ratio of 2 and above.

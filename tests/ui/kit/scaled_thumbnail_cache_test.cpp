@@ -52,20 +52,22 @@ TEST(ScaledThumbnailCacheTest, DropsTheLeastRecentlyUsedPastItsByteLimit)
 
 TEST(ScaledThumbnailCacheTest, KeepsAsMuchLessAtALowerRatioAsItsCardsTake)
 {
-    // At a ratio of 1 the cards' scalings have a quarter of the pixels, and
-    // the limit is a quarter: the same two 10×5 scalings fit, a third does not.
+    // At a ratio of 1 the cards' scalings have a quarter of the pixels and
+    // the limit is an eighth: one 10×5 scaling fits, a second does not.
     ScaledThumbnailCache cache(1600);
-    EXPECT_EQ(cache.maxCost(), 400);
-    const QImage a = filled(Qt::blue), b = filled(Qt::red), c = filled(Qt::green);
+    EXPECT_EQ(cache.maxCost(), 200);
+    const QImage a = filled(Qt::blue), b = filled(Qt::red);
     cache.scaled(a, QSize(10, 5), 1);
     cache.scaled(b, QSize(10, 5), 1);
-    cache.scaled(c, QSize(10, 5), 1);
-    EXPECT_EQ(cache.count(), 2);
+    EXPECT_EQ(cache.count(), 1);
 
-    // A sharper screen raises it, and a later lower ratio does not lower it
-    // again while the sharper screen's cards may still be drawn.
+    // A sharper screen raises it (the full limit from 2 on), and a later
+    // lower ratio does not lower it again while the sharper screen's cards
+    // may still be drawn.
     cache.scaled(a, QSize(15, 8), 1.5);
-    EXPECT_EQ(cache.maxCost(), 900);
+    EXPECT_EQ(cache.maxCost(), 675);
+    cache.scaled(a, QSize(20, 10), 2);
+    EXPECT_EQ(cache.maxCost(), 1600);
     cache.scaled(a, QSize(60, 30), 3);
     EXPECT_EQ(cache.maxCost(), 1600);
     cache.scaled(a, QSize(10, 5), 1);
