@@ -24,22 +24,24 @@ namespace glimora {
 struct Capture {
     QString id;
     QString filename;
+    // The small members side by side, so that no padding falls between them:
+    // libraries of tens of thousands hold several lists of captures.
     CaptureFormat format = CaptureFormat::png;
+    CaptureSource source = CaptureSource::glimoraFolder;
+    std::optional<CaptureKind> inferredKind;
+    std::optional<int> pageCount;
     qint64 fileSize = 0;
     Date createdAt;
     Date modifiedAt;
     std::optional<QString> projectName;
     std::optional<qint64> pixelWidth;
     std::optional<qint64> pixelHeight;
-    std::optional<int> pageCount;
     std::optional<WebAddress> downloadedFrom;
-    std::optional<CaptureKind> inferredKind;
     std::optional<quint64> fileID;
     // The file's status-change time (ctime): every write moves it, even one
     // that restores the size and modification time, so renditions of the
     // file are keyed on it too. Absent where no scanner read it.
     std::optional<Date> changedAt;
-    CaptureSource source = CaptureSource::glimoraFolder;
     // Shared between copies of the capture: every list carries it.
     SharedOptional<EmbeddedCaptureMetadata> embedded;
 

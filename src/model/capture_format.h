@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "foundation/text_enum.h"
 
 namespace glimora {
 
 // The file formats that become captures.
-enum class CaptureFormat { png, jpeg, pdf };
+enum class CaptureFormat : quint8 { png, jpeg, pdf };
 
 template <> struct TextEnum<CaptureFormat> {
     static constexpr const char *typeName = "CaptureFormat";

@@ -8,7 +8,7 @@ namespace glimora {
 
 // What a capture shows: a desktop-sized page, a phone-sized page or a part
 // of a page the user selected.
-enum class CaptureKind { desktop, mobile, selectedArea };
+enum class CaptureKind : quint8 { desktop, mobile, selectedArea };
 
 template <> struct TextEnum<CaptureKind> {
     static constexpr const char *typeName = "CaptureKind";

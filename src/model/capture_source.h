@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "foundation/text_enum.h"
 
 namespace glimora {
 
 // Where a capture was found: the library folder or the connected Desktop.
-enum class CaptureSource { glimoraFolder, desktop };
+enum class CaptureSource : quint8 { glimoraFolder, desktop };
 
 template <> struct TextEnum<CaptureSource> {
     static constexpr const char *typeName = "CaptureSource";
