@@ -53,6 +53,11 @@ void BrowserListQueries::prepareSearch(QList<Capture> candidates, MetadataFileCo
     });
 }
 
+void BrowserListQueries::releaseSearch()
+{
+    pool_.start([this] { index_ = CaptureSearchIndex(); });
+}
+
 void BrowserListQueries::cancel()
 {
     ++generation_;

@@ -26,6 +26,11 @@ public:
     // first key, so that the first letter typed into a long list is
     // searched as fast as the next ones.
     void prepareSearch(QList<Capture> candidates, MetadataFileContents::Entries entries);
+    // Drops the search texts kept for the next keystroke, after the queries
+    // queued before: once a search has ended they would only keep the list
+    // they were made for (and the records they read) alive after the
+    // library has moved on.
+    void releaseSearch();
     // Drops the query under way: its lists have been worked out otherwise
     // or are no longer wanted.
     void cancel();

@@ -392,6 +392,11 @@ void CaptureBrowserView::searchTextChanged()
     if (topBar_->searchField()->text() != library_.searchText())
         topBar_->searchField()->setText(library_.searchText());
     const QString query = library_.searchText();
+    // A search ended elsewhere (a section switch, the menu) keeps no texts
+    // for a next keystroke; one cleared in the field keeps them while it has
+    // the focus.
+    if (query.isEmpty() && !topBar_->searchField()->isFocused())
+        queries_->releaseSearch();
     LibraryViewModel *library = &library_;
     const QPointer<CaptureBrowserView> self(this);
     library_.analytics().searchPerformed(query, BrowserPipeline::searchSurface(library_.sidebarSelection()),
@@ -412,6 +417,8 @@ void CaptureBrowserView::searchFocusChanged(bool focused)
 {
     if (focused)
         prepareSearch();
+    else if (library_.searchText().isEmpty())
+        queries_->releaseSearch(); // made again when the field is focused
     if (!focused || !library_.searchText().isEmpty() || searchFocusRequested_)
         return;
     // Focus within the first second is the window handing out its first
