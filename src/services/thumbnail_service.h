@@ -57,8 +57,8 @@ public:
     static constexpr qint64 diskBacklogLimitBytes = 32ll * 1024 * 1024;
     // What the writer holds beyond the memory cache (counted in
     // MemoryBudget): the copy it is writing, should the cache let it go
-    // meanwhile; an inspector thumbnail, 960 × 1344, at most.
-    static constexpr qint64 diskWriterHeldBytes = 960ll * 1344 * 4;
+    // meanwhile; the largest thumbnail at most.
+    static constexpr qint64 diskWriterHeldBytes = largestThumbnailBytes;
 
     // The process-wide instance, created on first use.
     static ThumbnailService &shared();

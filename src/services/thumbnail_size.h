@@ -2,6 +2,8 @@
 
 #include "foundation/text_enum.h"
 
+#include <QtGlobal>
+
 namespace glimora {
 
 // The two thumbnail sizes: the grid, list and cards use `grid`, the
@@ -20,5 +22,9 @@ int targetWidth(ThumbnailSize size);
 // The greatest height as a multiple M of the width: 1.0 for the grid (at most
 // square), 1.4 for the inspector.
 double maxHeightMultiple(ThumbnailSize size);
+
+// The bytes of the largest thumbnail, an inspector one of 960 × 1344 RGB32
+// pixels, for budgets that must be known at compile time.
+inline constexpr qint64 largestThumbnailBytes = 960ll * 1344 * 4;
 
 } // namespace glimora

@@ -22,6 +22,10 @@ TEST(ThumbnailSizeTest, CasesAndTheirDimensions)
     EXPECT_EQ(maxHeight(560, maxHeightMultiple(ThumbnailSize::grid)), 560);
     EXPECT_EQ(maxHeight(960, maxHeightMultiple(ThumbnailSize::inspector)), 1344);
     EXPECT_EQ(maxHeight(333, 1.4), 466);
+    // The compile-time figure is the largest size's RGB32 bytes.
+    for (const ThumbnailSize size : TextEnum<ThumbnailSize>::allCases)
+        EXPECT_LE(targetWidth(size) * maxHeight(targetWidth(size), maxHeightMultiple(size)) * 4, largestThumbnailBytes);
+    EXPECT_EQ(960 * maxHeight(960, maxHeightMultiple(ThumbnailSize::inspector)) * 4, largestThumbnailBytes);
 }
 
 TEST(ThumbnailGeometryTest, ImageThumbnailSizes)
