@@ -2147,8 +2147,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
-        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Prüfe, ob auf dem Datenträger Platz frei ist und ob in den Datenordner von Glimora Pro geschrieben werden kann.</translation>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
+        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Der Datenträger ist voll: Gib etwas Speicherplatz frei und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
+        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Der Datenordner von Glimora Pro ist schreibgeschützt oder kann nicht beschrieben werden: Prüfe seine Zugriffsrechte.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
+        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Anstelle des eigenen Ordners von Glimora Pro befindet sich ein Link oder ein Ordner eines anderen Benutzers: Entferne ihn und versuche es erneut.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

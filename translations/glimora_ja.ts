@@ -2118,8 +2118,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
-        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。ディスクに空き容量があること、Glimora Pro のデータフォルダに書き込めることを確認してください。</translation>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
+        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。ディスクがいっぱいです。空き容量を増やしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
+        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。Glimora Pro のデータフォルダが読み取り専用か、書き込めません。アクセス権を確認してください。</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
+        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。Glimora Pro 専用のフォルダの場所に、リンクまたは別のユーザのフォルダがあります。それを移動してからもう一度お試しください。</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

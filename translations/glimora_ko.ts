@@ -2118,8 +2118,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
-        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. 디스크에 여유 공간이 있는지, Glimora Pro의 데이터 폴더에 쓸 수 있는지 확인하세요.</translation>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
+        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. 디스크가 가득 찼습니다. 공간을 확보한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
+        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. Glimora Pro의 데이터 폴더가 읽기 전용이거나 쓸 수 없습니다. 폴더 권한을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
+        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. Glimora Pro 전용 폴더 자리에 링크나 다른 사용자의 폴더가 있습니다. 그것을 옮긴 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

@@ -2147,8 +2147,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Check that the disk has free space and that Glimora Pro&apos;s data folder can be written.</source>
-        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. Verifique se há espaço livre no disco e se a pasta de dados do Glimora Pro pode ser gravada.</translation>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
+        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. O disco está cheio: libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
+        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. A pasta de dados do Glimora Pro é somente leitura ou não pode ser gravada: verifique as permissões dela.</translation>
+    </message>
+    <message>
+        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
+        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. Há um link ou uma pasta de outro usuário no lugar da pasta do próprio Glimora Pro: tire-o de lá e tente novamente.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

@@ -162,8 +162,10 @@ bool writeNew(int folderFd, const QString &fileName, const QByteArray &data, QSt
     if (fd < 0)
         return fail(systemError(QStringLiteral("Could not create %1"), fileName));
     const auto discard = [&](const QString &action) {
+        const int code = errno;
         const QString message = systemError(action, fileName);
         ::unlinkat(folderFd, temporary.constData(), 0);
+        errno = code;
         return fail(message);
     };
     if (!writeAll(fd, data.constData(), data.size()) || ::fsync(fd) != 0) {

@@ -28,7 +28,8 @@ bool write(const QString &path, const std::function<bool(const Append &append)> 
 // Writes a new file `fileName` into the open folder `folderFd` the same way
 // (a temporary file beside it, synced, then renamed), creating nothing
 // through a symbolic link and never replacing an existing file. For folders
-// opened once and checked to be the writer's own.
+// opened once and checked to be the writer's own. On failure errno tells
+// the cause.
 bool writeNew(int folderFd, const QString &fileName, const QByteArray &data, QString *error = nullptr);
 
 // The name prefix of the temporary files of a write to `fileName`:

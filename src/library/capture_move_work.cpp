@@ -16,7 +16,7 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
     for (const Target &target : targets)
         moving.append(target.capture);
     // Nothing moves unnoted: the first capture carries the reason.
-    if (const std::optional<QString> refusal = journal.record(moving, libraryFolder))
+    if (const std::optional<QString> refusal = journal.record(moving, libraryFolder, QStringList(moving.size(), destination)))
         return targets.isEmpty() ? QList<Result>() : QList<Result>{{targets.first().capture, {}, refusal}};
     QList<Result> results;
     for (const Target &target : targets) {

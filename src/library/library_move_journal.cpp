@@ -7,40 +7,32 @@
 #include "library/library_view_model.h"
 
 #include "foundation/log.h"
-#include "platform/file_identity.h"
+#include "library/move_journal_replay.h"
 #include "services/metadata_store.h"
 
-#include <QHash>
-#include <QSet>
 #include <utility>
 
 namespace glimora {
 
-namespace {
-
-bool isBeneath(const QString &path, const QString &folder)
+FileMoveJournal LibraryViewModel::journalForWork() const
 {
-    return !folder.isEmpty() && path.size() > folder.size() + 1 && path.startsWith(folder)
-           && path.at(folder.size()) == QLatin1Char('/') && Capture::standardizedPath(path) == path;
+    // Records still loading cannot say which captures have one.
+    if (metadata_->isLoading())
+        return moveJournal_;
+    return moveJournal_.knowingRecords(
+        [records = metadata_->entries()](const QString &id) { return records.contains(id); });
 }
 
-// Whether the file a capture lists is the one an entry noted: a move or a
-// rename keeps its device, inode, size and modification time; a file made
-// since that was given a freed inode does not keep them all.
-bool isNotedFile(const FileMoveJournal::Entry &entry, const Capture &capture)
-{
-    const std::optional<FileIdentity> now = FileIdentity::of(capture.id);
-    return now && now->isRegularFile && now->device == entry.device && now->inode == entry.fileID
-           && now->size == entry.fileSize && now->modifiedAt == entry.modifiedAt;
-}
-
-} // namespace
-
-bool LibraryViewModel::noteFilesAboutToMove(const QList<Capture> &captures)
+std::optional<QString> LibraryViewModel::noteMoves(const QList<Capture> &captures, const QStringList &destinations)
 {
     if (!rootURL_)
-        return true;
-    const std::optional<QString> refusal = moveJournal_.record(captures, rootURL_->toLocalFile());
+        return std::nullopt;
+    return journalForWork().record(captures, rootURL_->toLocalFile(), destinations);
+}
+
+bool LibraryViewModel::noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations)
+{
+    const std::optional<QString> refusal = noteMoves(captures, destinations);
     if (refusal)
         setErrorMessage(refusal);
     return !refusal;
@@ -59,46 +51,22 @@ void LibraryViewModel::replayMoveJournal()
     // Only records of this library's files, and of the Desktop folder it
     // moves screenshots in from, are carried: a page names the paths, the
     // model says which folders they may be in.
-    const QString desktop = desktopScopedURL_ ? Capture::standardizedPath(desktopScopedURL_->toLocalFile()) : QString();
+    QStringList folders{root};
+    if (desktopScopedURL_)
+        folders.append(Capture::standardizedPath(desktopScopedURL_->toLocalFile()));
+    const MetadataStore::Entries &records = metadata_->entries();
+    const QList<MoveJournalReplay::Carry> carries = MoveJournalReplay::plan(
+        pages, folders, {&captures_, &desktopCaptures_}, [&records](const QString &id) { return records.contains(id); });
 
-    // Captures that share an inode and a size (hard links) cannot tell
-    // which of them a record belongs to.
-    using Identity = std::pair<quint64, qint64>;
-    QHash<Identity, const Capture *> byIdentity;
-    QSet<Identity> shared;
-    for (const Capture &capture : std::as_const(captures_)) {
-        if (!capture.fileID)
-            continue;
-        const Identity identity{*capture.fileID, capture.fileSize};
-        if (byIdentity.contains(identity))
-            shared.insert(identity);
-        else
-            byIdentity.insert(identity, &capture);
-    }
-
-    int carried = 0;
-    metadata_->performBatch([&] {
-        for (const FileMoveJournal::Page &page : std::as_const(pages)) {
-            for (const FileMoveJournal::Entry &entry : page.entries) {
-                if (!isBeneath(entry.path, root) && !isBeneath(entry.path, desktop))
-                    continue;
-                // Carried already (or never had a record), or the file never
-                // left: whatever is at the old path keeps the record there.
-                if (!metadata_->entries().contains(entry.path) || FileIdentity::of(entry.path))
-                    continue;
-                const Identity identity{entry.fileID, entry.fileSize};
-                const Capture *capture = shared.contains(identity) ? nullptr : byIdentity.value(identity);
-                // A record at the new path was made there since: it stays.
-                if (!capture || metadata_->entries().contains(capture->id) || !isNotedFile(entry, *capture))
-                    continue;
-                metadata_->moveMetadata(entry.path, capture->id);
-                ++carried;
-            }
-        }
-    });
-    if (carried > 0) {
+    if (!carries.isEmpty()) {
+        QList<std::pair<QString, QString>> moves;
+        moves.reserve(carries.size());
+        for (const MoveJournalReplay::Carry &carry : carries)
+            moves.append({carry.from, carry.to});
+        metadata_->moveMetadata(moves);
         qCInfo(Log::library).noquote()
-            << QStringLiteral("The records of %1 captures moved before the last run ended followed their files").arg(carried);
+            << QStringLiteral("The records of %1 captures moved before the last run ended followed their files")
+                   .arg(carries.size());
         // Written before the pages go, so that a kill now loses nothing.
         metadata_->save();
     }

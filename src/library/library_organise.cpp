@@ -91,7 +91,7 @@ void LibraryViewModel::commitRename()
 
 void LibraryViewModel::renameCapture(const Capture &capture, const QString &newName)
 {
-    if (!noteFilesAboutToMove({capture}))
+    if (!noteFilesAboutToMove({capture}, {QFileInfo(capture.id).path()}))
         return;
     // The untrimmed text: the file services trim and check it themselves and
     // refuse a name taken by another file, even one differing only in case.
@@ -181,7 +181,7 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
-        [this] { applyCaptureMove(); }, beforeCaptureMove_, moveJournal_,
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(),
         [copy = captureMoveLibraryCopy_, library = captures_]() mutable {
             // Moved on, so that the work, destroyed on the GUI thread, holds
             // no last reference to the list.

@@ -99,6 +99,12 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     const std::optional<Capture> capture = heldCapture ? std::optional(currentCapture(*heldCapture)) : std::nullopt;
     if (!rootURL_)
         return localize(QStringLiteral("Choose a Glimora folder first."));
+    // The journal must take the capture's move before anything is made: a
+    // refused move leaves no empty project behind, and the sheet says why.
+    if (capture) {
+        if (const std::optional<QString> refusal = noteMoves({*capture}, {}))
+            return refusal;
+    }
 
     const FileOperationAttempt created
         = attemptFileOperation([&] { return FileOperations::createFolder(name, rootURL_->toLocalFile(), rootURL_->toLocalFile()); });
@@ -134,7 +140,7 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
 
 void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const QString &folder)
 {
-    if (!noteFilesAboutToMove({capture})) {
+    if (!noteFilesAboutToMove({capture}, {folder})) {
         rescanLibrary(ScanTrigger::manual);
         return;
     }
@@ -239,7 +245,7 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
                 setActiveModal(std::nullopt);
             applyProjectDeletion(project, destination, work->outcome());
         },
-        beforeDeletionMove_, moveJournal_);
+        beforeDeletionMove_, journalForWork());
 }
 
 void LibraryViewModel::stopProjectDeletion()

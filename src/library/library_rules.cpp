@@ -188,9 +188,29 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
     std::vector<int> counts(rules.size(), 0);
     bool movedAny = false;
     organise([&] {
+        // The moves are noted first: captures whose move the journal refused
+        // are left as they are, unmarked, for the rule's next run.
+        bool movesNoted = true;
+        if (moves) {
+            QList<Capture> moving;
+            QStringList destinations;
+            const QDir root(rootURL_->toLocalFile());
+            for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+                if (outcome.moveTarget) {
+                    moving.append(snapshot->capture(outcome.row));
+                    destinations.append(root.filePath(*outcome.moveTarget));
+                }
+            }
+            movesNoted = noteFilesAboutToMove(moving, destinations);
+        }
+        const auto isActedOn = [movesNoted](const RuleCaptureOutcome &outcome) {
+            return movesNoted || !outcome.moveTarget;
+        };
         if (!replaceRecords) {
             // Marked before the moves, so a failed move is not tried again.
             for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+                if (!isActedOn(outcome))
+                    continue;
                 const RuleRecordChange change = ruleRecordChange(outcome, rules);
                 metadata_->applyRuleOutcome(change.tags, change.favourite, change.marks,
                                             snapshot->capture(outcome.row).id);
@@ -199,6 +219,8 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
 
         PendingMemberships memberships;
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+            if (!isActedOn(outcome))
+                continue;
             const Capture &capture = snapshot->capture(outcome.row);
             for (const std::size_t index : outcome.matched) {
                 const CaptureRuleAction &action = rules[index].rule.action;
@@ -210,14 +232,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
         // Memberships must exist before they can follow the files.
         memberships.flush(*collectionStore_);
 
-        if (!moves)
-            return;
-        QList<Capture> moving;
-        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-            if (outcome.moveTarget)
-                moving.append(snapshot->capture(outcome.row));
-        }
-        if (!noteFilesAboutToMove(moving))
+        if (!moves || !movesNoted)
             return;
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
             if (outcome.moveTarget)

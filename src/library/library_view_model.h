@@ -1123,8 +1123,14 @@ private:
     void rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total);
     void tellStoppedFileWork();
     // Notes the files of `captures` in the move journal before they move
-    // on this thread; false, with the reason shown, when they must not move.
-    bool noteFilesAboutToMove(const QList<Capture> &captures);
+    // on this thread, each with the folder it moves into (`destinations` in
+    // the captures' order); false, with the reason shown, when they must
+    // not move.
+    bool noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations);
+    // The same, handing the reason back instead of showing it.
+    std::optional<QString> noteMoves(const QList<Capture> &captures, const QStringList &destinations);
+    // The journal a work notes its files in, knowing which have records.
+    FileMoveJournal journalForWork() const;
     // Positions in the combined list of the item's captures, ascending.
     std::vector<qsizetype> sidebarItemIndexes(const std::optional<SidebarItem> &item) const;
     // Positions in the combined list of the captures of one source key.

@@ -24,7 +24,7 @@ ProjectDeletionWork::Outcome ProjectDeletionWork::run(Destination destination, c
     Outcome outcome;
     // Records follow only the captures kept; nothing moves unnoted.
     if (destination == Destination::libraryFolder && !captures.isEmpty()) {
-        if (const std::optional<QString> refusal = journal.record(captures, libraryFolder)) {
+        if (const std::optional<QString> refusal = journal.record(captures, libraryFolder, QStringList(captures.size(), libraryFolder))) {
             outcome.failedCapture = captures.first();
             outcome.failure = *refusal;
             return outcome;

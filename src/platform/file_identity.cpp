@@ -35,7 +35,9 @@ std::optional<FileIdentity> FileIdentity::at(int folderFd, const QByteArray &nam
     identity.inode = info.stx_ino;
     identity.size = qint64(info.stx_size);
     identity.modifiedAt = dateOf(info.stx_mtime);
-    identity.createdAt = (info.stx_mask & STATX_BTIME) ? dateOf(info.stx_btime) : identity.modifiedAt;
+    if (info.stx_mask & STATX_BTIME)
+        identity.bornAt = dateOf(info.stx_btime);
+    identity.createdAt = identity.bornAt.value_or(identity.modifiedAt);
     identity.changedAt = dateOf(info.stx_ctime);
     identity.isDirectory = S_ISDIR(info.stx_mode);
     identity.isRegularFile = S_ISREG(info.stx_mode);

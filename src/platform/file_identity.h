@@ -16,6 +16,9 @@ struct FileIdentity {
     Date modifiedAt;
     // Birth time where the file system records it, else the modification time.
     Date createdAt;
+    // The birth time only where the file system records it: what a copy
+    // keeping the size and modification time (cp -p, touch -r) cannot carry.
+    std::optional<Date> bornAt;
     // The status-change time (ctime), which every write and rename moves.
     Date changedAt;
     bool isDirectory = false;

@@ -28,12 +28,17 @@ namespace glimora {
 namespace {
 
 constexpr qint64 pageVersion = 2;
+// The previous version's pages: only the path, inode and size of each file,
+// named without the folder key.
+constexpr qint64 firstPageVersion = 1;
 const QString pageSuffix = QStringLiteral(".json");
 // "<folder key>-<16-digit milliseconds>-<UUID>.json"
 constexpr qsizetype folderKeyLength = 16;
 constexpr qsizetype timeLength = 16;
 constexpr qsizetype uuidLength = 36;
-constexpr qsizetype pageNameLength = folderKeyLength + 1 + timeLength + 1 + uuidLength + 5;
+// "<16-digit milliseconds>-<UUID>.json", as the first version named pages.
+constexpr qsizetype unkeyedNameLength = timeLength + 1 + uuidLength + 5;
+constexpr qsizetype pageNameLength = folderKeyLength + 1 + unkeyedNameLength;
 // What a page holds besides its entries: the version, the keys and the
 // library folder (each character escaped at worst).
 constexpr qint64 pageFrameAllowance = 64 * 1024;
@@ -43,14 +48,57 @@ QString systemError(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// Why a page could not be written, as the user can mend it.
+enum class RefusalCause { diskFull, notWritable, notOwnFolder };
+
+RefusalCause refusalCause(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return RefusalCause::diskFull;
+    default:
+        return RefusalCause::notWritable;
+    }
+}
+
+QString refusalText(RefusalCause cause, const QString &error)
+{
+    switch (cause) {
+    case RefusalCause::diskFull:
+        return localize(QStringLiteral("Glimora Pro could not note which files it is about to move (%@), so it moved none. "
+                                       "The disk is full: free some space and try again."),
+                        {error});
+    case RefusalCause::notOwnFolder:
+        return localize(QStringLiteral("Glimora Pro could not note which files it is about to move (%@), so it moved none. "
+                                       "A link or a folder of another user is in place of Glimora Pro's own folder: "
+                                       "move it away and try again."),
+                        {error});
+    case RefusalCause::notWritable:
+        break;
+    }
+    return localize(QStringLiteral("Glimora Pro could not note which files it is about to move (%@), so it moved none. "
+                                   "Glimora Pro's data folder is read-only or cannot be written: check its permissions."),
+                    {error});
+}
+
 Json encodeEntry(const FileMoveJournal::Entry &entry)
 {
-    return Json{{"path", json::toStd(entry.path)},
-                {"device", entry.device},
-                {"fileID", entry.fileID},
-                {"fileSize", entry.fileSize},
-                {"modifiedAt", entry.modifiedAt.secondsSinceReferenceDate()}};
+    Json encoded{{"path", json::toStd(entry.path)},
+                 {"device", entry.device.value_or(0)},
+                 {"fileID", entry.fileID},
+                 {"fileSize", entry.fileSize},
+                 {"modifiedAt", entry.modifiedAt.value_or(Date()).secondsSinceReferenceDate()}};
+    if (entry.bornAt)
+        encoded["bornAt"] = entry.bornAt->secondsSinceReferenceDate();
+    if (entry.destination)
+        encoded["destination"] = json::toStd(*entry.destination);
+    if (entry.hadRecord)
+        encoded["hadRecord"] = *entry.hadRecord;
+    return encoded;
 }
+
 
 QByteArray encodePage(const Json &moves, const QString &libraryFolder)
 {
@@ -62,7 +110,8 @@ FileMoveJournal::Page decodePage(const QString &file, const QByteArray &bytes)
 {
     const Json root = json::parse(bytes);
     json::requireObject(root, {});
-    if (json::decode<qint64>(root, "version") != pageVersion)
+    const qint64 version = json::decode<qint64>(root, "version");
+    if (version != pageVersion && version != firstPageVersion)
         throw DecodingError::dataCorrupted(QStringLiteral("Unknown journal version."));
     FileMoveJournal::Page page;
     page.file = file;
@@ -71,9 +120,19 @@ FileMoveJournal::Page decodePage(const QString &file, const QByteArray &bytes)
     for (std::size_t index = 0; index < moves.size(); ++index) {
         const QString path = QStringLiteral("moves[%1]").arg(index);
         const Json &move = json::requireObject(moves[index], path);
-        page.entries.append({json::decode<QString>(move, "path", path), json::decode<quint64>(move, "device", path),
-                             json::decode<quint64>(move, "fileID", path), json::decode<qint64>(move, "fileSize", path),
-                             Date::fromReferenceSeconds(json::decode<double>(move, "modifiedAt", path))});
+        FileMoveJournal::Entry entry;
+        entry.path = json::decode<QString>(move, "path", path);
+        entry.fileID = json::decode<quint64>(move, "fileID", path);
+        entry.fileSize = json::decode<qint64>(move, "fileSize", path);
+        if (version == pageVersion) {
+            entry.device = json::decode<quint64>(move, "device", path);
+            entry.modifiedAt = Date::fromReferenceSeconds(json::decode<double>(move, "modifiedAt", path));
+            if (const std::optional<double> born = json::decodeIfPresent<double>(move, "bornAt", path))
+                entry.bornAt = Date::fromReferenceSeconds(*born);
+            entry.destination = json::decodeIfPresent<QString>(move, "destination", path);
+            entry.hadRecord = json::decodeIfPresent<bool>(move, "hadRecord", path);
+        }
+        page.entries.append(std::move(entry));
     }
     return page;
 }
@@ -83,26 +142,37 @@ bool isDigits(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// Whether `name` is "<16-digit milliseconds>-<UUID>.json".
+bool isUnkeyedPageName(QStringView name)
+{
+    return name.size() == unkeyedNameLength && name.endsWith(pageSuffix) && isDigits(name.left(timeLength))
+           && name.at(timeLength) == u'-' && !QUuid::fromString(name.mid(timeLength + 1, uuidLength)).isNull();
+}
+
 // Whether `name` is a page name this class gives with `prefix`.
 bool isPageName(const QString &name, const QString &prefix)
 {
-    if (name.size() != pageNameLength || !name.startsWith(prefix) || !name.endsWith(pageSuffix))
-        return false;
-    const QStringView rest = QStringView(name).mid(prefix.size());
-    return isDigits(rest.left(timeLength)) && rest.at(timeLength) == u'-'
-           && !QUuid::fromString(rest.mid(timeLength + 1, uuidLength)).isNull();
+    return name.size() == pageNameLength && name.startsWith(prefix)
+           && isUnkeyedPageName(QStringView(name).mid(prefix.size()));
 }
 
+// Why the journal folder could not be used, for the log and the user.
+struct FolderFailure {
+    QString text;
+    RefusalCause cause = RefusalCause::notWritable;
+};
+
 // The journal folder, opened without following a link in its place and
-// only when it is a folder of this user's. Absent with `error` set when it
-// cannot be used; absent with `error` empty when it does not exist and
-// `create` is false.
-std::optional<int> openFolder(const QString &folder, bool create, QString *error)
+// only when it is a folder of this user's. Absent with `failure` set when
+// it cannot be used; absent with `failure` empty when it does not exist
+// and `create` is false.
+std::optional<int> openFolder(const QString &folder, bool create, std::optional<FolderFailure> *failure)
 {
-    error->clear();
+    failure->reset();
     const QByteArray path = QFile::encodeName(folder);
     if (create && (!QDir().mkpath(QFileInfo(folder).path()) || (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST))) {
-        *error = QStringLiteral("Could not create %1: %2").arg(folder, systemError(errno));
+        const int code = errno;
+        *failure = FolderFailure{QStringLiteral("Could not create %1: %2").arg(folder, systemError(code)), refusalCause(code)};
         return std::nullopt;
     }
     int fd = -1;
@@ -110,17 +180,23 @@ std::optional<int> openFolder(const QString &folder, bool create, QString *error
         fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        if (errno == ENOENT && !create)
+        const int code = errno;
+        if (code == ENOENT && !create)
             return std::nullopt;
-        *error = errno == ELOOP || errno == ENOTDIR
-                     ? QStringLiteral("%1 is not a folder of Glimora Pro's own (a link or a file is in its place)").arg(folder)
-                     : QStringLiteral("Could not open %1: %2").arg(folder, systemError(errno));
+        *failure = code == ELOOP || code == ENOTDIR
+                       ? FolderFailure{QStringLiteral("%1 is not a folder of Glimora Pro's own (a link or a file is in its place)")
+                                           .arg(folder),
+                                       RefusalCause::notOwnFolder}
+                       : FolderFailure{QStringLiteral("Could not open %1: %2").arg(folder, systemError(code)),
+                                       refusalCause(code)};
         return std::nullopt;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || status.st_uid != ::geteuid()) {
         ::close(fd);
-        *error = QStringLiteral("%1 is not a folder of Glimora Pro's own (it belongs to another user)").arg(folder);
+        *failure = FolderFailure{
+            QStringLiteral("%1 is not a folder of Glimora Pro's own (it belongs to another user)").arg(folder),
+            RefusalCause::notOwnFolder};
         return std::nullopt;
     }
     return fd;
@@ -189,6 +265,32 @@ void setAside(int folderFd, const QString &folder, const QString &name, const QS
                     renamed ? QStringLiteral("is set aside as %1").arg(kept) : QStringLiteral("is left in place"));
 }
 
+// Pages the previous version wrote, named without the folder key: each
+// one that reads is renamed as a page of the library folder it names (the
+// rest of its name is the same), so that the launch of that folder replays
+// it; one that does not read is set aside. `names` follows the renames.
+void adoptUnkeyedPages(int folderFd, const QString &folder, QStringList *names)
+{
+    for (QString &name : *names) {
+        if (!isUnkeyedPageName(name))
+            continue;
+        try {
+            const FileMoveJournal::Page page = decodePage(name, readPage(folderFd, name));
+            const QString keyed = FileMoveJournal::pageNamePrefix(page.libraryFolder) + name;
+            if (::renameat2(folderFd, QFile::encodeName(name).constData(), folderFd, QFile::encodeName(keyed).constData(),
+                            RENAME_NOREPLACE)
+                != 0)
+                throw DecodingError(systemError(errno));
+            qCInfo(Log::metadata).noquote()
+                << QStringLiteral("A note of files about to move written by an earlier version is kept for %1 as %2/%3")
+                       .arg(page.libraryFolder, folder, keyed);
+            name = keyed;
+        } catch (const std::exception &failure) {
+            setAside(folderFd, folder, name, QString::fromUtf8(failure.what()));
+        }
+    }
+}
+
 } // namespace
 
 QString FileMoveJournal::defaultFolder()
@@ -208,7 +310,28 @@ QString FileMoveJournal::setAsideSuffix()
     return QStringLiteral(".unreadable");
 }
 
-std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, const QString &libraryFolder) const
+bool FileMoveJournal::Entry::isNotedFile(const FileIdentity &file) const
+{
+    return file.isRegularFile && file.inode == fileID && file.size == fileSize
+           && (!device || file.device == *device) && (!modifiedAt || file.modifiedAt == *modifiedAt)
+           && (!bornAt || !file.bornAt || file.bornAt == bornAt);
+}
+
+bool FileMoveJournal::Entry::isCopyOfNotedFile(const FileIdentity &file) const
+{
+    return file.isRegularFile && device && file.device != *device && modifiedAt && file.modifiedAt == *modifiedAt
+           && file.size == fileSize;
+}
+
+FileMoveJournal FileMoveJournal::knowingRecords(RecordLookup hasRecord) const
+{
+    FileMoveJournal journal = *this;
+    journal.hasRecord_ = std::move(hasRecord);
+    return journal;
+}
+
+std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, const QString &libraryFolder,
+                                               const QStringList &destinations) const
 {
     if (folder_.isEmpty() || captures.isEmpty())
         return std::nullopt;
@@ -217,11 +340,18 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
     QList<Json> pages{Json::array()};
     qint64 pageSize = 0;
     const qint64 entriesAllowance = maximumPageSize - pageFrameAllowance;
-    for (const Capture &capture : captures) {
+    for (qsizetype index = 0; index < captures.size(); ++index) {
+        const Capture &capture = captures.at(index);
         const std::optional<FileIdentity> identity = FileIdentity::of(capture.id);
         if (!identity || !identity->isRegularFile)
             continue;
-        const Json entry = encodeEntry({capture.id, identity->device, identity->inode, identity->size, identity->modifiedAt});
+        Entry noted{capture.id, identity->device, identity->inode, identity->size, identity->modifiedAt, identity->bornAt,
+                    std::nullopt, std::nullopt};
+        if (index < destinations.size() && !destinations.at(index).isEmpty())
+            noted.destination = Capture::standardizedPath(destinations.at(index));
+        if (hasRecord_)
+            noted.hadRecord = hasRecord_(capture.id);
+        const Json entry = encodeEntry(noted);
         const qint64 size = qint64(json::encodeCompact(entry).size()) + 1;
         if (pageSize + size > entriesAllowance && !pages.back().empty()) {
             pages.append(Json::array());
@@ -233,8 +363,8 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
     if (pages.back().empty())
         return std::nullopt;
 
-    QString error;
-    const std::optional<int> folder = openFolder(folder_, /*create=*/true, &error);
+    std::optional<FolderFailure> failure;
+    const std::optional<int> folder = openFolder(folder_, /*create=*/true, &failure);
     if (folder) {
         const Descriptor opened(*folder);
         const QString prefix = pageNamePrefix(root);
@@ -245,16 +375,17 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
                                        .arg(QDateTime::currentMSecsSinceEpoch(), int(timeLength), 10, QLatin1Char('0'))
                                        .arg(QUuid::createUuid().toString(QUuid::WithoutBraces))
                                  + pageSuffix;
-            if (!AtomicFile::writeNew(*folder, name, encodePage(moves, root), &error))
+            QString error;
+            if (!AtomicFile::writeNew(*folder, name, encodePage(moves, root), &error)) {
+                failure = FolderFailure{error, refusalCause(errno)};
                 break;
+            }
         }
     }
-    if (error.isEmpty())
+    if (!failure)
         return std::nullopt;
-    qCCritical(Log::metadata).noquote() << QStringLiteral("Could not note the files about to move: %1").arg(error);
-    return localize(QStringLiteral("Glimora Pro could not note which files it is about to move (%@), so it moved none. "
-                                   "Check that the disk has free space and that Glimora Pro's data folder can be written."),
-                    {error});
+    qCCritical(Log::metadata).noquote() << QStringLiteral("Could not note the files about to move: %1").arg(failure->text);
+    return refusalText(failure->cause, failure->text);
 }
 
 QList<FileMoveJournal::Page> FileMoveJournal::pages(const QString &libraryFolder) const
@@ -262,17 +393,19 @@ QList<FileMoveJournal::Page> FileMoveJournal::pages(const QString &libraryFolder
     QList<Page> pages;
     if (folder_.isEmpty())
         return pages;
-    QString error;
-    const std::optional<int> folder = openFolder(folder_, /*create=*/false, &error);
+    std::optional<FolderFailure> failure;
+    const std::optional<int> folder = openFolder(folder_, /*create=*/false, &failure);
     if (!folder) {
-        if (!error.isEmpty())
-            qCCritical(Log::metadata).noquote() << QStringLiteral("The notes of files about to move are not read: %1").arg(error);
+        if (failure)
+            qCCritical(Log::metadata).noquote()
+                << QStringLiteral("The notes of files about to move are not read: %1").arg(failure->text);
         return pages;
     }
     const Descriptor opened(*folder);
     const QString root = Capture::standardizedPath(libraryFolder);
     const QString prefix = pageNamePrefix(root);
     QStringList names = entryNames(*folder);
+    adoptUnkeyedPages(*folder, folder_, &names);
     names.removeIf([&prefix](const QString &name) { return !isPageName(name, prefix); });
     names.sort();
     const QDir dir(folder_);
@@ -293,8 +426,8 @@ void FileMoveJournal::remove(const QList<Page> &pages) const
 {
     if (folder_.isEmpty() || pages.isEmpty())
         return;
-    QString error;
-    const std::optional<int> folder = openFolder(folder_, /*create=*/false, &error);
+    std::optional<FolderFailure> failure;
+    const std::optional<int> folder = openFolder(folder_, /*create=*/false, &failure);
     if (!folder)
         return;
     const Descriptor opened(*folder);

@@ -2,9 +2,12 @@
 
 #include "foundation/date.h"
 #include "model/capture.h"
+#include "platform/file_identity.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace glimora {
@@ -14,9 +17,8 @@ namespace glimora {
 // identity. The records of the metadata store follow a moved file once the
 // work is applied and the store is written; a process killed in between
 // (SIGKILL, a power cut) leaves records under paths whose files are gone.
-// The next launch finds each noted file by its identity among the captures
-// it scanned and carries its record over, then removes the pages it
-// replayed.
+// The next launch finds each noted file by its identity and carries its
+// record over (MoveJournalReplay), then removes the pages it replayed.
 //
 // One page (file) per piece of work, written atomically and never changed,
 // so that works running side by side need no lock. Pages stay until the
@@ -36,11 +38,28 @@ public:
     struct Entry {
         QString path; // the capture's id before the move
         // What a rename keeps and a file made since in its place does not.
-        quint64 device = 0;
+        // Pages of the first version noted only the inode and the size.
+        std::optional<quint64> device;
         quint64 fileID = 0;
         qint64 fileSize = 0;
-        Date modifiedAt;
+        std::optional<Date> modifiedAt;
+        // Where the file system records it: what a new file given a freed
+        // inode, the same size and a copied modification time lacks.
+        std::optional<Date> bornAt;
+        // The folder the work moves the file into, where it says: a move
+        // across file systems is a copy, which keeps only the size and the
+        // modification time, and is looked for there.
+        std::optional<QString> destination;
+        // Whether the capture had a record when noted (absent in older
+        // pages): tells whose record a path holds once another file came.
+        std::optional<bool> hadRecord;
         friend bool operator==(const Entry &, const Entry &) = default;
+
+        // Whether `file` is the file noted, moved or renamed on its file system.
+        bool isNotedFile(const FileIdentity &file) const;
+        // Whether `file`, on another file system, is a copy of it as a move
+        // across file systems makes (size and modification time kept).
+        bool isCopyOfNotedFile(const FileIdentity &file) const;
     };
     struct Page {
         QString file;
@@ -58,16 +77,29 @@ public:
     static QString defaultFolder();
     QString folder() const { return folder_; }
 
+    // Whether a capture has a record, as the model knows it when a work starts.
+    using RecordLookup = std::function<bool(const QString &captureID)>;
+    // The same journal, noting with each file whether its capture had a
+    // record (without a lookup that stays unknown).
+    FileMoveJournal knowingRecords(RecordLookup hasRecord) const;
+
     // Writes the pages naming the captures' files as they are now (a file
-    // that cannot be examined is left out: it cannot move either). Called
-    // before the first file moves. When a page cannot be written (the
-    // folder is a link, read-only or on a full disk) it returns the text
-    // to show the user and the work must not start: a move the journal
-    // does not cover could lose the records of every file it carried.
-    std::optional<QString> record(const QList<Capture> &captures, const QString &libraryFolder) const;
+    // that cannot be examined is left out: it cannot move either), each
+    // with the folder it moves into where the work knows it (`destinations`
+    // in the captures' order, or empty). Called before the
+    // first file moves. When a page cannot be written it returns the text
+    // to show the user, which names the cause (a full disk, a folder that
+    // cannot be written, something not the application's own in place of
+    // its folder), and the work must not start: a move the journal does not
+    // cover could lose the records of every file it carried.
+    std::optional<QString> record(const QList<Capture> &captures, const QString &libraryFolder,
+                                  const QStringList &destinations = {}) const;
 
     // The pages of `libraryFolder`, oldest first. Pages of other folders are
-    // not opened; a page of its own that cannot be read is set aside.
+    // not opened; a page of its own that cannot be read is set aside. Pages
+    // the previous version wrote (named without a folder key) are read
+    // once and renamed as pages of the folder they name, so that the next
+    // launch of that folder replays them.
     QList<Page> pages(const QString &libraryFolder) const;
     // Removes the pages given, and the temporary files of page writes of
     // the same library folder that a kill cut short.
@@ -80,6 +112,7 @@ public:
 
 private:
     QString folder_;
+    RecordLookup hasRecord_;
 };
 
 } // namespace glimora

@@ -326,6 +326,23 @@ void MetadataStore::moveMetadata(const QString &oldID, const QString &newID)
     recordChange();
 }
 
+void MetadataStore::moveMetadata(const QList<std::pair<QString, QString>> &moves)
+{
+    keepWhileLoading([this, moves] { moveMetadata(moves); });
+    QList<std::pair<QString, CaptureMetadata>> taken;
+    for (const auto &[oldID, newID] : moves) {
+        const auto found = entries_.constFind(oldID);
+        if (found == entries_.constEnd() || oldID == newID)
+            continue;
+        taken.append({newID, *found});
+        entries_.remove(oldID);
+    }
+    for (const auto &[newID, record] : std::as_const(taken))
+        entries_.insert(newID, record);
+    if (!taken.isEmpty())
+        recordChange();
+}
+
 void MetadataStore::forget(const QString &id)
 {
     forget(QSet<QString>{id});

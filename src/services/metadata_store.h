@@ -117,6 +117,10 @@ public:
     // Moves a record to a new id, replacing any record stored there; without
     // a record under the old id nothing changes.
     void moveMetadata(const QString &oldID, const QString &newID);
+    // Moves many records as one permutation: every record is taken out
+    // before any is put in, so a record may go to an id whose own record
+    // leaves too (files that took each other's paths).
+    void moveMetadata(const QList<std::pair<QString, QString>> &moves);
     void forget(const QString &id);
     // Forgets many records as one change.
     void forget(const QSet<QString> &ids);

@@ -1,11 +1,16 @@
 #include "library/library_view_model.h"
+#include "foundation/json.h"
+#include "platform/file_identity.h"
 #include "services/file_move_journal.h"
+#include "services/folder_access_service.h"
 #include "services/metadata_store.h"
 #include "support/library_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -512,6 +517,7 @@ TEST_P(EveryMove, NotesItsFilesBeforeMovingOrDoesNotMove)
     std::optional<FullDisk> full;
     if (!GetParam().journalWritable)
         full.emplace();
+    std::optional<QString> sheetRefusal;
     switch (path) {
     case MovingPath::moveWorker:
         model.moveCaptures({moving}, QStringLiteral("Alpha"));
@@ -528,7 +534,9 @@ TEST_P(EveryMove, NotesItsFilesBeforeMovingOrDoesNotMove)
         model.commitRename();
         break;
     case MovingPath::newProjectWithCapture:
-        EXPECT_EQ(model.createProject(QStringLiteral("Fresh"), ContainerAppearance(), listed), std::nullopt);
+        // A refusal is the sheet's to show, before anything is made.
+        sheetRefusal = model.createProject(QStringLiteral("Fresh"), ContainerAppearance(), listed);
+        EXPECT_EQ(sheetRefusal.has_value(), !GetParam().journalWritable);
         break;
     case MovingPath::ruleMove: {
         CaptureRule rule;
@@ -541,11 +549,12 @@ TEST_P(EveryMove, NotesItsFilesBeforeMovingOrDoesNotMove)
     }
     }
     if (!GetParam().journalWritable) {
-        ASSERT_TRUE(waitUntil([&] { return model.errorMessage().has_value(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return sheetRefusal || model.errorMessage().has_value(); }, 20000));
         full.reset();
         library.waitForFileWork();
-        EXPECT_TRUE(model.errorMessage()->contains(QStringLiteral("could not note which files it is about to move")))
-            << model.errorMessage()->toStdString();
+        const QString refusal = sheetRefusal.value_or(model.errorMessage().value_or(QString()));
+        EXPECT_TRUE(refusal.contains(QStringLiteral("could not note which files it is about to move")))
+            << refusal.toStdString();
         EXPECT_TRUE(QFile::exists(moving));
         EXPECT_EQ(model.metadata().metadataFor(moving).tags, tagged(QFileInfo(moving).baseName()).tags);
         return;
@@ -568,6 +577,481 @@ INSTANTIATE_TEST_SUITE_P(
                       MovingCase{MovingPath::newProjectWithCapture, false}, MovingCase{MovingPath::ruleMove, true},
                       MovingCase{MovingPath::ruleMove, false}),
     [](const ::testing::TestParamInfo<MovingCase> &info) { return movingCaseName(info.param); });
+
+// ---- Paths reused before a kill -------------------------------------------------
+//
+// The user works with the model (renames, moves, a Desktop, rules, New
+// Project) and the run "dies" before the store's delayed save: the
+// metadata store on disk is put back as the launch left it, while the
+// files and the journal stay as the work left them. A new model is then
+// launched over the same folders.
+
+QByteArray storeBytes()
+{
+    return contentOf(MetadataStore::defaultFileURL());
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A page as the previous version named and wrote it: no folder key, and
+// only each file's path, inode and size.
+void writeFirstVersionPage(const QString &libraryFolder, const QList<std::pair<QString, FileIdentity>> &moves, int number)
+{
+    Json entries = Json::array();
+    for (const auto &[path, identity] : moves)
+        entries.push_back(Json{{"path", json::toStd(path)}, {"fileID", identity.inode}, {"fileSize", identity.size}});
+    const QString name = QStringLiteral("%1-%2.json")
+                             .arg(1'600'000'000'000LL + number, 16, 10, QLatin1Char('0'))
+                             .arg(QStringLiteral("5b1c7d2e-0f3a-4b6c-8d9e-0a1b2c3d4e5f"));
+    writeFile(QDir(journalFolder()).filePath(name),
+              json::encodeCompact(Json{{"version", 1}, {"libraryFolder", json::toStd(libraryFolder)}, {"moves", entries}}));
+}
+
+// The birth time, where the file system records it.
+std::optional<Date> birthTime(const QString &path)
+{
+    struct statx info {};
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &info) != 0
+        || !(info.stx_mask & STATX_BTIME))
+        return std::nullopt;
+    return Date::fromUnixSeconds(double(info.stx_btime.tv_sec) + double(info.stx_btime.tv_nsec) / 1e9);
+}
+
+enum class RunEnd {
+    killed, // before the delayed save: the store is as the launch left it
+    quit,   // the store written, the journal's pages left for the next launch
+};
+
+// A name the Desktop source lists as a screenshot's.
+const QString screenshotName = QStringLiteral("Screenshot from 2024-05-01 10-22-33");
+
+struct ReusedPaths {
+    LibraryFixture fixture;
+    QString root;
+    QString desktop;
+    std::unique_ptr<QTemporaryDir> otherFileSystem;
+    std::unique_ptr<LibraryViewModel> model;
+    MetadataStore::Entries records;
+
+    ReusedPaths()
+    {
+        clearJournalFolder();
+        root = Capture::standardizedPath(fixture.libraryPath());
+        fixture.storeCompletedSetup();
+    }
+    ~ReusedPaths()
+    {
+        model.reset();
+        clearJournalFolder();
+    }
+
+    QString at(const QString &relative) const { return Capture::standardizedPath(QDir(root).filePath(relative)); }
+
+    // A capture with the record tagged `tag` (none when empty).
+    QString add(const QString &relative, const QString &tag)
+    {
+        const QFileInfo path(at(relative));
+        const QString folder = path.path();
+        QDir().mkpath(folder);
+        const QString id = Capture::standardizedPath(fixture.addCaptureIn(folder, path.fileName()));
+        if (!tag.isEmpty())
+            records.insert(id, tagged(tag));
+        HostileLibrary::storeRecords(records);
+        return id;
+    }
+
+    // A Desktop folder (on another file system when asked and there is
+    // one) with one screenshot tagged `tag`, remembered as connected.
+    QString addDesktopScreenshot(const QString &tag, bool onAnotherFileSystem)
+    {
+        if (onAnotherFileSystem) {
+            otherFileSystem = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/glimora-journal-XXXXXX"));
+            const std::optional<FileIdentity> there = FileIdentity::of(otherFileSystem->path());
+            if (!otherFileSystem->isValid() || !there || there->device == FileIdentity::of(root)->device)
+                return {};
+            desktop = Capture::standardizedPath(otherFileSystem->filePath(QStringLiteral("Desktop")));
+            QDir().mkpath(desktop);
+        } else {
+            desktop = Capture::standardizedPath(fixture.makeFolder(QStringLiteral("Desktop")));
+        }
+        const QString id = Capture::standardizedPath(fixture.addCaptureIn(desktop, screenshotName + QStringLiteral(".png")));
+        records.insert(id, tagged(tag));
+        HostileLibrary::storeRecords(records);
+        FolderAccessService::desktop(fixture.defaults()).saveBookmark(desktop);
+        return id;
+    }
+
+    void launch()
+    {
+        model = fixture.makeModel();
+        model->launch();
+        ASSERT_TRUE(waitUntil([&] { return model->lastScanDate() && !model->isScanning() && !model->isSyncingDesktop(); },
+                              20000));
+    }
+
+    void waitForFileWork() const
+    {
+        ASSERT_TRUE(waitUntil(
+            [&] { return !model->captureMoveProgress() && !model->isScanning() && !model->isSyncingDesktop(); }, 20000));
+    }
+
+    Capture listed(const QString &id) const
+    {
+        for (const QList<Capture> *list : {&model->captures(), &model->desktopCaptures()}) {
+            const auto found = std::find_if(list->cbegin(), list->cend(), [&](const Capture &capture) { return capture.id == id; });
+            if (found != list->cend())
+                return *found;
+        }
+        ADD_FAILURE() << "not listed: " << id.toStdString();
+        return captureAt(id);
+    }
+
+    void rename(const QString &id, const QString &name)
+    {
+        model->setRenameText(name);
+        model->setCaptureToRename(listed(id));
+        model->commitRename();
+        waitForFileWork();
+        ASSERT_FALSE(model->errorMessage()) << model->errorMessage()->toStdString();
+    }
+
+    void move(const QString &id, const QString &project)
+    {
+        ASSERT_TRUE(model->moveCaptures({id}, project));
+        waitForFileWork();
+        ASSERT_FALSE(model->errorMessage()) << model->errorMessage()->toStdString();
+    }
+
+    void end(RunEnd how, const QByteArray &storeAtLaunch)
+    {
+        if (how == RunEnd::quit)
+            model->metadata().save();
+        model.reset();
+        if (how == RunEnd::killed)
+            writeFile(MetadataStore::defaultFileURL(), storeAtLaunch);
+    }
+
+    QStringList tagsOf(const QString &id) const { return model->metadata().metadataFor(id).tags; }
+};
+
+struct PathReuseCase {
+    const char *name;
+    // The files and records before the first launch, or the state a killed
+    // run of an earlier version left.
+    std::function<void(ReusedPaths &)> prepare;
+    // What the user does in a run that then ends as `end` says; none: the
+    // next launch is the first.
+    std::function<void(ReusedPaths &)> act;
+    RunEnd end;
+    // What the next launch shows.
+    std::function<void(ReusedPaths &)> check;
+};
+
+void PrintTo(const PathReuseCase &reuse, std::ostream *out)
+{
+    *out << reuse.name;
+}
+
+QStringList tags(const char *tag)
+{
+    return {QString::fromLatin1(tag)};
+}
+
+CaptureRule moveEveryPngTo(const QString &project)
+{
+    CaptureRule rule;
+    rule.id = QUuid::createUuid();
+    rule.name = QStringLiteral("PNG");
+    rule.condition = CaptureRule::Condition::formatIs(CaptureFormat::png);
+    rule.action = CaptureRule::Action::moveToProject(project);
+    return rule;
+}
+
+// New Project with a capture while the journal is refused: the sheet gets
+// the reason (`cause` names it), and nothing is made or moved.
+void expectNewProjectRefused(ReusedPaths &paths, const char *cause)
+{
+    const QString capture = paths.at(QStringLiteral("a.png"));
+    const std::optional<QString> refusal =
+        paths.model->createProject(QStringLiteral("Fresh"), ContainerAppearance(), paths.listed(capture));
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(refusal->contains(QString::fromUtf8(cause))) << refusal->toStdString();
+    paths.waitForFileWork();
+    EXPECT_FALSE(QFileInfo::exists(paths.at(QStringLiteral("Fresh"))));
+    EXPECT_TRUE(QFile::exists(capture));
+    EXPECT_EQ(paths.tagsOf(capture), tags("p"));
+}
+
+const PathReuseCase pathReuseCases[] = {
+    {"RenamesIntoALeftPath",
+     [](ReusedPaths &paths) {
+         paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+         paths.add(QStringLiteral("c.png"), QStringLiteral("q"));
+     },
+     [](ReusedPaths &paths) {
+         paths.rename(paths.at(QStringLiteral("a.png")), QStringLiteral("b"));
+         paths.rename(paths.at(QStringLiteral("c.png")), QStringLiteral("a"));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("b.png"))), tags("p"));
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("a.png"))), tags("q"));
+         EXPECT_FALSE(paths.model->metadata().entries().contains(paths.at(QStringLiteral("c.png"))));
+     }},
+    {"RenamesSwappingTwoNames",
+     [](ReusedPaths &paths) {
+         paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+         paths.add(QStringLiteral("b.png"), QStringLiteral("q"));
+     },
+     [](ReusedPaths &paths) {
+         paths.rename(paths.at(QStringLiteral("a.png")), QStringLiteral("x"));
+         paths.rename(paths.at(QStringLiteral("b.png")), QStringLiteral("a"));
+         paths.rename(paths.at(QStringLiteral("x.png")), QStringLiteral("b"));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("b.png"))), tags("p"));
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("a.png"))), tags("q"));
+         EXPECT_FALSE(paths.model->metadata().entries().contains(paths.at(QStringLiteral("x.png"))));
+     }},
+    {"MovesIntoALeftPath",
+     [](ReusedPaths &paths) {
+         paths.add(QStringLiteral("Alpha/a.png"), QStringLiteral("p"));
+         paths.add(QStringLiteral("Zed/a.png"), QStringLiteral("q"));
+         paths.fixture.addProject(QStringLiteral("Beta"));
+     },
+     [](ReusedPaths &paths) {
+         paths.move(paths.at(QStringLiteral("Alpha/a.png")), QStringLiteral("Beta"));
+         paths.move(paths.at(QStringLiteral("Zed/a.png")), QStringLiteral("Alpha"));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Beta/a.png"))), tags("p"));
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Alpha/a.png"))), tags("q"));
+         EXPECT_FALSE(paths.model->metadata().entries().contains(paths.at(QStringLiteral("Zed/a.png"))));
+     }},
+    {"MoveThenRenameIntoItsPath",
+     [](ReusedPaths &paths) {
+         paths.add(QStringLiteral("Alpha/a.png"), QStringLiteral("p"));
+         paths.add(QStringLiteral("Alpha/c.png"), QStringLiteral("q"));
+         paths.fixture.addProject(QStringLiteral("Beta"));
+     },
+     [](ReusedPaths &paths) {
+         paths.move(paths.at(QStringLiteral("Alpha/a.png")), QStringLiteral("Beta"));
+         paths.rename(paths.at(QStringLiteral("Alpha/c.png")), QStringLiteral("a"));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Beta/a.png"))), tags("p"));
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Alpha/a.png"))), tags("q"));
+     }},
+    {"AnotherProgramSavesAtALeftPath",
+     [](ReusedPaths &paths) { paths.add(QStringLiteral("a.png"), QStringLiteral("p")); },
+     [](ReusedPaths &paths) {
+         paths.rename(paths.at(QStringLiteral("a.png")), QStringLiteral("b"));
+         paths.fixture.addCapture(QStringLiteral("a.png"), {}, QSize(7, 5));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("b.png"))), tags("p"));
+         EXPECT_FALSE(paths.model->metadata().entries().contains(paths.at(QStringLiteral("a.png"))));
+     }},
+    {"RenamesIntoALeftPathThenAQuit",
+     // The pages stay after the quit: the record at a.png is the one that
+     // followed its file there, and the file that left had none.
+     [](ReusedPaths &paths) {
+         paths.add(QStringLiteral("a.png"), {});
+         paths.add(QStringLiteral("c.png"), QStringLiteral("q"));
+     },
+     [](ReusedPaths &paths) {
+         paths.rename(paths.at(QStringLiteral("a.png")), QStringLiteral("b"));
+         paths.rename(paths.at(QStringLiteral("c.png")), QStringLiteral("a"));
+     },
+     RunEnd::quit,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("a.png"))), tags("q"));
+         EXPECT_FALSE(paths.model->metadata().entries().contains(paths.at(QStringLiteral("b.png"))));
+     }},
+    {"DesktopRename",
+     [](ReusedPaths &paths) { paths.addDesktopScreenshot(QStringLiteral("p"), false); },
+     [](ReusedPaths &paths) {
+         paths.rename(QDir(paths.desktop).filePath(screenshotName + QStringLiteral(".png")), QStringLiteral("Renamed"));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(QDir(paths.desktop).filePath(QStringLiteral("Renamed.png"))), tags("p"));
+         EXPECT_FALSE(paths.model->metadata().entries().contains(
+             QDir(paths.desktop).filePath(screenshotName + QStringLiteral(".png"))));
+     }},
+    {"DesktopMoveOnTheLibrarysFileSystem",
+     [](ReusedPaths &paths) {
+         paths.addDesktopScreenshot(QStringLiteral("p"), false);
+         paths.fixture.addProject(QStringLiteral("Work"));
+     },
+     [](ReusedPaths &paths) {
+         paths.move(QDir(paths.desktop).filePath(screenshotName + QStringLiteral(".png")), QStringLiteral("Work"));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Work/") + screenshotName + QStringLiteral(".png"))), tags("p"));
+     }},
+    {"DesktopMoveFromAnotherFileSystem",
+     [](ReusedPaths &paths) {
+         if (paths.addDesktopScreenshot(QStringLiteral("p"), true).isEmpty())
+             GTEST_SKIP() << "no second file system (tmpfs at /dev/shm) beside the temporary folder";
+         // One screenshot there already: the moved one is numbered.
+         paths.add(QStringLiteral("Work/") + screenshotName + QStringLiteral(".png"), QStringLiteral("w"));
+     },
+     [](ReusedPaths &paths) {
+         paths.move(QDir(paths.desktop).filePath(screenshotName + QStringLiteral(".png")), QStringLiteral("Work"));
+     },
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Work/") + screenshotName + QStringLiteral(" 2.png"))), tags("p"));
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Work/") + screenshotName + QStringLiteral(".png"))), tags("w"));
+     }},
+    {"FirstVersionPage",
+     [](ReusedPaths &paths) {
+         const QString moved = paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+         const QString other = Capture::standardizedPath(paths.fixture.makeFolder(QStringLiteral("OtherLibrary")));
+         writeFirstVersionPage(paths.root, {{moved, *FileIdentity::of(moved)}}, 1);
+         writeFirstVersionPage(other, {{QDir(other).filePath(QStringLiteral("o.png")), *FileIdentity::of(moved)}}, 2);
+         ASSERT_TRUE(moveFile(moved, paths.at(QStringLiteral("Alpha/a.png"))));
+     },
+     {},
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Alpha/a.png"))), tags("p"));
+         // Replayed and gone; the other folder's page waits for that folder.
+         const QString other = Capture::standardizedPath(paths.fixture.makeFolder(QStringLiteral("OtherLibrary")));
+         const QStringList left = journalEntries();
+         ASSERT_EQ(left.size(), 1) << left.join(QStringLiteral(", ")).toStdString();
+         EXPECT_TRUE(left.front().startsWith(FileMoveJournal::pageNamePrefix(other)));
+         ASSERT_EQ(FileMoveJournal(journalFolder()).pages(other).size(), 1);
+     }},
+    {"NewFileWithACopiedModificationTimeOnAFreedInode",
+     [](ReusedPaths &paths) {
+         // The capture noted at a.png is deleted; a file made since got its
+         // inode, and a copy's size and modification time (cp -p).
+         const QString deleted = paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+         const QString made = paths.add(QStringLiteral("Alpha/b.png"), {});
+         ASSERT_TRUE(QFile::remove(deleted));
+         const std::optional<FileIdentity> identity = FileIdentity::of(made);
+         const std::optional<Date> bornAt = birthTime(made);
+         if (!bornAt)
+             GTEST_SKIP() << "no birth times on this file system";
+         Json entry{{"path", json::toStd(deleted)},
+                    {"device", identity->device},
+                    {"fileID", identity->inode},
+                    {"fileSize", identity->size},
+                    {"modifiedAt", identity->modifiedAt.secondsSinceReferenceDate()},
+                    {"bornAt", bornAt->secondsSinceReferenceDate() - 60}};
+         writeFile(QDir(journalFolder()).filePath(pageName(paths.root)),
+                   json::encodeCompact(Json{{"version", 2},
+                                            {"libraryFolder", json::toStd(paths.root)},
+                                            {"moves", Json::array({entry})}}));
+     },
+     {},
+     RunEnd::killed,
+     [](ReusedPaths &paths) {
+         EXPECT_FALSE(paths.model->metadata().entries().contains(paths.at(QStringLiteral("Alpha/b.png"))));
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("a.png"))), tags("p"));
+     }},
+    {"RefusedRuleMove",
+     [](ReusedPaths &paths) {
+         paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+         paths.fixture.addProject(QStringLiteral("Alpha"));
+     },
+     [](ReusedPaths &paths) {
+         const CaptureRule rule = moveEveryPngTo(QStringLiteral("Alpha"));
+         {
+             const FullDisk full;
+             EXPECT_EQ(paths.model->applyRule(rule, CaptureRule::Scope::existingAndFuture, Date(), false), std::nullopt);
+             ASSERT_TRUE(waitUntil([&] { return paths.model->errorMessage().has_value(); }, 20000));
+         }
+         paths.waitForFileWork();
+         EXPECT_TRUE(paths.model->errorMessage()->contains(QStringLiteral("The disk is full")))
+             << paths.model->errorMessage()->toStdString();
+         EXPECT_TRUE(QFile::exists(paths.at(QStringLiteral("a.png"))));
+         // The rule's next run moves it.
+         paths.model->setErrorMessage(std::nullopt);
+         paths.model->rescanLibrary(ScanTrigger::manual);
+         ASSERT_TRUE(waitUntil([&] { return QFile::exists(paths.at(QStringLiteral("Alpha/a.png"))); }, 20000));
+         paths.waitForFileWork();
+     },
+     RunEnd::quit,
+     [](ReusedPaths &paths) {
+         EXPECT_FALSE(QFile::exists(paths.at(QStringLiteral("a.png"))));
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("Alpha/a.png"))), tags("p"));
+     }},
+    {"RefusedNewProjectOnAFullDisk",
+     [](ReusedPaths &paths) { paths.add(QStringLiteral("a.png"), QStringLiteral("p")); },
+     [](ReusedPaths &paths) {
+         const FullDisk full;
+         expectNewProjectRefused(paths, "The disk is full");
+     },
+     RunEnd::quit,
+     [](ReusedPaths &paths) {
+         EXPECT_TRUE(paths.model->projects().isEmpty());
+         EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("a.png"))), tags("p"));
+     }},
+    {"RefusedNewProjectThroughALink",
+     [](ReusedPaths &paths) {
+         paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+         ASSERT_TRUE(QFile::link(paths.fixture.makeFolder(QStringLiteral("Theirs")), journalFolder()));
+     },
+     [](ReusedPaths &paths) { expectNewProjectRefused(paths, "A link or a folder of another user"); },
+     RunEnd::quit,
+     [](ReusedPaths &paths) { EXPECT_TRUE(paths.model->projects().isEmpty()); }},
+    {"RefusedNewProjectInAReadOnlyFolder",
+     [](ReusedPaths &paths) {
+         if (::geteuid() == 0)
+             GTEST_SKIP() << "permissions do not hold for root";
+         paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+         ASSERT_TRUE(QDir().mkpath(journalFolder()));
+         ASSERT_EQ(::chmod(QFile::encodeName(journalFolder()).constData(), 0500), 0);
+     },
+     [](ReusedPaths &paths) {
+         expectNewProjectRefused(paths, "read-only or cannot be written");
+         ::chmod(QFile::encodeName(journalFolder()).constData(), 0700);
+     },
+     RunEnd::quit,
+     [](ReusedPaths &paths) { EXPECT_TRUE(paths.model->projects().isEmpty()); }},
+};
+
+class JournalPathReuse : public ::testing::TestWithParam<PathReuseCase> {};
+
+TEST_P(JournalPathReuse, EachRecordLandsOnItsOwnFileAtTheNextLaunch)
+{
+    ReusedPaths paths;
+    const PathReuseCase &reuse = GetParam();
+    reuse.prepare(paths);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    if (reuse.act) {
+        paths.launch();
+        if (HasFatalFailure())
+            return;
+        const QByteArray storeAtLaunch = storeBytes();
+        reuse.act(paths);
+        if (HasFatalFailure())
+            return;
+        paths.end(reuse.end, storeAtLaunch);
+    }
+    paths.launch();
+    if (HasFatalFailure())
+        return;
+    reuse.check(paths);
+}
+
+INSTANTIATE_TEST_SUITE_P(journal_path_reuse, JournalPathReuse, ::testing::ValuesIn(pathReuseCases),
+                         [](const ::testing::TestParamInfo<PathReuseCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace glimora
