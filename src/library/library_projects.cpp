@@ -102,7 +102,7 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     // The journal must take the capture's move before anything is made: a
     // refused move leaves no empty project behind, and the sheet says why.
     if (capture) {
-        if (const std::optional<QString> refusal = noteMoves({*capture}, {}))
+        if (const std::optional<QString> refusal = noteMoves({*capture}))
             return refusal;
     }
 

@@ -1126,9 +1126,9 @@ private:
     // on this thread, each with the folder it moves into (`destinations` in
     // the captures' order); false, with the reason shown, when they must
     // not move.
-    bool noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations);
+    bool noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations = {});
     // The same, handing the reason back instead of showing it.
-    std::optional<QString> noteMoves(const QList<Capture> &captures, const QStringList &destinations);
+    std::optional<QString> noteMoves(const QList<Capture> &captures, const QStringList &destinations = {});
     // The journal a work notes its files in, knowing which have records.
     FileMoveJournal journalForWork() const;
     // Positions in the combined list of the item's captures, ascending.
