@@ -4,6 +4,8 @@
 #include "foundation/localization.h"
 
 #include <QDir>
+#include <QList>
+#include <QTextBoundaryFinder>
 #include <atomic>
 #include <cmath>
 #include <ctime>
@@ -63,6 +65,21 @@ QString formatMeasure(const icu::Locale &locale, const ByteUnit &unit, double va
     if (U_FAILURE(status))
         return QString::number(value, 'f', unit.fractionDigits);
     return fromIcu(text);
+}
+
+// A size stays on one line ("67.77 GB", "1字节"): the spaces some locales
+// put in it do not break, and where a script would break anyway (between
+// "1" and "字节", inside "바이트") a word joiner holds it together.
+QString unbreakable(QString text)
+{
+    text.replace(QLatin1Char(' '), QChar::Nbsp);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QList<qsizetype> breaks;
+    for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size(); at = lines.toNextBoundary())
+        breaks.append(at);
+    for (auto at = breaks.crbegin(); at != breaks.crend(); ++at)
+        text.insert(*at, QChar(0x2060));
+    return text;
 }
 
 double roundedTo(double value, int fractionDigits)
@@ -155,7 +172,9 @@ QString formatByteCount(qint64 byteCount)
     return formatByteCount(byteCount, Localization::shared().locale());
 }
 
-QString formatByteCount(qint64 byteCount, const QLocale &locale)
+namespace {
+
+QString byteCountText(qint64 byteCount, const QLocale &locale)
 {
     const icu::Locale icu = icuLocale(locale);
     const ByteUnit units[] = {
@@ -191,6 +210,13 @@ QString formatByteCount(qint64 byteCount, const QLocale &locale)
         ++index;
     }
     return formatMeasure(icu, units[index], byteCount < 0 ? -value : value);
+}
+
+} // namespace
+
+QString formatByteCount(qint64 byteCount, const QLocale &locale)
+{
+    return unbreakable(byteCountText(byteCount, locale));
 }
 
 QString relativeTimeText(Date date, Date now)

@@ -13,7 +13,8 @@ namespace glimora {
 // A byte count as a file size: decimal units (1 kB = 1,000 bytes), the unit
 // chosen so the number stays below 1,000, no decimals for bytes and kB, one for
 // MB, two above; zero is spelled out ("Zero kB") and the exact byte count is
-// not added. Numbers and units follow the locale (default: Localization's).
+// not added. Numbers and units follow the locale (default: Localization's)
+// and never break across lines.
 QString formatByteCount(qint64 byteCount);
 QString formatByteCount(qint64 byteCount, const QLocale &locale);
 

@@ -2,6 +2,7 @@
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
 
+#include <QTextBoundaryFinder>
 #include <QTimeZone>
 #include <climits>
 #include <ctime>
@@ -30,27 +31,48 @@ void PrintTo(const ByteCase &c, std::ostream *out)
 
 class FormatByteCount : public testing::TestWithParam<ByteCase> {};
 
+// A size as read: without the word joiners that hold it on one line.
+QString asRead(QString size)
+{
+    return size.remove(QChar(0x2060));
+}
+
 TEST_P(FormatByteCount, UsesTheFileStyle)
 {
     const ByteCase &c = GetParam();
-    EXPECT_EQ(formatByteCount(c.count, QLocale(c.locale)), QString::fromUtf8(c.expected)) << c.locale << " " << c.count;
+    EXPECT_EQ(asRead(formatByteCount(c.count, QLocale(c.locale))), QString::fromUtf8(c.expected)) << c.locale << " " << c.count;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatByteCount,
     testing::Values(
         // Zero is spelled out, in the locale's language.
-        ByteCase { "en", 0, "Zero kB" }, ByteCase { "de", 0, "Null kB" }, ByteCase { "fr", 0, "Zéro\u202Fko" },
-        ByteCase { "ja", 0, "ゼロ KB" },
+        ByteCase { "en", 0, "Zero\u00A0kB" }, ByteCase { "de", 0, "Null\u00A0kB" }, ByteCase { "fr", 0, "Zéro\u202Fko" },
+        ByteCase { "ja", 0, "ゼロ\u00A0KB" },
         // Decimal multiples, one decimal for megabytes, in the locale's notation.
-        ByteCase { "en", 1'500'000, "1.5 MB" }, ByteCase { "de", 1'500'000, "1,5 MB" },
-        ByteCase { "fr", 1'500'000, "1,5\u202FMo" }, ByteCase { "en", 1, "1 byte" }, ByteCase { "en", 999, "999 bytes" },
-        ByteCase { "de", 999, "999 Byte" }, ByteCase { "en", 1000, "1 kB" }, ByteCase { "en", 1'499, "1 kB" },
-        ByteCase { "en", 1'500, "2 kB" },
+        ByteCase { "en", 1'500'000, "1.5\u00A0MB" }, ByteCase { "de", 1'500'000, "1,5\u00A0MB" },
+        ByteCase { "fr", 1'500'000, "1,5\u202FMo" }, ByteCase { "en", 1, "1\u00A0byte" }, ByteCase { "en", 999, "999\u00A0bytes" },
+        ByteCase { "de", 999, "999\u00A0Byte" }, ByteCase { "en", 1000, "1\u00A0kB" }, ByteCase { "en", 1'499, "1\u00A0kB" },
+        ByteCase { "en", 1'500, "2\u00A0kB" },
         // Rounding up into the next unit moves to it.
-        ByteCase { "en", 999'999, "1 MB" }, ByteCase { "en", 1'234'567'890, "1.23 GB" },
-        ByteCase { "en", 2'000'000'000'000, "2 TB" }, ByteCase { "en", -1'500'000, "-1.5 MB" },
-        ByteCase { "en", LLONG_MAX, "9,223.37 PB" }, ByteCase { "en", LLONG_MIN, "-9,223.37 PB" }));
+        ByteCase { "en", 999'999, "1\u00A0MB" }, ByteCase { "en", 1'234'567'890, "1.23\u00A0GB" },
+        ByteCase { "en", 2'000'000'000'000, "2\u00A0TB" }, ByteCase { "en", -1'500'000, "-1.5\u00A0MB" },
+        ByteCase { "en", LLONG_MAX, "9,223.37\u00A0PB" }, ByteCase { "en", LLONG_MIN, "-9,223.37\u00A0PB" }));
+
+// Set in a line of any language, a size's number and unit stay together:
+// no line may break inside it ("67.77" / "GB").
+TEST(FormatByteCount, NeverBreaksInsideTheSize)
+{
+    for (const char *code : { "en", "es", "zh-Hans", "ko", "ja", "de", "fr", "pt-BR", "it" }) {
+        for (const qint64 count : { qint64(0), qint64(1), qint64(999), qint64(1'500), qint64(67'770'000'000),
+                                    qint64(1'234'567'890'123), qint64(-1'500'000) }) {
+            const QString text = formatByteCount(count, QLocale(QString::fromLatin1(code)));
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+            for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size(); at = lines.toNextBoundary())
+                ADD_FAILURE() << code << ": \"" << text.toStdString() << "\" may break at " << at;
+        }
+    }
+}
 
 // Starts every test in English with a fixed system language list.
 class FormattersTest : public testing::Test {
@@ -69,11 +91,11 @@ protected:
 
 TEST_F(FormattersTest, ByteCountsFollowTheCurrentLanguage)
 {
-    EXPECT_EQ(formatByteCount(0), "Zero kB");
-    EXPECT_EQ(formatByteCount(1'500'000), "1.5 MB");
+    EXPECT_EQ(asRead(formatByteCount(0)), "Zero\u00A0kB");
+    EXPECT_EQ(asRead(formatByteCount(1'500'000)), "1.5\u00A0MB");
     Localization::shared().applyLanguage(AppLanguage::german);
-    EXPECT_EQ(formatByteCount(0), "Null kB");
-    EXPECT_EQ(formatByteCount(1'500'000), "1,5 MB");
+    EXPECT_EQ(asRead(formatByteCount(0)), "Null\u00A0kB");
+    EXPECT_EQ(asRead(formatByteCount(1'500'000)), "1,5\u00A0MB");
 }
 
 TEST_F(FormattersTest, RelativeTimesSayJustNowWithinAMinuteEitherWay)

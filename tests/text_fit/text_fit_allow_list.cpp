@@ -24,6 +24,10 @@ constexpr Allowance allowances[] = {
     {Finding::Kind::elided, "OptionCard"},
     // A copyable value: at most two lines, cut in the middle.
     {Finding::Kind::elided, "CopyableValue"},
+    // The inspector's actions in its narrowest pane ("Afficher dans le
+    // gestionnaire de fichiers") and its project menu: one line, cut at the end.
+    {Finding::Kind::elided, "InspectorActionButton"},
+    {Finding::Kind::elided, "InspectorDetailsSection > ElidedToolButton"},
     // The editor preview's folder, cut at its start.
     {Finding::Kind::elided, "ContainerEditorPreview"},
     // One-line rows and titles whose width the column sets: sidebar rows,

@@ -1,5 +1,6 @@
 #include "text_fit_findings.h"
 
+#include "ui/inspector/inspector_copyable_value.h"
 #include "ui/kit/balanced_title_label.h"
 #include "ui/kit/balanced_wrap.h"
 #include "ui/kit/elided_text_box.h"
@@ -14,6 +15,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +213,29 @@ void inspectSmartTabs(const SmartTabBar &bar, const QWidget &top, std::vector<Fi
     }
 }
 
+// A value's lines break inside a name ("…/Dow" / "nloads/…") although the
+// line held a "/" to end after, or the name would fit a line of its own.
+void inspectNameBreaks(const CopyableValue &value, const QWidget &top, std::vector<Finding> &findings)
+{
+    const QStringList lines = value.shownLines();
+    const QString text = value.text();
+    const QFontMetricsF metrics(value.textFont());
+    qsizetype end = 0;
+    for (qsizetype index = 0; index + 1 < lines.size(); ++index) {
+        const QString &line = lines.at(index);
+        end += line.size();
+        if (line.trimmed().endsWith(QLatin1Char('/')) || text.mid(end).trimmed().startsWith(QLatin1Char('/')))
+            continue;
+        const qsizetype lineStart = end - line.size();
+        const qsizetype nameStart = text.lastIndexOf(QLatin1Char('/'), end - 1) + 1;
+        const qsizetype nameEnd = text.indexOf(QLatin1Char('/'), end);
+        const QString name = text.mid(nameStart, (nameEnd < 0 ? text.size() : nameEnd) - nameStart).trimmed();
+        if (nameStart > lineStart || metrics.horizontalAdvance(name) <= value.lineWidth())
+            findings.push_back({Finding::Kind::splitName, className(value), widgetPath(value, top),
+                                QStringLiteral("\"%1\" broken inside \"%2\"").arg(lines.join(QStringLiteral(" | ")), name)});
+    }
+}
+
 void inspectButton(const QAbstractButton &button, const QWidget &top, std::vector<Finding> &findings)
 {
     if (button.text().isEmpty())
@@ -321,6 +346,8 @@ QString kindName(Finding::Kind kind)
         return QStringLiteral("overlap");
     case Finding::Kind::loneCharacter:
         return QStringLiteral("lone character");
+    case Finding::Kind::splitName:
+        return QStringLiteral("split name");
     }
     return {};
 }
@@ -391,6 +418,8 @@ std::vector<Finding> inspectWidgetTree(QWidget &top)
             inspectHeader(*header, top, findings);
         if (const auto *bar = qobject_cast<const SmartTabBar *>(widget))
             inspectSmartTabs(*bar, top, findings);
+        if (const auto *value = qobject_cast<const CopyableValue *>(widget))
+            inspectNameBreaks(*value, top, findings);
         inspectBounds(*widget, top, findings);
         // A widget that paints buttons counts as those buttons.
         const QList<PaintedButtonSet *> sets = widget->findChildren<PaintedButtonSet *>(Qt::FindDirectChildrenOnly);

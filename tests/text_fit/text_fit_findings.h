@@ -12,7 +12,7 @@ namespace glimora::textfit {
 
 // What the check reports about one widget of a sheet.
 struct Finding {
-    enum class Kind { elided, cut, outside, overlap, loneCharacter };
+    enum class Kind { elided, cut, outside, overlap, loneCharacter, splitName };
     Kind kind;
     QString widgetClass;  // the class of the widget the finding is about
     QString path;         // where it is: its ancestors' classes and names
@@ -40,7 +40,8 @@ private:
 // The widget tree of a laid-out, drawn sheet: labels and buttons too small
 // for their text, controls lying outside the widgets that show them,
 // controls that overlap, titles that leave one character alone on their
-// last line, and body texts that leave one letter alone there ("す。").
+// last line, body texts that leave one letter alone there ("す。"), and
+// paths broken inside a name where a line could have ended after a "/".
 std::vector<Finding> inspectWidgetTree(QWidget &top);
 
 QString widgetPath(const QWidget &widget, const QWidget &top);

@@ -7,6 +7,9 @@
 #include "kit_gallery_support.h"
 #include "library_gallery_support.h"
 
+#include "app/library_view.h"
+#include "foundation/app_paths.h"
+
 #include "services/metadata_store.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_service.h"
@@ -181,6 +184,41 @@ QWidget *makeLongNamesSheet()
     return sheet;
 }
 
+// A capture in a project with a long name, at the narrowest and the widest
+// the window lets the inspector be: its location once as a full path and
+// once inside the home folder (shown as "Downloads / Glimora / …").
+QWidget *makeLongProjectSheet()
+{
+    gallery::settleMotion();
+    const QString project = QStringLiteral("Kundenbeziehungsmanagement Auswertungen");
+    const QString inHome = AppPaths::homeFolder() + QStringLiteral("/Downloads/Glimora");
+    auto *sheet = new QWidget;
+    auto *row = new QHBoxLayout(sheet);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(24);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const QString &root : { gallery::GalleryLibrary::libraryPath(), inHome }) {
+        for (const int width : { LibraryView::inspectorMinimumWidth, LibraryView::inspectorMaximumWidth }) {
+            gallery::GalleryLibrary *library = makeLibrary();
+            LibraryViewModel &model = library->model();
+            QList<Capture> captures = model.captures();
+            Capture &capture = captures[0];
+            capture.projectName = project;
+            capture.id = root + QLatin1Char('/') + project + QLatin1Char('/') + capture.filename;
+            model.setCaptures(captures);
+            cacheThumbnails(captures);
+            auto *view = new InspectorView(model);
+            model.setSelectedCaptureIDs({ capture.id });
+            model.setPrimarySelectionID(capture.id);
+            view->refresh();
+            QWidget *column = framed(QStringLiteral("%1 wide").arg(width), gallery::owning(view, library));
+            view->setFixedWidth(width);
+            row->addWidget(column);
+        }
+    }
+    return sheet;
+}
+
 // A paste past the notes' limit and one past the tag limit: the lines that
 // say text was left out, under the notes box and the tag field.
 QWidget *makeTextLimitsSheet()
@@ -206,6 +244,10 @@ QWidget *makeTextLimitsSheet()
 
 } // namespace
 
+GLIMORA_GALLERY_SHEET(QStringLiteral("inspector-long-project"),
+                      QSize(2 * (LibraryView::inspectorMinimumWidth + LibraryView::inspectorMaximumWidth) + 3 * 24 + 32,
+                            columnHeight + 32 + 22),
+                      makeLongProjectSheet);
 GLIMORA_GALLERY_SHEET(QStringLiteral("inspector-text-limits"), QSize(columnWidth + 32, columnHeight + 32 + 22),
                       makeTextLimitsSheet);
 GLIMORA_GALLERY_SHEET(QStringLiteral("inspector-long-names"), QSize(2 * columnWidth + 24 + 32, columnHeight + 32 + 22),

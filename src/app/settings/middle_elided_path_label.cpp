@@ -1,5 +1,7 @@
 #include "app/settings/middle_elided_path_label.h"
 
+#include "ui/kit/path_lines.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -11,34 +13,6 @@
 #include <algorithm>
 
 namespace glimora {
-
-namespace {
-
-// Splits text into lines of at most `width`: each line ends after its last
-// "/" that fits, or, when no "/" fits, at the last character that fits.
-QStringList wrapped(const QString &text, const QFontMetricsF &metrics, qreal width)
-{
-    QStringList lines;
-    int start = 0;
-    while (start < text.size()) {
-        int end = start;
-        int lastSlash = -1;
-        while (end < text.size() && metrics.horizontalAdvance(text.mid(start, end - start + 1)) <= width) {
-            if (text.at(end) == QLatin1Char('/'))
-                lastSlash = end;
-            ++end;
-        }
-        if (end == start)
-            end = start + 1; // a single character wider than the line
-        else if (end < text.size() && lastSlash >= start && lastSlash + 1 < end)
-            end = lastSlash + 1;
-        lines.append(text.mid(start, end - start));
-        start = end;
-    }
-    return lines;
-}
-
-} // namespace
 
 MiddleElidedPathLabel::MiddleElidedPathLabel(QWidget *parent)
     : QLabel(parent)
@@ -63,8 +37,7 @@ QStringList MiddleElidedPathLabel::shownLines(const QString &path, const QFont &
 {
     if (path.isEmpty() || width <= 0)
         return path.isEmpty() ? QStringList() : QStringList{ path };
-    const QFontMetricsF metrics(font);
-    QStringList lines = wrapped(path, metrics, width);
+    QStringList lines = pathLines(path, font, width);
     if (lines.size() <= maximumLines)
         return lines;
     // Drops more and more characters around the middle until the rest,
@@ -72,13 +45,13 @@ QStringList MiddleElidedPathLabel::shownLines(const QString &path, const QFont &
     const QString ellipsis(QChar(0x2026));
     int low = 1;
     int high = int(path.size());
-    QStringList best = wrapped(ellipsis, metrics, width);
+    QStringList best = pathLines(ellipsis, font, width);
     while (low <= high) {
         const int removed = (low + high) / 2;
         const int kept = int(path.size()) - removed;
         const int head = (kept + 1) / 2;
         const QString candidate = path.left(head) + ellipsis + path.right(kept - head);
-        const QStringList candidateLines = wrapped(candidate, metrics, width);
+        const QStringList candidateLines = pathLines(candidate, font, width);
         if (candidateLines.size() <= maximumLines) {
             best = candidateLines;
             high = removed - 1;

@@ -7,8 +7,9 @@ namespace glimora {
 // A file-system path shown as it is, selectable, on at most two lines
 // aligned to the trailing edge. A path too long for two lines loses
 // characters from its middle, replaced by an ellipsis, so both its start
-// and its file or folder name stay visible. Lines break after a "/" where
-// they can, anywhere else only when a part is too long. Copying a
+// and its file or folder name stay visible. Lines break as pathLines()
+// breaks them: after a "/" where they can, inside a name only when it alone
+// is too long. Copying a
 // selection leaves those line breaks out.
 class MiddleElidedPathLabel : public QLabel {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace glimora {
@@ -25,7 +26,12 @@ QSize InspectorActionButton::sizeHint() const
 
 QSize InspectorActionButton::minimumSizeHint() const
 {
-    return sizeHint();
+    // A narrow pane cuts a long label rather than being widened by it: room
+    // for the symbol, a letter and the ellipsis.
+    const QSize whole = sizeHint();
+    const qreal least = 2 * horizontalPadding + symbolSize + symbolSpacing
+                        + QFontMetricsF(labelFont()).horizontalAdvance(text().left(1) + QChar(0x2026));
+    return { std::min(whole.width(), int(std::ceil(least))), whole.height() };
 }
 
 QFont InspectorActionButton::labelFont() const

@@ -4,6 +4,7 @@
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/kit/breakable_label.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/path_lines.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/text_fit_probe.h"
 
@@ -20,44 +21,9 @@ namespace glimora {
 
 namespace {
 
-// The longest prefix of `text` that fits `width`, at least one character.
-qsizetype fittingPrefix(const QString &text, const QFontMetricsF &metrics, qreal width)
-{
-    qsizetype low = 1;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(text.left(middle)) <= width)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
-}
-
-// `text` in lines of `width`, the last holding all the rest: each line as
-// long as fits or, `atSeparators`, ending after the last path separator
-// that leaves it at least half full.
-QStringList brokenLines(const QString &text, const QFontMetricsF &metrics, qreal width, int maxLines, bool atSeparators)
-{
-    QStringList lines;
-    QString rest = text;
-    while (lines.size() < maxLines - 1 && metrics.horizontalAdvance(rest) > width) {
-        qsizetype cut = fittingPrefix(rest, metrics, width);
-        if (atSeparators) {
-            const qsizetype separator = rest.lastIndexOf(QLatin1Char('/'), cut - 1);
-            if (separator >= 0 && metrics.horizontalAdvance(rest.left(separator + 1)) >= width / 2)
-                cut = separator + 1;
-        }
-        lines.append(rest.left(cut));
-        rest = rest.mid(cut);
-    }
-    lines.append(rest);
-    return lines;
-}
-
-// Where a shown line ends: the label breaks there, as nothing wider fits.
-constexpr QChar lineBreak(0x200B);
+// Where a shown line ends: the label breaks there and nowhere else, as
+// each line fits.
+constexpr QChar lineBreak = QChar::LineSeparator;
 
 } // namespace
 
@@ -115,21 +81,30 @@ QStringList CopyableValue::middleElidedLines(const QString &text, const QFont &f
 {
     if (text.isEmpty() || width <= 0)
         return { text };
-    const QFontMetricsF metrics(font);
-    const auto lastFits = [&](const QStringList &lines) { return metrics.horizontalAdvance(lines.last()) <= width; };
-    // A path breaks after a separator, between its folders, where all of it
-    // still shows that way; else anywhere, so that all of it shows.
-    QStringList lines = brokenLines(text, metrics, width, maxLines, true);
-    if (!lastFits(lines)) {
-        QStringList anywhere = brokenLines(text, metrics, width, maxLines, false);
-        if (lastFits(anywhere))
-            return anywhere;
+    // A path breaks after a separator, between its folders, and inside a
+    // name only when that name alone is wider than a line.
+    QStringList lines = pathLines(text, font, width);
+    if (lines.size() > maxLines) {
+        const QString rest = lines.mid(maxLines - 1).join(QString());
+        lines.resize(maxLines - 1);
+        lines.append(rest);
     }
     // Too long for its lines: the middle of what the last line holds is
     // left out, keeping the end of the text.
-    if (!lastFits(lines))
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(lines.last()) > width)
         lines.last() = metrics.elidedText(lines.last(), Qt::ElideMiddle, width);
     return lines;
+}
+
+qreal CopyableValue::lineWidth() const
+{
+    return width() - button_->width() - layout()->spacing();
+}
+
+QFont CopyableValue::textFont() const
+{
+    return label_->font();
 }
 
 void CopyableValue::resizeEvent(QResizeEvent *event)
@@ -155,11 +130,10 @@ void CopyableValue::setDidCopy(bool value)
 
 void CopyableValue::layoutText()
 {
-    const qreal width = this->width() - button_->width() - layout()->spacing();
-    const QStringList lines = middleElidedLines(text_, label_->font(), width, maxLines);
+    const QStringList lines = middleElidedLines(text_, label_->font(), lineWidth(), maxLines);
     TextFitProbe::report(this, text_, lines.join(QString()));
-    // The lines are joined by a break point, not a line break: a copy of
-    // the selection is the text as shown, on one line.
+    // A copy of the selection leaves the line ends out: the text as
+    // shown, on one line.
     label_->setPlainText(lines.join(lineBreak));
 }
 

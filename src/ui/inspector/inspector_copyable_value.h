@@ -40,9 +40,13 @@ public:
     // The button's action.
     void copy();
 
-    // The text split into at most `maxLines` lines of `width`, breaking
-    // after a path separator where all of it fits so, else anywhere, the
-    // middle replaced by an ellipsis when it does not fit.
+    // The width the lines are laid out to, and their font.
+    qreal lineWidth() const;
+    QFont textFont() const;
+
+    // The text split into at most `maxLines` lines of `width` as pathLines()
+    // breaks a path, the middle of the last one replaced by an ellipsis when
+    // the rest does not fit it.
     static QStringList middleElidedLines(const QString &text, const QFont &font, qreal width, int maxLines);
 
 protected:

@@ -9,6 +9,7 @@
 #include "ui/inspector/inspector_copyable_value.h"
 #include "ui/inspector/inspector_section_header.h"
 #include "ui/browser/move_to_project_menu.h"
+#include "ui/kit/elided_tool_button.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
@@ -57,7 +58,7 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     auto *location = new CopyableValue(displayPath(QFileInfo(path).absolutePath()), path);
     location->setToolTip(plainToolTip(path));
 
-    projectButton_ = new QToolButton;
+    projectButton_ = new ElidedToolButton;
     projectButton_->setAutoRaise(true);
     projectButton_->setPopupMode(QToolButton::InstantPopup);
     projectButton_->setToolButtonStyle(Qt::ToolButtonTextOnly);

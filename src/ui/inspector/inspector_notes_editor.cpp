@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "model/capture_text_limits.h"
 #include "ui/kit/continuous_corners.h"
+#include "ui/kit/glimora_text_field.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 
@@ -194,7 +195,12 @@ void InspectorNotesEditor::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const EffectiveAppearance appearance = Palette::appearanceOf(palette());
     paintContinuousRoundedRect(painter, QRectF(frame_->geometry()), cornerRadius, Palette::subtleFill().resolved(appearance),
-                               Palette::border().resolved(appearance), 1);
+                               borderColor(), 1);
+}
+
+QColor InspectorNotesEditor::borderColor() const
+{
+    return GlimoraTextField::borderColor(Palette::appearanceOf(palette()), isFocused_);
 }
 
 void InspectorNotesEditor::changeEvent(QEvent *event)
@@ -214,12 +220,19 @@ bool InspectorNotesEditor::eventFilter(QObject *watched, QEvent *event)
     if ((watched == editor_ && (type == QEvent::FocusIn || type == QEvent::KeyPress))
         || (watched == editor_->viewport() && type == QEvent::MouseButtonPress))
         showWholeText();
+    if (watched == editor_ && type == QEvent::FocusIn && !isFocused_) {
+        isFocused_ = true;
+        update();
+    }
     if (watched == editor_ && event->type() == QEvent::FocusOut) {
         // A context menu or another window taking the keyboard leaves the
         // editor focused in its window.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            isFocused_ = false;
+            update();
             Q_EMIT editingEnded();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

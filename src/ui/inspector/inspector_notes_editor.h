@@ -12,7 +12,8 @@ namespace glimora {
 // The notes editor of the capture inspector: a multi-line editor on a
 // rounded subtle fill with a hairline border, at least 80 high, and the
 // placeholder "Add notes…" over its top leading corner while the stored
-// notes are empty (focused or not). It only shows and reports text; the
+// notes are empty (focused or not). While the editor has the keyboard focus
+// the border turns to the accent colour, as a text field's does. It only shows and reports text; the
 // pane stores it.
 //
 // Laying text out costs time with its length (and more than that for a line
@@ -52,6 +53,8 @@ public:
     void setPlaceholderShown(bool shown);
     bool isPlaceholderShown() const;
     QLabel *placeholder() const { return placeholder_; }
+    // The box's border colour now.
+    QColor borderColor() const;
 
 Q_SIGNALS:
     // The user changed the text.
@@ -81,6 +84,9 @@ private:
     QLabel *placeholder_;
     QLabel *limitNote_;
     bool isShowingText_ = false;
+    // The editor holds the focus; kept while the window is inactive or a
+    // menu is open, as the editor gets the focus back from them.
+    bool isFocused_ = false;
     // The whole notes while the editor holds only their start.
     std::optional<QString> fullText_;
     // Where the last change put text in, and how much.

@@ -8,6 +8,7 @@
 #include "ui/inspector/inspector_section_header.h"
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/kit/combo_box_fit.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/glimora_text_field.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/plain_tool_tip.h"
@@ -55,10 +56,8 @@ InspectorSourceSection::InspectorSourceSection(LibraryViewModel &library, const 
     QVBoxLayout *sourceBlock = block(blocks);
     sourceCaption_ = captionLabel(QString());
     sourceBlock->addWidget(sourceCaption_);
-    source_ = new QLabel;
-    source_->setTextFormat(Qt::PlainText);
+    source_ = new ElidedLabel;
     source_->setFont(kitFont(fontSize));
-    source_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     sourceBlock->addWidget(source_);
 
     QVBoxLayout *urlBlock = block(blocks);

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace glimora {
 
+class ElidedLabel;
 class GlimoraTextField;
 class InspectorSectionHeader;
 class InspectorSymbolButton;
@@ -81,7 +82,8 @@ private:
     QLabel *sourceCaption_;
     QLabel *urlCaption_;
     QLabel *viewportCaption_;
-    QLabel *source_;
+    // A long host is cut at its end, never widening the column.
+    ElidedLabel *source_;
     GlimoraTextField *urlField_;
     InspectorSymbolButton *openButton_;
     QComboBox *viewportPicker_;

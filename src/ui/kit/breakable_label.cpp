@@ -67,7 +67,8 @@ QString BreakableLabel::withBreaks(const QString &text, const QFont &font, qreal
 
 QString BreakableLabel::withoutBreaks(QString text)
 {
-    return text.remove(breakPoint);
+    // A line end placed by whoever laid the lines out wraps only too.
+    return text.remove(breakPoint).remove(QChar::LineSeparator);
 }
 
 QSize BreakableLabel::minimumSizeHint() const

@@ -7,7 +7,8 @@ namespace glimora {
 // A plain-text label whose lines break between words and, where a word alone
 // is wider than the label, inside that word: a file name without spaces
 // wraps instead of widening the column that shows it. The break points are
-// zero-width spaces in what is shown; a copy of the selection leaves them out.
+// zero-width spaces in what is shown; a copy of the selection leaves them out,
+// and line separators (U+2028) that end lines laid out beforehand too.
 class BreakableLabel : public QLabel {
     Q_OBJECT
 public:

@@ -29,8 +29,12 @@ QColor GlimoraTextField::fillColor() const
 
 QColor GlimoraTextField::borderColor() const
 {
-    const EffectiveAppearance appearance = Palette::appearanceOf(palette());
-    if (isFocused_)
+    return borderColor(Palette::appearanceOf(palette()), isFocused_);
+}
+
+QColor GlimoraTextField::borderColor(EffectiveAppearance appearance, bool focused)
+{
+    if (focused)
         return withOpacity(Palette::accent().resolved(appearance), focusedBorderOpacity);
     return Palette::border().resolved(appearance);
 }

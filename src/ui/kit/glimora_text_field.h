@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/palette.h"
+
 #include <QLineEdit>
 
 namespace glimora {
@@ -25,6 +27,9 @@ public:
 
     QColor fillColor() const;
     QColor borderColor() const;
+    // The border of a text field, or of a box that edits text as one
+    // does, in `appearance`: the accent colour while it has the focus.
+    static QColor borderColor(EffectiveAppearance appearance, bool focused);
 
 Q_SIGNALS:
     void focusedChanged(bool focused);

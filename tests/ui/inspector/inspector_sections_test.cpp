@@ -214,8 +214,8 @@ TEST(CopyableValue, LongTextIsCutInTheMiddleOnTwoLines)
     EXPECT_EQ(CopyableValue::middleElidedLines(QStringLiteral("short"), font, 150, 2), QStringList{ "short" });
 }
 
-// A path breaks after a separator, between its folders, where it fits so:
-// never inside a folder's name when the next line holds all of it.
+// A path breaks after a separator, between its folders, wherever one fits
+// on the line: never inside a folder's name a line could hold.
 TEST(CopyableValue, APathBreaksAfterASeparator)
 {
     const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -225,12 +225,15 @@ TEST(CopyableValue, APathBreaksAfterASeparator)
     // Wide enough for the folders and the first letter of the last one.
     const qreal width = metrics.horizontalAdvance(folder + QStringLiteral("Cl")) + 1;
     EXPECT_EQ(CopyableValue::middleElidedLines(path, font, width, 2), (QStringList{ folder, "Client work" }));
-    // A last line too long for a break at the separator: all of the path
-    // still shows, broken where it must.
+    // A last name too long for the line after the folders is cut in its
+    // middle there, not broken into the line the folders end.
     const QString longLast = folder + QStringLiteral("Client work for the whole year 2024 and after");
     const qreal narrow = metrics.horizontalAdvance(longLast) / 2 + 12;
     const QStringList lines = CopyableValue::middleElidedLines(longLast, font, narrow, 2);
-    EXPECT_EQ(lines.join(QString()), longLast);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], folder);
+    EXPECT_TRUE(lines[1].startsWith("Client") && lines[1].endsWith("after") && lines[1].contains(QChar(0x2026)))
+        << lines[1].toStdString();
     // A name without separators breaks anywhere.
     EXPECT_EQ(CopyableValue::middleElidedLines(QStringLiteral("ClientWork"), font,
                                                metrics.horizontalAdvance(QStringLiteral("Client")) + 1, 2),

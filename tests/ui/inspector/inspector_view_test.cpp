@@ -101,7 +101,7 @@ TEST_F(InspectorViewTest, RoutesBySelectionAndKeysItsContent)
     EXPECT_EQ(view.contentKey(), captures[1].id);
     ASSERT_NE(pane(), nullptr);
     EXPECT_EQ(pane()->titleText(), "c1");
-    EXPECT_EQ(pane()->summaryText(), "PNG · 1 kB");
+    EXPECT_EQ(pane()->summaryText(), "PNG · 1\u00A0kB");
 
     browser.select({ captures[1].id, captures[2].id }, captures[2].id);
     settle();
@@ -425,6 +425,53 @@ TEST_F(InspectorViewTest, ANotePastedPastTheLimitIsCutAtThePasteAndSaysSoUnderTh
     EXPECT_GT(note.top(), notes->box()->geometry().bottom());
     EXPECT_GE(notes->box()->height(), boxHeight);
     EXPECT_LE(note.bottom(), notes->height());
+}
+
+// The notes box shows the keyboard focus as the text fields do: its border
+// turns to the accent colour while the editor has the focus, reached by Tab
+// or by a click, and back when the focus goes elsewhere.
+TEST_F(InspectorViewTest, TheNotesBoxShowsTheFocusAsATextFieldDoes)
+{
+    // Tall enough to show the whole pane, so the window shows the box.
+    view.resize(view.width(), 1600);
+    browser.inspect(captures[0]);
+    settle();
+    InspectorNotesEditor *notes = pane()->notes();
+    QPlainTextEdit *editor = notes->editor();
+    GlimoraTextField *url = pane()->source()->urlField();
+    const EffectiveAppearance appearance = Palette::appearanceOf(notes->palette());
+    const QColor accent = Palette::accent().resolved(appearance);
+    // The box's leading edge half way down, as the window shows it.
+    const auto edge = [&] {
+        const QRect box = notes->box()->geometry();
+        return shownPixels(notes).pixelColor(box.left(), box.center().y());
+    };
+    const auto towardsAccent = [&](const QColor &colour) {
+        return std::abs(colour.red() - accent.red()) + std::abs(colour.green() - accent.green())
+               + std::abs(colour.blue() - accent.blue());
+    };
+
+    clickInto(url);
+    ASSERT_EQ(QApplication::focusWidget(), url);
+    ASSERT_TRUE(test::waitUntil([&] { return shownPixels(notes) == freshPicture(notes); }));
+    const QColor unfocused = edge();
+    EXPECT_EQ(notes->borderColor(), GlimoraTextField::borderColor(appearance, false));
+
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != editor; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(notes->borderColor(), GlimoraTextField::borderColor(appearance, true));
+    ASSERT_TRUE(test::waitUntil([&] { return edge() != unfocused; }));
+    EXPECT_LT(towardsAccent(edge()), towardsAccent(unfocused));
+
+    clickInto(url);
+    EXPECT_EQ(notes->borderColor(), GlimoraTextField::borderColor(appearance, false));
+    ASSERT_TRUE(test::waitUntil([&] { return edge() == unfocused; }));
+
+    clickInto(editor);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(notes->borderColor(), GlimoraTextField::borderColor(appearance, true));
+    EXPECT_TRUE(test::waitUntil([&] { return edge() != unfocused; }));
 }
 
 TEST_F(InspectorViewTest, AnotherCaptureCrossFadesToTheLivePaneAndKeepsTheFocus)

@@ -119,7 +119,7 @@ TEST(CollectionsOverviewContent, CardsSummariseTheirPresentCapturesAndCarryTheSc
     EXPECT_EQ(card->title(), QStringLiteral("Full"));
     EXPECT_EQ(card->key(), QStringLiteral("collection:") + full.id.toString(QUuid::WithoutBraces).toUpper());
     EXPECT_EQ(card->previewCaptures().size(), 2);
-    EXPECT_EQ(card->countText(), QStringLiteral("2 captures · 4 kB"));
+    EXPECT_EQ(card->countText(), QStringLiteral("2 captures · 4\u00A0kB"));
     EXPECT_TRUE(card->updatedText());
 
     ContainerCard *empty = overview.content.cardAt(1);
@@ -266,7 +266,7 @@ TEST(CollectionsOverviewContent, ListRowsSummariseOpenAndTakeDrops)
     auto *row = qobject_cast<ContainerRow *>(rows.first());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->title(), QStringLiteral("Rows"));
-    EXPECT_TRUE(row->summaryText().startsWith(QStringLiteral("1 capture · 1 kB")));
+    EXPECT_TRUE(row->summaryText().startsWith(QStringLiteral("1 capture · 1\u00A0kB")));
     QMenu menu;
     row->buildMenu(menu);
     EXPECT_EQ(menu.actions().size(), 4);
