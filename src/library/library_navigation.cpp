@@ -143,11 +143,14 @@ QList<Capture> LibraryViewModel::presentCaptures(const QList<Capture> &held) con
     bool anyGone = false;
     for (qsizetype index = 0; index < present.size(); ++index) {
         const Capture &capture = std::as_const(present)[index];
+        // Unlike one capture given at once, a capture the lists no longer
+        // show at all is gone here: a command waiting behind the work that
+        // trashed it, or a sheet confirmed after it went.
         const std::optional<qsizetype> row = heldRow(capture.id, FileMark::of(capture), &capture);
-        if (!row) {
+        if (!row || *row < 0) {
             anyGone = true;
             present[index].id.clear();
-        } else if (*row >= 0) {
+        } else {
             const Capture &now = listed.capture(*row);
             if (!now.id.isSharedWith(capture.id) && now.id != capture.id)
                 present[index] = now;

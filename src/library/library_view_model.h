@@ -653,9 +653,9 @@ public:
     // is gone (another file listed at its path, or moved to no place the
     // lists show). A capture the lists know nothing of is taken as held.
     std::optional<Capture> presentCapture(const Capture &held) const;
-    // The same for each, in the order held, without those that are gone;
-    // the list itself, not a copy, when each is listed as held (a sheet may
-    // hold tens of thousands).
+    // The same for each, in the order held, without those that are gone or
+    // no longer listed at all; the list itself, not a copy, when each is
+    // listed as held (a sheet may hold tens of thousands).
     QList<Capture> presentCaptures(const QList<Capture> &held) const;
     // The id to change the record of `held` under; nothing, with the file
     // reported as gone, when the lists no longer show it.
