@@ -27,19 +27,19 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
         const FileOperationAttempt moved = attemptFileOperation([&] {
             return FileOperations::move(target.capture.id, destination, libraryFolder, target.sourceFolder);
         });
-        std::optional<Date> changedAt;
+        std::optional<FileIdentity> arrived;
         if (moved.succeeded()) {
-            // The move gave the file a new change time: noted here, the
-            // capture is listed at its new place as the rescan will list it,
-            // and its thumbnails are found under its new name.
-            if (const std::optional<FileIdentity> identity = FileIdentity::of(moved.path))
-                changedAt = identity->changedAt;
+            // The move gave the file a new change time (and, from another
+            // file system, a new inode): read here, the capture is listed at
+            // its new place as the rescan will list it, and its thumbnails
+            // are found under its new name.
+            arrived = FileIdentity::of(moved.path);
             Capture there = target.capture;
             there.id = Capture::standardizedPath(moved.path);
-            there.changedAt = changedAt;
+            there.changedAt = arrived ? std::optional(arrived->changedAt) : std::nullopt;
             ThumbnailService::shared().carryOver(target.capture, there);
         }
-        results.append({target.capture, moved.path, moved.error, changedAt});
+        results.append({target.capture, moved.path, moved.error, arrived});
         if (progress)
             progress(int(results.size()));
     }

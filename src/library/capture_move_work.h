@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/capture.h"
+#include "platform/file_identity.h"
 #include "services/file_move_journal.h"
 
 #include <QList>
@@ -30,7 +31,8 @@ public:
         Capture capture;
         QString path;                // where the file is now, when it moved
         std::optional<QString> error; // why it did not move
-        std::optional<Date> changedAt; // the moved file's change time, when known
+        // The moved file as it is at `path`, when it could be read.
+        std::optional<FileIdentity> arrived;
     };
 
     // Called on the moving thread before each capture is moved; may be empty.

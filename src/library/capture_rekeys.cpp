@@ -2,28 +2,64 @@
 
 namespace glimora {
 
-void CaptureRekeys::note(const QString &from, const QString &to)
+void CaptureRekeys::note(const QString &from, const QString &to, const std::optional<FileMark> &moved,
+                         const std::optional<FileMark> &arrived)
 {
     if (from == to)
         return;
-    next_.insert(from, to);
+    // The file is listed at `to` from now on.
+    notePathListed(to, arrived ? arrived : moved);
+    next_[from].append({to, moved, arrived ? arrived : moved, false});
+    steps_ += 1;
 }
 
-QString CaptureRekeys::follow(const QString &id, const std::function<bool(const QString &)> &isListed) const
+void CaptureRekeys::notePathListed(const QString &path, const std::optional<FileMark> &listed)
 {
-    if (next_.isEmpty() || isListed(id))
-        return id;
+    const auto found = next_.find(path);
+    if (found == next_.end())
+        return;
+    for (Step &step : *found) {
+        // A file back at the path it left is that path's file again.
+        if (!listed || !step.moved || *step.moved != *listed)
+            step.pathTaken = true;
+    }
+}
+
+void CaptureRekeys::notePathsListed(
+    const std::function<std::optional<std::optional<FileMark>>(const QString &path)> &listedAt)
+{
+    for (auto it = next_.begin(); it != next_.end(); ++it) {
+        if (const std::optional<std::optional<FileMark>> listed = listedAt(it.key()))
+            notePathListed(it.key(), *listed);
+    }
+}
+
+std::optional<QString> CaptureRekeys::follow(const QString &id, std::optional<FileMark> file,
+                                             const Accepts &accepts) const
+{
     // A file moved back and forth makes a cycle: each step is taken once.
     QString at = id;
-    for (qsizetype steps = 0; steps < next_.size(); ++steps) {
-        const auto next = next_.constFind(at);
-        if (next == next_.cend())
-            return id;
-        at = *next;
-        if (isListed(at))
+    for (qsizetype taken = 0; taken < steps_; ++taken) {
+        const auto found = next_.constFind(at);
+        if (found == next_.cend())
+            return std::nullopt;
+        const Step *step = nullptr;
+        for (auto it = found->crbegin(); it != found->crend() && !step; ++it) {
+            // A move of the held file; a holder or a move that knows no
+            // file goes by the path while no other file has been there.
+            const bool sameFile = file && it->moved ? *it->moved == *file : !it->pathTaken;
+            if (sameFile)
+                step = &*it;
+        }
+        if (!step)
+            return std::nullopt;
+        at = step->to;
+        if (step->arrived)
+            file = step->arrived;
+        if (accepts(at, file))
             return at;
     }
-    return id;
+    return std::nullopt;
 }
 
 } // namespace glimora

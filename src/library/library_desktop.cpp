@@ -183,6 +183,7 @@ void LibraryViewModel::finishDesktopSync(const DesktopSyncRun &run, const Deskto
 
     reconcileCollectionMembers();
     pruneSelection();
+    noteListedPaths();
     applyRules();
     refreshDuplicatesIfNeeded();
 

@@ -5,9 +5,10 @@
 // A move of captures and a project deletion move files on a thread of their
 // own; until their outcome is applied (which lists each file where it went)
 // and the rescan after it has confirmed that, a command on capture files
-// given meanwhile waits in a queue. Its capture ids are resolved when it
-// runs, so that it acts on each capture where the earlier work left it (and
-// on none that work trashed). Rescans asked for while files move or while the
+// given meanwhile waits in a queue with the captures it was given for. They
+// are resolved when it runs, so that it acts on each capture's file where
+// the earlier work left it (and on none that work trashed, nor on another
+// file that came to a path meanwhile). Rescans asked for while files move or while the
 // rescan that lists their outcome runs collapse into one rescan after it,
 // so that a folder watcher reporting every change never holds the outcome
 // back.
@@ -23,22 +24,23 @@ bool LibraryViewModel::mustFileCommandWait() const
     return areFilesMoving() || settlesFileWork_ || settlingScan_.has_value() || !queuedFileCommands_.isEmpty();
 }
 
-bool LibraryViewModel::queueFileCommand(const QStringList &captureIDs,
-                                        std::function<void(const QStringList &captureIDs)> run)
+bool LibraryViewModel::queueFileCommand(const QList<Capture> &captures,
+                                        std::function<void(const QList<Capture> &held)> run)
 {
     if (!mustFileCommandWait())
         return false;
-    // The ids are resolved when the command runs (presentCaptures), after
-    // the work before it has listed where its files went.
-    queuedFileCommands_.append({captureIDs, std::move(run)});
+    // The captures are resolved when the command runs (presentCaptures),
+    // after the work before it has listed where their files went: each is
+    // the file it was given for, not whatever comes to its path meanwhile.
+    queuedFileCommands_.append({captures, std::move(run)});
     return true;
 }
 
 bool LibraryViewModel::followFileWork(const Capture &capture, const std::function<void(const Capture &)> &act)
 {
-    return queueFileCommand({capture.id}, [this, act](const QStringList &ids) {
+    return queueFileCommand({capture}, [this, act](const QList<Capture> &held) {
         // Trashed by the work before: nothing is left to act on.
-        const QList<Capture> present = presentCaptures(ids);
+        const QList<Capture> present = presentCaptures(held);
         if (!present.isEmpty())
             act(present.first());
     });
@@ -63,7 +65,7 @@ void LibraryViewModel::runQueuedFileCommands()
         // command looks its captures up.
         settlesFileWork_ = true;
         runsQueuedFileCommand_ = true;
-        command.run(command.captureIDs);
+        command.run(command.captures);
         runsQueuedFileCommand_ = false;
         if (!areFilesMoving() && !settlingScan_)
             settlesFileWork_ = false;

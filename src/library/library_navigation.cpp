@@ -69,14 +69,50 @@ bool LibraryViewModel::containsCaptureID(const QString &id) const
     return columns().indexOfID(id) >= 0;
 }
 
+std::optional<qsizetype> LibraryViewModel::heldRow(const QString &id, const std::optional<FileMark> &file,
+                                                  const Capture *held) const
+{
+    const CaptureColumns &listed = columns();
+    // Most held captures never moved: one lookup, by the id's storage where
+    // the holder copied the capture from the lists (a sheet confirmed for
+    // tens of thousands of captures resolves each).
+    const qsizetype row = held ? listed.indexOf(*held) : listed.indexOfID(id);
+    if (row >= 0 && isSameFile(file, listed.capture(row)))
+        return row;
+    if (!rekeys_.hasMoved(id))
+        return row < 0 ? std::optional<qsizetype>(-1) : std::nullopt;
+    // Another file at the path, or none: the held file is where the moves
+    // of that very file took it.
+    const std::optional<QString> at = rekeys_.follow(id, file, [&](const QString &path, const std::optional<FileMark> &mark) {
+        const qsizetype there = listed.indexOfID(path);
+        return there >= 0 && isSameFile(mark, listed.capture(there));
+    });
+    if (!at)
+        return std::nullopt;
+    return listed.indexOfID(*at);
+}
+
+void LibraryViewModel::noteListedPaths()
+{
+    // One lookup per path a move left, in the columns' index: none at all
+    // until the model's file work has moved something.
+    if (rekeys_.isEmpty())
+        return;
+    const CaptureColumns &listed = columns();
+    rekeys_.notePathsListed([&](const QString &path) -> std::optional<std::optional<FileMark>> {
+        const qsizetype row = listed.indexOfID(path);
+        if (row < 0)
+            return std::nullopt;
+        return FileMark::of(listed.capture(row));
+    });
+}
+
 QString LibraryViewModel::currentCaptureID(const QString &id) const
 {
-    // Most held captures never moved: one lookup, without the columns (a
-    // sheet confirmed for tens of thousands of captures resolves each).
     if (!rekeys_.hasMoved(id))
         return id;
-    const CaptureColumns &listed = columns();
-    return rekeys_.follow(id, [&](const QString &candidate) { return listed.indexOfID(candidate) >= 0; });
+    const std::optional<qsizetype> row = heldRow(id, std::nullopt);
+    return row && *row >= 0 ? columns().capture(*row).id : id;
 }
 
 QStringList LibraryViewModel::currentCaptureIDs(const QStringList &ids) const
@@ -90,34 +126,59 @@ QStringList LibraryViewModel::currentCaptureIDs(const QStringList &ids) const
     return current;
 }
 
-Capture LibraryViewModel::currentCapture(const Capture &held) const
+std::optional<Capture> LibraryViewModel::presentCapture(const Capture &held) const
 {
-    const QString id = currentCaptureID(held.id);
-    if (id == held.id)
-        return held;
-    const CaptureColumns &listed = columns();
-    const qsizetype row = listed.indexOfID(id);
-    return row >= 0 ? listed.capture(row) : held;
+    const std::optional<qsizetype> row = heldRow(held.id, FileMark::of(held), &held);
+    if (!row)
+        return std::nullopt;
+    return *row >= 0 ? columns().capture(*row) : held;
 }
 
-QList<Capture> LibraryViewModel::currentCaptures(const QList<Capture> &held) const
+QList<Capture> LibraryViewModel::presentCaptures(const QList<Capture> &held) const
 {
-    QList<Capture> current = held;
-    if (rekeys_.isEmpty())
-        return current;
-    for (qsizetype index = 0; index < current.size(); ++index) {
-        // Written only where one moved: the first write copies the list.
-        if (rekeys_.hasMoved(std::as_const(current)[index].id))
-            current[index] = currentCapture(std::as_const(current)[index]);
+    // Written only where one is listed under another id now: the first
+    // write copies the list, and those that are gone go out at the end.
+    QList<Capture> present = held;
+    const CaptureColumns &listed = columns();
+    bool anyGone = false;
+    for (qsizetype index = 0; index < present.size(); ++index) {
+        const Capture &capture = std::as_const(present)[index];
+        // Unlike one capture given at once, a capture the lists no longer
+        // show at all is gone here: a command waiting behind the work that
+        // trashed it, or a sheet confirmed after it went.
+        const std::optional<qsizetype> row = heldRow(capture.id, FileMark::of(capture), &capture);
+        if (!row || *row < 0) {
+            anyGone = true;
+            present[index].id.clear();
+        } else {
+            const Capture &now = listed.capture(*row);
+            if (!now.id.isSharedWith(capture.id) && now.id != capture.id)
+                present[index] = now;
+        }
     }
-    return current;
+    if (anyGone)
+        present.removeIf([](const Capture &capture) { return capture.id.isEmpty(); });
+    return present;
+}
+
+std::optional<QString> LibraryViewModel::captureIDToEdit(const Capture &held)
+{
+    if (const std::optional<Capture> present = presentCapture(held))
+        return present->id;
+    setErrorMessage(FileOperationError::fileMissing(held.filename).description());
+    return std::nullopt;
 }
 
 void LibraryViewModel::openCapture(const Capture &held)
 {
     // Taken before other file work moved it (a menu, a double-click on a
     // list drawn before): opened where the file is now.
-    const Capture capture = currentCapture(held);
+    const std::optional<Capture> present = presentCapture(held);
+    if (!present) {
+        captureFileWentMissing(held);
+        return;
+    }
+    const Capture &capture = *present;
     track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     if (!QFileInfo::exists(capture.id)) {
         // Moved by file work under way: opened where that work puts it.
@@ -139,7 +200,12 @@ void LibraryViewModel::openCapture(const Capture &held)
 
 void LibraryViewModel::revealCapture(const Capture &held)
 {
-    const Capture capture = currentCapture(held);
+    const std::optional<Capture> present = presentCapture(held);
+    if (!present) {
+        captureFileWentMissing(held);
+        return;
+    }
+    const Capture &capture = *present;
     track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
     if (!QFileInfo::exists(capture.id)) {
         if (!followFileWork(capture, [this](const Capture &moved) { revealCapture(moved); }))
@@ -161,13 +227,15 @@ void LibraryViewModel::captureFileWentMissing(const Capture &capture)
 
 void LibraryViewModel::toggleFavourite(const Capture &held)
 {
-    const Capture capture = currentCapture(held);
-    const bool wasFavourite = metadata_->metadataFor(capture.id).isFavorite;
+    const std::optional<QString> id = captureIDToEdit(held);
+    if (!id)
+        return;
+    const bool wasFavourite = metadata_->metadataFor(*id).isFavorite;
     track(AnalyticsEvent::captureOrganised(wasFavourite ? OrganiseAction::unfavourited : OrganiseAction::favourited,
                                            OrganiseVia::inspector));
     if (!wasFavourite)
         analytics_->reachMilestone(Milestone::firstMeaningfulUse);
-    metadata_->toggleFavorite(capture.id);
+    metadata_->toggleFavorite(*id);
 }
 
 void LibraryViewModel::dismissModal()

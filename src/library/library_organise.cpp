@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <map>
 #include <utility>
 
 namespace glimora {
@@ -76,17 +77,22 @@ void LibraryViewModel::commitRename()
     if (!captureToRename_)
         return;
     // The sheet may have been opened before other file work moved the file.
-    const Capture capture = currentCapture(*captureToRename_);
+    const Capture held = *captureToRename_;
     setCaptureToRename(std::nullopt);
+    const std::optional<Capture> capture = presentCapture(held);
+    if (!capture) {
+        captureFileWentMissing(held);
+        return;
+    }
     const QString newName = renameText_;
-    const bool queued = queueFileCommand({capture.id}, [this, newName](const QStringList &ids) {
+    const bool queued = queueFileCommand({*capture}, [this, newName](const QList<Capture> &later) {
         // Gone meanwhile (an earlier command trashed it): nothing to rename.
-        const QList<Capture> present = presentCaptures(ids);
+        const QList<Capture> present = presentCaptures(later);
         if (!present.isEmpty())
             renameCapture(present.first(), newName);
     });
     if (!queued)
-        renameCapture(capture, newName);
+        renameCapture(*capture, newName);
 }
 
 void LibraryViewModel::renameCapture(const Capture &capture, const QString &newName)
@@ -129,11 +135,16 @@ bool LibraryViewModel::isKnownProjectName(const QString &name) const
 
 bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::optional<QString> &projectName)
 {
-    const QList<Capture> targets = presentCaptures(captureIDs);
+    return moveHeldCaptures(presentCaptures(captureIDs), projectName);
+}
+
+bool LibraryViewModel::moveHeldCaptures(const QList<Capture> &held, const std::optional<QString> &projectName)
+{
+    const QList<Capture> targets = presentCaptures(held);
     if (targets.isEmpty())
         return false;
 
-    if (queueFileCommand(captureIDs, [this, projectName](const QStringList &ids) { moveCaptures(ids, projectName); }))
+    if (queueFileCommand(targets, [this, projectName](const QList<Capture> &later) { moveHeldCaptures(later, projectName); }))
         return true;
 
     if (projectName && rootURL_ && !isKnownProjectName(*projectName)) {
@@ -209,7 +220,7 @@ void LibraryViewModel::applyCaptureMove()
                 track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
                 continue;
             }
-            finishMove(result.capture, QUrl::fromLocalFile(result.path), result.changedAt);
+            finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
         }
         // Also after failures, so that the list shows what is on disk.
         rescanAfterOrganising();
@@ -229,10 +240,10 @@ void LibraryViewModel::setCaptureMoveProgress(const std::optional<CaptureMovePro
     Q_EMIT captureMoveProgressChanged();
 }
 
-void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt)
+void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL, const std::optional<FileIdentity> &arrived)
 {
     organise([&] {
-        rekeyCapture(capture, newURL, changedAt);
+        rekeyCapture(capture, newURL, arrived);
         rescanAfterOrganising();
         if (capture.source == CaptureSource::desktop)
             leaveDesktopList(capture);
@@ -247,19 +258,17 @@ void LibraryViewModel::leaveDesktopList(const Capture &capture)
     });
 }
 
-void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt)
+void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL, const std::optional<FileIdentity> &arrived)
 {
     const QString newID = Capture::standardizedPath(newURL.toLocalFile());
     const QString &oldID = capture.id;
     if (oldID == newID)
         return;
-    rekeys_.note(oldID, newID);
+    const std::optional<FileMark> moved = FileMark::of(capture);
+    const std::optional<FileMark> there = arrived ? std::optional(FileMark::of(*arrived)) : moved;
+    rekeys_.note(oldID, newID, moved, there);
     organise([&] {
-        organising_.rekeyed.insert(oldID, newID);
-        if (changedAt)
-            organising_.changedAt.insert(newID, *changedAt);
-        else
-            organising_.changedAt.remove(newID);
+        organising_.rekeyed.push_back({oldID, newID, moved, arrived});
         metadata_->moveMetadata(oldID, newID);
         collectionStore_->memberPathMoved(oldID, newID);
         if (selectedCaptureIDs_.contains(oldID)) {
@@ -273,11 +282,12 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL, 
     });
 }
 
-void LibraryViewModel::relocateCapture(const Capture &capture, const QUrl &newURL)
+void LibraryViewModel::relocateCapture(const Capture &capture, const QUrl &newURL,
+                                       const std::optional<FileIdentity> &arrived)
 {
     // Listed at its new place with its record at once, so a rule run finds
     // it marked there and never counts it again.
-    rekeyCapture(capture, newURL);
+    rekeyCapture(capture, newURL, arrived);
 }
 
 Capture LibraryViewModel::capturePlacedAt(const Capture &listed, const QString &newID) const
@@ -304,37 +314,49 @@ std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
 {
     // A copy made ahead takes the new entries without copying the list here.
     std::optional<UnsharedListCopy> libraryCopy = std::exchange(organising_.libraryCopy, std::nullopt);
-    if (organising_.rekeyed.isEmpty()) {
+    if (organising_.rekeyed.empty()) {
         if (libraryCopy)
             freeOnWorker(std::move(*libraryCopy));
         return {false, false};
     }
-    const QHash<QString, QString> rekeyed = std::exchange(organising_.rekeyed, {});
-    const QHash<QString, Date> changedAt = std::exchange(organising_.changedAt, {});
-    // A file moved twice in one operation is listed where it went last.
-    const auto lastPlace = [&](QString id) {
-        for (qsizetype steps = 0; steps < rekeyed.size() && rekeyed.contains(id); ++steps)
-            id = rekeyed.value(id);
-        return id;
-    };
+    const std::vector<OrganiseBatch::Rekey> rekeyed = std::exchange(organising_.rekeyed, {});
     // Found through the columns' index, not a pass over every capture; the
     // lists as they were stay for the columns to follow row by row.
     CaptureColumns &all = columns();
+    // The moves in the order made, each of its own file: a file moved twice
+    // is listed where it went last, and files that took each other's paths
+    // (a rule run swapping names) each where it went.
+    QHash<QString, qsizetype> placedAt; // path → the row of the file moved there
+    std::map<qsizetype, const OrganiseBatch::Rekey *> lastMove; // row → its file's last move
+    for (const OrganiseBatch::Rekey &move : rekeyed) {
+        qsizetype row = -1;
+        if (const auto placed = placedAt.constFind(move.from); placed != placedAt.cend()) {
+            row = *placed;
+        } else if (const qsizetype listed = all.indexOfID(move.from); listed >= 0 && !lastMove.count(listed)
+                   && isSameFile(move.moved, all.capture(listed))) {
+            row = listed;
+        }
+        if (row < 0)
+            continue;
+        placedAt.remove(move.from);
+        placedAt.insert(move.to, row);
+        lastMove[row] = &move;
+    }
     const qsizetype libraryCount = captures_.size();
     QList<Capture> libraryBefore = captures_;
     QList<Capture> desktopBefore = desktopCaptures_;
     std::vector<qsizetype> rows;
     std::vector<std::pair<qsizetype, Capture>> joiningLibrary; // Desktop rows now in the library folder
-    for (auto it = rekeyed.cbegin(); it != rekeyed.cend(); ++it) {
-        const qsizetype row = all.indexOfID(it.key());
-        if (row < 0)
-            continue;
-        const QString newID = lastPlace(it.value());
-        Capture placed = capturePlacedAt(all.capture(row), newID);
-        // Listed with the change time the move gave the file, as the rescan
-        // lists it; otherwise the old one until then.
-        if (const auto found = changedAt.constFind(newID); found != changedAt.cend())
-            placed.changedAt = *found;
+    for (const auto &[row, move] : lastMove) {
+        Capture placed = capturePlacedAt(all.capture(row), move->to);
+        // Listed with what the move gave the file (its change time, and
+        // from another file system its inode and birth time), as the
+        // rescan lists it; otherwise the old values until then.
+        if (move->arrived) {
+            placed.changedAt = move->arrived->changedAt;
+            placed.fileID = move->arrived->inode;
+            placed.createdAt = move->arrived->createdAt;
+        }
         if (row < libraryCount) {
             if (libraryCopy && captures_.isSharedWith(libraryCopy->from) && captures_.size() == libraryCopy->copy.size())
                 captures_ = std::exchange(libraryCopy->copy, {});
@@ -348,8 +370,6 @@ std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
         rows.push_back(row);
     }
     if (!joiningLibrary.empty()) {
-        std::sort(joiningLibrary.begin(), joiningLibrary.end(),
-                  [](const auto &a, const auto &b) { return a.first < b.first; });
         for (auto at = joiningLibrary.rbegin(); at != joiningLibrary.rend(); ++at)
             desktopCaptures_.removeAt(at->first);
         for (auto &[row, placed] : joiningLibrary)
@@ -511,18 +531,18 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
 void LibraryViewModel::confirmTrash()
 {
     // The sheet may have been opened before other file work moved them.
-    const QList<Capture> targets = currentCaptures(trashTargets_);
+    const QList<Capture> held = trashTargets_;
     setTrashTargets({});
+    const QList<Capture> targets = presentCaptures(held);
+    if (targets.size() < held.size())
+        reportHeldCapturesGone(held, targets);
     if (targets.isEmpty())
         return;
-    QStringList ids;
-    for (const Capture &target : targets)
-        ids.append(target.id);
     const OrganiseVia via = trashContext_;
     trashContext_ = OrganiseVia::menu;
-    const bool queued = queueFileCommand(ids, [this, via](const QStringList &idsNow) {
+    const bool queued = queueFileCommand(targets, [this, via](const QList<Capture> &later) {
         // Those an earlier command trashed are gone already.
-        const QList<Capture> present = presentCaptures(idsNow);
+        const QList<Capture> present = presentCaptures(later);
         if (!present.isEmpty())
             trashCaptures(present, via);
     });
@@ -701,14 +721,16 @@ void LibraryViewModel::setFavourite(bool favourite, const QStringList &captureID
 
 void LibraryViewModel::commitTags()
 {
-    const QStringList targetIDs = tagTargets_;
+    const QList<Capture> held = tagTargetFiles_;
     const QString tag = tagText_.trimmed();
     setTagTargets({});
     setTagText(QString());
     if (tag.isEmpty())
         return;
 
-    const QList<Capture> targets = presentCaptures(targetIDs);
+    const QList<Capture> targets = presentCaptures(held);
+    if (targets.size() < held.size())
+        reportHeldCapturesGone(held, targets);
     organise([&] {
         for (const Capture &target : targets) {
             if (metadata_->addTag(tag, target.id))
@@ -717,6 +739,18 @@ void LibraryViewModel::commitTags()
     });
     if (!targets.isEmpty())
         track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::batch), int(targets.size()));
+}
+
+void LibraryViewModel::reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present)
+{
+    // Named by the first one gone; the others are not acted on either.
+    if (present.size() >= held.size())
+        return;
+    const auto gone = std::find_if(held.cbegin(), held.cend(), [this](const Capture &capture) {
+        return !presentCapture(capture).has_value();
+    });
+    if (gone != held.cend())
+        setErrorMessage(FileOperationError::fileMissing(gone->filename).description());
 }
 
 QStringList LibraryViewModel::actionTargetIDs(const Capture &clicked) const

@@ -95,10 +95,13 @@ QString quoted(const QString &text)
 std::optional<QString> LibraryViewModel::createProject(const QString &name, const ContainerAppearance &appearance,
                                                        const std::optional<Capture> &heldCapture)
 {
-    // The sheet may have been opened before other file work moved the capture.
-    const std::optional<Capture> capture = heldCapture ? std::optional(currentCapture(*heldCapture)) : std::nullopt;
+    // The sheet may have been opened before other file work moved the
+    // capture; one whose file is gone is refused before anything is made.
+    const std::optional<Capture> capture = heldCapture ? presentCapture(*heldCapture) : std::nullopt;
     if (!rootURL_)
         return localize(QStringLiteral("Choose a Glimora folder first."));
+    if (heldCapture && !capture)
+        return FileOperationError::fileMissing(heldCapture->filename).description();
     // The journal must take the capture's move before anything is made: a
     // refused move leaves no empty project behind, and the sheet says why.
     if (capture) {
@@ -128,8 +131,8 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     // While other files move, the capture follows them in, from wherever
     // they left it.
     const QString folder = created.path;
-    const bool queued = queueFileCommand({capture->id}, [this, folder](const QStringList &ids) {
-        const QList<Capture> present = presentCaptures(ids);
+    const bool queued = queueFileCommand({*capture}, [this, folder](const QList<Capture> &held) {
+        const QList<Capture> present = presentCaptures(held);
         if (!present.isEmpty())
             moveCaptureIntoNewProject(present.first(), folder);
     });
@@ -150,7 +153,7 @@ void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const Q
                                           sourceFolderOf(capture, rootURL_, desktopScopedURL_));
           });
     if (moved.succeeded()) {
-        finishMove(capture, QUrl::fromLocalFile(moved.path));
+        finishMove(capture, QUrl::fromLocalFile(moved.path), FileIdentity::of(moved.path));
     } else {
         // The project exists and the editor is closed: the move's failure
         // becomes an alert.
@@ -200,7 +203,7 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
     // this project, another deletion): the deletion follows, over the
     // captures the project holds then. The sheet offers no Delete Project
     // meanwhile and says why; the plain confirmation closes.
-    if (queueFileCommand({}, [this, project, destination](const QStringList &) {
+    if (queueFileCommand({}, [this, project, destination](const QList<Capture> &) {
             // Gone meanwhile (deleted by a command given before): done.
             if (isKnownProjectName(project.name))
                 startProjectDeletion(project, destination);

@@ -20,6 +20,7 @@
 #include "library/free_on_worker.h"
 #include "library/rule_run_plan.h"
 #include "model/collection.h"
+#include "platform/file_identity.h"
 #include "services/collection_store.h"
 #include "services/file_operations.h"
 #include "services/metadata_store.h"
@@ -90,7 +91,8 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
                                  {capture.filename, projectName, *moved.error}));
         return false;
     }
-    relocateCapture(capture, QUrl::fromLocalFile(moved.path));
+    // Read again: from a Desktop on another file system the file has a new inode.
+    relocateCapture(capture, QUrl::fromLocalFile(moved.path), FileIdentity::of(moved.path));
     return true;
 }
 

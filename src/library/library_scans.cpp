@@ -241,6 +241,7 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     if (!capturesUnchanged) {
         reconcileCollectionMembers();
         pruneSelection();
+        noteListedPaths();
     }
     applyRules();
     refreshDuplicatesIfNeeded();

@@ -328,7 +328,13 @@ void LibraryViewModel::setCaptureToRename(const std::optional<Capture> &value)
     assign(captureToRename_, value, &LibraryViewModel::captureToRenameChanged);
 }
 void LibraryViewModel::setRenameText(const QString &value) { assign(renameText_, value, &LibraryViewModel::renameTextChanged); }
-void LibraryViewModel::setTagTargets(const QStringList &value) { assign(tagTargets_, value, &LibraryViewModel::tagTargetsChanged); }
+void LibraryViewModel::setTagTargets(const QStringList &value)
+{
+    // The sheet holds the files the ids name now, so that it tags them
+    // wherever they go, and nothing that comes to their paths meanwhile.
+    tagTargetFiles_ = value.isEmpty() ? QList<Capture>() : presentCaptures(value);
+    assign(tagTargets_, value, &LibraryViewModel::tagTargetsChanged);
+}
 void LibraryViewModel::setTagText(const QString &value) { assign(tagText_, value, &LibraryViewModel::tagTextChanged); }
 void LibraryViewModel::setActiveModal(const std::optional<Modal> &value) { assign(activeModal_, value, &LibraryViewModel::activeModalChanged); }
 void LibraryViewModel::setCollectionToDelete(const std::optional<CaptureCollection> &value)

@@ -541,8 +541,8 @@ public:
     // wait until the outcome is applied, then one rescan follows.
     bool moveCaptures(const QStringList &captureIDs, const std::optional<QString> &projectName);
     // What follows a successful move of `capture` to `newURL`.
-    // `changedAt`, when known, is the moved file's new change time.
-    void finishMove(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt = std::nullopt);
+    // `arrived`, when known, is the moved file as it is at `newURL`.
+    void finishMove(const Capture &capture, const QUrl &newURL, const std::optional<FileIdentity> &arrived = std::nullopt);
     // Asks to confirm moving the named captures to the Trash.
     void requestTrash(const QStringList &captureIDs, OrganiseVia via);
     // Moves `trashTargets` to the Trash, stopping at the first failure.
@@ -553,10 +553,11 @@ public:
     // Carries metadata, collection memberships and the selection of
     // `capture` over to the file now at `newURL`, and lists it there at once
     // in place of the old entry (the rescan that follows only confirms it).
-    void rekeyCapture(const Capture &capture, const QUrl &newURL, const std::optional<Date> &changedAt = std::nullopt);
+    void rekeyCapture(const Capture &capture, const QUrl &newURL, const std::optional<FileIdentity> &arrived = std::nullopt);
     // rekeyCapture for a file the model itself moved away in bulk (rules,
     // project deletion); the caller starts the rescan.
-    void relocateCapture(const Capture &capture, const QUrl &newURL);
+    void relocateCapture(const Capture &capture, const QUrl &newURL,
+                         const std::optional<FileIdentity> &arrived = std::nullopt);
     void setFavourite(bool favourite, const QStringList &captureIDs);
     // Adds `tagText` to the captures of `tagTargets` (the prompt closes first).
     void commitTags();
@@ -645,17 +646,26 @@ public:
     std::optional<Capture> inspectedCapture() const;
     // Whether a library or Desktop capture has this id.
     bool containsCaptureID(const QString &id) const;
-    // The one place that resolves a capture held across time (a sheet's
-    // target, a menu built before, a queued command, an inspector field):
-    // the id the lists give the file now, following the model's own moves
-    // of it; the id itself when the lists show it or no move of it is known.
+    // A capture held across time (a sheet's target, a queued command, an
+    // inspector field) is its file, not the path it had: these resolve it
+    // to the capture the lists show that file as now, following the
+    // model's own moves of that very file, and give nothing when the file
+    // is gone (another file listed at its path, or moved to no place the
+    // lists show). A capture the lists know nothing of is taken as held.
+    std::optional<Capture> presentCapture(const Capture &held) const;
+    // The same for each, in the order held, without those that are gone or
+    // no longer listed at all; the list itself, not a copy, when each is
+    // listed as held (a sheet may hold tens of thousands).
+    QList<Capture> presentCaptures(const QList<Capture> &held) const;
+    // The id to change the record of `held` under; nothing, with the file
+    // reported as gone, when the lists no longer show it.
+    std::optional<QString> captureIDToEdit(const Capture &held);
+    // For an id held without its file (a menu built before, a drop): the
+    // id the lists give the file now, following the moves away from it
+    // while no other file has been listed there since; the id itself when
+    // the lists show it or no such move is known.
     QString currentCaptureID(const QString &id) const;
     QStringList currentCaptureIDs(const QStringList &ids) const;
-    // The listed capture `held` became; `held` itself when none is listed.
-    Capture currentCapture(const Capture &held) const;
-    // The same for each; the list itself, not a copy, when none of them
-    // moved (a sheet may hold tens of thousands).
-    QList<Capture> currentCaptures(const QList<Capture> &held) const;
     // Opens the file in its default application, or reveals it in the file
     // manager; a file that is gone shows an error and the lists are rescanned.
     void openCapture(const Capture &capture);
@@ -916,6 +926,8 @@ private:
     std::optional<Capture> captureToRename_;
     QString renameText_;
     QStringList tagTargets_;
+    // The files of `tagTargets_`, as listed when the sheet took them.
+    QList<Capture> tagTargetFiles_;
     QString tagText_;
     std::optional<Modal> activeModal_;
     std::optional<CaptureCollection> collectionToDelete_;
@@ -983,10 +995,10 @@ private:
     // ---- The order of file commands (library_file_commands.cpp) ----
 
     // A file command given while other file work ran or was being listed.
-    // Its capture ids follow every re-key until it runs.
+    // Its captures (their files) follow every re-key until it runs.
     struct QueuedFileCommand {
-        QStringList captureIDs;
-        std::function<void(const QStringList &captureIDs)> run;
+        QList<Capture> captures;
+        std::function<void(const QList<Capture> &held)> run;
     };
     QList<QueuedFileCommand> queuedFileCommands_;
     bool runsQueuedFileCommand_ = false;
@@ -1004,7 +1016,7 @@ private:
     bool mustFileCommandWait() const;
     // Queues `run` behind the file work under way and returns true; false
     // (and nothing queued) when the command can act now.
-    bool queueFileCommand(const QStringList &captureIDs, std::function<void(const QStringList &captureIDs)> run);
+    bool queueFileCommand(const QList<Capture> &captures, std::function<void(const QList<Capture> &held)> run);
     // Runs the queued commands in order until one starts file work or a
     // rescan that has to list its outcome first.
     void runQueuedFileCommands();
@@ -1016,6 +1028,10 @@ private:
     // the file work before it left it; false when no file work is under way.
     bool followFileWork(const Capture &capture, const std::function<void(const Capture &)> &act);
     void renameCapture(const Capture &capture, const QString &newName);
+    // moveCaptures for captures held (a queued move): each where its file is now.
+    bool moveHeldCaptures(const QList<Capture> &held, const std::optional<QString> &projectName);
+    // Reports the first of `held` that `present` (what resolving them gave) lacks as gone.
+    void reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present);
     void trashCaptures(QList<Capture> targets, OrganiseVia via);
     std::optional<PendingRuleReport> pendingRuleReport_;
 
@@ -1061,11 +1077,16 @@ private:
         // The library list copied ahead, for the re-keyed captures' new
         // entries to be written into.
         std::optional<UnsharedListCopy> libraryCopy;
-        // Old id → new id of the files moved, listed at their new places in
-        // place of the old entries at the end of the operation.
-        QHash<QString, QString> rekeyed;
-        // New id → the moved file's change time, where the mover read it.
-        QHash<QString, Date> changedAt;
+        // The files moved, in order, listed at their new places in place of
+        // the old entries at the end of the operation.
+        struct Rekey {
+            QString from;
+            QString to;
+            std::optional<FileMark> moved;
+            // The moved file at `to`, where the mover read it.
+            std::optional<FileIdentity> arrived;
+        };
+        std::vector<Rekey> rekeyed;
         bool selectionChanged = false;
         bool rescan = false;
         bool syncDesktop = false;
@@ -1139,6 +1160,16 @@ private:
     // The rows of the combined lists' columns that `heldIDs` name now, in
     // list order, each once.
     std::vector<qsizetype> presentRows(const QStringList &heldIDs) const;
+    // The one resolver of held captures: the row that shows the file once
+    // at `id` now (`file`, where the holder knows it; `held`, the capture
+    // copied from the lists, spares hashing its path). -1 when the lists
+    // know nothing of the path (never listed there, never moved away): the
+    // holder's word is taken. Nothing when the file is gone: another file
+    // is listed at its path, or its moves lead to no place listing it.
+    std::optional<qsizetype> heldRow(const QString &id, const std::optional<FileMark> &file,
+                                     const Capture *held = nullptr) const;
+    // After the lists changed: the paths files left that list other files now.
+    void noteListedPaths();
     // visibleCaptures and filterAndSortCaptures without their kept results.
     QList<Capture> listVisibleCaptures(const std::optional<SidebarItem> &item, const QString &trimmedText) const;
     QList<Capture> listFilteredAndSorted(CaptureFilter filter, CaptureSort sort, const QList<Capture> &captures) const;

@@ -6,10 +6,14 @@
 #include "services/rule_store.h"
 #include "statistics/analytics_event.h"
 #include "support/controlled_futures.h"
+#include "support/held_scans.h"
+#include "support/library_files_settled.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -919,6 +923,90 @@ TEST(RuleActivity, TheReportIsHeldDuringAScanClearedLaterAndDeletionCancelsTheCl
     EXPECT_FALSE(harness.activity(rule.id).has_value());
     EXPECT_FALSE(model.ruleStore().ruleWithID(rule.id).has_value());
     EXPECT_EQ(recordedCount(model, AnalyticsEvent::ruleChanged(RuleChangeAction::deleted)), 1);
+}
+
+// Three projects each hold an a.png, and the rules send each to the next
+// project: the files take each other's names in one run. Each is listed at
+// once where it went, once, with its record, and the projects' counts are
+// right before the rescan after the run says so.
+TEST(RuleMoves, FilesTakingEachOthersPathsAreEachListedWhereTheyWent)
+{
+    LibraryFixture fixture;
+    // Alpha's is tall (→ Beta), Beta's square (→ Zed), Zed's wide (→ Alpha).
+    const QString alpha = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Alpha"), QSize(3, 6));
+    const QString beta = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Beta"), QSize(5, 5));
+    const QString zed = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Zed"), QSize(6, 3));
+    test::HeldScans scans;
+    fixture.storeCompletedSetup();
+    auto dependencies = fixture.dependencies();
+    dependencies.scanFolder = scans.function();
+    Model model(dependencies);
+    model.ruleStore().setRules({});
+    model.launch();
+    ASSERT_TRUE(waitUntil([&] { return model.lastScanDate().has_value() && !model.isScanning(); }));
+    ASSERT_EQ(model.captures().size(), 3);
+    const QHash<QString, QString> noteOf{{alpha, QStringLiteral("tall")}, {beta, QStringLiteral("square")},
+                                         {zed, QStringLiteral("wide")}};
+    for (auto it = noteOf.cbegin(); it != noteOf.cend(); ++it)
+        model.metadata().setText(MetadataStore::TextField::notes, it.value(), it.key());
+
+    struct ClearedRules {
+        RuleStore &store;
+        ~ClearedRules()
+        {
+            store.setRules({});
+            store.save();
+        }
+    } cleared{model.ruleStore()};
+    QList<CaptureRule> rules;
+    for (const auto &[shape, project] : {std::pair{CaptureShape::portrait, "Beta"}, std::pair{CaptureShape::square, "Zed"},
+                                         std::pair{CaptureShape::landscape, "Alpha"}}) {
+        CaptureRule rule = makeRule(QString::fromLatin1(project), Condition::shapeIs(shape),
+                                    Action::moveToProject(QString::fromLatin1(project)));
+        rule.scope = Scope::existingAndFuture;
+        rules.append(rule);
+    }
+    model.ruleStore().setRules(rules);
+    scans.hold();
+    model.applyRules();
+
+    // Where each file is on disk, by its note, and where the lists show it.
+    const auto onDisk = [&] {
+        QHash<QString, QString> files;
+        QDirIterator it(fixture.libraryPath(), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = Capture::standardizedPath(it.next());
+            const QString dimensions = QString::number(QImageReader(path).size().width());
+            files.insert(QDir(fixture.libraryPath()).relativeFilePath(path), dimensions);
+        }
+        return files;
+    };
+    const auto check = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const QHash<QString, QString> files = onDisk();
+        ASSERT_EQ(files.size(), 3);
+        QHash<QString, QString> listed;
+        for (const Capture &capture : model.captures())
+            listed.insert(QDir(fixture.libraryPath()).relativeFilePath(capture.id), QString::number(*capture.pixelWidth));
+        EXPECT_EQ(model.captures().size(), 3) << "each file listed once";
+        EXPECT_EQ(listed, files) << "each file listed where it is";
+        const QHash<QString, QString> noteOfWidth{{QStringLiteral("3"), QStringLiteral("tall")},
+                                                  {QStringLiteral("5"), QStringLiteral("square")},
+                                                  {QStringLiteral("6"), QStringLiteral("wide")}};
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            const QString id = Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(it.key()));
+            EXPECT_EQ(model.metadata().metadataFor(id).notes, noteOfWidth.value(it.value())) << it.key().toStdString();
+        }
+        for (const Project &project : model.projects())
+            EXPECT_EQ(project.captureCount, 1) << project.name.toStdString();
+    };
+    EXPECT_TRUE(onDisk().contains(QStringLiteral("Alpha/a.png")));
+    EXPECT_TRUE(scans.isHolding() || model.isScanning());
+    check("before the rescan");
+    scans.release();
+    ASSERT_TRUE(waitUntil([&] { return test::isQuiet(model); }, 10000));
+    check("after the rescan");
+    EXPECT_FALSE(model.errorMessage().has_value());
 }
 
 } // namespace

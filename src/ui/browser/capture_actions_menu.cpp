@@ -94,7 +94,7 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
     connect(addAction(localize(QStringLiteral("Copy File Path"))), &QAction::triggered, this, [model, capture] {
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->clear();
-        clipboard->setText(model->currentCapture(capture).url().path());
+        clipboard->setText(model->presentCapture(capture).value_or(capture).url().path());
     });
     addSeparator();
 

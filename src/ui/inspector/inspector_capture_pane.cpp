@@ -123,7 +123,8 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
     column_->addLayout(notesSection);
     notes_->showText(record_.notes);
     connect(notes_, &InspectorNotesEditor::textEdited, this, [this](const QString &text) {
-        library_.metadata().setText(MetadataStore::TextField::notes, text, library_.currentCaptureID(capture_.id));
+        if (const std::optional<QString> id = library_.captureIDToEdit(capture_))
+            library_.metadata().setText(MetadataStore::TextField::notes, text, *id);
     });
     connect(notes_, &InspectorNotesEditor::editingEnded, this, &CaptureInspector::recordEdits);
     column_->addWidget(new BrowserDivider);

@@ -286,7 +286,8 @@ void InspectorDetailsSection::chooseKind(int index)
 {
     const QString raw = kindPicker_->itemData(index).toString();
     const std::optional<CaptureKind> kind = raw.isEmpty() ? std::nullopt : fromRaw<CaptureKind>(raw);
-    library_.metadata().setKind(kind, library_.currentCaptureID(capture_.id));
+    if (const std::optional<QString> id = library_.captureIDToEdit(capture_))
+        library_.metadata().setKind(kind, *id);
 }
 
 } // namespace glimora

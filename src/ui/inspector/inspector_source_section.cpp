@@ -69,7 +69,8 @@ InspectorSourceSection::InspectorSourceSection(LibraryViewModel &library, const 
     urlField_ = new GlimoraTextField;
     // Every change is stored as typed; nothing is trimmed or checked.
     connect(urlField_, &QLineEdit::textEdited, this, [this](const QString &text) {
-        library_.metadata().setText(MetadataStore::TextField::sourceURL, text, library_.currentCaptureID(capture_.id));
+        if (const std::optional<QString> id = library_.captureIDToEdit(capture_))
+            library_.metadata().setText(MetadataStore::TextField::sourceURL, text, *id);
     });
     urlRow->addWidget(urlField_, 1);
     openButton_ = new InspectorSymbolButton(QStringLiteral("arrow.up.forward.square"), 14,
@@ -237,7 +238,8 @@ void InspectorSourceSection::rebuildViewportEntries(const std::optional<CaptureV
 
 void InspectorSourceSection::chooseViewport(int index)
 {
-    library_.metadata().setViewport(viewportPicker_->itemData(index).toString(), library_.currentCaptureID(capture_.id));
+    if (const std::optional<QString> id = library_.captureIDToEdit(capture_))
+        library_.metadata().setViewport(viewportPicker_->itemData(index).toString(), *id);
 }
 
 void InspectorSourceSection::updateOpenButton()

@@ -149,7 +149,8 @@ void TagEditor::showTags(const QStringList &tags)
 void TagEditor::addTag()
 {
     const QString tag = field_->text().trimmed();
-    if (!tag.isEmpty() && library_.metadata().addTag(tag, library_.currentCaptureID(capture_.id))) {
+    const std::optional<QString> id = tag.isEmpty() ? std::nullopt : library_.captureIDToEdit(capture_);
+    if (id && library_.metadata().addTag(tag, *id)) {
         library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::inspector));
         library_.analytics().reachMilestone(Milestone::firstMeaningfulUse);
     }
@@ -161,7 +162,8 @@ void TagEditor::removeTag(const QString &tag)
 {
     // Recorded first, whether or not the store still holds the exact text.
     library_.analytics().track(AnalyticsEvent::tagChanged(TagAction::removed, TagVia::inspector));
-    library_.metadata().removeTag(tag, library_.currentCaptureID(capture_.id));
+    if (const std::optional<QString> id = library_.captureIDToEdit(capture_))
+        library_.metadata().removeTag(tag, *id);
 }
 
 void TagEditor::changeEvent(QEvent *event)

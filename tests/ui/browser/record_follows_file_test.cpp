@@ -8,11 +8,11 @@
 #include "library/library_view_model.h"
 #include "model/capture_rule.h"
 #include "model/container_appearance.h"
-#include "services/library_scanner.h"
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
 #include "support/library_files_settled.h"
 #include "support/held_project_deletion.h"
+#include "support/held_scans.h"
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
 #include "ui/browser/capture_actions_menu.h"
@@ -23,9 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSemaphore>
 #include <QTest>
-#include <atomic>
 #include <gtest/gtest.h>
 
 namespace glimora {
@@ -105,42 +103,7 @@ std::vector<Case> allCases()
     return cases;
 }
 
-// Library scans that a test can hold before they deliver their result.
-class HeldScans {
-public:
-    std::function<QFuture<ScanResult>(const QUrl &)> function()
-    {
-        return [state = state_](const QUrl &root) {
-            QFuture<ScanResult> scan = state->scanner.scan(root);
-            if (!state->holding.load())
-                return scan;
-            return scan.then(QtFuture::Launch::Async, [state](const ScanResult &result) {
-                state->held.fetch_add(1);
-                state->gate.tryAcquire(1, 10000);
-                return result;
-            });
-        };
-    }
-    void hold() { state_->holding = true; }
-    // Whether a held scan has its result and waits.
-    bool isHolding() const { return state_->held.load() > 0; }
-    void release()
-    {
-        state_->holding = false;
-        state_->gate.release(1 << 20);
-    }
-    ~HeldScans() { release(); }
-
-private:
-    struct State {
-        LibraryScanner scanner;
-        std::atomic<bool> holding{false};
-        std::atomic<int> held{0};
-        QSemaphore gate;
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
-};
-
+using test::HeldScans;
 using test::isQuiet;
 
 class RecordFollowsFile : public ::testing::TestWithParam<Case> {
