@@ -36,13 +36,10 @@ int main(int argc, char **argv)
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
 
     // The stored appearance is applied before any window appears, and the
-    // language tables are installed once the application exists.
+    // language tables (and QLocale's default) are installed once the
+    // application exists, before any other thread starts.
     AppearanceApplier::shared().apply(storedAppearancePreference(UserDefaults::standard()));
     Localization::shared();
-    // Qt's own number formats (QLocale()) start in the chosen language too.
-    // QLocale's default may only change before other threads use it, so it is
-    // set here once; views read Localization's locale, which follows a switch.
-    QLocale::setDefault(Localization::shared().locale());
     applyInterfaceFont(locale(storedAppLanguage(UserDefaults::standard())).language());
 
     DialogFolderPicker folderPicker;

@@ -18,6 +18,12 @@ std::function<QStringList()> &provider()
     return value;
 }
 
+std::function<QLocale()> &systemLocaleProvider()
+{
+    static std::function<QLocale()> value;
+    return value;
+}
+
 // "AppleLanguages" only takes effect at the next start, so it is read once.
 const std::optional<QStringList> &startupLanguageOverride()
 {
@@ -132,14 +138,33 @@ QString localeIdentifier(AppLanguage language)
     return localeIdentifier(language, preferredLanguages());
 }
 
+AppLocale appLocale(const QString &identifier, const QLocale &system)
+{
+    const QLocale language(identifier);
+    const QLocale::Territory region = system.territory();
+    if (system.language() == QLocale::C || region == QLocale::AnyTerritory)
+        return {language};
+    if (supportedLanguageCode(system.name()) == identifier)
+        return {system};
+    const QLocale inRegion(language.language(), language.script(), region);
+    if (inRegion.territory() == region && supportedLanguageCode(inRegion.name()) == identifier)
+        return {inRegion, system.firstDayOfWeek()};
+    return {language, system.firstDayOfWeek()};
+}
+
+AppLocale appLocale(AppLanguage language)
+{
+    return appLocale(localeIdentifier(language), systemLocale());
+}
+
 QLocale locale(AppLanguage language, const QStringList &preferredLanguages)
 {
-    return QLocale(localeIdentifier(language, preferredLanguages));
+    return appLocale(localeIdentifier(language, preferredLanguages), systemLocale()).locale;
 }
 
 QLocale locale(AppLanguage language)
 {
-    return QLocale(localeIdentifier(language));
+    return appLocale(language).locale;
 }
 
 void applyOverride(AppLanguage language, UserDefaults &defaults)
@@ -169,6 +194,22 @@ void setPreferredLanguagesProvider(std::function<QStringList()> newProvider)
 {
     QMutexLocker lock(&providerMutex);
     provider() = std::move(newProvider);
+}
+
+QLocale systemLocale()
+{
+    std::function<QLocale()> injected;
+    {
+        QMutexLocker lock(&providerMutex);
+        injected = systemLocaleProvider();
+    }
+    return injected ? injected() : QLocale::system();
+}
+
+void setSystemLocaleProvider(std::function<QLocale()> newProvider)
+{
+    QMutexLocker lock(&providerMutex);
+    systemLocaleProvider() = std::move(newProvider);
 }
 
 } // namespace glimora

@@ -58,6 +58,26 @@ std::optional<QString> supportedLanguageCode(const QString &identifier);
 // the first of the preferred languages with a supported code, else "en".
 QString localeIdentifier(AppLanguage language, const QStringList &preferredLanguages);
 QString localeIdentifier(AppLanguage language);
+
+// The locale the application formats numbers and dates with, and the day its
+// weeks start on.
+struct AppLocale {
+    QLocale locale;
+    Qt::DayOfWeek firstDayOfWeek = locale.firstDayOfWeek();
+    friend bool operator==(const AppLocale &, const AppLocale &) = default;
+};
+
+// The language of a locale identifier in the user's region, as a native
+// application has it: en on an en_GB system is en_GB, de on an en_US system
+// writes German numbers and dates with the week of the US. Where the system's
+// own language is that language, the system locale itself (it carries the
+// user's separate number and time settings). Where Qt has no data for the
+// language in that region (de_US), or the pair would name another language's
+// table (Portuguese in Portugal), the language's own locale with the week of
+// the region. A system that names no region (C) leaves the language's own.
+AppLocale appLocale(const QString &identifier, const QLocale &system);
+// The stored or chosen language in the region of systemLocale().
+AppLocale appLocale(AppLanguage language);
 QLocale locale(AppLanguage language, const QStringList &preferredLanguages);
 QLocale locale(AppLanguage language);
 
@@ -73,5 +93,12 @@ QStringList preferredLanguages();
 // Replaces where preferredLanguages() comes from (tests); an empty function
 // restores the system's.
 void setPreferredLanguagesProvider(std::function<QStringList()> provider);
+
+// The locale of the user's system (QLocale::system(): LC_ALL, LC_NUMERIC,
+// LC_TIME, LANG), whose region the application's locale takes.
+QLocale systemLocale();
+// Replaces where systemLocale() comes from (tests); an empty function
+// restores the system's.
+void setSystemLocaleProvider(std::function<QLocale()> provider);
 
 } // namespace glimora

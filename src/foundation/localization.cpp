@@ -141,6 +141,21 @@ void onApplicationThread(Work work)
         QMetaObject::invokeMethod(application, work, Qt::QueuedConnection);
 }
 
+// Makes a locale the default of QLocale(). Qt swaps its default without a
+// lock, so a thread that copies it meanwhile may take the one before: every
+// locale once made the default is kept, so that no such copy refers to a
+// freed one. A run meets as many as the languages chosen in it.
+void makeDefault(const QLocale &locale)
+{
+    static QMutex mutex;
+    static std::vector<QLocale> madeDefault;
+    QMutexLocker lock(&mutex);
+    auto kept = std::find(madeDefault.begin(), madeDefault.end(), locale);
+    if (kept == madeDefault.end())
+        kept = madeDefault.insert(madeDefault.end(), locale);
+    QLocale::setDefault(*kept);
+}
+
 } // namespace
 
 Localization &Localization::shared()
@@ -157,8 +172,8 @@ Localization &Localization::shared()
 
 Localization::Localization(AppLanguage language, QObject *parent)
     : QObject(parent)
-    , locale_(glimora::locale(language))
-    , bundle_(bundleFor(locale_))
+    , locale_(appLocale(language))
+    , bundle_(bundleFor(locale_.locale))
 {
 }
 
@@ -167,6 +182,7 @@ Localization::~Localization() = default;
 void Localization::installIntoApplication()
 {
     installsTranslators_ = true;
+    makeDefault(locale());
     qtBundle_ = qtBundleFor(locale());
     const Bundle base = applicationBundle();
     const Bundle current = bundle();
@@ -184,10 +200,16 @@ void Localization::installIntoApplication()
 QLocale Localization::locale() const
 {
     QMutexLocker lock(&mutex_);
-    return locale_;
+    return locale_.locale;
 }
 
-void Localization::setLocale(const QLocale &locale)
+Qt::DayOfWeek Localization::firstDayOfWeek() const
+{
+    QMutexLocker lock(&mutex_);
+    return locale_.firstDayOfWeek;
+}
+
+void Localization::setLocale(const AppLocale &locale)
 {
     {
         QMutexLocker lock(&mutex_);
@@ -196,11 +218,12 @@ void Localization::setLocale(const QLocale &locale)
         locale_ = locale;
     }
     if (installsTranslators_) {
-        const Bundle previous = std::exchange(qtBundle_, qtBundleFor(locale));
+        makeDefault(locale.locale);
+        const Bundle previous = std::exchange(qtBundle_, qtBundleFor(locale.locale));
         if (previous != qtBundle_)
             installTranslators(previous, qtBundle_);
     }
-    Q_EMIT localeChanged(locale);
+    Q_EMIT localeChanged(locale.locale);
 }
 
 Localization::Bundle Localization::bundle() const
@@ -275,11 +298,14 @@ Localization::Bundle Localization::applicationBundle()
 
 void Localization::applyLanguage(AppLanguage language)
 {
-    const QLocale target = glimora::locale(language);
-    if (target == locale())
-        return;
+    const AppLocale target = appLocale(language);
+    {
+        QMutexLocker lock(&mutex_);
+        if (target == locale_)
+            return;
+    }
     setLocale(target);
-    setBundle(bundleFor(target));
+    setBundle(bundleFor(target.locale));
 }
 
 QString Localization::lookup(const Bundle &bundle, const QString &key, int n)

@@ -22,7 +22,9 @@ namespace glimora {
 //
 // The shared instance also installs its tables into QCoreApplication, beside
 // Qt's own table for the language (its dialogs, text fields' context menus
-// and key names), so a switch at run time sends LanguageChange to every widget.
+// and key names), so a switch at run time sends LanguageChange to every widget,
+// and keeps QLocale's default at its locale, so that what reads QLocale()
+// follows a switch too.
 class Localization : public QObject {
     Q_OBJECT
 public:
@@ -40,9 +42,12 @@ public:
     ~Localization() override;
 
     QLocale locale() const;
-    // Equal locales notify nobody. The shared instance installs Qt's own
-    // table for the new locale before it notifies. Main thread only.
-    void setLocale(const QLocale &locale);
+    // The first day of a week in the user's region.
+    Qt::DayOfWeek firstDayOfWeek() const;
+    // Equal locales notify nobody. The shared instance makes the new locale
+    // QLocale's default and installs Qt's own table for it before it
+    // notifies. Main thread only.
+    void setLocale(const AppLocale &locale);
 
     Bundle bundle() const;
     // The same table notifies nobody. Main thread only.
@@ -61,7 +66,8 @@ public:
     static QStringList qtTranslationFolders();
 
     // Switches to a language while running: nothing happens when its locale
-    // is already current; otherwise the locale, then the bundle, change.
+    // (appLocale(): the language in the user's region) is already current;
+    // otherwise the locale, then the bundle, change.
     void applyLanguage(AppLanguage language);
 
     // The text for a key in this instance's table, with the placeholders
@@ -82,7 +88,7 @@ private:
     void installTranslators(const Bundle &previous, const Bundle &current);
 
     mutable QMutex mutex_;
-    QLocale locale_;
+    AppLocale locale_;
     Bundle bundle_;
     Bundle qtBundle_; // installed with the application's tables only
     bool installsTranslators_ = false;

@@ -405,12 +405,9 @@ QList<Project> LibraryViewModel::sortedProjects(const QList<Project> &projects, 
 
     const auto count = [&](const Project &project) { return summaries.value(project.name).captureCount; };
     switch (sort) {
-    case ProjectSort::name: {
-        const QCollator collator = fileManagerNameCollator(Localization::shared().locale());
-        std::stable_sort(kept.begin(), kept.end(),
-                         [&](const Project &a, const Project &b) { return collator.compare(a.name, b.name) < 0; });
+    case ProjectSort::name:
+        sortByName(kept, Localization::shared().locale());
         break;
-    }
     case ProjectSort::newest:
         std::stable_sort(kept.begin(), kept.end(), [](const Project &a, const Project &b) { return a.createdAt > b.createdAt; });
         break;

@@ -2,6 +2,7 @@
 
 #include "foundation/app_paths.h"
 #include "foundation/localization.h"
+#include "foundation/name_collator.h"
 #include "foundation/user_defaults.h"
 #include "library/capture_columns.h"
 #include "library/source_summaries.h"
@@ -175,6 +176,14 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     // The digest cache loads on first use; the finder shares it.
     hashStore_ = std::make_shared<FileHashStore>(FileHashStore::defaultFileURL());
     duplicateFinder_ = std::make_unique<DuplicateFinder>(hashStore_);
+
+    // Projects come in the interface language's order (the scanner's); a
+    // switch at run time puts them in the new one's, as the collections are.
+    connect(&Localization::shared(), &Localization::localeChanged, this, [this](const QLocale &locale) {
+        QList<Project> projects = projects_;
+        if (sortByName(projects, locale))
+            setProjects(projects);
+    });
 }
 
 LibraryViewModel::~LibraryViewModel()

@@ -1,5 +1,7 @@
 #include "library/time_group_boundaries.h"
 
+#include "foundation/localization.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -13,6 +15,11 @@ double startOf(const QDate &day)
 }
 
 } // namespace
+
+TimeGroupBoundaries::TimeGroupBoundaries(Date reference)
+    : TimeGroupBoundaries(reference, Localization::shared().firstDayOfWeek())
+{
+}
 
 TimeGroupBoundaries::TimeGroupBoundaries(Date reference, Qt::DayOfWeek firstDayOfWeek)
 {

@@ -3,7 +3,6 @@
 #include "foundation/date.h"
 #include "model/time_group.h"
 
-#include <QLocale>
 #include <Qt>
 
 namespace glimora {
@@ -18,7 +17,9 @@ namespace glimora {
 // lower bound.
 class TimeGroupBoundaries {
 public:
-    explicit TimeGroupBoundaries(Date reference, Qt::DayOfWeek firstDayOfWeek = QLocale().firstDayOfWeek());
+    // Weeks start where the user's region starts them (Localization's week).
+    explicit TimeGroupBoundaries(Date reference);
+    TimeGroupBoundaries(Date reference, Qt::DayOfWeek firstDayOfWeek);
 
     TimeGroup groupOf(Date date) const;
 

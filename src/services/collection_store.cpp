@@ -5,7 +5,6 @@
 #include "foundation/name_collator.h"
 #include "foundation/name_rule.h"
 
-#include <QCollator>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -17,11 +16,6 @@ namespace {
 
 constexpr const char *unreadableMessage = "Collections file unreadable: %s";
 constexpr const char *saveFailedMessage = "Could not save collections: %s";
-
-QCollator nameCollator()
-{
-    return fileManagerNameCollator(Localization::shared().locale());
-}
 
 } // namespace
 
@@ -56,6 +50,12 @@ CollectionStore::CollectionStore(const QString &fileURL, const Clock &clock, QOb
     saveTimer_.setTimerType(Qt::PreciseTimer);
     saveTimer_.setInterval(defaultSaveDelayMs);
     connect(&saveTimer_, &QTimer::timeout, this, &CollectionStore::save);
+    // The order is the interface language's: a switch at run time sorts again
+    // (the file needs no write, as loading sorts too).
+    connect(&Localization::shared(), &Localization::localeChanged, this, [this] {
+        if (sortCollections())
+            notify();
+    });
 }
 
 QString CollectionStore::defaultFileURL()
@@ -141,12 +141,9 @@ std::optional<CaptureCollection> CollectionStore::collectionWithID(const QUuid &
     return collections_.at(index);
 }
 
-void CollectionStore::sortCollections()
+bool CollectionStore::sortCollections()
 {
-    const QCollator collator = nameCollator();
-    std::stable_sort(collections_.begin(), collections_.end(), [&](const auto &a, const auto &b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
+    return sortByName(collections_, Localization::shared().locale());
 }
 
 void CollectionStore::sortAndSave()

@@ -151,7 +151,8 @@ Q_SIGNALS:
 
 private:
     qsizetype indexOf(const QUuid &id) const;
-    void sortCollections();
+    // True when the order changed.
+    bool sortCollections();
     void sortAndSave();
     // Notifies now, or at the end of the running batch.
     void notify();

@@ -1,10 +1,10 @@
 #include "services/library_scanner.h"
 
+#include "foundation/localization.h"
 #include "foundation/log.h"
 #include "foundation/name_collator.h"
 #include "services/directory_listing.h"
 
-#include <QCollator>
 #include <QFile>
 #include <QLocale>
 #include <QScopeGuard>
@@ -390,19 +390,21 @@ ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const Q
     pass.finishCaptures();
     logLeftOutNames(pass.leftOutNames, rootPath);
 
-    if (!changedSinceResult_ && lastResult_) {
+    // Projects are in the order of the current language (which a switch at
+    // run time changes: the order is then made afresh).
+    const QLocale locale = Localization::shared().locale();
+    if (!changedSinceResult_ && lastResult_ && projectsLocale_ == locale) {
         // The very lists handed out last time: the receiver can tell that
         // nothing changed without comparing them.
         result.projects = lastResult_->projects;
     } else {
-        const QCollator collator = fileManagerNameCollator(QLocale());
-        std::stable_sort(result.projects.begin(), result.projects.end(),
-                         [&collator](const Project &a, const Project &b) { return collator.compare(a.name, b.name) < 0; });
+        sortByName(result.projects, locale);
         // Something changed, but perhaps not the projects (a file that is no
         // capture was rewritten): the previous list then goes out again.
         if (lastResult_ && result.projects == lastResult_->projects)
             result.projects = lastResult_->projects;
         lastResult_ = result;
+        projectsLocale_ = locale;
         changedSinceResult_ = false;
     }
     result.scannedAt = clock_.now();

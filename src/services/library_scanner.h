@@ -15,6 +15,7 @@
 
 #include <QFuture>
 #include <QHash>
+#include <QLocale>
 #include <QPromise>
 #include <QThreadPool>
 #include <atomic>
@@ -170,6 +171,7 @@ private:
     // The last result handed out, and whether the tree changed since (set
     // by the project walks too, hence atomic).
     std::optional<ScanResult> lastResult_;
+    QLocale projectsLocale_; // the locale lastResult_'s projects are sorted in
     std::atomic<bool> changedSinceResult_ = true;
     // Headers read (or dropped) since the cache file was last written.
     std::atomic<bool> headersChangedSinceSave_ = false;

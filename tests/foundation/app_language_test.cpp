@@ -74,6 +74,73 @@ INSTANTIATE_TEST_SUITE_P(Table, SystemLocaleWalk,
                                          WalkCase { { "ru-RU", "nl-NL" }, "en" }, WalkCase { { "en_GB" }, "en" },
                                          WalkCase { { "pt" }, "pt-BR" }, WalkCase { {}, "en" }));
 
+struct RegionCase {
+    const char *language; // a locale identifier of appLanguage
+    const char *system;
+    const char *expected; // the locale's name
+    Qt::DayOfWeek firstDayOfWeek;
+    const char *decimalPoint;
+    const char *groupSeparator;
+};
+
+void PrintTo(const RegionCase &c, std::ostream *out)
+{
+    *out << c.language << " on " << c.system;
+}
+
+class AppLocaleInRegion : public testing::TestWithParam<RegionCase> {};
+
+TEST_P(AppLocaleInRegion, WritesTheLanguageWithTheWeekOfTheUsersRegion)
+{
+    const RegionCase &c = GetParam();
+    const AppLocale app = appLocale(QString::fromUtf8(c.language), QLocale(QString::fromUtf8(c.system)));
+    EXPECT_EQ(app.locale.name(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(app.firstDayOfWeek, c.firstDayOfWeek);
+    EXPECT_EQ(app.locale.decimalPoint(), QString::fromUtf8(c.decimalPoint));
+    EXPECT_EQ(app.locale.groupSeparator(), QString::fromUtf8(c.groupSeparator));
+    // The locale's table is the chosen language's.
+    EXPECT_EQ(supportedLanguageCode(app.locale.name()), QString::fromUtf8(c.language));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AppLocaleInRegion,
+    testing::Values(
+        // The system's own language: the system locale.
+        RegionCase{"en", "en_GB", "en_GB", Qt::Monday, ".", ","},
+        RegionCase{"en", "en_US", "en_US", Qt::Sunday, ".", ","},
+        RegionCase{"de", "de_CH", "de_CH", Qt::Monday, ".", "’"},
+        // Another language in the region, where Qt knows the pair.
+        RegionCase{"en", "de_DE", "en_DE", Qt::Monday, ",", "."},
+        RegionCase{"es", "en_US", "es_US", Qt::Sunday, ".", ","},
+        RegionCase{"fr", "de_CH", "fr_CH", Qt::Monday, ",", " "},
+        RegionCase{"zh-Hans", "en_SG", "zh_SG", Qt::Sunday, ".", ","},
+        // A pair Qt lacks: the language's own formats, the region's week.
+        RegionCase{"de", "en_US", "de_DE", Qt::Sunday, ",", "."},
+        RegionCase{"ja", "de_DE", "ja_JP", Qt::Monday, ".", ","},
+        RegionCase{"ko", "en_GB", "ko_KR", Qt::Monday, ".", ","},
+        // A pair that would name another table: Portuguese of Portugal,
+        // Traditional Chinese.
+        RegionCase{"pt-BR", "pt_PT", "pt_BR", Qt::Sunday, ",", "."},
+        RegionCase{"pt-BR", "fr_FR", "pt_BR", Qt::Monday, ",", "."},
+        RegionCase{"zh-Hans", "zh_HK", "zh_CN", Qt::Sunday, ".", ","},
+        // A system that names no region.
+        RegionCase{"en", "C", "en_US", Qt::Sunday, ".", ","},
+        RegionCase{"de", "C", "de_DE", Qt::Monday, ",", "."}));
+
+TEST(AppLanguage, TheLocaleTakesTheRegionOfTheCurrentSystemLocale)
+{
+    setSystemLocaleProvider([] { return QLocale("en_GB"); });
+    EXPECT_EQ(locale(AppLanguage::english), QLocale("en_GB"));
+    EXPECT_EQ(appLocale(AppLanguage::german), (AppLocale{QLocale("de_DE"), Qt::Monday}));
+    setSystemLocaleProvider([] { return QLocale("en_US"); });
+    EXPECT_EQ(appLocale(AppLanguage::german), (AppLocale{QLocale("de_DE"), Qt::Sunday}));
+    // System: the first supported preferred language, in the region.
+    setPreferredLanguagesProvider([] { return QStringList{"ru-RU", "es-ES"}; });
+    EXPECT_EQ(locale(AppLanguage::system), QLocale("es_US"));
+    setPreferredLanguagesProvider({});
+    setSystemLocaleProvider({});
+}
+
 TEST(AppLanguage, SystemFollowsTheCurrentPreferredListOnEveryRead)
 {
     QStringList current { "de-DE" };

@@ -104,7 +104,7 @@ TEST_F(LocalizationTest, ChoosingTheLanguageAlreadyReachedThroughSystemNotifiesN
     QSignalSpy localeSpy(&localization, &Localization::localeChanged);
     QSignalSpy bundleSpy(&localization, &Localization::bundleChanged);
     localization.applyLanguage(AppLanguage::german);
-    localization.setLocale(QLocale("de"));
+    localization.setLocale({QLocale("de")});
     localization.setBundle(bundle);
     EXPECT_EQ(localeSpy.count(), 0);
     EXPECT_EQ(bundleSpy.count(), 0);

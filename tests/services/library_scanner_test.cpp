@@ -1,6 +1,8 @@
 #include "services/library_scanner.h"
 #include "services/thumbnail_cache_key.h"
 
+#include "foundation/localization.h"
+#include "foundation/user_defaults.h"
 #include "services/file_digest.h"
 
 #include "support/counting_capture_file_reader.h"
@@ -301,9 +303,10 @@ TEST_F(LibraryScannerTest, ProjectsSortLikeAFileManagerEvenUnderTheCLocale)
 {
     for (const char *name : {"Project 10", "project 2", "Alpha", "item 1"})
         QDir().mkpath(at(QString::fromUtf8(name)));
-    const QLocale saved;
+    // The scanner sorts in the interface language's locale.
+    Localization &localization = Localization::shared();
     for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
-        QLocale::setDefault(locale);
+        localization.setLocale({locale});
         const ScanResult result = scan();
         QStringList names;
         for (const Project &project : result.projects)
@@ -311,7 +314,7 @@ TEST_F(LibraryScannerTest, ProjectsSortLikeAFileManagerEvenUnderTheCLocale)
         EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), "Alpha|item 1|project 2|Project 10")
             << locale.name().toStdString();
     }
-    QLocale::setDefault(saved);
+    localization.applyLanguage(storedAppLanguage(UserDefaults::standard()));
 }
 
 TEST_F(LibraryScannerTest, FolderErrorsNameOnlyTheFolder)

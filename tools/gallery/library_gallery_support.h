@@ -6,6 +6,8 @@
 // defaults live in a temporary folder for the gallery's run.
 
 #include "foundation/date.h"
+#include "foundation/localization.h"
+#include "foundation/name_collator.h"
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "model/container_appearance.h"
@@ -93,6 +95,9 @@ public:
         QList<Project> projects = model_->projects();
         Project project{name, QUrl::fromLocalFile(libraryPath() + QLatin1Char('/') + name), captures};
         projects.append(project);
+        // In name order, as the scanner lists them (a language switch sorts
+        // them again).
+        sortByName(projects, Localization::shared().locale());
         model_->setProjects(projects);
         if (appearance)
             model_->metadata().setAppearanceForProject(*appearance, project.url);

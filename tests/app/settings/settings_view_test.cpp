@@ -261,6 +261,8 @@ TEST_F(SettingsViewTest, LanguageChangesSwitchLiveAndRecordOnlyRealChanges)
         EXPECT_EQ(fixture.defaults().string(QStringLiteral("appLanguage")), rawValue(change.language));
         EXPECT_EQ(fixture.defaults().stringList(appleLanguages), change.override_);
         EXPECT_EQ(Localization::shared().locale(), locale(change.language));
+        // Qt's own formats (QLocale()) switch with it.
+        EXPECT_EQ(QLocale(), locale(change.language));
         EXPECT_EQ(recorded(event(change.recorded)), before + 1);
         // The same choice again is no change.
         chooseLanguage(change.language);
