@@ -4,9 +4,11 @@
 // directory walk their figures are measured against.
 
 #include "foundation/user_defaults.h"
+#include "model/capture.h"
 #include "model/capture_file_inspection.h"
 #include "services/first_run_state.h"
 #include "services/folder_access_service.h"
+#include "services/metadata_store.h"
 #include "support/embedded_metadata_fixture.h"
 #include "support/jpeg_fixture.h"
 #include "support/pdf_fixture.h"
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,11 +65,12 @@ inline qint64 plainWalk(int directoryFd)
 constexpr int realisticProjects = 300;
 
 // Writes `count` captures into `root`: one in 50 loose, the rest spread over
-// 300 projects (some in a sub-folder); six in ten PNG, three JPEG, one PDF;
-// every third with embedded metadata and a download source attribute. With
-// `downloadHosts`, the others carry a download source attribute too, from
-// that many websites in turn, so that Sources has as many groups.
-inline void writeRealisticLibrary(const QString &root, int count, int downloadHosts = 0)
+// `projects` projects (some in a sub-folder); six in ten PNG, three JPEG, one
+// PDF; every third with embedded metadata and a download source attribute.
+// With `downloadHosts`, the others carry a download source attribute too,
+// from that many websites in turn, so that Sources has as many groups.
+inline void writeRealisticLibrary(const QString &root, int count, int downloadHosts = 0,
+                                  int projects = realisticProjects)
 {
     const QByteArray metadata = test::embeddedMetadataJson(390, 844);
     test::PngFixture taggedPng(1440, 900);
@@ -85,7 +89,7 @@ inline void writeRealisticLibrary(const QString &root, int count, int downloadHo
         const bool tagged = i % 3 == 0;
         QString folder = root;
         if (i % 50 != 49) {
-            folder = QDir(root).filePath(QStringLiteral("Client project %1").arg(i % realisticProjects));
+            folder = QDir(root).filePath(QStringLiteral("Client project %1").arg(i % projects));
             if (i % 7 == 0)
                 folder += QStringLiteral("/Drafts");
         }
@@ -107,7 +111,8 @@ inline void writeRealisticLibrary(const QString &root, int count, int downloadHo
 // folder, written on the first run only and reused by later runs and other
 // benchmarks (a marker file beside it says it is complete): writing 50,000
 // captures takes minutes.
-inline QString cachedRealisticLibrary(const QString &name, int count, int downloadHosts = 0)
+inline QString cachedRealisticLibrary(const QString &name, int count, int downloadHosts = 0,
+                                      int projects = realisticProjects)
 {
     const QString base = QDir(QDir::tempPath()).filePath(QStringLiteral("glimora-bench-cache/") + name);
     const QString root = QDir(base).filePath(QStringLiteral("Glimora"));
@@ -118,11 +123,43 @@ inline QString cachedRealisticLibrary(const QString &name, int count, int downlo
     QDir().mkpath(root);
     std::printf("writing a library of %d captures into %s (once)\n", count, qPrintable(root));
     std::fflush(stdout);
-    writeRealisticLibrary(root, count, downloadHosts);
+    writeRealisticLibrary(root, count, downloadHosts, projects);
     QFile done(marker);
     if (!done.open(QIODevice::WriteOnly))
         std::abort();
     return root;
+}
+
+// Gives three in five of `captures` the records of a library in use, as
+// one change: one to three tags from a vocabulary of 40, notes on every
+// fourth of them and a favourite in every seventh.
+inline void recordUserMetadata(MetadataStore &metadata, const QList<Capture> &captures)
+{
+    static const char *const vocabulary[] = {
+        "client",   "invoice", "layout",  "bug",      "design",  "mobile",   "desktop", "login",
+        "checkout", "chart",   "error",   "settings", "draft",   "final",    "receipt", "travel",
+        "recipe",   "meeting", "slides",  "map",      "ticket",  "booking",  "profile", "dashboard",
+        "email",    "chat",    "social",  "article",  "video",   "music",    "photo",   "code",
+        "terminal", "docs",    "pricing", "landing",  "onboard", "feedback", "legal",   "archive",
+    };
+    constexpr int words = int(std::size(vocabulary));
+    metadata.performBatch([&] {
+        for (qsizetype i = 0; i < captures.size(); ++i) {
+            if (i % 5 >= 3)
+                continue;
+            const QString &id = captures.at(i).id;
+            for (qsizetype tag = 0; tag <= i % 3; ++tag)
+                metadata.addTag(QString::fromLatin1(vocabulary[(i / 5 + tag * 7) % words]), id);
+            if (i % 4 == 0)
+                metadata.setText(MetadataStore::TextField::notes,
+                                 QStringLiteral("Sent to the client on the %1th; ask about the %2 before the next round.")
+                                     .arg(i % 28 + 1)
+                                     .arg(QLatin1String(vocabulary[i % words])),
+                                 id);
+            if (i % 7 == 0)
+                metadata.setFavorite(true, id);
+        }
+    });
 }
 
 // Preferences of a user who set the library at `root` up in an earlier run,

@@ -1,9 +1,10 @@
-// The real main window over 50,000 captures in 300 projects, driven as a
-// user drives it: the model and the MainWindow are made offscreen as the
+// The real main window over 50,000 captures in 250 projects, 30,000 of them
+// with records (tags, notes, favourites) as in a library in use, driven as
+// a user drives it: the model and the MainWindow are made offscreen as the
 // application makes them (over a library indexed in an earlier launch, its
-// header cache warm), and every input is a real key or mouse event
-// delivered through the application. Every event the GUI thread delivers at
-// the top level is timed.
+// header cache warm, where the records were made), and every input is a
+// real key or mouse event delivered through the application. Every event
+// the GUI thread delivers at the top level is timed.
 //
 // "busy" is the time from the input until the GUI thread is idle again: the
 // end of the last event of 0.5 ms or more before a quiet spell of 250 ms.
@@ -141,6 +142,8 @@ using glimora::bench::median;
 const int captureCount = bench::sized(50'000, 1'000);
 // The websites the captures came from, each a group of Sources.
 const int downloadHosts = bench::sized(2'000, 100);
+// As many in the bench check: the project menu scrolls past a screenful.
+constexpr int projectCount = 250;
 constexpr qint64 busyEventNs = 500'000;     // an event this long is work
 constexpr qint64 cheapFrameNs = 4'000'000;  // a repaint shorter than this is a frame
 constexpr qint64 quietSpellNs = 250'000'000; // this long without work is idle
@@ -515,8 +518,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString root =
-        bench::cachedRealisticLibrary(QStringLiteral("real-window-%1-%2-hosts").arg(captureCount).arg(downloadHosts),
-                                      captureCount, downloadHosts);
+        bench::cachedRealisticLibrary(QStringLiteral("real-window-%1-%2-hosts-%3-projects")
+                                          .arg(captureCount)
+                                          .arg(downloadHosts)
+                                          .arg(projectCount),
+                                      captureCount, downloadHosts, projectCount);
     const test::IsolatedEnvironment environment;
     TimingApplication app(argc, argv);
 
@@ -530,13 +536,15 @@ int main(int argc, char **argv)
     applyInterfaceFont(locale(storedAppLanguage(defaults)).language());
 
     // The first launch indexes the library and leaves its header cache, PDF
-    // headers included; its quit writes the stores.
+    // headers included, and the user's records are made; its quit writes the
+    // stores.
     {
         Session session(defaults);
         LibraryViewModel &model = *session.model;
         require(waitFor([&] { return model.captures().size() == captureCount && !model.isScanning(); }, 1'800'000),
                 "the first scan");
         model.scanner().pdfHeadersRead().waitForFinished();
+        bench::recordUserMetadata(model.metadata(), model.captures());
         model.rescanLibrary(ScanTrigger::change);
         require(waitFor([&] { return !model.isScanning(); }), "the rescan");
         printMemory("after the first launch's scan");
@@ -767,7 +775,7 @@ int main(int argc, char **argv)
         QTest::keyClick(menu, Qt::Key_Right);
         QMenu *projects = opener->menu();
         require(waitFor([&] { return projects->isVisible(); }), "the project menu");
-        // The lowest project the menu shows without scrolling (300 projects
+        // The lowest project the menu shows without scrolling (250 projects
         // are taller than the screen: they scroll in a column of their own),
         // other than the first capture's.
         const std::optional<QString> firstProject = session->model->captures().front().projectName;
@@ -797,7 +805,7 @@ int main(int argc, char **argv)
         std::printf("  move 300 to %s: busy %.1f ms, longest %.1f ms\n", qPrintable(targetName), move.busyMs,
                     move.longestMs);
         std::printf("real_move_300_of_50k_longest_event_ms: %.1f\n", move.longestMs);
-        std::fflush(stdout);
+        printMemory("after the move and its rescan");
         for (const Capture &capture : session->model->captures())
             if (capture.projectName == targetName && originalPaths.contains(capture.filename))
                 movedFiles.append({capture.id, originalPaths.value(capture.filename)});

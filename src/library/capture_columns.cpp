@@ -245,12 +245,13 @@ bool CaptureColumns::patchMetadataColumns()
         if (now.isSharedWith(then))
             continue;
         // A shard is small (the records spread over all of them), so
-        // comparing one record by record is cheap.
+        // comparing one record by record is cheap; a record the two versions
+        // still share is the same one.
         for (auto record = now.cbegin(); record != now.cend(); ++record) {
             const auto old = then.constFind(record.key());
             if (old == then.cend())
                 changes.push_back({ record.key(), nullptr, &record.value() });
-            else if (!(old.value() == record.value()))
+            else if (&old.value() != &record.value() && !(old.value() == record.value()))
                 changes.push_back({ record.key(), &old.value(), &record.value() });
         }
         for (auto record = then.cbegin(); record != then.cend(); ++record) {

@@ -32,14 +32,14 @@ namespace glimora {
 // The delayed save encodes and writes a snapshot of the maps (implicitly
 // shared, so taking it costs nothing) on a worker thread: with tens of
 // thousands of records, encoding the whole file takes longer than a frame.
-// A change made while that snapshot is held copies only the shard of the
-// record it changes.
+// A change made while that snapshot is held copies the record it changes
+// and a few pointers, no other record.
 class MetadataStore : public QObject {
     Q_OBJECT
 
 public:
-    // Sharded, so that a change while a save holds a snapshot copies one
-    // shard rather than every record.
+    // Sharded, so that a change while a save holds a snapshot copies the
+    // record it changes rather than every record.
     using Entries = MetadataFileContents::Entries;
     using ProjectAppearances = MetadataFileContents::ProjectAppearances;
     enum class TextField { notes, sourceURL, viewport };

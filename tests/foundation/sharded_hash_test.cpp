@@ -37,3 +37,60 @@ TEST(ShardedHashTest, BehavesAsOneMapAndCopiesStayIndependent)
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_EQ(empty.cbegin(), empty.cend());
 }
+
+namespace {
+
+// Counts the copies made of it, as a shard's copy makes one of every
+// element it holds.
+struct CountedCopies {
+    static inline int copies = 0;
+    int value = 0;
+    CountedCopies() = default;
+    explicit CountedCopies(int value) : value(value) {}
+    CountedCopies(const CountedCopies &other) : value(other.value) { ++copies; }
+    CountedCopies &operator=(const CountedCopies &other)
+    {
+        value = other.value;
+        ++copies;
+        return *this;
+    }
+    friend bool operator==(const CountedCopies &a, const CountedCopies &b) { return a.value == b.value; }
+};
+
+} // namespace
+
+// A store moving 300 of its 30,000 records while a snapshot of them is held
+// (a save being written, the columns built from them) copies none of the
+// records it leaves alone, and the snapshot keeps the records as they were.
+TEST(ShardedHashTest, ChangesAfterACopyCopyNoOtherElement)
+{
+    ShardedHash<QString, CountedCopies> map;
+    for (int i = 0; i < 30'000; ++i)
+        map.emplace(QStringLiteral("/library/Project %1/Screenshot %2.png").arg(i % 250).arg(i), CountedCopies(i));
+    const ShardedHash<QString, CountedCopies> snapshot = map;
+
+    CountedCopies::copies = 0;
+    for (int i = 0; i < 300; ++i) {
+        const QString from = QStringLiteral("/library/Project %1/Screenshot %2.png").arg(i % 250).arg(i);
+        const CountedCopies moved = *map.constFind(from);
+        EXPECT_TRUE(map.remove(from));
+        map.insert(QStringLiteral("/library/Moved/Screenshot %1.png").arg(i), moved);
+    }
+    // The 600 copies made here (each moved element read, then inserted), and
+    // none of the elements the changed shards share with the snapshot.
+    EXPECT_LE(CountedCopies::copies, 600);
+
+    EXPECT_EQ(map.size(), 30'000);
+    EXPECT_EQ(snapshot.size(), 30'000);
+    EXPECT_FALSE(map.isSharedWith(snapshot));
+    EXPECT_EQ(snapshot.value(QStringLiteral("/library/Project 0/Screenshot 0.png")).value, 0);
+    EXPECT_FALSE(snapshot.contains(QStringLiteral("/library/Moved/Screenshot 0.png")));
+    EXPECT_EQ(map.value(QStringLiteral("/library/Moved/Screenshot 299.png")).value, 299);
+
+    // Removing what is not there changes nothing, and copies nothing.
+    const ShardedHash<QString, CountedCopies> again = map;
+    CountedCopies::copies = 0;
+    EXPECT_FALSE(map.remove(QStringLiteral("/library/Project 0/Screenshot 0.png")));
+    EXPECT_EQ(CountedCopies::copies, 0);
+    EXPECT_TRUE(map.isSharedWith(again));
+}
