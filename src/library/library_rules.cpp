@@ -96,7 +96,7 @@ bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &
     return true;
 }
 
-QHash<QUuid, int> LibraryViewModel::applyRules()
+QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> prepared)
 {
     // The lists still show captures at the paths they are leaving while a
     // project deletion or a move runs, and until the rescan after it lists
@@ -119,8 +119,17 @@ QHash<QUuid, int> LibraryViewModel::applyRules()
             takeRuleRunSnapshot(*this, [this](const QString &name) { return isKnownProjectName(name); }));
         if (snapshot->rules.empty())
             return {};
-        plan = planRuleRun(*snapshot);
+        if (prepared && ruleRunInputsHold(*prepared->snapshot, *snapshot)) {
+            snapshot = std::move(prepared->snapshot);
+            plan = std::move(prepared->plan);
+        } else {
+            plan = planRuleRun(*snapshot);
+        }
     }
+    // A plan worked out ahead and not taken holds tens of thousands of
+    // records too.
+    if (prepared && prepared->snapshot)
+        freeOnWorker(std::move(*prepared));
     const std::vector<PreparedRule> &rules = snapshot->rules;
     std::vector<RuleCaptureOutcome> &outcomes = plan.outcomes;
     // What the run and its plan held is freed on a worker: tens of

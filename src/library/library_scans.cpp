@@ -10,6 +10,7 @@
 #include "library/failure_description.h"
 #include "library/future_outcome.h"
 #include "library/new_captures.h"
+#include "library/rule_run_plan.h"
 #include "platform/freed_memory.h"
 #include "services/collection_store.h"
 #include "services/library_scanner.h"
@@ -77,13 +78,32 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     // They are handed over beside the future, not as its result, so that
     // the GUI thread takes them without a copy while the future stays
     // intact for a later cancellation.
+    // The active rules are worked out there as well, over the list found:
+    // after an unchanged rescan they go over every capture to find nothing
+    // to do, which at tens of thousands of captures is more than a frame.
     auto handoff = std::make_shared<std::optional<PreparedLibraryColumns>>();
+    auto ruleHandoff = std::make_shared<std::optional<PreparedRuleRun>>();
+    std::shared_ptr<RuleRunSnapshot> rules;
+    if (RuleRunSnapshot taken = takeRuleRunSnapshot(*this, [this](const QString &name) { return isKnownProjectName(name); });
+        !taken.rules.empty()) {
+        // The worker reads the list found and the records as they stand.
+        taken.library = {};
+        taken.entries = {};
+        rules = std::make_shared<RuleRunSnapshot>(std::move(taken));
+    }
     QFuture<void> prepared = future.then(
         QtFuture::Launch::Async,
-        [handoff, entries = metadata_->entriesSnapshot(), installed = captures_](QFuture<ScanResult> finished) {
+        [handoff, ruleHandoff, rules, entries = metadata_->entriesSnapshot(),
+         installed = captures_](QFuture<ScanResult> finished) {
             try {
                 const QList<Capture> captures = finished.result().captures;
                 *handoff = PreparedLibraryColumns::build(captures, entries.result(), installed);
+                if (rules) {
+                    rules->library = captures;
+                    rules->entries = entries.result();
+                    RuleRunPlan plan = planRuleRun(*rules);
+                    *ruleHandoff = PreparedRuleRun{rules, std::move(plan)};
+                }
             } catch (...) {
                 // the failure arrives with the scan's own future below
             }
@@ -92,7 +112,7 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     run.task.cancelsFuture(prepared);
     // Through a watcher that goes with the model, not `then(this, …)`: Qt
     // 6.4 runs that continuation into a model being destroyed.
-    whenEnded(prepared, this, [this, run, finished = future, handoff] {
+    whenEnded(prepared, this, [this, run, finished = future, handoff, ruleHandoff] {
         if (run.task.isCancelled())
             return;
         std::optional<ScanResult> result;
@@ -106,21 +126,22 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
             if (!columns_)
                 columns_ = std::make_unique<CaptureColumns>(*metadata_);
             columns_->prepare(std::exchange(*handoff, std::nullopt));
-            finishScan(run, *result);
+            finishScan(run, *result, std::exchange(*ruleHandoff, std::nullopt));
         } else {
             failScan(run, error);
         }
     });
 }
 
-void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
+void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result, std::optional<PreparedRuleRun> rules)
 {
     if (run.generation != scanGeneration_)
         return;
     if (metadata_->isLoading()) {
         // The captures come in with their records: the result waits for the
         // metadata file still being read (a newer scan drops it as usual).
-        connect(metadata_.get(), &MetadataStore::loaded, this, [this, run, result] { finishScan(run, result); },
+        connect(metadata_.get(), &MetadataStore::loaded, this,
+                [this, run, result, rules = std::move(rules)] { finishScan(run, result, rules); },
                 Qt::SingleShotConnection);
         return;
     }
@@ -133,7 +154,7 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result)
     const double seconds = clock_->now().secondsSince(run.startedAt);
     track(AnalyticsEvent::libraryScan(run.trigger, durationBucket(seconds), sizeBucket(result.captures.size())));
 
-    applyScanResult(result);
+    applyScanResult(result, std::move(rules));
 
     // Applying may have started a newer scan (a rule moved files); that one
     // clears the flag and runs the follow-ups when it ends.
@@ -190,7 +211,7 @@ void LibraryViewModel::abandonRuleRunWaitingForFiles()
     run->abandon();
 }
 
-void LibraryViewModel::applyScanResult(const ScanResult &result)
+void LibraryViewModel::applyScanResult(const ScanResult &result, std::optional<PreparedRuleRun> rules)
 {
     // A scanner that found no capture changed hands back the very capture
     // list it gave last time, even when a project folder's dates or the
@@ -221,6 +242,12 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
     } else if (!*equal) {
         captures_ = result.captures;
         Q_EMIT capturesChanged();
+    } else if (rules) {
+        // The list kept is the one found, capture by capture: the rules'
+        // plan holds for it row by row.
+        auto kept = std::make_shared<RuleRunSnapshot>(*rules->snapshot);
+        kept->library = captures_;
+        rules->snapshot = std::move(kept);
     }
     if (columns_)
         columns_->discardPreparedIfBuiltFor(captures_);
@@ -243,7 +270,7 @@ void LibraryViewModel::applyScanResult(const ScanResult &result)
         pruneSelection();
         noteListedPaths();
     }
-    applyRules();
+    applyRules(std::move(rules));
     refreshDuplicatesIfNeeded();
     // The walk's transient tree and lists are freed by now.
     FreedMemory::releaseSoon();

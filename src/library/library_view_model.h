@@ -9,6 +9,7 @@
 #include "library/folder_picker.h"
 #include "library/leaving_captures.h"
 #include "library/project_deletion_work.h"
+#include "library/rule_run_plan.h"
 #include "library/task_handle.h"
 #include "library/timings.h"
 #include "model/capture.h"
@@ -469,7 +470,8 @@ public:
     // Called for every batch of folder changes: one rescan after a quiet spell.
     void scheduleDebouncedRescan();
     // Installs a result; only a scan that is still current calls it.
-    void applyScanResult(const ScanResult &result);
+    // `rules` is the rule run its worker worked out over the result.
+    void applyScanResult(const ScanResult &result, std::optional<PreparedRuleRun> rules = std::nullopt);
     // Drops selected identifiers that no longer name a capture.
     void pruneSelection();
 
@@ -478,8 +480,9 @@ public:
     // Navigation: the smart tab follows, the screen change is recorded.
     void sidebarSelectionDidChange(const std::optional<SidebarItem> &previous);
     // The rule engine: runs the active rules over captures they have not acted
-    // on; returns how many captures each rule matched.
-    QHash<QUuid, int> applyRules();
+    // on; returns how many captures each rule matched. A run worked out ahead
+    // is applied when what it read still holds.
+    QHash<QUuid, int> applyRules(std::optional<PreparedRuleRun> prepared = std::nullopt);
     // Rule activity: a rule check or report that waited for a scan.
     void continuePendingRule();
     void deliverPendingRuleReport();
@@ -867,7 +870,7 @@ private:
     }
 
     // The scan task's two endings (library_scans.cpp).
-    void finishScan(const ScanRun &run, const ScanResult &result);
+    void finishScan(const ScanRun &run, const ScanResult &result, std::optional<PreparedRuleRun> rules);
     void failScan(const ScanRun &run, const std::exception_ptr &error);
     // Ends a rule run that waited for a rescan that failed.
     void abandonRuleRunWaitingForFiles();

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,15 @@ struct RuleRunPlan {
     // that changes most records would else have the GUI thread build them
     // anew once they are in.
     std::optional<MetadataColumns> columns;
+};
+
+// A run worked out before the call that applies it: a scan's worker works
+// the rules out over the list it found, so that installing the list spares
+// the GUI thread a pass over every capture. Applied when what it read still
+// holds (ruleRunInputsHold), else worked out again.
+struct PreparedRuleRun {
+    std::shared_ptr<const RuleRunSnapshot> snapshot;
+    RuleRunPlan plan;
 };
 
 // What a run reads, as the model has it now; `isProjectName` tells whether

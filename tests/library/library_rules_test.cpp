@@ -153,6 +153,53 @@ TEST(RuleEngine, ARuleActsOncePerCaptureAcrossRescans)
     EXPECT_EQ(model.metadata().metadataFor(first).tags.size(), 1) << "the tag is not repeated";
 }
 
+// A rescan works the rules out beside its walk, from the rules and records
+// as they stood when it started; what changes before its list comes in is
+// what the run acts on: an edit is kept, a rule switched off acts no more.
+TEST(RuleEngine, ARescanActsOnTheRulesAndRecordsAsTheyAreWhenItsListComesIn)
+{
+    LibraryFixture fixture;
+    const QString edited = fixture.addCapture(QStringLiteral("edited.png"));
+    const QString plain = fixture.addCapture(QStringLiteral("plain.png"));
+    test::HeldScans scans;
+    Harness harness(fixture, scans.function());
+    harness.openLibrary();
+    Model &model = *harness.model;
+    const CaptureRule tagging = harness.store(
+        makeRule(QStringLiteral("Tag"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("png"))));
+    const CaptureRule favouring =
+        harness.store(makeRule(QStringLiteral("Favourite"), Condition::formatIs(CaptureFormat::png), Action::favourite()));
+    const auto rescanWhile = [&](const std::function<void()> &meanwhile) {
+        scans.hold();
+        model.rescanLibrary(ScanTrigger::manual);
+        ASSERT_TRUE(waitUntil([&] { return scans.isHolding(); }));
+        meanwhile();
+        scans.release();
+        ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+    };
+
+    rescanWhile([&] { model.metadata().addTag(QStringLiteral("mine"), edited); });
+    EXPECT_EQ(model.metadata().metadataFor(edited).tags, (QStringList{QStringLiteral("mine"), QStringLiteral("png")}));
+    EXPECT_EQ(model.metadata().metadataFor(plain).tags, QStringList{QStringLiteral("png")});
+    const QStringList both{uuidText(tagging.id), uuidText(favouring.id)};
+    for (const QString &id : {edited, plain}) {
+        EXPECT_EQ(harness.marks(id), both);
+        EXPECT_TRUE(model.metadata().metadataFor(id).isFavorite);
+    }
+
+    const QString added = fixture.addCapture(QStringLiteral("added.png"));
+    rescanWhile([&] {
+        CaptureRule off = *model.ruleStore().ruleWithID(favouring.id);
+        off.isEnabled = false;
+        harness.store(off);
+    });
+    EXPECT_EQ(model.metadata().metadataFor(added).tags, QStringList{QStringLiteral("png")});
+    EXPECT_EQ(harness.marks(added), QStringList{uuidText(tagging.id)});
+    EXPECT_FALSE(model.metadata().metadataFor(added).isFavorite) << "the rule was switched off before the list came in";
+    EXPECT_EQ(harness.appliedCount(tagging.id), 3);
+    EXPECT_EQ(harness.appliedCount(favouring.id), 2);
+}
+
 TEST(RuleEngine, ShapeSizeAndScopeBoundaries)
 {
     LibraryFixture fixture;
