@@ -102,6 +102,7 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
                     rules->library = captures;
                     rules->entries = entries.result();
                     RuleRunPlan plan = planRuleRun(*rules);
+                    prepareRuleRunColumns(plan, *rules);
                     *ruleHandoff = PreparedRuleRun{rules, std::move(plan)};
                 }
             } catch (...) {
