@@ -534,8 +534,7 @@ void LibraryViewModel::confirmTrash()
     const QList<Capture> held = trashTargets_;
     setTrashTargets({});
     const QList<Capture> targets = presentCaptures(held);
-    if (targets.size() < held.size())
-        reportHeldCapturesGone(held, targets);
+    reportHeldCapturesGone(held, targets);
     if (targets.isEmpty())
         return;
     const OrganiseVia via = trashContext_;
@@ -729,8 +728,7 @@ void LibraryViewModel::commitTags()
         return;
 
     const QList<Capture> targets = presentCaptures(held);
-    if (targets.size() < held.size())
-        reportHeldCapturesGone(held, targets);
+    reportHeldCapturesGone(held, targets);
     organise([&] {
         for (const Capture &target : targets) {
             if (metadata_->addTag(tag, target.id))

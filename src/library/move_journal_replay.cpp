@@ -58,21 +58,9 @@ public:
     Planner(const QStringList &folders, const QList<const QList<Capture> *> &listed,
             const MoveJournalReplay::RecordLookup &hasRecord)
         : folders_(folders)
+        , listed_(listed)
         , hasRecord_(hasRecord)
     {
-        // Captures that share an inode and a size (hard links) cannot tell
-        // which of them a record belongs to.
-        for (const QList<Capture> *captures : listed) {
-            for (const Capture &capture : *captures) {
-                if (!capture.fileID)
-                    continue;
-                const Identity identity{*capture.fileID, capture.fileSize};
-                if (byIdentity_.contains(identity))
-                    shared_.insert(identity);
-                else
-                    byIdentity_.insert(identity, capture.id);
-            }
-        }
     }
 
     ~Planner()
@@ -91,24 +79,28 @@ public:
         for (const FileMoveJournal::Page &page : pages) {
             for (const Entry &entry : page.entries) {
                 if (isInScope(entry.path))
-                    noted_.append({&entry, FileIdentity::of(entry.path)});
+                    noted_.append(&entry);
             }
         }
         for (qsizetype index = 0; index < noted_.size(); ++index)
-            notedByIdentity_.insert({noted_[index].entry->fileID, noted_[index].entry->fileSize}, index);
+            notedByIdentity_.insert({noted_[index]->fileID, noted_[index]->fileSize}, index);
 
         QList<Carry> carries;
         QSet<QString> leaving;
-        for (const Noted &noted : std::as_const(noted_)) {
-            const Entry &entry = *noted.entry;
-            // Carried already (or never had a record), or the file never left.
-            if (leaving.contains(entry.path) || !hasRecord_(entry.path) || entry.hadRecord == false
-                || (noted.atOldPath && entry.isNotedFile(*noted.atOldPath)))
+        for (const Entry *noted : std::as_const(noted_)) {
+            const Entry &entry = *noted;
+            // Carried already (or never had a record): the pages of a run
+            // whose records were saved end here, without a look at the disk.
+            if (leaving.contains(entry.path) || !hasRecord_(entry.path) || entry.hadRecord == false)
+                continue;
+            // The file never left.
+            const std::optional<FileIdentity> atOldPath = FileIdentity::of(entry.path);
+            if (atOldPath && entry.isNotedFile(*atOldPath))
                 continue;
             const std::optional<QString> found = locate(entry);
             if (!found || *found == entry.path)
                 continue;
-            if (noted.atOldPath && !recordLeftWithFile(entry, *noted.atOldPath))
+            if (atOldPath && !recordLeftWithFile(entry, *atOldPath))
                 continue;
             leaving.insert(entry.path);
             carries.append({entry.path, *found});
@@ -118,10 +110,27 @@ public:
 
 private:
     using Identity = std::pair<quint64, qint64>;
-    struct Noted {
-        const Entry *entry;
-        std::optional<FileIdentity> atOldPath;
-    };
+
+    // The listed captures by identity, indexed when a first file is looked
+    // for. Captures that share an inode and a size (hard links) cannot tell
+    // which of them a record belongs to.
+    void indexListed()
+    {
+        if (indexed_)
+            return;
+        indexed_ = true;
+        for (const QList<Capture> *captures : listed_) {
+            for (const Capture &capture : *captures) {
+                if (!capture.fileID)
+                    continue;
+                const Identity identity{*capture.fileID, capture.fileSize};
+                if (byIdentity_.contains(identity))
+                    shared_.insert(identity);
+                else
+                    byIdentity_.insert(identity, capture.id);
+            }
+        }
+    }
 
     bool isInScope(const QString &path) const
     {
@@ -140,6 +149,7 @@ private:
     // into, or copied there from another file system.
     std::optional<QString> locate(const Entry &entry)
     {
+        indexListed();
         const Identity identity{entry.fileID, entry.fileSize};
         if (!shared_.contains(identity)) {
             if (const auto listed = byIdentity_.constFind(identity); listed != byIdentity_.constEnd()) {
@@ -211,7 +221,7 @@ private:
         bool followed = false;
         const auto [begin, end] = notedByIdentity_.equal_range(Identity{newcomer.inode, newcomer.size});
         for (auto it = begin; it != end; ++it) {
-            const Entry &came = *noted_[*it].entry;
+            const Entry &came = *noted_[*it];
             if (came.path == entry.path || !came.isNotedFile(newcomer))
                 continue;
             if (hasRecord_(came.path))
@@ -247,10 +257,12 @@ private:
     }
 
     QStringList folders_;
+    QList<const QList<Capture> *> listed_;
     const MoveJournalReplay::RecordLookup &hasRecord_;
+    bool indexed_ = false;
     QHash<Identity, QString> byIdentity_;
     QSet<Identity> shared_;
-    QList<Noted> noted_;
+    QList<const Entry *> noted_;
     QMultiHash<Identity, qsizetype> notedByIdentity_;
     QHash<QString, FolderListing> listings_;
 };

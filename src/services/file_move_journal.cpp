@@ -99,7 +99,6 @@ Json encodeEntry(const FileMoveJournal::Entry &entry)
     return encoded;
 }
 
-
 QByteArray encodePage(const Json &moves, const QString &libraryFolder)
 {
     return json::encodeCompact(
