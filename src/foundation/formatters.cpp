@@ -219,6 +219,14 @@ QString formatByteCount(qint64 byteCount, const QLocale &locale)
     return unbreakable(byteCountText(byteCount, locale));
 }
 
+QString withPlainSpaces(QString text)
+{
+    text.remove(QChar(0x2060));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    text.replace(QChar(0x202F), QLatin1Char(' '));
+    return text;
+}
+
 QString relativeTimeText(Date date, Date now)
 {
     return relativeTimeText(date, now, Localization::shared().locale());

@@ -18,6 +18,12 @@ namespace glimora {
 QString formatByteCount(qint64 byteCount);
 QString formatByteCount(qint64 byteCount, const QLocale &locale);
 
+// `text` as copied text and accessible names carry it: without the word
+// joiners (U+2060) that hold a size on one line, and with plain spaces for
+// the no-break ones (U+00A0, U+202F) that sizes, numbers and dates hold.
+// Only for texts the app formats: a name or a path is copied as it is.
+QString withPlainSpaces(QString text);
+
 // How long ago (or ahead) a date is, seen from now: "Just now" when the two
 // are less than 60 s apart in either direction, else the full relative text of
 // the largest calendar unit that differs ("1 minute ago", "in 3 days").

@@ -4,6 +4,7 @@
 #include "ui/kit/balanced_title_label.h"
 #include "ui/kit/balanced_wrap.h"
 #include "ui/kit/elided_text_box.h"
+#include "ui/kit/held_elision.h"
 #include "ui/kit/heading_accessibility.h"
 #include "ui/kit/painted_button.h"
 #include "ui/kit/painted_button_set.h"
@@ -393,7 +394,9 @@ std::vector<Finding> ElisionRecord::findings(const QWidget &top) const
             continue;
         if (widget != &top && (!top.isAncestorOf(widget) || !widget->isVisibleTo(&top)))
             continue;
-        found.push_back({Finding::Kind::elided, className(*widget), widgetPath(*widget, top),
+        // A size cut apart ("460 バ…") is never by design.
+        const bool cutsSize = heldElision::cutRunStart(key.second, value.second) >= 0;
+        found.push_back({cutsSize ? Finding::Kind::cut : Finding::Kind::elided, className(*widget), widgetPath(*widget, top),
                          QStringLiteral("\"%1\" shown as \"%2\"").arg(key.second, value.second)});
     }
     return found;

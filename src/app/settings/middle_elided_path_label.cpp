@@ -1,15 +1,10 @@
 #include "app/settings/middle_elided_path_label.h"
 
 #include "ui/kit/path_lines.h"
+#include "ui/kit/plain_selection.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
 #include <algorithm>
 
 namespace glimora {
@@ -21,6 +16,9 @@ MiddleElidedPathLabel::MiddleElidedPathLabel(QWidget *parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    PlainSelection::install(this, [](const QLabel &label) {
+        return static_cast<const MiddleElidedPathLabel &>(label).selectedPathText();
+    });
 }
 
 void MiddleElidedPathLabel::setPath(const QString &path)
@@ -123,36 +121,6 @@ QString MiddleElidedPathLabel::selectedPathText() const
             result.append(selected.at(i));
     }
     return result;
-}
-
-void MiddleElidedPathLabel::copySelection() const
-{
-    if (hasSelectedText())
-        QGuiApplication::clipboard()->setText(selectedPathText());
-}
-
-void MiddleElidedPathLabel::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Copy)) {
-        copySelection();
-        event->accept();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-void MiddleElidedPathLabel::contextMenuEvent(QContextMenuEvent *event)
-{
-    // Qt's own menu would copy the wrapping line breaks too. Its wording
-    // and translations are reused.
-    QMenu menu(this);
-    QAction *copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
-                                   &MiddleElidedPathLabel::copySelection);
-    copy->setEnabled(hasSelectedText());
-    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
-        setSelection(0, int(text().size()));
-    });
-    menu.exec(event->globalPos());
 }
 
 } // namespace glimora

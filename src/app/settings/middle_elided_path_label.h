@@ -9,8 +9,7 @@ namespace glimora {
 // characters from its middle, replaced by an ellipsis, so both its start
 // and its file or folder name stay visible. Lines break as pathLines()
 // breaks them: after a "/" where they can, inside a name only when it alone
-// is too long. Copying a
-// selection leaves those line breaks out.
+// is too long. What a user selects or copies leaves those line breaks out.
 class MiddleElidedPathLabel : public QLabel {
     Q_OBJECT
 public:
@@ -36,12 +35,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void relayout();
-    void copySelection() const;
 
     QString path_;
     // Where the shown text has a line break of its own wrapping.

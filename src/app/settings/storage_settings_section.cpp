@@ -6,6 +6,7 @@
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/kit/plain_selection.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -51,9 +52,9 @@ void StorageSettingsSection::setDidClearCache(bool cleared)
 
 void StorageSettingsSection::refresh()
 {
-    folderSize_->setText(byteCountText(library_.folderSizeBytes()));
+    showFormattedText(*folderSize_, byteCountText(library_.folderSizeBytes()));
     const std::optional<DiskSpace> &disk = library_.diskSpace();
-    freeSpace_->setText(byteCountText(disk ? disk->availableBytes : std::nullopt));
+    showFormattedText(*freeSpace_, byteCountText(disk ? disk->availableBytes : std::nullopt));
     clear_->setText(didClearCache_ ? localize("Cleared") : localize("Clear Thumbnail Cache"));
     clear_->setEnabled(!didClearCache_);
 }

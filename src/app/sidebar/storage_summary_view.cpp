@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
+#include "foundation/phrase_breaks.h"
 #include "library/library_view_model.h"
 #include "ui/kit/activity_spinner.h"
 #include "ui/kit/kit_font.h"
@@ -108,7 +109,7 @@ qreal StorageSummaryView::textWidth(int width) const
 
 qreal StorageSummaryView::wrappedHeight(const QFont &font, const QString &text, qreal width)
 {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), wrapFlags, text).height();
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), wrapFlags, withPhrasesHeld(text)).height();
 }
 
 qreal StorageSummaryView::contentHeight(int width) const
@@ -177,7 +178,9 @@ void StorageSummaryView::paintEvent(QPaintEvent *)
     painter.setPen(secondary);
     for (const QString &line : detailLines()) {
         const qreal height = wrappedHeight(detailFont(), line, textWidth);
-        painter.drawText(QRectF(left, y, textWidth, height), Qt::AlignLeft | Qt::AlignVCenter | wrapFlags, line);
+        // Japanese lines end between phrases.
+        painter.drawText(QRectF(left, y, textWidth, height), Qt::AlignLeft | Qt::AlignVCenter | wrapFlags,
+                         withPhrasesHeld(line));
         y += height + detailSpacing;
     }
 }
@@ -220,7 +223,7 @@ void StorageSummaryView::refresh()
         if (line)
             lines << *line;
     }
-    setAccessibleName(lines.join(QStringLiteral(", ")));
+    setAccessibleName(withPlainSpaces(lines.join(QStringLiteral(", "))));
     updateGeometry();
     update();
 }

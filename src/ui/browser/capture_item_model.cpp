@@ -183,6 +183,9 @@ QVariant CaptureItemModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         if (index.column() == nameColumn && library_.metadata().metadataFor(capture.id).isFavorite)
             return data(index, Qt::DisplayRole).toString() + QStringLiteral(", ") + localize(QStringLiteral("Favorite"));
+        // Sizes and dates are read with plain spaces.
+        if (index.column() == sizeColumn || index.column() == capturedColumn)
+            return withPlainSpaces(data(index, Qt::DisplayRole).toString());
         return data(index, Qt::DisplayRole);
     case Qt::DisplayRole:
         switch (Column(index.column())) {

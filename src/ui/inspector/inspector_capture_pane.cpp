@@ -18,6 +18,7 @@
 #include "ui/inspector/inspector_symbol_button.h"
 #include "ui/inspector/inspector_tag_editor.h"
 #include "ui/browser/move_to_project_menu.h"
+#include "ui/kit/plain_selection.h"
 #include "ui/kit/breakable_label.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/minute_timer.h"
@@ -336,7 +337,7 @@ void CaptureInspector::showFavourite(bool favourite)
 void CaptureInspector::showCaptureTexts()
 {
     title_->setPlainText(withoutExtension(capture_.filename));
-    summary_->setText(localize(QStringLiteral("%@ · %@"), { formatLabel(capture_.format), formatByteCount(capture_.fileSize) }));
+    showFormattedText(*summary_, localize(QStringLiteral("%@ · %@"), { formatLabel(capture_.format), formatByteCount(capture_.fileSize) }));
     captured_->setText(localize(QStringLiteral("Captured %@"), { relativeTimeText(captureDate(capture_), library_.clock().now()) }));
 }
 

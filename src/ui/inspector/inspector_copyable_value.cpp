@@ -25,6 +25,49 @@ namespace {
 // each line fits.
 constexpr QChar lineBreak = QChar::LineSeparator;
 
+qsizetype commonPrefix(QStringView a, QStringView b)
+{
+    qsizetype length = 0;
+    while (length < a.size() && length < b.size() && a.at(length) == b.at(length))
+        ++length;
+    return length;
+}
+
+qsizetype commonSuffix(QStringView a, QStringView b)
+{
+    qsizetype length = 0;
+    while (length < a.size() && length < b.size() && a.at(a.size() - 1 - length) == b.at(b.size() - 1 - length))
+        ++length;
+    return length;
+}
+
+// `lines`, pieces of `text` in order whose last one may have lost its
+// middle to an ellipsis, tied back to `text`: the line ends stand for
+// nothing and the ellipsis for what it leaves out.
+MappedText mappedLines(const QString &text, const QStringList &lines)
+{
+    MappedText shown = MappedText::empty(text);
+    qsizetype at = 0;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString &line = lines.at(index);
+        if (index > 0)
+            shown.appendStandIn(QString(lineBreak), at, at);
+        if (QStringView(text).mid(at).startsWith(line)) {
+            shown.appendSource(at, at + line.size());
+            at += line.size();
+            continue;
+        }
+        const QStringView rest = QStringView(text).mid(at);
+        const qsizetype head = commonPrefix(line, rest);
+        const qsizetype tail = commonSuffix(QStringView(line).mid(head), rest.mid(head));
+        shown.appendSource(at, at + head);
+        shown.appendStandIn(line.mid(head, line.size() - head - tail), at + head, text.size() - tail);
+        shown.appendSource(text.size() - tail, text.size());
+        at = text.size();
+    }
+    return shown;
+}
+
 } // namespace
 
 CopyableValue::CopyableValue(const QString &text, const std::optional<QString> &copyText, QWidget *parent)
@@ -44,6 +87,11 @@ CopyableValue::CopyableValue(const QString &text, const std::optional<QString> &
     connect(button_, &QAbstractButton::clicked, this, &CopyableValue::copy);
     retranslate();
     label_->setPlainText(text_);
+}
+
+QString CopyableValue::selectedText() const
+{
+    return label_->selectedPlainText();
 }
 
 QStringList CopyableValue::shownLines() const
@@ -132,9 +180,8 @@ void CopyableValue::layoutText()
 {
     const QStringList lines = middleElidedLines(text_, label_->font(), lineWidth(), maxLines);
     TextFitProbe::report(this, text_, lines.join(QString()));
-    // A copy of the selection leaves the line ends out: the text as
-    // shown, on one line.
-    label_->setPlainText(lines.join(lineBreak));
+    // What a user selects or copies is the value, not its lines.
+    label_->setMappedText(mappedLines(text_, lines));
 }
 
 void CopyableValue::retranslate()

@@ -35,6 +35,9 @@ public:
     bool didCopy() const { return didCopy_; }
     // The lines shown now.
     QStringList shownLines() const;
+    // The part of the value the user selected with the mouse, as a copy of
+    // it or the middle button pastes it.
+    QString selectedText() const;
     InspectorSymbolButton *copyButton() const { return button_; }
 
     // The button's action.

@@ -12,6 +12,7 @@
 #include "ui/kit/elided_tool_button.h"
 #include "ui/kit/focus_ring.h"
 #include "ui/kit/kit_font.h"
+#include "ui/kit/plain_selection.h"
 #include "ui/kit/plain_tool_tip.h"
 #include "ui/kit/system_colors.h"
 #include "ui/kit/wheel_guard.h"
@@ -89,7 +90,7 @@ InspectorDetailsSection::InspectorDetailsSection(LibraryViewModel &library, cons
     layRows(rowLabelsFor(aboveType, belowType));
     for (const TextRows *rows : { &aboveType, &belowType }) {
         for (const auto &[label, value] : *rows)
-            static_cast<QLabel *>(rowValueWidget(label))->setText(value);
+            showFormattedText(*static_cast<QLabel *>(rowValueWidget(label)), value);
     }
 
     shownKind_ = library_.metadata().metadataFor(capture.id).kind;
@@ -161,7 +162,7 @@ void InspectorDetailsSection::setCapture(const Capture &capture)
     projectButton_->setText(projectTitle(capture));
     for (const TextRows *rows : { &aboveType, &belowType }) {
         for (const auto &[label, value] : *rows)
-            static_cast<QLabel *>(rowValueWidget(label))->setText(value);
+            showFormattedText(*static_cast<QLabel *>(rowValueWidget(label)), value);
     }
     shownKind_ = library_.metadata().metadataFor(capture.id).kind;
     if (kindsDiffer)
@@ -266,6 +267,8 @@ QLabel *InspectorDetailsSection::textValue(const QString &value)
     QLabel *text = plainLabel(value);
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    PlainSelection::install(text);
+    showFormattedText(*text, value);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "services/collection_store.h"
 #include "ui/browser/browser_divider.h"
 #include "ui/inspector/inspector_collections_slot.h"
+#include "ui/kit/plain_selection.h"
 #include "ui/kit/continuous_corners.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/kit_font.h"
@@ -483,8 +484,8 @@ void MultiSelectionInspector::showSummary(const Summary &summary)
 void MultiSelectionInspector::showTexts()
 {
     const QString number = Localization::shared().locale().toString(qlonglong(captures_.size()));
-    count_->setText(localize(QStringLiteral("%@ captures selected"), { number }));
-    size_->setText(totalSize_ ? formatByteCount(*totalSize_) : QString());
+    showFormattedText(*count_, localize(QStringLiteral("%@ captures selected"), { number }));
+    showFormattedText(*size_, totalSize_ ? formatByteCount(*totalSize_) : QString());
     clearButton_->setText(localize(QStringLiteral("Clear Selection")));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/kit/balanced_wrap.h"
 
+#include "foundation/phrase_breaks.h"
+
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
@@ -10,8 +12,10 @@ namespace {
 
 QTextOption wordWrap()
 {
+    // Japanese phrases are held together (withPhrasesHeld()); one wider
+    // than the line breaks where it must.
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;
 }
 
@@ -30,7 +34,7 @@ void wrap(QTextLayout &layout, qreal width, EachLine eachLine)
 
 int lineCount(const QString &text, const QFont &font, qreal width)
 {
-    QTextLayout layout(text, font);
+    QTextLayout layout(withPhrasesHeld(text), font);
     int count = 0;
     wrap(layout, width, [&](const QTextLine &) { ++count; });
     return count;
@@ -38,10 +42,24 @@ int lineCount(const QString &text, const QFont &font, qreal width)
 
 QStringList linesOf(const QString &text, const QFont &font, qreal width)
 {
-    QTextLayout layout(text, font);
+    // The lines are told in `text`'s own characters: a line's range in the
+    // held text, less the joiners put in before it and in it.
+    const QList<qsizetype> holds = phraseHolds(text);
+    QString held = text;
+    for (auto at = holds.crbegin(); at != holds.crend(); ++at)
+        held.insert(*at, QChar(0x2060));
+    const auto heldBefore = [&](qsizetype position) {
+        qsizetype count = 0;
+        while (count < holds.size() && holds.at(count) + count < position)
+            ++count;
+        return count;
+    };
+    QTextLayout layout(held, font);
     QStringList lines;
     wrap(layout, width, [&](const QTextLine &line) {
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        const qsizetype start = line.textStart() - heldBefore(line.textStart());
+        const qsizetype end = line.textStart() + line.textLength() - heldBefore(line.textStart() + line.textLength());
+        lines << text.mid(start, end - start).trimmed();
     });
     return lines;
 }
@@ -123,8 +141,10 @@ qreal bodyWidth(const QString &text, const QFont &font, qreal width)
 
 qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment, Wrap wrapping)
 {
-    const qreal wrapWidth = wrapping == Wrap::balanced ? balancedWidth(layout.text(), layout.font(), width)
-                                                   : bodyWidth(layout.text(), layout.font(), width);
+    const QString text = layout.text();
+    const qreal wrapWidth = wrapping == Wrap::balanced ? balancedWidth(text, layout.font(), width)
+                                                   : bodyWidth(text, layout.font(), width);
+    layout.setText(withPhrasesHeld(text));
     qreal y = 0;
     wrap(layout, wrapWidth, [&](QTextLine &line) {
         const qreal room = width - line.naturalTextWidth();

@@ -8,7 +8,8 @@ class QTextLayout;
 
 namespace glimora {
 
-// Word wrapping for titles. Greedy wrapping fills each line and leaves what
+// Word wrapping for titles, breaking Japanese only between phrases
+// (withPhrasesHeld()). Greedy wrapping fills each line and leaves what
 // remains on the last one: a lone word, or in a language written without
 // spaces a lone character ("Glimora の置き場所を選 / ぶ"). Balanced wrapping
 // keeps the same number of lines but narrows the width to the least that
@@ -43,7 +44,8 @@ enum class Wrap { balanced, body };
 
 // Lays `layout` (its text and font set) out within `width` as `wrapping` says,
 // each line placed for the horizontal part of `alignment`; returns the
-// height of the lines.
+// height of the lines. The layout's text gains the joiners that hold
+// Japanese phrases, which draw as nothing.
 qreal layOut(QTextLayout &layout, qreal width, Qt::Alignment alignment, Wrap wrapping = Wrap::balanced);
 
 } // namespace balancedWrap

@@ -1,13 +1,8 @@
 #include "ui/kit/breakable_label.h"
 
-#include "foundation/localization.h"
+#include "ui/kit/plain_selection.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontMetricsF>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
@@ -24,9 +19,17 @@ BreakableLabel::BreakableLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
+    PlainSelection::install(this, [](const QLabel &label) {
+        return static_cast<const BreakableLabel &>(label).selectedPlainText();
+    });
 }
 
 void BreakableLabel::setPlainText(const QString &text)
+{
+    setMappedText(MappedText(text));
+}
+
+void BreakableLabel::setMappedText(const MappedText &text)
 {
     if (text == text_ && !this->text().isEmpty())
         return;
@@ -35,33 +38,39 @@ void BreakableLabel::setPlainText(const QString &text)
     updateGeometry();
 }
 
-QString BreakableLabel::withBreaks(const QString &text, const QFont &font, qreal width)
+QString BreakableLabel::selectedPlainText() const
+{
+    return hasSelectedText() ? shown_.sourceOf(selectionStart(), selectedText().size()) : QString();
+}
+
+QList<qsizetype> BreakableLabel::breakPoints(const QString &text, const QFont &font, qreal width)
 {
     const QFontMetricsF metrics(font);
-    QString shown;
-    shown.reserve(text.size());
+    QList<qsizetype> points;
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
         const bool isSpace = text.at(start).isSpace();
         while (end < text.size() && text.at(end).isSpace() == isSpace)
             ++end;
-        const QString run = text.mid(start, end - start);
-        if (isSpace || metrics.horizontalAdvance(run) <= width) {
-            shown += run;
-        } else {
+        if (!isSpace && metrics.horizontalAdvance(text.mid(start, end - start)) > width) {
             // Between characters as the reader sees them, never inside one.
+            const QString run = text.mid(start, end - start);
             QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
-            qsizetype from = 0;
-            for (qsizetype to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
-                if (from > 0)
-                    shown += breakPoint;
-                shown += run.mid(from, to - from);
-                from = to;
-            }
+            for (qsizetype to = characters.toNextBoundary(); to > 0 && to < run.size(); to = characters.toNextBoundary())
+                points.append(start + to);
         }
         start = end;
     }
+    return points;
+}
+
+QString BreakableLabel::withBreaks(const QString &text, const QFont &font, qreal width)
+{
+    QString shown = text;
+    const QList<qsizetype> points = breakPoints(text, font, width);
+    for (auto at = points.crbegin(); at != points.crend(); ++at)
+        shown.insert(*at, breakPoint);
     return shown;
 }
 
@@ -83,7 +92,7 @@ int BreakableLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
     const qreal lineWidth = std::max(1, width - margins.left() - margins.right());
-    QTextLayout layout(text_, font());
+    QTextLayout layout(text_.shown(), font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -101,9 +110,12 @@ int BreakableLabel::heightForWidth(int width) const
 void BreakableLabel::showText()
 {
     const QMargins margins = contentsMargins();
-    const QString shown = withBreaks(text_, font(), std::max(1, width() - margins.left() - margins.right()));
-    if (shown != text())
-        setText(shown);
+    shown_ = text_;
+    const QList<qsizetype> points = breakPoints(text_.shown(), font(), std::max(1, width() - margins.left() - margins.right()));
+    for (auto at = points.crbegin(); at != points.crend(); ++at)
+        shown_.insert(*at, breakPoint);
+    if (shown_.shown() != text())
+        setText(shown_.shown());
 }
 
 void BreakableLabel::resizeEvent(QResizeEvent *event)
@@ -117,35 +129,6 @@ void BreakableLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         showText();
-}
-
-void BreakableLabel::copySelection() const
-{
-    if (hasSelectedText())
-        QApplication::clipboard()->setText(withoutBreaks(selectedText()));
-}
-
-void BreakableLabel::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Copy) && hasSelectedText()) {
-        copySelection();
-        event->accept();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-void BreakableLabel::contextMenuEvent(QContextMenuEvent *event)
-{
-    if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
-        QLabel::contextMenuEvent(event);
-        return;
-    }
-    QMenu menu;
-    QAction *copy = menu.addAction(localize(QStringLiteral("Copy")));
-    copy->setEnabled(hasSelectedText());
-    connect(copy, &QAction::triggered, this, &BreakableLabel::copySelection);
-    menu.exec(event->globalPos());
 }
 
 } // namespace glimora

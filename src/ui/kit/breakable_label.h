@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/mapped_text.h"
+
 #include <QLabel>
 
 namespace glimora {
@@ -7,21 +9,28 @@ namespace glimora {
 // A plain-text label whose lines break between words and, where a word alone
 // is wider than the label, inside that word: a file name without spaces
 // wraps instead of widening the column that shows it. The break points are
-// zero-width spaces in what is shown; a copy of the selection leaves them out,
-// and line separators (U+2028) that end lines laid out beforehand too.
+// zero-width spaces in what is shown. What a user selects or copies is the
+// text it was given (see MappedText): without those break points, nor the
+// line ends and ellipses of lines laid out beforehand (setMappedText()).
 class BreakableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit BreakableLabel(QWidget *parent = nullptr);
 
     // The text shown, without break points.
-    QString plainText() const { return text_; }
+    QString plainText() const { return text_.shown(); }
     void setPlainText(const QString &text);
+    // Lines laid out beforehand, tied to the text they show.
+    void setMappedText(const MappedText &text);
+    // The selection as it leaves the label: the text behind it.
+    QString selectedPlainText() const;
 
     // `text` with a break point between the characters of each word wider
     // than `width` in `font`.
     static QString withBreaks(const QString &text, const QFont &font, qreal width);
     static QString withoutBreaks(QString text);
+    // The break points withBreaks() puts in `text`, as shown positions.
+    static QList<qsizetype> breakPoints(const QString &text, const QFont &font, qreal width);
 
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
@@ -29,14 +38,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void showText();
-    void copySelection() const;
 
-    QString text_;
+    // What is given; `shown_` adds the break points that fit the width.
+    MappedText text_;
+    MappedText shown_;
 };
 
 } // namespace glimora

@@ -1,6 +1,7 @@
 #include "ui/kit/container_card.h"
 
 #include "foundation/clock.h"
+#include "foundation/formatters.h"
 #include "foundation/palette.h"
 #include "model/capture_drag_item.h"
 #include "ui/kit/capture_drop.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/matched_geometry_animator.h"
 #include "ui/kit/rounded_clip.h"
 #include "ui/kit/system_colors.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/kit/thumbnail_view.h"
 #include "ui/vector/phosphor_image.h"
 
@@ -289,11 +291,24 @@ std::optional<QString> ContainerCard::updatedText() const
     return ContainerSummary::updatedText(summary_, clock_->now(), QStringLiteral("Updated "));
 }
 
+QString ContainerCard::shownCountText(qreal width)
+{
+    const QFont font = countFont();
+    if (shownCountFor_ != countText_ || shownCountWidth_ != width || shownCountFont_ != font) {
+        shownCountFor_ = countText_;
+        shownCountWidth_ = width;
+        shownCountFont_ = font;
+        shownCount_ = ContainerSummary::countLine(summary_, font, width);
+    }
+    return shownCount_;
+}
+
 QString ContainerCard::accessibilityText() const
 {
-    QStringList parts{ title(), countText() };
+    // The size is read with plain spaces.
+    QStringList parts{ title(), withPlainSpaces(countText()) };
     if (const auto updated = updatedText())
-        parts << *updated;
+        parts << withPlainSpaces(*updated);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -657,7 +672,10 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     titleLine_.paint(painter, layout.title, title(), titleFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    countLine_.paint(painter, layout.count, countText(), countFont());
+    const QString count = shownCountText(layout.count.width());
+    countLine_.paint(painter, layout.count, count, countFont());
+    if (count != countText() && TextFitProbe::isRecording())
+        TextFitProbe::report(TextFitProbe::paintedWidget(painter), countText(), count);
     if (hover > 0) {
         if (const auto updated = updatedText()) {
             painter.save();

@@ -256,6 +256,12 @@ private:
     const Clock *clock_;
     CaptureDrop::LibrarySize librarySize_;
     QString countText_;
+    // The count line as shown at a width: the count gives way to the size.
+    QString shownCountText(qreal width);
+    QString shownCount_;
+    QString shownCountFor_;
+    qreal shownCountWidth_ = -1;
+    QFont shownCountFont_;
     // The text lines as laid out last: rebinding to another item or a new
     // width lays a line out again.
     ElidedLine titleLine_;

@@ -1,6 +1,7 @@
 #include "ui/kit/container_row.h"
 
 #include "foundation/clock.h"
+#include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "model/capture_drag_item.h"
@@ -153,7 +154,8 @@ void ContainerRow::setClock(const Clock *clock)
 
 void ContainerRow::updateAccessibility()
 {
-    setAccessibleName(localize(QStringLiteral("%@, %@"), { title(), summaryText() }));
+    // The size is read with plain spaces.
+    setAccessibleName(localize(QStringLiteral("%@, %@"), { title(), withPlainSpaces(summaryText()) }));
 }
 
 void ContainerRow::setHovering(bool hovering)

@@ -2,6 +2,7 @@
 
 #include "library/library_view_model.h"
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -14,6 +15,11 @@ namespace ContainerSummary {
 
 // "12 captures", and " · 3.4 MB" when the container holds at least a byte.
 QString countText(const LibraryViewModel::ProjectSummary &summary);
+// countText() as a line `width` wide in `font` shows it: whole when it fits;
+// else the count gives way and the size stays whole after it ("1 件の… ·
+// 460 バイト"); a size too wide to follow even a cut count is left out, and
+// the count alone is cut.
+QString countLine(const LibraryViewModel::ProjectSummary &summary, const QFont &font, qreal width);
 // `prefix` ("Updated " on cards, "updated " on rows; plain English) before
 // the relative time of the last update; nothing without one.
 std::optional<QString> updatedText(const LibraryViewModel::ProjectSummary &summary, Date now, const QString &prefix);

@@ -1,5 +1,6 @@
 #include "ui/kit/elided_line.h"
 
+#include "ui/kit/held_elision.h"
 #include "ui/kit/text_fit_probe.h"
 
 #include <QCache>
@@ -44,7 +45,7 @@ LaidOutLine laidOut(const QString &text, const QSizeF &size, const QFont &font)
     // measured once rather than shaped again to elide and measure it
     // (texts with length variants are left to the eliding).
     const bool fits = !text.contains(QChar(0x9c)) && metrics.horizontalAdvance(text) <= size.width();
-    const QString elided = fits ? text : metrics.elidedText(text, Qt::ElideRight, size.width());
+    const QString elided = fits ? text : heldElision::elidedText(metrics, text, Qt::ElideRight, size.width());
     auto *line = new LaidOutLine;
     line->line.setTextFormat(Qt::PlainText);
     line->line.setText(elided);

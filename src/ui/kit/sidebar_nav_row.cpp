@@ -1,5 +1,6 @@
 #include "ui/kit/sidebar_nav_row.h"
 
+#include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "ui/kit/continuous_corners.h"
@@ -398,7 +399,8 @@ void SidebarNavRow::updateAccessibleName()
 {
     // One element for the whole row: the title, then the badge or count.
     const QString trailing = trailingText();
-    setAccessibleName(trailing.isEmpty() ? title_ : title_ + QStringLiteral(", ") + trailing);
+    // The count is read with plain spaces between its digit groups.
+    setAccessibleName(trailing.isEmpty() ? title_ : title_ + QStringLiteral(", ") + withPlainSpaces(trailing));
 }
 
 } // namespace glimora

@@ -1,5 +1,7 @@
 #include "ui/kit/text_fit_probe.h"
 
+#include "ui/kit/held_elision.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
@@ -44,7 +46,7 @@ const QWidget *TextFitProbe::paintedWidget(const QPainter &painter)
 QString elidedText(const QFontMetricsF &metrics, const QString &text, Qt::TextElideMode mode, qreal width,
                    const QWidget *owner)
 {
-    const QString shown = metrics.elidedText(text, mode, width);
+    const QString shown = heldElision::elidedText(metrics, text, mode, width);
     TextFitProbe::report(owner, text, shown);
     return shown;
 }
@@ -52,7 +54,7 @@ QString elidedText(const QFontMetricsF &metrics, const QString &text, Qt::TextEl
 QString elidedText(const QFontMetricsF &metrics, const QString &text, Qt::TextElideMode mode, qreal width,
                    const QPainter &painter)
 {
-    const QString shown = metrics.elidedText(text, mode, width);
+    const QString shown = heldElision::elidedText(metrics, text, mode, width);
     if (TextFitProbe::isRecording())
         TextFitProbe::report(TextFitProbe::paintedWidget(painter), text, shown);
     return shown;

@@ -26,7 +26,8 @@ public:
     static const QWidget *paintedWidget(const QPainter &painter);
 };
 
-// `text` cut with an ellipsis to `width`, reported for `owner`.
+// `text` cut with an ellipsis to `width` (a size goes whole, see
+// heldElision), reported for `owner`.
 QString elidedText(const QFontMetricsF &metrics, const QString &text, Qt::TextElideMode mode, qreal width,
                    const QWidget *owner);
 // The same for a text drawn by `painter`, reported for the widget it paints.

@@ -1,6 +1,7 @@
 #include "ui/onboarding/onboarding_privacy_notes.h"
 
 #include "foundation/localization.h"
+#include "foundation/phrase_breaks.h"
 #include "foundation/user_defaults.h"
 #include "statistics/analytics_consent.h"
 #include "ui/kit/kit_font.h"
@@ -57,8 +58,11 @@ void OnboardingPrivacyNotes::showEvent(QShowEvent *event)
 void OnboardingPrivacyNotes::updateTexts()
 {
     storage_->setText(localize(QStringLiteral("Your captures stay on this Mac and are never uploaded.")));
-    statistics_->setText(localize(QStringLiteral(
-        "Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy.")));
+    // Japanese lines end between phrases; assistive technology reads the text itself.
+    const QString statistics = localize(QStringLiteral(
+        "Glimora counts how its features are used, as anonymous daily totals. You can turn this off in Settings → Privacy."));
+    statistics_->setText(withPhrasesHeld(statistics));
+    statistics_->setAccessibleName(statistics);
 }
 
 void OnboardingPrivacyNotes::changeEvent(QEvent *event)

@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
+#include "foundation/phrase_breaks.h"
 #include "ui/kit/kit_font.h"
 #include "ui/kit/system_colors.h"
 #include "ui/vector/system_symbol.h"
@@ -51,7 +52,7 @@ constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 // The height `text` takes wrapped at `width` in `font`.
 qreal wrappedHeight(const QString &text, const QFont &font, qreal width)
 {
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), textFlags, text).height();
+    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), textFlags, withPhrasesHeld(text)).height();
 }
 
 } // namespace
@@ -103,11 +104,12 @@ void OnboardingSidebarFooter::paintEvent(QPaintEvent *)
     const TextRects rects = textRects(width());
     painter.setFont(statusFont());
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
-    painter.drawText(rects.status, textFlags, statusLine());
+    // Japanese lines end between phrases.
+    painter.drawText(rects.status, textFlags, withPhrasesHeld(statusLine()));
     if (const auto line = freeLine()) {
         painter.setFont(freeFont());
         painter.setPen(secondary);
-        painter.drawText(rects.free, textFlags, *line);
+        painter.drawText(rects.free, textFlags, withPhrasesHeld(*line));
     }
 }
 
@@ -123,7 +125,7 @@ void OnboardingSidebarFooter::refresh()
     QStringList lines{statusLine()};
     if (const auto line = freeLine())
         lines << *line;
-    setAccessibleName(lines.join(QStringLiteral(", ")));
+    setAccessibleName(withPlainSpaces(lines.join(QStringLiteral(", "))));
     updateGeometry();
     update();
 }

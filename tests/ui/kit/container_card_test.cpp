@@ -1,8 +1,14 @@
 #include "ui/fake_thumbnail_service.h"
 #include "foundation/clock.h"
+#include "foundation/formatters.h"
+#include "foundation/localization.h"
 #include "ui/kit_test_support.h"
 #include "model/capture_drag_item.h"
 #include "ui/kit/container_card.h"
+#include "ui/kit/container_summary.h"
+#include "ui/kit/held_elision.h"
+#include "ui/kit/kit_font.h"
+#include "ui/kit/text_fit_probe.h"
 #include "ui/kit/frame_paint_budget.h"
 #include "ui/kit/layer_preparation.h"
 #include "ui/kit/scaled_thumbnail_cache.h"
@@ -10,6 +16,8 @@
 #include "ui/kit/system_colors.h"
 
 #include <QDropEvent>
+#include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -363,6 +371,68 @@ TEST_F(ContainerCardTest, AFaceWaitingInAFadingFrameComesForTheItemItIsBoundToTh
         finishWorkers();
         return render(*card, true) == render(atOnce, false);
     }, 2000));
+}
+
+} // namespace
+
+namespace {
+
+// A size is one word: a card too narrow for its whole count line cuts the
+// count and keeps the size whole after it, in every language.
+TEST_F(ContainerCardTest, ACountLineNeverCutsItsSize)
+{
+    auto english = qScopeGuard([] { Localization::shared().applyLanguage(AppLanguage::english); });
+    const LibraryViewModel::ProjectSummary summary{1, 460, std::nullopt};
+    for (const AppLanguage language : {AppLanguage::japanese, AppLanguage::german, AppLanguage::english}) {
+        Localization::shared().applyLanguage(language);
+        const QString size = formatByteCount(summary.totalBytes);
+        const QString whole = ContainerSummary::countText(summary);
+        for (const int width : {150, 206, 240, 272}) {
+            auto card = makeCard(1, summary);
+            card->resize(width, card->heightForWidth(width));
+            QString shown;
+            TextFitProbe::setRecorder([&](const QWidget *widget, const QString &text, const QString &drawn) {
+                if (widget == card.get() && text == whole)
+                    shown = drawn;
+            });
+            card->grab();
+            TextFitProbe::setRecorder({});
+            const std::string where = rawValue(language).toStdString() + " at " + std::to_string(width);
+            ASSERT_FALSE(shown.isEmpty()) << where;
+            EXPECT_TRUE(shown == whole || shown.endsWith(QStringLiteral(" · ") + size) || !shown.contains(QStringLiteral(" · ")))
+                << where << ": " << shown.toStdString();
+        }
+    }
+    // Where it fits whole, it is shown whole; too narrow, the count gives way.
+    Localization::shared().applyLanguage(AppLanguage::japanese);
+    const QFont font = kitFont(11);
+    const QString whole = ContainerSummary::countText(summary);
+    const qreal fits = QFontMetricsF(font).horizontalAdvance(whole) + 1;
+    EXPECT_EQ(ContainerSummary::countLine(summary, font, fits), whole);
+    const QString cut = ContainerSummary::countLine(summary, font, fits - 20);
+    EXPECT_TRUE(cut.endsWith(QStringLiteral(" · ") + formatByteCount(460))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+}
+
+// Wherever a line is cut, a size in it goes whole or not at all.
+TEST(HeldElision, ACutNeverFallsInsideASize)
+{
+    const QFont font = kitFont(11);
+    const QFontMetricsF metrics(font);
+    for (const QString &size : {formatByteCount(460, QLocale(QLocale::Japanese)), formatByteCount(2'456'789, QLocale(QLocale::French))}) {
+        const QString text = QStringLiteral("1 件のキャプチャ · ") + size + QStringLiteral(" · updated");
+        const qsizetype sizeStart = text.indexOf(size);
+        for (qreal width = metrics.horizontalAdvance(text); width > 0; width -= 3) {
+            const QString shown = heldElision::elidedText(metrics, text, Qt::ElideRight, width);
+            if (shown == text)
+                continue;
+            qsizetype kept = 0;
+            while (kept < shown.size() && shown.at(kept) == text.at(kept))
+                ++kept;
+            EXPECT_TRUE(kept <= sizeStart || kept >= sizeStart + size.size()) << shown.toStdString();
+            EXPECT_EQ(heldElision::cutRunStart(text, shown), -1) << shown.toStdString();
+        }
+    }
 }
 
 } // namespace
