@@ -122,13 +122,22 @@ QList<qsizetype> phraseHolds(const QString &text)
 
 QString withPhrasesHeld(const QString &text)
 {
-    const QList<qsizetype> holds = phraseHolds(text);
-    if (holds.isEmpty())
-        return text;
-    QString held = text;
-    for (auto at = holds.crbegin(); at != holds.crend(); ++at)
-        held.insert(*at, wordJoiner);
-    return held;
+    return PhraseHeldText(text).held();
+}
+
+PhraseHeldText::PhraseHeldText(const QString &text) : holds_(phraseHolds(text)), held_(text)
+{
+    for (auto at = holds_.crbegin(); at != holds_.crend(); ++at)
+        held_.insert(*at, wordJoiner);
+}
+
+qsizetype PhraseHeldText::sourcePosition(qsizetype heldPosition) const
+{
+    // The joiner put in before source position holds_[i] sits at holds_[i] + i.
+    qsizetype before = 0;
+    while (before < holds_.size() && holds_.at(before) + before < heldPosition)
+        ++before;
+    return heldPosition - before;
 }
 
 } // namespace glimora

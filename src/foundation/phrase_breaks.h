@@ -26,4 +26,19 @@ QList<qsizetype> phraseHolds(const QString &text);
 // `text` with a word joiner (U+2060) at each of phraseHolds().
 QString withPhrasesHeld(const QString &text);
 
+// A text with its phrases held, whose positions (where a laid-out line
+// starts or ends) are told back in the text's own characters.
+class PhraseHeldText {
+public:
+    explicit PhraseHeldText(const QString &text);
+
+    const QString &held() const { return held_; }
+    // The position in the text given of `heldPosition` in held().
+    qsizetype sourcePosition(qsizetype heldPosition) const;
+
+private:
+    QList<qsizetype> holds_;
+    QString held_;
+};
+
 } // namespace glimora

@@ -42,23 +42,13 @@ int lineCount(const QString &text, const QFont &font, qreal width)
 
 QStringList linesOf(const QString &text, const QFont &font, qreal width)
 {
-    // The lines are told in `text`'s own characters: a line's range in the
-    // held text, less the joiners put in before it and in it.
-    const QList<qsizetype> holds = phraseHolds(text);
-    QString held = text;
-    for (auto at = holds.crbegin(); at != holds.crend(); ++at)
-        held.insert(*at, QChar(0x2060));
-    const auto heldBefore = [&](qsizetype position) {
-        qsizetype count = 0;
-        while (count < holds.size() && holds.at(count) + count < position)
-            ++count;
-        return count;
-    };
-    QTextLayout layout(held, font);
+    // The lines are told in `text`'s own characters.
+    const PhraseHeldText held(text);
+    QTextLayout layout(held.held(), font);
     QStringList lines;
     wrap(layout, width, [&](const QTextLine &line) {
-        const qsizetype start = line.textStart() - heldBefore(line.textStart());
-        const qsizetype end = line.textStart() + line.textLength() - heldBefore(line.textStart() + line.textLength());
+        const qsizetype start = held.sourcePosition(line.textStart());
+        const qsizetype end = held.sourcePosition(line.textStart() + line.textLength());
         lines << text.mid(start, end - start).trimmed();
     });
     return lines;

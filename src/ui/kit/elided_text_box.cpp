@@ -1,5 +1,6 @@
 #include "ui/kit/elided_text_box.h"
 
+#include "foundation/phrase_breaks.h"
 #include "ui/kit/text_fit_probe.h"
 
 #include <QPainter>
@@ -50,7 +51,10 @@ namespace {
 template <typename EachLine>
 void wrapLines(const QString &text, const QFont &font, qreal width, EachLine eachLine)
 {
-    QTextLayout layout(text, font);
+    // Japanese lines end between phrases; the lines are told in `text`'s
+    // own characters.
+    const PhraseHeldText held(text);
+    QTextLayout layout(held.held(), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -135,7 +139,10 @@ QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, q
         *isCut = false;
     if (maxLines <= 0 || width <= 0)
         return lines;
-    QTextLayout layout(text, font);
+    // Japanese lines end between phrases; the lines are told in `text`'s
+    // own characters.
+    const PhraseHeldText held(text);
+    QTextLayout layout(held.held(), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -147,13 +154,14 @@ QStringList ElidedTextBox::elidedLines(const QString &text, const QFont &font, q
         line.setLineWidth(width);
         if (lines.size() == maxLines - 1) {
             // The last line holds the rest, cut short when it does not fit.
-            const QString rest = text.mid(line.textStart()).simplified();
+            const QString rest = text.mid(held.sourcePosition(line.textStart())).simplified();
             lines << QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
             if (isCut)
                 *isCut = lines.last() != rest;
             break;
         }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        const qsizetype start = held.sourcePosition(line.textStart());
+        lines << text.mid(start, held.sourcePosition(line.textStart() + line.textLength()) - start).trimmed();
     }
     layout.endLayout();
     return lines;

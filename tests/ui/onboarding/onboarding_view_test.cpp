@@ -3,6 +3,7 @@
 // and the illustration's fixed parts.
 #include "app/root_view.h"
 #include "app/settings/settings_view.h"
+#include "foundation/formatters.h"
 #include "library/library_view_model.h"
 #include "support/library_fixture.h"
 #include "ui/kit/glimora_button.h"
@@ -171,7 +172,8 @@ TEST(OnboardingView, TheFooterLeavesOutAnUnknownFreeSpace)
     EXPECT_EQ(known.statusLine(), QStringLiteral("Nothing indexed yet"));
     ASSERT_TRUE(known.freeLine().has_value());
     EXPECT_TRUE(known.freeLine()->endsWith(QStringLiteral(" free on this computer"))) << known.freeLine()->toStdString();
-    EXPECT_EQ(known.accessibleName(), QStringLiteral("Nothing indexed yet, ") + *known.freeLine());
+    // Read with a plain space in the size.
+    EXPECT_EQ(known.accessibleName(), QStringLiteral("Nothing indexed yet, ") + withPlainSpaces(*known.freeLine()));
 
     OnboardingSidebarFooter unknown(std::nullopt);
     EXPECT_FALSE(unknown.freeLine().has_value());
