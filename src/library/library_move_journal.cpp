@@ -60,8 +60,11 @@ void LibraryViewModel::replayMoveJournal()
     // Moves across file systems left half done are finished or undone
     // first: a completed one leaves its file only at the copy, where the
     // record follows it below.
-    UnfinishedMoveRecovery::recover(pages, root, folders, [&records](const QString &id) { return records.contains(id); },
-                                    *collectionStore_);
+    const UnfinishedMoveRecovery::Outcome recovered = UnfinishedMoveRecovery::recover(
+        pages, root, folders, [&records](const QString &id) { return records.contains(id); }, *collectionStore_);
+    // The Desktop may list an original removed there.
+    if (recovered.movesCompleted > 0)
+        syncDesktop(true, false);
     const QList<MoveJournalReplay::Carry> carries = MoveJournalReplay::plan(
         pages, folders, {&captures_, &desktopCaptures_}, [&records](const QString &id) { return records.contains(id); });
 

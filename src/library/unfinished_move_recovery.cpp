@@ -249,7 +249,12 @@ private:
         noted.fileID = entry.fileID;
         noted.fileSize = entry.fileSize;
         noted.createdAt = entry.bornAt.value_or(*entry.modifiedAt);
-        if (collections_.memberFileCopied(entry.path, noted, to))
+        Capture copied;
+        copied.id = to;
+        copied.fileID = copy->inode;
+        copied.fileSize = copy->size;
+        copied.createdAt = copy->createdAt;
+        if (collections_.memberFileCopied(noted, copied))
             ++outcome_.membershipsFollowed;
     }
 

@@ -448,16 +448,22 @@ void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID
     }
 }
 
-bool CollectionStore::memberFileCopied(const QString &from, const Capture &original, const QString &to)
+bool CollectionStore::memberFileCopied(const Capture &original, const Capture &copy)
 {
-    const bool followed = movePaths(from, to, [&original](const Member &member) {
+    const bool followed = movePaths(original.id, copy.id, [&original](const Member &member) {
         return mayBeOwnFile(member, original) && (!member.fileSize || *member.fileSize == original.fileSize);
     });
-    if (followed) {
-        scheduleSave();
-        notify();
+    if (!followed)
+        return false;
+    for (CaptureCollection &collection : collections_) {
+        for (Member &member : collection.members) {
+            if (member.path == copy.id && mayBeOwnFile(member, original))
+                takeIdentity(member, copy);
+        }
     }
-    return followed;
+    scheduleSave();
+    notify();
+    return true;
 }
 
 bool CollectionStore::movePaths(const QString &oldID, const QString &newID,

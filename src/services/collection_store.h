@@ -135,13 +135,14 @@ public:
     // only when something changed, and a collection nothing changed in keeps
     // its member list as it was.
     void reconcileMembers(const QList<Capture> &captures, const QList<Capture> &moreCaptures = {});
-    // A capture's file was moved to another file system: copied to `to`,
-    // then the original at `from` removed, in a run that ended before the
-    // members were saved. The copy is a new file, so members cannot find it
-    // by identity: the members at `from` that still know the original
-    // (`original`, as the scan would have listed it) follow it to `to`.
-    // True when any member followed; the file is written at the next save.
-    bool memberFileCopied(const QString &from, const Capture &original, const QString &to);
+    // A capture's file was moved to another file system: copied (`copy`,
+    // a new file), then the original removed, in a run that ended before
+    // the members were saved. The members at the original's path that still
+    // know it (`original`, as the scan listed it) follow it to the copy and
+    // take the copy's identity, since the copy cannot be found by the
+    // original's. True when any member followed; the file is written at the
+    // next save.
+    bool memberFileCopied(const Capture &original, const Capture &copy);
     // The first capture of the lists with an id, else nullptr.
     using CaptureLookup = std::function<const Capture *(const QString &id)>;
     // The same with the lists' id index at hand: each member is looked up

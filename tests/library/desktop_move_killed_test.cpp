@@ -174,6 +174,7 @@ TEST(desktop_move_killed, TheNextLaunchFinishesOrUndoesTheMove)
         EXPECT_EQ(move.tagsOf(stays), QStringList{QStringLiteral("p")});
         EXPECT_TRUE(move.isMember(stays));
         EXPECT_FALSE(move.model->metadata().entries().contains(gone));
+        EXPECT_TRUE(move.model->presentCaptures(QStringList{gone}).isEmpty());
     }
 }
 

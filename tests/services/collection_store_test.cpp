@@ -371,6 +371,7 @@ TEST_F(CollectionStoreTest, MembersFollowACopyOfTheFileTheyKnow)
     const Date added = Date::fromUnixSeconds(1700000000);
     const Date born = Date::fromUnixSeconds(1690000000);
     const Capture original = capture("/d/a.png", 1, 100, born);
+    const Capture copy = capture("/w/a.png", 8, 100, added);
     struct Case {
         const char *name;
         CaptureCollection::Member member;
@@ -386,16 +387,22 @@ TEST_F(CollectionStoreTest, MembersFollowACopyOfTheFileTheyKnow)
     for (const Case &c : cases) {
         auto store = storeWithMembers({c.member, {"/w/b.png", 5, 5, added}});
         store->cancelPendingSave();
-        EXPECT_EQ(store->memberFileCopied("/d/a.png", original, "/w/a.png"), c.follows) << c.name;
+        EXPECT_EQ(store->memberFileCopied(original, copy), c.follows) << c.name;
         EXPECT_EQ(memberPaths(store->collections().first()),
                   (QStringList{c.follows ? "/w/a.png" : "/d/a.png", "/w/b.png"}))
             << c.name;
         EXPECT_EQ(store->hasPendingSave(), c.follows) << c.name;
+        // The copy is known by its own identity from now on, so that the
+        // original's, still listed until the next scan, does not lead back.
+        if (c.follows)
+            EXPECT_EQ(store->collections().first().members.first(),
+                      (CaptureCollection::Member{"/w/a.png", 8, 100, c.member.addedAt, added}))
+                << c.name;
     }
 
     // A copy whose path is a member already: the two are one.
     auto store = storeWithMembers({{"/d/a.png", 1, 100, added, born}, {"/w/a.png", 7, 100, added}});
-    EXPECT_TRUE(store->memberFileCopied("/d/a.png", original, "/w/a.png"));
+    EXPECT_TRUE(store->memberFileCopied(original, copy));
     EXPECT_EQ(memberPaths(store->collections().first()), QStringList{"/w/a.png"});
 }
 
