@@ -8,6 +8,8 @@
 
 #include "foundation/log.h"
 #include "library/move_journal_replay.h"
+#include "library/unfinished_move_recovery.h"
+#include "services/collection_store.h"
 #include "services/metadata_store.h"
 
 #include <utility>
@@ -55,6 +57,14 @@ void LibraryViewModel::replayMoveJournal()
     if (desktopScopedURL_)
         folders.append(Capture::standardizedPath(desktopScopedURL_->toLocalFile()));
     const MetadataStore::Entries &records = metadata_->entries();
+    // Moves across file systems left half done are finished or undone
+    // first: a completed one leaves its file only at the copy, where the
+    // record follows it below.
+    const UnfinishedMoveRecovery::Outcome recovered = UnfinishedMoveRecovery::recover(
+        pages, root, folders, [&records](const QString &id) { return records.contains(id); }, *collectionStore_);
+    // The Desktop may list an original removed there.
+    if (recovered.movesCompleted > 0)
+        syncDesktop(true, false);
     const QList<MoveJournalReplay::Carry> carries = MoveJournalReplay::plan(
         pages, folders, {&captures_, &desktopCaptures_}, [&records](const QString &id) { return records.contains(id); });
 

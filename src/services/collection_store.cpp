@@ -395,16 +395,88 @@ QHash<QUuid, CollectionMembership> CollectionStore::membershipsIn(const QList<Ca
                          [](const CaptureCollection &collection) { return indexMembers(collection); });
 }
 
+namespace {
+
+using Member = CaptureCollection::Member;
+
+// Whether `capture`, found at the member's path, may be the member's own
+// file: nothing the member last saw of its file says otherwise. A member or
+// a capture without a file identifier cannot tell; the size may change
+// (a file edited in place keeps its identity).
+bool mayBeOwnFile(const Member &member, const Capture &capture)
+{
+    if (!member.fileID || !capture.fileID)
+        return true;
+    return *member.fileID == *capture.fileID
+        && (!member.fileCreatedAt || *member.fileCreatedAt == Member::storedFileDate(capture.createdAt));
+}
+
+// Whether `capture`, at another path, is the member's file moved there:
+// the same file identifier and size and, where the member knows it, the
+// same creation date (a reused inode number gives a new file a later one).
+bool isOwnFileMoved(const Member &member, const Capture &capture)
+{
+    return member.fileID && member.fileSize && capture.fileID == member.fileID && capture.fileSize == *member.fileSize
+        && (!member.fileCreatedAt || *member.fileCreatedAt == Member::storedFileDate(capture.createdAt));
+}
+
+// Whether the member should look for its file elsewhere: it can be found
+// by identity, and the file at its path is not (or no longer) its own.
+bool looksElsewhere(const Member &member, const Capture *atPath)
+{
+    return member.fileID && member.fileSize && (!atPath || !mayBeOwnFile(member, *atPath));
+}
+
+bool takeIdentity(Member &member, const Capture &capture)
+{
+    const Date createdAt = Member::storedFileDate(capture.createdAt);
+    if (member.fileID == capture.fileID && member.fileSize == capture.fileSize && member.fileCreatedAt == createdAt)
+        return false;
+    member.fileID = capture.fileID;
+    member.fileSize = capture.fileSize;
+    member.fileCreatedAt = createdAt;
+    return true;
+}
+
+} // namespace
+
 void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID)
 {
+    if (movePaths(oldID, newID, [](const Member &) { return true; })) {
+        scheduleSave();
+        notify();
+    }
+}
+
+bool CollectionStore::memberFileCopied(const Capture &original, const Capture &copy)
+{
+    const bool followed = movePaths(original.id, copy.id, [&original](const Member &member) {
+        return mayBeOwnFile(member, original) && (!member.fileSize || *member.fileSize == original.fileSize);
+    });
+    if (!followed)
+        return false;
+    for (CaptureCollection &collection : collections_) {
+        for (Member &member : collection.members) {
+            if (member.path == copy.id && mayBeOwnFile(member, original))
+                takeIdentity(member, copy);
+        }
+    }
+    scheduleSave();
+    notify();
+    return true;
+}
+
+bool CollectionStore::movePaths(const QString &oldID, const QString &newID,
+                                const std::function<bool(const CaptureCollection::Member &)> &follows)
+{
     if (oldID == newID)
-        return;
+        return false;
     bool changed = false;
     for (CaptureCollection &collection : collections_) {
         auto &members = collection.members;
         const auto found =
             std::find_if(members.begin(), members.end(), [&](const auto &member) { return member.path == oldID; });
-        if (found == members.end())
+        if (found == members.end() || !follows(*found))
             continue;
         const bool targetTaken =
             std::any_of(members.cbegin(), members.cend(), [&](const auto &member) { return member.path == newID; });
@@ -414,10 +486,7 @@ void CollectionStore::memberPathMoved(const QString &oldID, const QString &newID
             found->path = newID;
         changed = true;
     }
-    if (!changed)
-        return;
-    scheduleSave();
-    notify();
+    return changed;
 }
 
 void CollectionStore::forgetMemberPath(const QString &captureID)
@@ -464,11 +533,11 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QLi
     if (collections_.isEmpty())
         return;
     // Each member's capture at its path, looked up once; the lists are read
-    // whole only for members whose file is not at their path and that can
-    // be followed by their file identifier. This runs on every scan that
-    // changed something, and a new capture usually concerns no member.
+    // whole only for members that look for their file elsewhere. This runs
+    // on every scan that changed something, and a new capture usually
+    // concerns no member.
     std::vector<std::vector<const Capture *>> found(size_t(collections_.size()));
-    QSet<quint64> missingFileIDs;
+    QSet<quint64> soughtFileIDs;
     for (qsizetype c = 0; c < collections_.size(); ++c) {
         const auto &members = collections_.at(c).members;
         std::vector<const Capture *> &atPath = found[size_t(c)];
@@ -476,19 +545,33 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QLi
         for (const auto &member : members) {
             const Capture *capture = captureWithID(member.path);
             atPath.push_back(capture);
-            if (!capture && member.fileID && member.fileSize)
-                missingFileIDs.insert(*member.fileID);
+            if (looksElsewhere(member, capture))
+                soughtFileIDs.insert(*member.fileID);
         }
     }
     QHash<quint64, QList<const Capture *>> byFileID;
-    if (!missingFileIDs.isEmpty()) {
+    if (!soughtFileIDs.isEmpty()) {
         for (const QList<Capture> *list : {&captures, &moreCaptures}) {
             for (const Capture &capture : *list) {
-                if (capture.fileID && missingFileIDs.contains(*capture.fileID))
+                if (capture.fileID && soughtFileIDs.contains(*capture.fileID))
                     byFileID[*capture.fileID].append(&capture);
             }
         }
     }
+    // The one listed capture elsewhere that is the member's file, if any.
+    const auto movedFileOf = [&byFileID](const Member &member, const Capture *atPath) -> const Capture * {
+        if (!looksElsewhere(member, atPath))
+            return nullptr;
+        const Capture *moved = nullptr;
+        for (const Capture *capture : byFileID.value(*member.fileID)) {
+            if (capture == atPath || !isOwnFileMoved(member, *capture))
+                continue;
+            if (moved)
+                return nullptr; // hard links: which one is the member's cannot be told
+            moved = capture;
+        }
+        return moved;
+    };
 
     bool changed = false;
     for (qsizetype c = 0; c < collections_.size(); ++c) {
@@ -509,7 +592,7 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QLi
             }
             if (seenCaptures.contains(capture)
                 || member.fileID != capture->fileID || member.fileSize != capture->fileSize
-                || member.fileCreatedAt != CaptureCollection::Member::storedFileDate(capture->createdAt))
+                || member.fileCreatedAt != Member::storedFileDate(capture->createdAt))
                 needsWrite = true;
             seenCaptures.insert(capture);
         }
@@ -517,49 +600,36 @@ void CollectionStore::reconcileMembers(const QList<Capture> &captures, const QLi
             continue;
 
         // Worked on in a copy, stored only when something changed.
-        QList<CaptureCollection::Member> members = stored.members;
-        bool collectionChanged = false;
+        QList<Member> members = stored.members;
+        std::vector<const Capture *> moved(size_t(members.size()), nullptr);
+        // A member whose file is listed elsewhere leaves its path (files
+        // that took each other's names each keep their own members); every
+        // other member with a capture at its path holds that path.
         QSet<QString> present;
         for (qsizetype m = 0; m < members.size(); ++m) {
-            if (atPath[size_t(m)])
+            moved[size_t(m)] = movedFileOf(members.at(m), atPath[size_t(m)]);
+            if (atPath[size_t(m)] && !moved[size_t(m)])
                 present.insert(members.at(m).path);
         }
+        bool collectionChanged = false;
         for (qsizetype m = 0; m < members.size(); ++m) {
-            const auto &member = members.at(m);
-            if (const Capture *capture = atPath[size_t(m)]) {
-                const Date createdAt = CaptureCollection::Member::storedFileDate(capture->createdAt);
-                if (member.fileID != capture->fileID || member.fileSize != capture->fileSize
-                    || member.fileCreatedAt != createdAt) {
-                    auto &updated = members[m];
-                    updated.fileID = capture->fileID;
-                    updated.fileSize = capture->fileSize;
-                    updated.fileCreatedAt = createdAt;
-                    collectionChanged = true;
-                }
+            Member &member = members[m];
+            if (const Capture *file = moved[size_t(m)]; file && !present.contains(file->id)) {
+                member.path = file->id;
+                takeIdentity(member, *file);
+                present.insert(file->id);
+                collectionChanged = true;
                 continue;
             }
-            // The file is not at the member's path: follow it when exactly
-            // one capture carries its file identifier with the same size and,
-            // where the member knows it, the same creation date (a reused
-            // inode number gives an unrelated new file a later one).
-            if (!member.fileID || !member.fileSize)
-                continue;
-            const auto group = byFileID.constFind(*member.fileID);
-            if (group == byFileID.constEnd() || group->size() != 1)
-                continue;
-            const Capture *moved = group->first();
-            if (moved->fileSize != *member.fileSize || present.contains(moved->id))
-                continue;
-            if (member.fileCreatedAt
-                && *member.fileCreatedAt != CaptureCollection::Member::storedFileDate(moved->createdAt))
-                continue;
-            members[m].path = moved->id;
-            present.insert(moved->id);
-            collectionChanged = true;
+            // The member's path holds its file (or one it cannot be told
+            // from): the member takes its identity. A member whose file is
+            // missing stays, to come back when the file does.
+            if (const Capture *capture = atPath[size_t(m)])
+                collectionChanged = takeIdentity(member, *capture) || collectionChanged;
         }
 
         QSet<QString> seen;
-        const auto repeated = [&](const CaptureCollection::Member &member) {
+        const auto repeated = [&](const Member &member) {
             if (seen.contains(member.path))
                 return true;
             seen.insert(member.path);

@@ -120,16 +120,29 @@ public:
     void forgetMemberPath(const QString &captureID);
     // The same for many captures, in one pass over the members.
     void forgetMemberPaths(const QSet<QString> &captureIDs);
-    // Brings members up to date with a fresh scan: refreshes file identifier
-    // and size of members whose capture is at their path, re-links a member
-    // whose file was moved outside the application (same file identifier held
-    // by exactly one capture, same size, target not already a member), and
-    // drops repeated paths. Members whose file is missing stay. The library's
+    // Brings members up to date with a fresh scan. A member follows its own
+    // file: when the file it last saw (file identifier, size and creation
+    // date) is listed at another path, by exactly one capture, the member
+    // moves there, also when another file took its old path meanwhile (files
+    // that swapped names each keep their members; a run ended by a kill
+    // before the collections were saved leaves such paths). Otherwise a
+    // member whose path holds a capture takes that file's identifier, size
+    // and date (an edited file, a member saved without them). A member does
+    // not move onto a path another member holds, repeated paths are
+    // dropped, and members whose file is missing stay. The library's
     // and the Desktop's lists are read in that order, as one list, without
     // being joined into a copy. Observers are notified; the file is written
     // only when something changed, and a collection nothing changed in keeps
     // its member list as it was.
     void reconcileMembers(const QList<Capture> &captures, const QList<Capture> &moreCaptures = {});
+    // A capture's file was moved to another file system: copied (`copy`,
+    // a new file), then the original removed, in a run that ended before
+    // the members were saved. The members at the original's path that still
+    // know it (`original`, as the scan listed it) follow it to the copy and
+    // take the copy's identity, since the copy cannot be found by the
+    // original's. True when any member followed; the file is written at the
+    // next save.
+    bool memberFileCopied(const Capture &original, const Capture &copy);
     // The first capture of the lists with an id, else nullptr.
     using CaptureLookup = std::function<const Capture *(const QString &id)>;
     // The same with the lists' id index at hand: each member is looked up
@@ -151,6 +164,11 @@ Q_SIGNALS:
 
 private:
     qsizetype indexOf(const QUuid &id) const;
+    // In every collection, the first member at `oldID` for which `follows`
+    // holds takes `newID`, or leaves when `newID` is a member already. True
+    // when any collection changed.
+    bool movePaths(const QString &oldID, const QString &newID,
+                   const std::function<bool(const CaptureCollection::Member &)> &follows);
     // True when the order changed.
     bool sortCollections();
     void sortAndSave();

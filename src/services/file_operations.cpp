@@ -294,6 +294,23 @@ QString uniqueURL(const QString &name, const QString &folderURL)
     return folder.filePath(uniqueName(name, [&folder](const QString &candidate) { return exists(folder.filePath(candidate)); }));
 }
 
+bool isUniqueNameOf(const QString &candidate, const QString &name)
+{
+    if (candidate == name)
+        return true;
+    const SplitName parts = split(name);
+    const QString suffix = parts.extension ? QString(QStringLiteral(".") + *parts.extension) : QString();
+    const qsizetype numberStart = parts.base.size() + 1;
+    const qsizetype numberLength = candidate.size() - numberStart - suffix.size();
+    if (numberLength < 1 || !candidate.startsWith(parts.base) || candidate.at(parts.base.size()) != QLatin1Char(' ')
+        || !candidate.endsWith(suffix))
+        return false;
+    bool isNumber = false;
+    const qint64 n = QStringView(candidate).mid(numberStart, numberLength).toLongLong(&isNumber);
+    // Only as uniqueName writes numbers: from 2, in plain digits.
+    return isNumber && n >= 2 && QString::number(n) == QStringView(candidate).mid(numberStart, numberLength);
+}
+
 QString createFolder(const QString &name, const QString &parentURL, const QString &libraryFolderURL)
 {
     const QString folderName = checkedName(name);

@@ -116,6 +116,9 @@ QString move(const QString &url, const QString &folderURL, const QString &librar
 // `name` in `folderURL`, or "base 2.ext", "base 3.ext"… when taken. Only a
 // test: the name can be taken before it is used.
 QString uniqueURL(const QString &name, const QString &folderURL);
+// Whether `candidate` is a name uniqueURL can give `name`: the name itself
+// or its numbered form.
+bool isUniqueNameOf(const QString &candidate, const QString &name);
 // Creates the folder `name` (trimmed) in `parentURL` (the library folder
 // `libraryFolderURL` or a folder beneath it); no missing parents.
 QString createFolder(const QString &name, const QString &parentURL, const QString &libraryFolderURL);

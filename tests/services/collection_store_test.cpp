@@ -295,6 +295,25 @@ TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous
         // member's identifier is another file when it was born later.
         {"moved, same creation second", {{"p", 9, 100, added, born}}, {capture("q", 9, 100, born.addingSeconds(0.7))}, {"q"}},
         {"identifier reused by a newer file", {{"p", 9, 100, added, born}}, {capture("q", 9, 100, born.addingSeconds(1))}, {"p"}},
+        // A member follows its own file even when another file took its
+        // path: names swapped, or a chain of renames.
+        {"swapped with another file", {{"a", 1, 100, added, born}}, {capture("a", 2, 100, born), capture("b", 1, 100, born)}, {"b"}},
+        {"two members swapped",
+         {{"a", 1, 100, added, born}, {"b", 2, 100, added, born}},
+         {capture("a", 2, 100, born), capture("b", 1, 100, born)},
+         {"b", "a"}},
+        {"a chain: the file left, another took its path",
+         {{"a", 1, 100, added, born}, {"c", 3, 100, added, born}},
+         {capture("a", 3, 100, born), capture("b", 1, 100, born)},
+         {"b", "a"}},
+        {"swapped, a member without a creation date", {{"a", 1, 100, added}}, {capture("a", 2, 100), capture("b", 1, 100)}, {"b"}},
+        {"identifier reused at the path, the file moved",
+         {{"a", 1, 100, added, born}},
+         {capture("a", 1, 100, born.addingSeconds(5)), capture("b", 1, 100, born)},
+         {"b"}},
+        // Its own file listed nowhere, the member stays with the file at its
+        // path (an edited file saved anew is another inode).
+        {"another file at the path, the member's nowhere", {{"a", 1, 100, added, born}}, {capture("a", 2, 90, born)}, {"a"}},
     };
     for (const auto &c : cases) {
         auto store = storeWithMembers(c.members);
@@ -343,6 +362,48 @@ TEST_F(CollectionStoreTest, ReconcileFollowsFilesByIdentifierOnlyWhenUnambiguous
     // Nothing changed in the collection: its member list is the one it had,
     // so what views worked out from it still holds.
     EXPECT_TRUE(store->collections().first().members.isSharedWith(shown.members));
+}
+
+// A move across file systems leaves a copy, a new file: the members that
+// still know the original follow it there, and only those.
+TEST_F(CollectionStoreTest, MembersFollowACopyOfTheFileTheyKnow)
+{
+    const Date added = Date::fromUnixSeconds(1700000000);
+    const Date born = Date::fromUnixSeconds(1690000000);
+    const Capture original = capture("/d/a.png", 1, 100, born);
+    const Capture copy = capture("/w/a.png", 8, 100, added);
+    struct Case {
+        const char *name;
+        CaptureCollection::Member member;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"the original's member", {"/d/a.png", 1, 100, added, born}, true},
+        {"a member of an older version", {"/d/a.png", std::nullopt, std::nullopt, added}, true},
+        {"another file's, saved at that path since", {"/d/a.png", 2, 100, added, born}, false},
+        {"a file born later under the same identifier", {"/d/a.png", 1, 100, added, born.addingSeconds(9)}, false},
+        {"another size", {"/d/a.png", 1, 99, added, born}, false},
+    };
+    for (const Case &c : cases) {
+        auto store = storeWithMembers({c.member, {"/w/b.png", 5, 5, added}});
+        store->cancelPendingSave();
+        EXPECT_EQ(store->memberFileCopied(original, copy), c.follows) << c.name;
+        EXPECT_EQ(memberPaths(store->collections().first()),
+                  (QStringList{c.follows ? "/w/a.png" : "/d/a.png", "/w/b.png"}))
+            << c.name;
+        EXPECT_EQ(store->hasPendingSave(), c.follows) << c.name;
+        // The copy is known by its own identity from now on, so that the
+        // original's, still listed until the next scan, does not lead back.
+        if (c.follows)
+            EXPECT_EQ(store->collections().first().members.first(),
+                      (CaptureCollection::Member{"/w/a.png", 8, 100, c.member.addedAt, added}))
+                << c.name;
+    }
+
+    // A copy whose path is a member already: the two are one.
+    auto store = storeWithMembers({{"/d/a.png", 1, 100, added, born}, {"/w/a.png", 7, 100, added}});
+    EXPECT_TRUE(store->memberFileCopied(original, copy));
+    EXPECT_EQ(memberPaths(store->collections().first()), QStringList{"/w/a.png"});
 }
 
 TEST_F(CollectionStoreTest, ReconcileRelinksAFileRenamedOutsideTheApplication)
