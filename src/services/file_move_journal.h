@@ -112,11 +112,12 @@ public:
     // with the folder it moves into where the work knows it (`destinations`
     // in the captures' order, or empty) and the path it is to take there
     // (`arrivals`, where the work knows it: a rename; else the file's own
-    // name in that folder). Called before the first file moves. When a page cannot be written it returns the text
-    // to show the user, which names the cause (a full disk, a folder that
-    // cannot be written, something not the application's own in place of
-    // its folder), and the work must not start: a move the journal does not
-    // cover could lose the records of every file it carried.
+    // name in that folder). Called before the first file moves. When a page
+    // cannot be written it returns the text to show the user, which names
+    // the cause (a full disk, a folder that cannot be written, something not
+    // the application's own in place of its folder), and the work must not
+    // start: a move the journal does not cover could lose the records of
+    // every file it carried.
     std::optional<QString> record(const QList<Capture> &captures, const QString &libraryFolder,
                                   const QStringList &destinations = {}, const QStringList &arrivals = {}) const;
 
