@@ -1,8 +1,9 @@
 // The move journal: every piece of work that moves capture files with
-// records notes them first, and the records of captures that a move, a
-// rename, a rule or a project deletion carried to new paths in a run that
-// ended before it could write them (a kill, a power cut) follow their files
-// at the next launch.
+// records notes them first, its notes are retired once the stores have
+// saved what it did, and the records of captures that a move, a rename, a
+// rule or a project deletion carried to new paths in a run that ended
+// before it could write them (a kill, a power cut) follow their files at
+// the next launch.
 
 #include "library/library_view_model.h"
 
@@ -16,25 +17,34 @@
 
 namespace glimora {
 
-FileMoveJournal LibraryViewModel::journalForWork() const
+FileMoveJournal LibraryViewModel::journalForWork(MoveJournalRetirement::Ticket *work) const
 {
     // Records still loading cannot say which captures have one.
-    if (metadata_->isLoading())
-        return moveJournal_;
-    return moveJournal_.knowingRecords(
-        [records = metadata_->entries()](const QString &id) { return records.contains(id); });
+    const FileMoveJournal journal =
+        metadata_->isLoading()
+            ? moveJournal_
+            : moveJournal_.knowingRecords(
+                  [records = metadata_->entries()](const QString &id) { return records.contains(id); });
+    return MoveJournalRetirement::open(journal, work);
 }
 
-std::optional<QString> LibraryViewModel::noteMoves(const QList<Capture> &captures, const QStringList &destinations)
+void LibraryViewModel::journalWorkApplied(const MoveJournalRetirement::Ticket &work)
+{
+    journalRetirement_->applied(work);
+}
+
+std::optional<QString> LibraryViewModel::noteMoves(const QList<Capture> &captures, const QStringList &destinations,
+                                                   MoveJournalRetirement::Ticket *work, const QStringList &arrivals)
 {
     if (!rootURL_)
         return std::nullopt;
-    return journalForWork().record(captures, rootURL_->toLocalFile(), destinations);
+    return journalForWork(work).record(captures, rootURL_->toLocalFile(), destinations, arrivals);
 }
 
-bool LibraryViewModel::noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations)
+bool LibraryViewModel::noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations,
+                                            MoveJournalRetirement::Ticket *work, const QStringList &arrivals)
 {
-    const std::optional<QString> refusal = noteMoves(captures, destinations);
+    const std::optional<QString> refusal = noteMoves(captures, destinations, work, arrivals);
     if (refusal)
         setErrorMessage(refusal);
     return !refusal;

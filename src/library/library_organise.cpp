@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <map>
 #include <utility>
 
@@ -97,7 +98,11 @@ void LibraryViewModel::commitRename()
 
 void LibraryViewModel::renameCapture(const Capture &capture, const QString &newName)
 {
-    if (!noteFilesAboutToMove({capture}, {QFileInfo(capture.id).path()}))
+    MoveJournalRetirement::Ticket noted;
+    // Applied whichever way this ends: the rename is done or refused here.
+    const auto applied = qScopeGuard([&] { journalWorkApplied(noted); });
+    if (!noteFilesAboutToMove({capture}, {QFileInfo(capture.id).path()}, &noted,
+                              {FileOperations::renamedPath(capture.id, newName)}))
         return;
     // The untrimmed text: the file services trim and check it themselves and
     // refuse a name taken by another file, even one differing only in case.
@@ -192,7 +197,7 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
-        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(),
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_),
         [copy = captureMoveLibraryCopy_, library = captures_]() mutable {
             // Moved on, so that the work, destroyed on the GUI thread, holds
             // no last reference to the list.
@@ -206,6 +211,7 @@ void LibraryViewModel::applyCaptureMove()
         return;
     // Taken first: the rescans started below are no longer held back.
     const std::unique_ptr<CaptureMoveWork> work = std::move(captureMove_);
+    const MoveJournalRetirement::Ticket noted = std::exchange(captureMoveJournal_, {});
     const std::optional<QString> projectName = std::exchange(captureMoveProject_, std::nullopt);
     setCaptureMoveProgress(std::nullopt);
     settlesFileWork_ = true;
@@ -225,6 +231,7 @@ void LibraryViewModel::applyCaptureMove()
         // Also after failures, so that the list shows what is on disk.
         rescanAfterOrganising();
     });
+    journalWorkApplied(noted);
 
     if (projectName) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), work->total());

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace glimora {
@@ -105,7 +106,11 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     // The journal must take the capture's move before anything is made: a
     // refused move leaves no empty project behind, and the sheet says why.
     if (capture) {
-        if (const std::optional<QString> refusal = noteMoves({*capture}))
+        MoveJournalRetirement::Ticket trial;
+        const std::optional<QString> refusal = noteMoves({*capture}, {}, &trial);
+        // Nothing moves under this note: the move notes the file again.
+        journalWorkApplied(trial);
+        if (refusal)
             return refusal;
     }
 
@@ -143,7 +148,10 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
 
 void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const QString &folder)
 {
-    if (!noteFilesAboutToMove({capture}, {folder})) {
+    MoveJournalRetirement::Ticket noted;
+    // Applied whichever way this ends: the move is done or refused here.
+    const auto applied = qScopeGuard([&] { journalWorkApplied(noted); });
+    if (!noteFilesAboutToMove({capture}, {folder}, &noted)) {
         rescanLibrary(ScanTrigger::manual);
         return;
     }
@@ -242,13 +250,15 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
         [this, project, destination] {
             // Taken first: the rescans started below are no longer held back.
             const std::unique_ptr<ProjectDeletionWork> work = std::move(projectDeletionWork_);
+            const MoveJournalRetirement::Ticket noted = std::exchange(projectDeletionJournal_, {});
             setProjectDeletionProgress(std::nullopt);
             // Only the sheet that waited closes; another one opened meanwhile stays.
             if (activeModal_ && activeModal_->kind() == Modal::Case::deleteProject && activeModal_->project() == project)
                 setActiveModal(std::nullopt);
             applyProjectDeletion(project, destination, work->outcome());
+            journalWorkApplied(noted);
         },
-        beforeDeletionMove_, journalForWork());
+        beforeDeletionMove_, journalForWork(&projectDeletionJournal_));
 }
 
 void LibraryViewModel::stopProjectDeletion()
@@ -257,10 +267,12 @@ void LibraryViewModel::stopProjectDeletion()
         return;
     projectDeletionWork_->stop();
     const std::unique_ptr<ProjectDeletionWork> work = std::move(projectDeletionWork_);
+    const MoveJournalRetirement::Ticket noted = std::exchange(projectDeletionJournal_, {});
     setProjectDeletionProgress(std::nullopt);
     // The records follow what moved; the project and its folder stay for
     // the user to delete again.
     applyDeletionMoves(work->destination(), work->outcome());
+    journalWorkApplied(noted);
 }
 
 void LibraryViewModel::setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value)

@@ -198,6 +198,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
 
     std::vector<int> counts(rules.size(), 0);
     bool movedAny = false;
+    MoveJournalRetirement::Ticket noted;
     organise([&] {
         // The moves are noted first: captures whose move the journal refused
         // are left as they are, unmarked, for the rule's next run.
@@ -212,7 +213,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
                     destinations.append(root.filePath(*outcome.moveTarget));
                 }
             }
-            movesNoted = noteFilesAboutToMove(moving, destinations);
+            movesNoted = noteFilesAboutToMove(moving, destinations, &noted);
         }
         const auto isActedOn = [movesNoted](const RuleCaptureOutcome &outcome) {
             return movesNoted || !outcome.moveTarget;
@@ -250,6 +251,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
                 movedAny = moveCaptureByRule(snapshot->capture(outcome.row), *outcome.moveTarget) || movedAny;
         }
     });
+    journalWorkApplied(noted);
 
     QHash<QUuid, int> result;
     for (std::size_t index = 0; index < rules.size(); ++index) {

@@ -157,6 +157,10 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     collectionStore_ = std::make_unique<CollectionStore>(CollectionStore::defaultFileURL(), *clock_);
     collectionStore_->load();
 
+    journalRetirement_ = std::make_unique<MoveJournalRetirement>(moveJournal_, *metadata_, *collectionStore_);
+    connect(metadata_.get(), &MetadataStore::saved, this, [this] { journalRetirement_->retireSaved(); });
+    connect(collectionStore_.get(), &CollectionStore::saved, this, [this] { journalRetirement_->retireSaved(); });
+
     // The rule store reads its file as it is made.
     ruleStore_ = std::make_unique<RuleStore>(RuleStore::defaultFileURL(), *clock_);
 

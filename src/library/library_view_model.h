@@ -8,6 +8,7 @@
 #include "library/unshared_list_copy.h"
 #include "library/folder_picker.h"
 #include "library/leaving_captures.h"
+#include "library/move_journal_retirement.h"
 #include "library/project_deletion_work.h"
 #include "library/rule_run_plan.h"
 #include "library/task_handle.h"
@@ -964,7 +965,9 @@ private:
     std::optional<ProjectDeletionProgress> projectDeletion_;
     std::function<void(const Capture &)> beforeDeletionMove_;
     std::unique_ptr<ProjectDeletionWork> projectDeletionWork_;
+    MoveJournalRetirement::Ticket projectDeletionJournal_;
     std::unique_ptr<CaptureMoveWork> captureMove_;
+    MoveJournalRetirement::Ticket captureMoveJournal_;
     std::optional<QString> captureMoveProject_;
     // The library list copied by the move's worker, once its files moved.
     std::shared_ptr<std::optional<UnsharedListCopy>> captureMoveLibraryCopy_;
@@ -1140,6 +1143,9 @@ private:
     FileMoveJournal moveJournal_;
     std::optional<QUrl> moveJournalReplayedFor_;
     void replayMoveJournal();
+    // Retires the pages of this run's works once the stores have saved what
+    // they did.
+    std::unique_ptr<MoveJournalRetirement> journalRetirement_;
     // File work stopped part-way by a quit, remembered for the next launch,
     // which tells the user (library_stopped_work.cpp).
     void rememberStoppedCaptureMove();
@@ -1148,13 +1154,20 @@ private:
     void tellStoppedFileWork();
     // Notes the files of `captures` in the move journal before they move
     // on this thread, each with the folder it moves into (`destinations` in
-    // the captures' order); false, with the reason shown, when they must
-    // not move.
-    bool noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations = {});
+    // the captures' order) and, where the work knows it, the path it is to
+    // take (`arrivals`); false, with the reason shown, when they must not
+    // move. The pages written are `*work`'s, to be told when applied.
+    bool noteFilesAboutToMove(const QList<Capture> &captures, const QStringList &destinations,
+                              MoveJournalRetirement::Ticket *work, const QStringList &arrivals = {});
     // The same, handing the reason back instead of showing it.
-    std::optional<QString> noteMoves(const QList<Capture> &captures, const QStringList &destinations = {});
-    // The journal a work notes its files in, knowing which have records.
-    FileMoveJournal journalForWork() const;
+    std::optional<QString> noteMoves(const QList<Capture> &captures, const QStringList &destinations,
+                                     MoveJournalRetirement::Ticket *work, const QStringList &arrivals = {});
+    // The journal a work notes its files in, knowing which have records,
+    // keeping the pages it writes in `*work`.
+    FileMoveJournal journalForWork(MoveJournalRetirement::Ticket *work) const;
+    // The moves of `work` are applied to the stores (all it will apply): its
+    // pages go once the stores have saved them.
+    void journalWorkApplied(const MoveJournalRetirement::Ticket &work);
     // Positions in the combined list of the item's captures, ascending.
     std::vector<qsizetype> sidebarItemIndexes(const std::optional<SidebarItem> &item) const;
     // Positions in the combined list of the captures of one source key.

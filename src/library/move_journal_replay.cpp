@@ -85,7 +85,7 @@ public:
         for (qsizetype index = 0; index < noted_.size(); ++index)
             notedByIdentity_.insert({noted_[index]->fileID, noted_[index]->fileSize}, index);
 
-        QList<Carry> carries;
+        QList<Planned> carries;
         QSet<QString> leaving;
         for (const Entry *noted : std::as_const(noted_)) {
             const Entry &entry = *noted;
@@ -103,13 +103,17 @@ public:
             if (atOldPath && !recordLeftWithFile(entry, *atOldPath))
                 continue;
             leaving.insert(entry.path);
-            carries.append({entry.path, *found});
+            carries.append({{entry.path, *found}, &entry});
         }
         return keepFreeDestinations(std::move(carries));
     }
 
 private:
     using Identity = std::pair<quint64, qint64>;
+    struct Planned {
+        Carry carry;
+        const Entry *entry = nullptr;
+    };
 
     // The listed captures by identity, indexed when a first file is looked
     // for. Captures that share an inode and a size (hard links) cannot tell
@@ -232,28 +236,36 @@ private:
     }
 
     // A carry into a path that holds a record is dropped unless that record
-    // leaves too; dropping one keeps its record in place, which may drop
-    // others in turn. Of two carries into one path the older stays.
-    QList<Carry> keepFreeDestinations(QList<Carry> carries) const
+    // leaves too, or stood there for no file when the move was noted (the
+    // move replaces it, as it did in the run); dropping one keeps its record
+    // in place, which may drop others in turn. Of two carries into one path
+    // the older stays.
+    QList<Carry> keepFreeDestinations(QList<Planned> carries) const
     {
         for (bool dropped = true; dropped;) {
             dropped = false;
             QSet<QString> leaving;
-            for (const Carry &carry : std::as_const(carries))
-                leaving.insert(carry.from);
+            for (const Planned &planned : std::as_const(carries))
+                leaving.insert(planned.carry.from);
             QSet<QString> taken;
-            QList<Carry> kept;
-            for (const Carry &carry : std::as_const(carries)) {
-                if (taken.contains(carry.to) || (hasRecord_(carry.to) && !leaving.contains(carry.to))) {
+            QList<Planned> kept;
+            for (const Planned &planned : std::as_const(carries)) {
+                const Carry &carry = planned.carry;
+                const bool replaces = planned.entry->replacesRecordAt == carry.to;
+                if (taken.contains(carry.to) || (hasRecord_(carry.to) && !leaving.contains(carry.to) && !replaces)) {
                     dropped = true;
                     continue;
                 }
                 taken.insert(carry.to);
-                kept.append(carry);
+                kept.append(planned);
             }
             carries = std::move(kept);
         }
-        return carries;
+        QList<Carry> plan;
+        plan.reserve(carries.size());
+        for (const Planned &planned : std::as_const(carries))
+            plan.append(planned.carry);
+        return plan;
     }
 
     QStringList folders_;

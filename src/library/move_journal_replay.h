@@ -22,7 +22,9 @@ namespace glimora {
 // moving in with its record (which no longer waits at its old path), or
 // the file that left had none. Records move as one permutation, so files
 // that took each other's paths each keep their own; a record under a new
-// path stays unless it leaves too.
+// path stays unless it leaves too, or stood there for no file when the
+// move was noted (a record left behind by a file another program deleted):
+// the move replaces it, as it did in the run.
 //
 // Costs one file-system look-up per entry and one listing per folder that
 // an entry's file is not listed in; nothing per capture.

@@ -99,11 +99,16 @@ void CollectionStore::save()
     for (const CaptureCollection &collection : std::as_const(collections_))
         array.push_back(collection.toJson());
     const Json root = {{"version", fileVersion}, {"collections", std::move(array)}};
-    file_.write(json::encodePretty(root), saveFailedMessage);
+    const quint64 snapshot = revision_;
+    if (!file_.write(json::encodePretty(root), saveFailedMessage))
+        return;
+    savedRevision_ = snapshot;
+    Q_EMIT saved();
 }
 
 void CollectionStore::scheduleSave()
 {
+    ++revision_;
     saveTimer_.start();
 }
 

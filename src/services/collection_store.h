@@ -79,8 +79,14 @@ public:
     void load();
     // Writes the file now and returns once it is on disk.
     void save();
-    // (Re)starts the delayed save.
+    // (Re)starts the delayed save. Every change the file must take comes
+    // through here.
     void scheduleSave();
+    // Grows with every change the file must take.
+    quint64 revision() const { return revision_; }
+    // Whether a save that took its snapshot at `revision` or later has
+    // finished writing the file. A store without a file has nothing to save.
+    bool hasSaved(quint64 revision) const { return !file_.hasPath() || savedRevision_ >= revision; }
     bool hasPendingSave() const { return saveTimer_.isActive(); }
     void cancelPendingSave() { saveTimer_.stop(); }
     int saveDelay() const { return saveTimer_.interval(); }
@@ -161,6 +167,8 @@ public:
 
 Q_SIGNALS:
     void collectionsChanged();
+    // A save finished writing the file (see hasSaved).
+    void saved();
 
 private:
     qsizetype indexOf(const QUuid &id) const;
@@ -189,6 +197,9 @@ private:
     const Clock &clock_;
     QTimer saveTimer_;
     ChangeBatch batch_;
+    quint64 revision_ = 0;
+    // The revision the last finished save wrote.
+    quint64 savedRevision_ = 0;
 };
 
 } // namespace glimora

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace glimora {
 
@@ -96,6 +97,8 @@ Json encodeEntry(const FileMoveJournal::Entry &entry)
         encoded["destination"] = json::toStd(*entry.destination);
     if (entry.hadRecord)
         encoded["hadRecord"] = *entry.hadRecord;
+    if (entry.replacesRecordAt)
+        encoded["replacesRecordAt"] = json::toStd(*entry.replacesRecordAt);
     return encoded;
 }
 
@@ -130,6 +133,7 @@ FileMoveJournal::Page decodePage(const QString &file, const QByteArray &bytes)
                 entry.bornAt = Date::fromReferenceSeconds(*born);
             entry.destination = json::decodeIfPresent<QString>(move, "destination", path);
             entry.hadRecord = json::decodeIfPresent<bool>(move, "hadRecord", path);
+            entry.replacesRecordAt = json::decodeIfPresent<QString>(move, "replacesRecordAt", path);
         }
         page.entries.append(std::move(entry));
     }
@@ -322,6 +326,18 @@ bool FileMoveJournal::Entry::isCopyOfNotedFile(const FileIdentity &file) const
            && file.size == fileSize;
 }
 
+void FileMoveJournal::WrittenPages::add(const Page &page)
+{
+    const QMutexLocker lock(&mutex_);
+    pages_.append(page);
+}
+
+QList<FileMoveJournal::Page> FileMoveJournal::WrittenPages::taken()
+{
+    const QMutexLocker lock(&mutex_);
+    return std::exchange(pages_, {});
+}
+
 FileMoveJournal FileMoveJournal::knowingRecords(RecordLookup hasRecord) const
 {
     FileMoveJournal journal = *this;
@@ -329,8 +345,15 @@ FileMoveJournal FileMoveJournal::knowingRecords(RecordLookup hasRecord) const
     return journal;
 }
 
+FileMoveJournal FileMoveJournal::keepingPagesIn(std::shared_ptr<WrittenPages> written) const
+{
+    FileMoveJournal journal = *this;
+    journal.written_ = std::move(written);
+    return journal;
+}
+
 std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, const QString &libraryFolder,
-                                               const QStringList &destinations) const
+                                               const QStringList &destinations, const QStringList &arrivals) const
 {
     if (folder_.isEmpty() || captures.isEmpty())
         return std::nullopt;
@@ -348,8 +371,16 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
                     std::nullopt, std::nullopt};
         if (index < destinations.size() && !destinations.at(index).isEmpty())
             noted.destination = Capture::standardizedPath(destinations.at(index));
-        if (hasRecord_)
+        if (hasRecord_) {
             noted.hadRecord = hasRecord_(capture.id);
+            QString arrival;
+            if (index < arrivals.size() && !arrivals.at(index).isEmpty())
+                arrival = Capture::standardizedPath(arrivals.at(index));
+            else if (noted.destination)
+                arrival = Capture::standardizedPath(QDir(*noted.destination).filePath(QFileInfo(capture.id).fileName()));
+            if (!arrival.isEmpty() && arrival != capture.id && hasRecord_(arrival))
+                noted.replacesRecordAt = arrival;
+        }
         const Json entry = encodeEntry(noted);
         const qint64 size = qint64(json::encodeCompact(entry).size()) + 1;
         if (pageSize + size > entriesAllowance && !pages.back().empty()) {
@@ -379,6 +410,8 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
                 failure = FolderFailure{error, refusalCause(errno)};
                 break;
             }
+            if (written_)
+                written_->add(Page{QDir(folder_).filePath(name), root, {}});
         }
     }
     if (!failure)
@@ -423,6 +456,16 @@ QList<FileMoveJournal::Page> FileMoveJournal::pages(const QString &libraryFolder
 
 void FileMoveJournal::remove(const QList<Page> &pages) const
 {
+    removePages(pages, /*withLeftovers=*/true);
+}
+
+void FileMoveJournal::retire(const QList<Page> &pages) const
+{
+    removePages(pages, /*withLeftovers=*/false);
+}
+
+void FileMoveJournal::removePages(const QList<Page> &pages, bool withLeftovers) const
+{
     if (folder_.isEmpty() || pages.isEmpty())
         return;
     std::optional<FolderFailure> failure;
@@ -430,12 +473,15 @@ void FileMoveJournal::remove(const QList<Page> &pages) const
     if (!folder)
         return;
     const Descriptor opened(*folder);
-    const QString prefix = pageNamePrefix(pages.front().libraryFolder);
+    // Only pages of ours, named as we name them, in our folder.
     for (const Page &page : pages) {
         const QFileInfo file(page.file);
         if (QDir(file.path()) == QDir(folder_) && isPageName(file.fileName(), pageNamePrefix(page.libraryFolder)))
             ::unlinkat(*folder, QFile::encodeName(file.fileName()).constData(), 0);
     }
+    if (!withLeftovers)
+        return;
+    const QString prefix = pageNamePrefix(pages.front().libraryFolder);
     // Only old ones: a page of a work starting now may be being written.
     const QString leftoverStart = QLatin1Char('.') + prefix;
     const QString leftoverMark = pageSuffix + QStringLiteral(".saving-");

@@ -5,9 +5,11 @@
 #include "platform/file_identity.h"
 
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace glimora {
@@ -21,9 +23,11 @@ namespace glimora {
 // record over (MoveJournalReplay), then removes the pages it replayed.
 //
 // One page (file) per piece of work, written atomically and never changed,
-// so that works running side by side need no lock. Pages stay until the
-// next launch of their library folder replays them: replaying a page whose
-// moves were applied and saved finds nothing to carry.
+// so that works running side by side need no lock. A page protects only
+// what the stores have not saved yet: once they have saved the state that
+// follows the work's moves, the run retires its pages
+// (MoveJournalRetirement), so that a launch replays only the moves of a
+// run that ended before it could save them.
 //
 // The folder is the application's own and its content is trusted only so
 // far: a link in place of the folder is refused (nothing is read, written
@@ -53,6 +57,12 @@ public:
         // Whether the capture had a record when noted (absent in older
         // pages): tells whose record a path holds once another file came.
         std::optional<bool> hadRecord;
+        // The path the work was to give the file, where a record stood when
+        // noted (absent when none stood there, or in older pages). No file
+        // that stays there owns that record: the move replaces it, in the
+        // run as at a replay. A record found at the file's new path that
+        // was not there when noted was written after the page, and stays.
+        std::optional<QString> replacesRecordAt;
         friend bool operator==(const Entry &, const Entry &) = default;
 
         // Whether `file` is the file noted, moved or renamed on its file system.
@@ -65,6 +75,18 @@ public:
         QString file;
         QString libraryFolder; // the library folder of the work, standardized
         QList<Entry> entries;
+    };
+    // The pages one work wrote, filled in by `record` on whatever thread the
+    // work notes its files, and taken once the work is over (for those the
+    // file and the library folder only).
+    class WrittenPages {
+    public:
+        void add(const Page &page);
+        QList<Page> taken();
+
+    private:
+        QMutex mutex_;
+        QList<Page> pages_;
     };
 
     // The largest page written: a work noting more files writes several.
@@ -82,18 +104,22 @@ public:
     // The same journal, noting with each file whether its capture had a
     // record (without a lookup that stays unknown).
     FileMoveJournal knowingRecords(RecordLookup hasRecord) const;
+    // The same journal, adding the pages it writes to `written`.
+    FileMoveJournal keepingPagesIn(std::shared_ptr<WrittenPages> written) const;
 
     // Writes the pages naming the captures' files as they are now (a file
     // that cannot be examined is left out: it cannot move either), each
     // with the folder it moves into where the work knows it (`destinations`
-    // in the captures' order, or empty). Called before the
-    // first file moves. When a page cannot be written it returns the text
-    // to show the user, which names the cause (a full disk, a folder that
-    // cannot be written, something not the application's own in place of
-    // its folder), and the work must not start: a move the journal does not
-    // cover could lose the records of every file it carried.
+    // in the captures' order, or empty) and the path it is to take there
+    // (`arrivals`, where the work knows it: a rename; else the file's own
+    // name in that folder). Called before the first file moves. When a page
+    // cannot be written it returns the text to show the user, which names
+    // the cause (a full disk, a folder that cannot be written, something not
+    // the application's own in place of its folder), and the work must not
+    // start: a move the journal does not cover could lose the records of
+    // every file it carried.
     std::optional<QString> record(const QList<Capture> &captures, const QString &libraryFolder,
-                                  const QStringList &destinations = {}) const;
+                                  const QStringList &destinations = {}, const QStringList &arrivals = {}) const;
 
     // The pages of `libraryFolder`, oldest first. Pages of other folders are
     // not opened; a page of its own that cannot be read is set aside. Pages
@@ -104,6 +130,8 @@ public:
     // Removes the pages given, and the temporary files of page writes of
     // the same library folder that a kill cut short.
     void remove(const QList<Page> &pages) const;
+    // Removes the pages given and nothing else: one removal per page.
+    void retire(const QList<Page> &pages) const;
 
     // The name a page of `libraryFolder` starts with.
     static QString pageNamePrefix(const QString &libraryFolder);
@@ -111,8 +139,11 @@ public:
     static QString setAsideSuffix();
 
 private:
+    void removePages(const QList<Page> &pages, bool withLeftovers) const;
+
     QString folder_;
     RecordLookup hasRecord_;
+    std::shared_ptr<WrittenPages> written_;
 };
 
 } // namespace glimora

@@ -194,6 +194,15 @@ void markEntryAsScreenCapture(const DestinationFolder &folder, const QString &na
     ::close(fd);
 }
 
+// The file name `rename` gives `source` for `newName`: the checked name
+// and the source's own extension.
+QString renamedFileName(const QString &source, const QString &newName)
+{
+    const auto extension = split(fileNameOf(source)).extension;
+    const QString name = checkedName(newName, extension ? extension->toUtf8().size() + 1 : 0);
+    return extension ? name + QLatin1Char('.') + *extension : name;
+}
+
 void trashEntry(const DestinationFolder &folder, const QString &source)
 {
     const Trash::Result result = Trash::moveEntryToTrash(folder.fd(), fileNameOf(source), source);
@@ -224,15 +233,13 @@ QString checkedName(const QString &name, qsizetype extraBytes)
 QString rename(const QString &url, const QString &newName, const QString &sourceFolderURL, bool markScreenCapture)
 {
     const QString source = cleaned(url);
-    const auto extension = split(fileNameOf(source)).extension;
-    const QString name = checkedName(newName, extension ? extension->toUtf8().size() + 1 : 0);
+    const QString newFileName = renamedFileName(source, newName);
     const DestinationFolder folder = openSourceFolder(sourceFolderURL, source, FileSystemError::Operation::rename);
     const QString sourceEntry = folder.entryPath(fileNameOf(source));
     const auto sourceIdentity = FileIdentity::of(sourceEntry);
     if (!sourceIdentity)
         throw FileOperationError::fileMissing(fileNameOf(source));
 
-    const QString newFileName = extension ? name + QLatin1Char('.') + *extension : name;
     const QString destination = QDir(parentOf(source)).filePath(newFileName);
     if (destination == source)
         return source;
@@ -286,6 +293,16 @@ QString move(const QString &url, const QString &folderURL, const QString &librar
             return QDir(folder).filePath(name);
     }
     throw FileSystemError(FileSystemError::Operation::move, fileNameOf(source), error);
+}
+
+QString renamedPath(const QString &url, const QString &newName)
+{
+    const QString source = cleaned(url);
+    try {
+        return QDir(parentOf(source)).filePath(renamedFileName(source, newName));
+    } catch (const FileOperationError &) {
+        return {};
+    }
 }
 
 QString uniqueURL(const QString &name, const QString &folderURL)

@@ -108,6 +108,9 @@ QString checkedName(const QString &name, qsizetype extraBytes = 0);
 // screen capture, so that it stays one whatever its new name says.
 QString rename(const QString &url, const QString &newName, const QString &sourceFolderURL,
                bool markScreenCapture = false);
+// The path `rename` gives the file at `url` for `newName`, touching
+// nothing; empty when the name is refused.
+QString renamedPath(const QString &url, const QString &newName);
 // Moves the item at `url` (beneath `sourceFolderURL`) into `folderURL` (the
 // library folder `libraryFolderURL` or a folder beneath it), under a free
 // name there.

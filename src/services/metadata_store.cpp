@@ -67,8 +67,10 @@ void MetadataStore::setEntries(const Entries &entries)
     keepWhileLoading([this, entries] { setEntries(entries); });
     const bool changed = entries != entries_;
     entries_ = entries;
-    if (changed)
+    if (changed) {
+        ++revision_;
         Q_EMIT entriesChanged();
+    }
 }
 
 void MetadataStore::setProjectAppearances(const ProjectAppearances &appearances)
@@ -76,8 +78,10 @@ void MetadataStore::setProjectAppearances(const ProjectAppearances &appearances)
     keepWhileLoading([this, appearances] { setProjectAppearances(appearances); });
     const bool changed = appearances != projectAppearances_;
     projectAppearances_ = appearances;
-    if (changed)
+    if (changed) {
+        ++revision_;
         Q_EMIT projectAppearancesChanged();
+    }
 }
 
 void MetadataStore::load()
@@ -89,6 +93,8 @@ void MetadataStore::load()
         return;
     setEntries(contents.entries);
     setProjectAppearances(contents.projectAppearances);
+    // The maps are what the file holds.
+    savedRevision_ = revision_;
 }
 
 void MetadataStore::loadInBackground()
@@ -180,6 +186,7 @@ void MetadataStore::update(const QString &id, const std::function<void(CaptureMe
 
 void MetadataStore::recordChange()
 {
+    ++revision_;
     if (batch_.isOpen()) {
         batch_.noteChange();
         return;
@@ -413,6 +420,7 @@ void MetadataStore::setAppearanceForProject(const ContainerAppearance &appearanc
     if (it != projectAppearances_.constEnd() && *it == appearance)
         return;
     projectAppearances_.insert(key, appearance);
+    ++revision_;
     Q_EMIT projectAppearancesChanged();
     scheduleSave();
 }
@@ -442,7 +450,7 @@ Json MetadataStore::fileContents(const Entries &entries, const ProjectAppearance
     return root;
 }
 
-void MetadataStore::writeFile(const JsonStoreFile &file, const Entries &entries,
+bool MetadataStore::writeFile(const JsonStoreFile &file, const Entries &entries,
                               const ProjectAppearances &appearances)
 {
     // The text goes to the file as it is made: tens of megabytes at tens of
@@ -450,7 +458,7 @@ void MetadataStore::writeFile(const JsonStoreFile &file, const Entries &entries,
     const auto encode = [&](const AtomicFile::Append &append) {
         return MetadataFileEncoder::encode(entries, appearances, fileVersion, append);
     };
-    file.write(encode, saveFailedMessage);
+    return file.write(encode, saveFailedMessage);
 }
 
 void MetadataStore::save()
@@ -461,7 +469,8 @@ void MetadataStore::save()
     waitForLoad();
     // A delayed save still under way holds an older state: let it land first.
     waitForBackgroundSave();
-    writeFile(file_, entries_, projectAppearances_);
+    if (writeFile(file_, entries_, projectAppearances_))
+        noteSaved(revision_);
 }
 
 void MetadataStore::saveInBackground()
@@ -474,9 +483,19 @@ void MetadataStore::saveInBackground()
     }
     // The copies share their data with the maps until the next change, so the
     // snapshot costs the GUI thread next to nothing.
-    savePool_.start([file = file_, entries = entries_, appearances = projectAppearances_] {
-        writeFile(file, entries, appearances);
+    savePool_.start([this, file = file_, entries = entries_, appearances = projectAppearances_, revision = revision_] {
+        // Told on this object's thread; the word dies with the object (whose
+        // destruction waits for this write).
+        if (writeFile(file, entries, appearances))
+            QMetaObject::invokeMethod(this, [this, revision] { noteSaved(revision); }, Qt::QueuedConnection);
     });
+}
+
+void MetadataStore::noteSaved(quint64 revision)
+{
+    // A background save's word can come after a later synchronous save.
+    savedRevision_ = std::max(savedRevision_, revision);
+    Q_EMIT saved();
 }
 
 void MetadataStore::waitForBackgroundSave()

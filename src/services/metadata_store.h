@@ -146,6 +146,13 @@ public:
     void cancelPendingSave() { saveTimer_.stop(); }
     // Blocks until a delayed save already handed to the worker is on disk.
     void waitForBackgroundSave();
+
+    // Grows with every change the file must take (while a background load
+    // runs, with every change asked for).
+    quint64 revision() const { return revision_; }
+    // Whether a save that took its snapshot at `revision` or later has
+    // finished writing the file. A store without a file has nothing to save.
+    bool hasSaved(quint64 revision) const { return !file_.hasPath() || savedRevision_ >= revision; }
     int saveDelay() const { return saveTimer_.interval(); }
     void setSaveDelay(int milliseconds) { saveTimer_.setInterval(milliseconds); }
 
@@ -158,6 +165,8 @@ Q_SIGNALS:
     void projectAppearancesChanged();
     // A background load is in (whether the file held anything or not).
     void loaded();
+    // A save finished writing the file (see hasSaved).
+    void saved();
 
 private:
     struct LoadOutcome {
@@ -172,15 +181,20 @@ private:
     // load runs: rule runs make tens of thousands of changes.)
     template <typename Change> void keepWhileLoading(Change &&change)
     {
-        if (loading_)
+        if (loading_) {
+            // Made again once the records are in: no save before then takes it.
+            ++revision_;
             changesWhileLoading_.append(std::function<void()>(std::forward<Change>(change)));
+        }
     }
 
     void update(const QString &id, const std::function<void(CaptureMetadata &)> &change);
     // Notifies and schedules the save, or notes the change for the batch.
     void recordChange();
     void saveInBackground();
-    static void writeFile(const JsonStoreFile &file, const Entries &entries, const ProjectAppearances &appearances);
+    static bool writeFile(const JsonStoreFile &file, const Entries &entries, const ProjectAppearances &appearances);
+    // A save that took its snapshot at `revision` is on disk.
+    void noteSaved(quint64 revision);
 
     Entries entries_;
     ProjectAppearances projectAppearances_;
@@ -204,6 +218,9 @@ private:
     QList<std::function<void()>> changesWhileLoading_;
     // A delayed save came due while loading: it is made once the load is in.
     bool saveAfterLoad_ = false;
+    quint64 revision_ = 0;
+    // What the file holds: the revision of the snapshot the last finished save wrote.
+    quint64 savedRevision_ = 0;
 };
 
 } // namespace glimora

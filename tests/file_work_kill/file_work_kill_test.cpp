@@ -11,6 +11,7 @@
 #include "foundation/user_defaults.h"
 #include "library/library_view_model.h"
 #include "platform/file_identity.h"
+#include "services/file_move_journal.h"
 #include "services/first_run_state.h"
 #include "services/folder_access_service.h"
 #include "services/metadata_store.h"
@@ -143,9 +144,15 @@ public:
         ::kill(pid_t(child.processId()), signalNumber);
         EXPECT_TRUE(child.waitForFinished(30000));
         if (signalNumber == SIGTERM) {
-            // Ended as a quit ends the application, stores written.
+            // Ended as a quit ends the application, stores written: no note
+            // of the work is left for the next launch to replay.
             EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(child.exitCode(), 0);
+            EXPECT_EQ(QDir(FileMoveJournal::defaultFolder())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                          .join(u' ')
+                          .toStdString(),
+                      "");
         } else {
             EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
         }

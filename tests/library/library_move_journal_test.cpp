@@ -1,6 +1,7 @@
 #include "library/library_view_model.h"
 #include "foundation/json.h"
 #include "platform/file_identity.h"
+#include "services/collection_store.h"
 #include "services/file_move_journal.h"
 #include "services/folder_access_service.h"
 #include "services/metadata_store.h"
@@ -118,8 +119,8 @@ TEST(LibraryMoveJournal, LaunchCarriesTheRecordsOfFilesMovedBeforeTheLastRunEnde
 }
 
 // A move in this run notes its files before the first one moves, and a
-// project deletion keeping its captures does too; the notes stay until the
-// next launch, which finds nothing left to carry.
+// project deletion keeping its captures does too; the next launch finds
+// nothing left to carry.
 TEST(LibraryMoveJournal, MovesAndDeletionsNoteTheirFilesBeforeTheyMove)
 {
     LibraryFixture fixture;
@@ -150,7 +151,11 @@ TEST(LibraryMoveJournal, MovesAndDeletionsNoteTheirFilesBeforeTheyMove)
     model->deleteProjectKeepingCaptures(*beta);
     ASSERT_TRUE(waitUntil([&] { return !model->projectDeletionProgress() && !model->isScanning(); }));
 
-    EXPECT_EQ(notedBeforeMoving, (QList<QStringList>{{loose}, {loose, inBeta}}));
+    // Each work's own page is there as it moves its file (the move's page
+    // may be retired by then: its capture has no record to save).
+    ASSERT_EQ(notedBeforeMoving.size(), 2);
+    EXPECT_TRUE(notedBeforeMoving[0].contains(loose));
+    EXPECT_TRUE(notedBeforeMoving[1].contains(inBeta));
     model.reset();
     auto relaunched = fixture.makeModel();
     relaunched->launch();
@@ -514,6 +519,9 @@ TEST_P(EveryMove, NotesItsFilesBeforeMovingOrDoesNotMove)
     const Capture listed = *std::find_if(model.captures().cbegin(), model.captures().cend(),
                                          [&](const Capture &capture) { return capture.id == moving; });
 
+    // The pages are looked at before the stores' saves retire them.
+    model.metadata().setSaveDelay(24 * 3600 * 1000);
+    model.collectionStore().setSaveDelay(24 * 3600 * 1000);
     std::optional<FullDisk> full;
     if (!GetParam().journalWritable)
         full.emplace();
@@ -581,15 +589,10 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Paths reused before a kill -------------------------------------------------
 //
 // The user works with the model (renames, moves, a Desktop, rules, New
-// Project) and the run "dies" before the store's delayed save: the
-// metadata store on disk is put back as the launch left it, while the
-// files and the journal stay as the work left them. A new model is then
-// launched over the same folders.
-
-QByteArray storeBytes()
-{
-    return contentOf(MetadataStore::defaultFileURL());
-}
+// Project) and the run "dies" before the stores' delayed saves: they wait
+// longer than the run lasts, and the model goes without its quit-time
+// save, while the files and the journal stay as the work left them. A new
+// model is then launched over the same folders.
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -624,8 +627,8 @@ std::optional<Date> birthTime(const QString &path)
 }
 
 enum class RunEnd {
-    killed, // before the delayed save: the store is as the launch left it
-    quit,   // the store written, the journal's pages left for the next launch
+    killed, // before the delayed saves: the stores are as the launch left them
+    quit,   // as the application quits: the stores written, the pages retired
 };
 
 // A name the Desktop source lists as a screenshot's.
@@ -638,6 +641,8 @@ struct ReusedPaths {
     std::unique_ptr<QTemporaryDir> otherFileSystem;
     std::unique_ptr<LibraryViewModel> model;
     MetadataStore::Entries records;
+    // Each file's own tags, by its inode: what it must carry wherever it is.
+    QHash<quint64, QStringList> own;
 
     ReusedPaths()
     {
@@ -653,15 +658,23 @@ struct ReusedPaths {
 
     QString at(const QString &relative) const { return Capture::standardizedPath(QDir(root).filePath(relative)); }
 
-    // A capture with the record tagged `tag` (none when empty).
-    QString add(const QString &relative, const QString &tag)
+    // A capture with the record tagged `tag` (none when empty); with
+    // `onlyTheTag`, a record that holds nothing else.
+    QString add(const QString &relative, const QString &tag, bool onlyTheTag = false)
     {
         const QFileInfo path(at(relative));
         const QString folder = path.path();
         QDir().mkpath(folder);
         const QString id = Capture::standardizedPath(fixture.addCaptureIn(folder, path.fileName()));
-        if (!tag.isEmpty())
-            records.insert(id, tagged(tag));
+        if (!tag.isEmpty()) {
+            CaptureMetadata record = tagged(tag);
+            if (onlyTheTag) {
+                record = CaptureMetadata();
+                record.tags = {tag};
+            }
+            records.insert(id, record);
+            own.insert(FileIdentity::of(id)->inode, {tag});
+        }
         HostileLibrary::storeRecords(records);
         return id;
     }
@@ -728,16 +741,70 @@ struct ReusedPaths {
         ASSERT_FALSE(model->errorMessage()) << model->errorMessage()->toStdString();
     }
 
-    void end(RunEnd how, const QByteArray &storeAtLaunch)
+    // The stores' delayed saves wait longer than any test runs.
+    void holdSaves() const
+    {
+        model->metadata().setSaveDelay(24 * 3600 * 1000);
+        model->collectionStore().setSaveDelay(24 * 3600 * 1000);
+    }
+
+    // The stores' delayed saves come due now and are written; then they are
+    // held again.
+    void letStoresSave() const
+    {
+        MetadataStore &metadata = model->metadata();
+        CollectionStore &collections = model->collectionStore();
+        metadata.setSaveDelay(0);
+        collections.setSaveDelay(0);
+        ASSERT_TRUE(waitUntil([&] {
+            return metadata.hasSaved(metadata.revision()) && collections.hasSaved(collections.revision());
+        }));
+        holdSaves();
+    }
+
+    void end(RunEnd how)
     {
         if (how == RunEnd::quit)
-            model->metadata().save();
+            model->prepareForTermination();
         model.reset();
-        if (how == RunEnd::killed)
-            writeFile(MetadataStore::defaultFileURL(), storeAtLaunch);
     }
 
     QStringList tagsOf(const QString &id) const { return model->metadata().metadataFor(id).tags; }
+
+    // The user adds a tag with Add Tag….
+    void tag(const QString &id, const QString &text)
+    {
+        model->setTagTargets({id});
+        model->setTagText(text);
+        model->commitTags();
+        own[FileIdentity::of(id)->inode].append(text);
+    }
+
+    // The user removes a tag in the inspector.
+    void untag(const QString &id, const QString &text)
+    {
+        model->metadata().removeTag(text, id);
+        own[FileIdentity::of(id)->inode].removeAll(text);
+    }
+
+    // Another program changes the library, and a rescan lists it.
+    void otherProgram(const std::function<void()> &change)
+    {
+        change();
+        model->rescanLibrary(ScanTrigger::manual);
+        waitForFileWork();
+    }
+
+    // Every listed file carries its own record (what it had, with the
+    // user's edits) and no other.
+    void expectEachFileWithItsOwnRecord() const
+    {
+        for (const Capture &capture : model->captures()) {
+            const std::optional<FileIdentity> file = FileIdentity::of(capture.id);
+            ASSERT_TRUE(file) << capture.id.toStdString();
+            EXPECT_EQ(tagsOf(capture.id).join(u',').toStdString(), own.value(file->inode).join(u',').toStdString()) << capture.id.toStdString();
+        }
+    }
 };
 
 struct PathReuseCase {
@@ -863,8 +930,8 @@ const PathReuseCase pathReuseCases[] = {
          EXPECT_FALSE(paths.model->metadata().entries().contains(paths.at(QStringLiteral("a.png"))));
      }},
     {"RenamesIntoALeftPathThenAQuit",
-     // The pages stay after the quit: the record at a.png is the one that
-     // followed its file there, and the file that left had none.
+     // The record at a.png is the one that followed its file there, and the
+     // file that left had none.
      [](ReusedPaths &paths) {
          paths.add(QStringLiteral("a.png"), {});
          paths.add(QStringLiteral("c.png"), QStringLiteral("q"));
@@ -1038,11 +1105,12 @@ TEST_P(JournalPathReuse, EachRecordLandsOnItsOwnFileAtTheNextLaunch)
         paths.launch();
         if (HasFatalFailure())
             return;
-        const QByteArray storeAtLaunch = storeBytes();
+        if (reuse.end == RunEnd::killed)
+            paths.holdSaves();
         reuse.act(paths);
         if (HasFatalFailure())
             return;
-        paths.end(reuse.end, storeAtLaunch);
+        paths.end(reuse.end);
     }
     paths.launch();
     if (HasFatalFailure())
@@ -1052,6 +1120,199 @@ TEST_P(JournalPathReuse, EachRecordLandsOnItsOwnFileAtTheNextLaunch)
 
 INSTANTIATE_TEST_SUITE_P(journal_path_reuse, JournalPathReuse, ::testing::ValuesIn(pathReuseCases),
                          [](const ::testing::TestParamInfo<PathReuseCase> &info) { return std::string(info.param.name); });
+
+// ---- Records after a normal quit, and after a kill ---------------------------------
+//
+// Whatever the user does with names and folders, each file keeps its own
+// record: after a quit as the application quits (which leaves no page to
+// replay), and after a run that dies at any step, before or after the
+// stores' delayed saves (only what was not saved is carried).
+
+using Step = std::function<void(ReusedPaths &)>;
+
+struct Sequence {
+    const char *name;
+    Step prepare;
+    QList<Step> steps;
+};
+
+Step renameStep(const char *from, const char *to)
+{
+    return [=](ReusedPaths &paths) { paths.rename(paths.at(QString::fromUtf8(from)), QString::fromUtf8(to)); };
+}
+
+Step moveStep(const char *from, const char *project)
+{
+    return [=](ReusedPaths &paths) { paths.move(paths.at(QString::fromUtf8(from)), QString::fromUtf8(project)); };
+}
+
+Step captures(QList<std::pair<const char *, const char *>> files, QStringList projects = {})
+{
+    return [=](ReusedPaths &paths) {
+        for (const QString &project : projects)
+            paths.fixture.addProject(project);
+        for (const auto &[relative, tag] : files)
+            paths.add(QString::fromUtf8(relative), QString::fromUtf8(tag));
+    };
+}
+
+const Sequence sequences[] = {
+    {"SwapByRename",
+     captures({{"a.png", "p"}, {"b.png", "q"}}),
+     {renameStep("a.png", "x"), renameStep("b.png", "a"), renameStep("x.png", "b")}},
+    {"CycleOfThreeByRename",
+     captures({{"a.png", "p"}, {"b.png", "q"}, {"c.png", "r"}}),
+     {renameStep("a.png", "x"), renameStep("c.png", "a"), renameStep("b.png", "c"), renameStep("x.png", "b")}},
+    {"ChainByRename", captures({{"a.png", "p"}, {"c.png", "q"}}), {renameStep("a.png", "b"), renameStep("c.png", "a")}},
+    {"SwapByMove",
+     captures({{"Alpha/a.png", "p"}, {"Beta/a.png", "q"}}, {QStringLiteral("Gamma")}),
+     {moveStep("Alpha/a.png", "Gamma"), moveStep("Beta/a.png", "Alpha"), moveStep("Gamma/a.png", "Beta")}},
+    {"CycleOfThreeByMove",
+     captures({{"Alpha/a.png", "p"}, {"Beta/a.png", "q"}, {"Gamma/a.png", "r"}}, {QStringLiteral("Delta")}),
+     {moveStep("Alpha/a.png", "Delta"), moveStep("Gamma/a.png", "Alpha"), moveStep("Beta/a.png", "Gamma"),
+      moveStep("Delta/a.png", "Beta")}},
+    {"ChainByMove",
+     captures({{"Alpha/a.png", "p"}, {"Beta/a.png", "q"}}, {QStringLiteral("Gamma")}),
+     {moveStep("Alpha/a.png", "Gamma"), moveStep("Beta/a.png", "Alpha")}},
+};
+
+// The pages in the journal folder, of any library, and leftovers of page writes.
+QStringList pagesLeft()
+{
+    return journalEntries();
+}
+
+TEST(records_after_a_normal_quit, SwapsCyclesAndChainsLeaveEachRecordOnItsFile)
+{
+    for (const Sequence &sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        ReusedPaths paths;
+        sequence.prepare(paths);
+        paths.launch();
+        for (const Step &step : sequence.steps) {
+            step(paths);
+            if (HasFatalFailure())
+                return;
+        }
+        paths.end(RunEnd::quit);
+        EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+        paths.launch();
+        paths.expectEachFileWithItsOwnRecord();
+    }
+}
+
+// P is renamed (or moved) away from a.png; later in the run its record
+// leaves it (its only tag removed, or another program moves the file), and
+// a new file another program saves at a.png is tagged by the user.
+TEST(records_after_a_normal_quit, ANewcomerAtALeftPathKeepsItsOwnRecord)
+{
+    const struct {
+        const char *name;
+        bool byMove;
+        bool fileManagerMovesP;
+    } cases[] = {{"RenamedThenUntagged", false, false},
+                 {"RenamedThenMovedByTheFileManager", false, true},
+                 {"MovedThenUntagged", true, false},
+                 {"MovedThenMovedByTheFileManager", true, true}};
+    for (const auto &newcomer : cases) {
+        SCOPED_TRACE(newcomer.name);
+        ReusedPaths paths;
+        const QString a = paths.add(QStringLiteral("a.png"), QStringLiteral("p"), /*onlyTheTag=*/true);
+        paths.fixture.addProject(QStringLiteral("Work"));
+        paths.launch();
+        QString p;
+        if (newcomer.byMove) {
+            paths.move(a, QStringLiteral("Work"));
+            p = paths.at(QStringLiteral("Work/a.png"));
+        } else {
+            paths.rename(a, QStringLiteral("b"));
+            p = paths.at(QStringLiteral("b.png"));
+        }
+        if (HasFatalFailure())
+            return;
+        if (newcomer.fileManagerMovesP) {
+            // Its record stays behind at the path it left.
+            paths.otherProgram([&] { ASSERT_TRUE(moveFile(p, paths.at(QStringLiteral("Elsewhere/p.png")))); });
+            paths.own[FileIdentity::of(paths.at(QStringLiteral("Elsewhere/p.png")))->inode] = {};
+        } else {
+            paths.untag(p, QStringLiteral("p"));
+        }
+        paths.otherProgram([&] { paths.fixture.addCapture(QStringLiteral("a.png"), {}, QSize(7, 5)); });
+        paths.tag(a, QStringLiteral("n"));
+        paths.end(RunEnd::quit);
+        EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+        paths.launch();
+        EXPECT_EQ(paths.tagsOf(a), tags("n"));
+        paths.expectEachFileWithItsOwnRecord();
+    }
+}
+
+// The run dies after each step of a sequence, the stores having saved
+// after an earlier step or not at all: the records saved stay where they
+// are, and only the moves made since are carried.
+TEST(replay_after_a_kill, OnlyTheMovesNotSavedAreCarried)
+{
+    const Sequence saveBetween{"SaveBetween",
+                               captures({{"a.png", "p"}, {"b.png", "q"}}),
+                               {renameStep("a.png", "x"), renameStep("b.png", "a"), renameStep("x.png", "z"),
+                                renameStep("a.png", "y")}};
+    for (const Sequence *sequence : {&saveBetween, &sequences[0], &sequences[3]}) {
+        for (qsizetype killedAfter = 1; killedAfter <= sequence->steps.size(); ++killedAfter) {
+            for (qsizetype savedAfter = 0; savedAfter < killedAfter; ++savedAfter) {
+                SCOPED_TRACE(QStringLiteral("%1, saved after step %2, killed after step %3")
+                                 .arg(QString::fromUtf8(sequence->name))
+                                 .arg(savedAfter)
+                                 .arg(killedAfter)
+                                 .toStdString());
+                ReusedPaths paths;
+                sequence->prepare(paths);
+                paths.launch();
+                paths.holdSaves();
+                for (qsizetype step = 1; step <= killedAfter; ++step) {
+                    sequence->steps.at(step - 1)(paths);
+                    if (step == savedAfter)
+                        paths.letStoresSave();
+                    if (HasFatalFailure())
+                        return;
+                }
+                paths.end(RunEnd::killed);
+                paths.launch();
+                paths.expectEachFileWithItsOwnRecord();
+                EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+            }
+        }
+    }
+}
+
+// P = a.png is tagged "p"; the file at its destination was tagged "old",
+// then deleted by another program, and a rescan listed the library without
+// it. P is renamed to b (or moved into Work) and the run dies before the
+// stores save: P carries "p", as it did in the run.
+TEST(replay_after_a_kill, AStaleRecordAtTheDestinationDoesNotKeepTheMovedRecordBack)
+{
+    for (const bool byMove : {false, true}) {
+        SCOPED_TRACE(byMove ? "moved into Work" : "renamed to b");
+        ReusedPaths paths;
+        const QString a = paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+        const QString destination = paths.at(byMove ? QStringLiteral("Work/a.png") : QStringLiteral("b.png"));
+        paths.add(byMove ? QStringLiteral("Work/a.png") : QStringLiteral("b.png"), QStringLiteral("old"));
+        paths.launch();
+        paths.holdSaves();
+        paths.otherProgram([&] { ASSERT_TRUE(QFile::remove(destination)); });
+        if (byMove)
+            paths.move(a, QStringLiteral("Work"));
+        else
+            paths.rename(a, QStringLiteral("b"));
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(paths.tagsOf(destination), tags("p"));
+        paths.end(RunEnd::killed);
+        paths.launch();
+        EXPECT_EQ(paths.tagsOf(destination), tags("p"));
+        EXPECT_FALSE(paths.model->metadata().entries().contains(a));
+        EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+    }
+}
 
 } // namespace
 } // namespace glimora

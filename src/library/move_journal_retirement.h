@@ -1,0 +1,64 @@
+#pragma once
+
+#include "services/file_move_journal.h"
+
+#include <QList>
+#include <QtGlobal>
+#include <memory>
+
+namespace glimora {
+
+class CollectionStore;
+class MetadataStore;
+
+// Retires the move journal's pages once they protect nothing. A work notes
+// its files before it moves them, so that a run ended before the stores
+// were written leaves a way to carry the records after the files. Once the
+// metadata store and the collection store have each finished a save whose
+// snapshot was taken after the work's moves were applied to them, the
+// records are on disk under the files' new paths and the work's pages go,
+// one file removal each. A page kept longer would be replayed at the next
+// launch against records already saved in their right places, and would
+// carry them to other files wherever paths were reused (two names swapped,
+// a newcomer at a path that was left).
+//
+// A work opens a ticket and notes its files with the journal it is given
+// (on whatever thread); the model says when the work's moves are applied
+// to the stores (all of them, or all it will ever apply: a work stopped
+// part-way, or one whose moves failed). A save already running when the
+// moves are applied took its snapshot before them and does not count, nor
+// does a save that failed. The pages of a work never applied (dropped with
+// the model) stay for the next launch to replay. GUI thread only.
+class MoveJournalRetirement {
+public:
+    using Ticket = std::shared_ptr<FileMoveJournal::WrittenPages>;
+
+    // `journal` is where the pages are, the stores what they protect.
+    MoveJournalRetirement(FileMoveJournal journal, const MetadataStore &metadata, const CollectionStore &collections);
+
+    // `journal` (a copy of this journal, knowing more), keeping the pages it
+    // writes in `*ticket` (a new one): the journal a work notes its files with.
+    static FileMoveJournal open(const FileMoveJournal &journal, Ticket *ticket);
+    // The work's moves are applied to the stores: its pages go once both
+    // have saved what follows (at once when they have already). An empty
+    // ticket is ignored.
+    void applied(const Ticket &ticket);
+    // Retires the pages the stores' finished saves now cover: called after
+    // each save of either store.
+    void retireSaved();
+
+private:
+    struct Applied {
+        Ticket pages;
+        quint64 metadataRevision = 0;
+        quint64 collectionsRevision = 0;
+    };
+    bool isSaved(const Applied &work) const;
+
+    FileMoveJournal journal_;
+    const MetadataStore &metadata_;
+    const CollectionStore &collections_;
+    QList<Applied> waiting_;
+};
+
+} // namespace glimora
