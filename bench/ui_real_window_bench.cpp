@@ -691,8 +691,11 @@ double deleteProjectWithCaptures(UserDefaults &defaults, const QString &root)
     // the projects they came from.
     const int restored = putBackFromTrash(
         [&](const QString &trashedFrom) { return original.value(QFileInfo(trashedFrom).fileName()); });
-    if (restored != count)
+    if (restored != count) {
+        std::printf("  (%d of the %d trashed captures put back: the library is written anew next time)\n", restored,
+                    count);
         QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
+    }
     return deleted.longestMs;
 }
 
@@ -747,11 +750,15 @@ double moveWholeProject(UserDefaults &defaults, const QString &root)
     session.reset();
 
     int restored = 0;
+    // A folder the gathering emptied may be gone: made again for its files.
     for (const auto &[now, before] : movedFiles)
-        restored += QFile::rename(now, before) ? 1 : 0;
+        restored += QDir().mkpath(QFileInfo(before).path()) && QFile::rename(now, before) ? 1 : 0;
     QDir(root).rmdir(name);
-    if (restored != count)
+    if (restored != count) {
+        std::printf("  (%d of the %d moved captures put back: the library is written anew next time)\n", restored,
+                    count);
         QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
+    }
     return moved.longestMs;
 }
 
