@@ -51,7 +51,16 @@
 //   real_run_50k_peak_rss_mib: X  (peak resident memory of the whole run,
 //       which scrolls the grid of All Captures from top to bottom, page
 //       by page)
+//   real_delete_project_2k_with_captures_longest_event_ms: X  (a project of
+//       2,000 captures gathered from the others, deleted with "Delete
+//       captures too" from its sidebar menu and the sheet; until the lists
+//       show the rest. Run after the peak above, from a launch of its own)
+//   real_move_project_15k_longest_event_ms: X  (a project of 15,000
+//       captures opened, Select All, moved to another project from the
+//       card menu; until the library shows them there. From a launch of
+//       its own)
 //
+// GLIMORA_BENCH_ONLY_WHOLE_PROJECTS=1 runs the last two scenarios alone.
 // GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer,
 // and the widgets whose paints took a quarter of that. The search's expected
 // lists are worked out capture by capture, outside the model, and the
@@ -102,6 +111,7 @@
 #include "ui/organise/sources/sources_overview_view.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/option_card.h"
+#include "ui/organise/projects/delete_project_view.h"
 #include "ui/organise/rules/rule_editor_view.h"
 #include "ui/organise/rules/rule_scope_view.h"
 #include "ui/organise/rules/rules_view.h"
@@ -111,6 +121,7 @@
 #include <QThreadPool>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -511,6 +522,256 @@ void require(bool condition, const char *what)
     }
 }
 
+// The card menu of the grid's card at `row` opened from its menu button,
+// and its "Move N Captures to Project" (its title starting `title`) opened
+// from the keyboard: the column its projects scroll in (250 projects are
+// taller than the screen).
+ScrollingMenuColumn *openMoveToProjectMenu(const Session &session, int row, const QString &title)
+{
+    session.click(session.grid()->viewport(), session.cardCentre(row, /*menuButton=*/true));
+    QMenu *menu = nullptr;
+    require(waitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }),
+            "the card menu");
+    QAction *opener = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->menu() && action->menu()->title().startsWith(title))
+            opener = action;
+    require(opener != nullptr, "Move N Captures to Project");
+    menu->setActiveAction(opener);
+    QTest::keyClick(menu, Qt::Key_Right);
+    QMenu *projects = opener->menu();
+    require(waitFor([&] { return projects->isVisible(); }), "the project menu");
+    auto *column = projects->findChild<ScrollingMenuColumn *>();
+    require(column != nullptr, "the scrolling column of projects");
+    return column;
+}
+
+// ---- Whole projects: deleted with their captures, moved to another ----
+//
+// Each from a launch of its own over the library in use: a project is made
+// of captures gathered from the others (set-up, through the model), then
+// worked on from the window's menus as a user would. Their files go back
+// where they were afterwards, so that the next run finds the library it was
+// written as (or the cached library is written anew).
+
+// Where the files of the captures a scenario gathered were, by file name
+// (the names are unique in the library written for the bench).
+using OriginalPaths = QHash<QString, QString>;
+
+bool hasProject(const LibraryViewModel &model, const QString &name)
+{
+    return std::any_of(model.projects().cbegin(), model.projects().cend(),
+                       [&](const Project &project) { return project.name == name; });
+}
+
+// A launch over the library, its captures listed.
+std::unique_ptr<Session> launched(UserDefaults &defaults)
+{
+    auto session = std::make_unique<Session>(defaults);
+    require(waitFor([&] { return session->populated(); }), "the launch");
+    settle();
+    return session;
+}
+
+// A new project of `count` captures, every so many taken from the other
+// projects so that it draws on all of them, made through the model.
+OriginalPaths gatherIntoNewProject(Session &session, const QString &name, int count)
+{
+    LibraryViewModel &model = *session.model;
+    require(!model.createProject(name, ContainerAppearance{ContainerIcon::folder, ContainerColor::teal}, std::nullopt),
+            "the new project");
+    require(waitFor([&] { return !model.isScanning() && hasProject(model, name); }), "the new project listed");
+    QStringList ids;
+    OriginalPaths original;
+    const QList<Capture> captures = model.captures();
+    qsizetype inProjects = 0;
+    for (const Capture &capture : captures)
+        inProjects += capture.projectName ? 1 : 0;
+    const qsizetype step = std::max<qsizetype>(1, inProjects / count);
+    qsizetype seen = 0;
+    for (const Capture &capture : captures) {
+        if (!capture.projectName || seen++ % step != 0 || ids.size() == count)
+            continue;
+        ids.append(capture.id);
+        original.insert(capture.filename, capture.id);
+    }
+    require(ids.size() == count, "captures to gather");
+    model.moveCaptures(ids, name);
+    require(waitFor([&] {
+                return !model.captureMoveProgress() && !model.isScanning()
+                       && model.projectCaptureCount(Project{name}) == count;
+            }),
+            "the captures gathered");
+    settle();
+    return original;
+}
+
+// The sidebar's menu of a project, opened as a right click opens it.
+QMenu *openProjectMenu(Session &session, const QString &name)
+{
+    SidebarNavRow *row = session.row(SidebarItem::project(name));
+    require(row != nullptr, "the project's sidebar row");
+    QContextMenuEvent click(QContextMenuEvent::Mouse, row->rect().center(), row->mapToGlobal(row->rect().center()));
+    QApplication::sendEvent(row, &click);
+    QMenu *menu = nullptr;
+    require(waitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }),
+            "the project menu");
+    return menu;
+}
+
+// Puts what the run moved to the Trash back where `destination` says (from
+// where it was trashed), removing what it names no place for; how many
+// came back.
+int putBackFromTrash(const std::function<QString(const QString &trashedFrom)> &destination)
+{
+    const QDir trashFolder(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Trash")));
+    int restored = 0;
+    QDirIterator records(trashFolder.filePath(QStringLiteral("info")), {QStringLiteral("*.trashinfo")}, QDir::Files);
+    while (records.hasNext()) {
+        const QString record = records.next();
+        QFile info(record);
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        QString trashedFrom;
+        for (const QByteArray &line : info.readAll().split('\n'))
+            if (line.startsWith("Path="))
+                trashedFrom = QUrl::fromPercentEncoding(line.mid(5));
+        const QString trashed = trashFolder.filePath(QStringLiteral("files/") + QFileInfo(record).completeBaseName());
+        const QString back = trashedFrom.isEmpty() ? QString() : destination(trashedFrom);
+        if (!back.isEmpty() && QFile::rename(trashed, back)) {
+            ++restored;
+        } else if (back.isEmpty()) {
+            if (QFileInfo(trashed).isDir())
+                QDir(trashed).removeRecursively();
+            else
+                QFile::remove(trashed);
+        }
+        QFile::remove(record);
+    }
+    return restored;
+}
+
+// Delete Project › "Delete captures too" for a project of 2,000 captures,
+// from the sidebar's project menu and the sheet, until the lists show the
+// rest and the rescan after it is in.
+double deleteProjectWithCaptures(UserDefaults &defaults, const QString &root)
+{
+    const int count = bench::sized(2'000, 40);
+    const QString name = QStringLiteral("Bench deletion");
+    std::unique_ptr<Session> session = launched(defaults);
+    const OriginalPaths original = gatherIntoNewProject(*session, name, count);
+    LibraryViewModel &model = *session->model;
+
+    QMenu *menu = openProjectMenu(*session, name);
+    QAction *remove = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(QStringLiteral("Delete Project")))
+            remove = action;
+    require(remove != nullptr, "Delete Project…");
+    menu->setActiveAction(remove);
+    QTest::keyClick(menu, Qt::Key_Return);
+    DeleteProjectView *sheet = nullptr;
+    require(waitFor([&] { return (sheet = session->window->findChild<DeleteProjectView *>()) && sheet->isVisible(); }),
+            "the delete-project sheet");
+    settle();
+    session->click(sheet->trashCard());
+    settle();
+    require(sheet->deleteButton()->isEnabled(), "Delete Project enabled");
+    const Measured deleted = measure([&] { session->click(sheet->deleteButton()); }, [&] {
+        return !model.projectDeletionProgress() && !model.isScanning() && !hasProject(model, name)
+               && model.captures().size() == captureCount - count;
+    });
+    std::printf("  delete a project of %d with its captures: busy %.1f ms, longest %.1f ms\n", count, deleted.busyMs,
+                deleted.longestMs);
+    std::fflush(stdout);
+    session->delegate.applicationWillTerminate();
+    session.reset();
+
+    // The project's folder went to the Trash too; its captures go back to
+    // the projects they came from.
+    const int restored = putBackFromTrash(
+        [&](const QString &trashedFrom) { return original.value(QFileInfo(trashedFrom).fileName()); });
+    if (restored != count) {
+        std::printf("  (%d of the %d trashed captures put back: the library is written anew next time)\n", restored,
+                    count);
+        QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
+    }
+    return deleted.longestMs;
+}
+
+// A project of 15,000 captures moved whole to another one: the project
+// opened from the sidebar, a click on a card, Select All, then Move to
+// Project from the card menu; until the library shows them all there and
+// the rescan after it is in.
+double moveWholeProject(UserDefaults &defaults, const QString &root)
+{
+    const int count = bench::sized(15'000, 300);
+    const QString name = QStringLiteral("Bench whole project");
+    std::unique_ptr<Session> session = launched(defaults);
+    const OriginalPaths original = gatherIntoNewProject(*session, name, count);
+    LibraryViewModel &model = *session->model;
+
+    session->click(session->row(SidebarItem::project(name)));
+    require(waitFor([&] { return model.sidebarSelection() == SidebarItem::project(name) && session->grid(); }),
+            "the project's grid");
+    settle();
+    session->click(session->grid()->viewport(), session->cardCentre(0));
+    settle();
+    session->key(Qt::Key_A, Qt::ControlModifier);
+    require(waitFor([&] { return model.selectedCaptureIDs().size() == count; }), "the project selected");
+    settle();
+    ScrollingMenuColumn *column = openMoveToProjectMenu(*session, 0, QStringLiteral("Move "));
+    QAction *target = nullptr;
+    for (QAction *action : column->items()) {
+        if (action->isEnabled() && action->text() != name && column->viewport()->rect().contains(column->itemRect(action)))
+            target = action;
+    }
+    require(target != nullptr, "the target project");
+    const QString targetName = target->text();
+    const Measured moved = measure(
+        [&] { QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->itemRect(target).center()); },
+        [&] {
+            if (model.isScanning() || model.captureMoveProgress())
+                return false;
+            int there = 0;
+            for (const Capture &capture : model.captures())
+                if (capture.projectName == targetName && original.contains(capture.filename))
+                    ++there;
+            return there == count;
+        });
+    std::printf("  move a project of %d to %s: busy %.1f ms, longest %.1f ms\n", count, qPrintable(targetName),
+                moved.busyMs, moved.longestMs);
+    std::fflush(stdout);
+    QList<std::pair<QString, QString>> movedFiles; // where they are, where they were
+    for (const Capture &capture : model.captures())
+        if (capture.projectName == targetName && original.contains(capture.filename))
+            movedFiles.append({capture.id, original.value(capture.filename)});
+    session->delegate.applicationWillTerminate();
+    session.reset();
+
+    int restored = 0;
+    // A folder the gathering emptied may be gone: made again for its files.
+    for (const auto &[now, before] : movedFiles)
+        restored += QDir().mkpath(QFileInfo(before).path()) && QFile::rename(now, before) ? 1 : 0;
+    QDir(root).rmdir(name);
+    if (restored != count) {
+        std::printf("  (%d of the %d moved captures put back: the library is written anew next time)\n", restored,
+                    count);
+        QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
+    }
+    return moved.longestMs;
+}
+
+// The whole-project scenarios, each from its own launch, and their lines.
+void measureWholeProjectWork(UserDefaults &defaults, const QString &root)
+{
+    const double deleted = deleteProjectWithCaptures(defaults, root);
+    const double moved = moveWholeProject(defaults, root);
+    std::printf("real_delete_project_2k_with_captures_longest_event_ms: %.1f\n", deleted);
+    std::printf("real_move_project_15k_longest_event_ms: %.1f\n", moved);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -562,6 +823,12 @@ int main(int argc, char **argv)
     releaseSparePages();
     malloc_trim(0);
     resetPeakRss();
+
+    // GLIMORA_BENCH_ONLY_WHOLE_PROJECTS=1: the whole-project scenarios alone.
+    if (qEnvironmentVariableIsSet("GLIMORA_BENCH_ONLY_WHOLE_PROJECTS")) {
+        measureWholeProjectWork(defaults, root);
+        return 0;
+    }
 
     // The launch that is measured.
     auto session = std::make_unique<Session>(defaults);
@@ -762,25 +1029,11 @@ int main(int argc, char **argv)
                 movedNames.insert(capture.filename);
                 originalPaths.insert(capture.filename, capture.id);
             }
-        session->click(grid->viewport(), session->cardCentre(299, /*menuButton=*/true));
-        QMenu *menu = nullptr;
-        require(waitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }),
-                "the card menu");
-        QAction *opener = nullptr;
-        for (QAction *action : menu->actions())
-            if (action->menu() && action->menu()->title().startsWith(QStringLiteral("Move 300")))
-                opener = action;
-        require(opener != nullptr, "Move 300 Captures to Project");
-        menu->setActiveAction(opener);
-        QTest::keyClick(menu, Qt::Key_Right);
-        QMenu *projects = opener->menu();
-        require(waitFor([&] { return projects->isVisible(); }), "the project menu");
+        ScrollingMenuColumn *column = openMoveToProjectMenu(*session, 299, QStringLiteral("Move 300"));
         // The lowest project the menu shows without scrolling (250 projects
         // are taller than the screen: they scroll in a column of their own),
         // other than the first capture's.
         const std::optional<QString> firstProject = session->model->captures().front().projectName;
-        auto *column = projects->findChild<ScrollingMenuColumn *>();
-        require(column != nullptr, "the scrolling column of projects");
         QAction *target = nullptr;
         for (QAction *action : column->items()) {
             const QRect geometry = column->itemRect(action);
@@ -998,24 +1251,7 @@ int main(int argc, char **argv)
 
         // The files go back where they were, so that the next run finds
         // the library it was written as.
-        const QDir trashFolder(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath(QStringLiteral("Trash")));
-        int restored = 0;
-        QDirIterator records(trashFolder.filePath(QStringLiteral("info")), {QStringLiteral("*.trashinfo")}, QDir::Files);
-        while (records.hasNext()) {
-            const QString record = records.next();
-            QFile info(record);
-            if (!info.open(QIODevice::ReadOnly))
-                continue;
-            QString original;
-            for (const QByteArray &line : info.readAll().split('\n'))
-                if (line.startsWith("Path="))
-                    original = QUrl::fromPercentEncoding(line.mid(5));
-            const QString name = QFileInfo(record).completeBaseName();
-            if (!original.isEmpty() && QFile::rename(trashFolder.filePath(QStringLiteral("files/") + name), original)) {
-                QFile::remove(record);
-                ++restored;
-            }
-        }
+        int restored = putBackFromTrash([](const QString &trashedFrom) { return trashedFrom; });
         for (const auto &[now, before] : movedFiles)
             if (QFile::rename(now, before))
                 ++restored;
@@ -1026,5 +1262,7 @@ int main(int argc, char **argv)
     std::printf("real_run_50k_peak_rss_mib: %.0f\n", peakRssMib());
     std::printf("  (the caches' budgets add up to %lld MiB)\n", MemoryBudget::total / MemoryBudget::mebibyte);
     std::fflush(stdout);
+
+    measureWholeProjectWork(defaults, root);
     return 0;
 }

@@ -60,7 +60,7 @@ CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QSt
                                                                              const std::function<bool()> &stop) {
             *results = run(targets, destination, libraryFolder, done, stop, beforeMove, journal);
             if (afterMoves)
-                afterMoves();
+                afterMoves(*results);
         },
         receiver, std::move(progress), std::move(finished));
 }

@@ -37,8 +37,10 @@ public:
 
     // Called on the moving thread before each capture is moved; may be empty.
     using BeforeMove = std::function<void(const Capture &capture)>;
-    // Called on the moving thread once the moves are done; may be empty.
-    using AfterMoves = std::function<void()>;
+    // Called on the moving thread with the results once the moves are done
+    // (also when stopped): what the receiver works out from them ahead of
+    // applying them; may be empty.
+    using AfterMoves = std::function<void(const QList<Result> &results)>;
 
     // Starts moving `targets` into `destination`, a folder of `libraryFolder`.
     // `progress` (how many are done) and then `finished` are delivered on

@@ -20,6 +20,7 @@
 #include "library/capture_columns.h"
 #include "library/file_operation_attempt.h"
 #include "library/free_on_worker.h"
+#include "library/moved_captures.h"
 #include "platform/file_identity.h"
 #include "services/collection_store.h"
 #include "services/file_operations.h"
@@ -188,8 +189,9 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
     dropScanForFileWork();
     captureMoveProject_ = projectName;
     setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
-    // Scans wait for the work, so this list is the one its outcome re-keys
-    // unless another operation changed it meanwhile.
+    // Scans wait for the work, so these lists are the ones its outcome
+    // re-keys unless another operation changed them meanwhile.
+    captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
     captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
     captureMove_ = std::make_unique<CaptureMoveWork>(
         std::move(work), projectName ? QDir(root).filePath(*projectName) : root, root, this,
@@ -198,10 +200,26 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
         [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_),
-        [copy = captureMoveLibraryCopy_, library = captures_]() mutable {
+        [ahead = captureMoveAhead_, copy = captureMoveLibraryCopy_, library = captures_, selection = selectedCaptureIDs_,
+         entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
+         root](const QList<CaptureMoveWork::Result> &results) mutable {
+            std::vector<MovedCaptures::Move> moves;
+            moves.reserve(size_t(results.size()));
+            for (const CaptureMoveWork::Result &result : results) {
+                if (result.error)
+                    continue;
+                const QString to = Capture::standardizedPath(result.path);
+                if (to != result.capture.id)
+                    moves.push_back({result.capture.id, to, FileMark::of(result.capture), result.arrived});
+            }
             // Moved on, so that the work, destroyed on the GUI thread, holds
-            // no last reference to the list.
-            *copy = UnsharedListCopy::of(std::exchange(library, {}));
+            // no last reference to the lists. Moves the model re-keys one by
+            // one write their new entries into a copy made here.
+            *ahead = MovedCaptures::of(std::move(moves), library, std::exchange(selection, {}),
+                                       std::exchange(entries, std::nullopt), root);
+            if (!*ahead)
+                *copy = UnsharedListCopy::of(library);
+            library = {};
         });
 }
 
@@ -216,6 +234,11 @@ void LibraryViewModel::applyCaptureMove()
     setCaptureMoveProgress(std::nullopt);
     settlesFileWork_ = true;
     std::optional<UnsharedListCopy> libraryCopy = std::move(*std::exchange(captureMoveLibraryCopy_, nullptr));
+    std::optional<MovedCaptures> movedAhead = std::move(*std::exchange(captureMoveAhead_, nullptr));
+    if (movedAhead && !(captures_.isSharedWith(movedAhead->library) && captures_.size() == movedAhead->library.size())) {
+        freeOnWorker(std::move(*movedAhead));
+        movedAhead.reset();
+    }
 
     organise([&] {
         organising_.libraryCopy = std::move(libraryCopy);
@@ -226,8 +249,11 @@ void LibraryViewModel::applyCaptureMove()
                 track(organiseError(AnalyticsErrorOrganiseCode::moveFailed));
                 continue;
             }
-            finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
+            if (!movedAhead)
+                finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
         }
+        if (movedAhead)
+            rekeyMovedCaptures(std::move(*movedAhead));
         // Also after failures, so that the list shows what is on disk.
         rescanAfterOrganising();
     });
@@ -289,6 +315,44 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL, 
     });
 }
 
+void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
+{
+    QList<std::pair<QString, QString>> paths;
+    paths.reserve(qsizetype(moved.moves.size()));
+    for (const MovedCaptures::Move &move : moved.moves) {
+        const std::optional<FileMark> there = move.arrived ? std::optional(FileMark::of(*move.arrived)) : move.moved;
+        rekeys_.note(move.from, move.to, move.moved, there);
+        paths.append({move.from, move.to});
+    }
+    organise([&] {
+        if (moved.entries)
+            metadata_->moveMetadata(paths, *moved.entries, moved.entriesAfter);
+        else
+            metadata_->moveMetadata(paths);
+        collectionStore_->memberPathsMoved(paths);
+        if (selectedCaptureIDs_ == moved.selection) {
+            if (moved.selectionAfter != moved.selection)
+                changeSelection([&](QSet<QString> &selection) { selection = moved.selectionAfter; });
+        } else {
+            for (const auto &[from, to] : std::as_const(paths)) {
+                if (selectedCaptureIDs_.contains(from)) {
+                    changeSelection([&](QSet<QString> &selection) {
+                        selection.remove(from);
+                        selection.insert(to);
+                    });
+                }
+            }
+        }
+        if (primarySelectionID_) {
+            const auto primary = std::find_if(paths.cbegin(), paths.cend(),
+                                              [&](const auto &path) { return path.first == *primarySelectionID_; });
+            if (primary != paths.cend())
+                setPrimarySelectionID(primary->second);
+        }
+        organising_.movedAhead = std::move(moved);
+    });
+}
+
 void LibraryViewModel::relocateCapture(const Capture &capture, const QUrl &newURL,
                                        const std::optional<FileIdentity> &arrived)
 {
@@ -297,28 +361,22 @@ void LibraryViewModel::relocateCapture(const Capture &capture, const QUrl &newUR
     rekeyCapture(capture, newURL, arrived);
 }
 
-Capture LibraryViewModel::capturePlacedAt(const Capture &listed, const QString &newID) const
-{
-    Capture placed = listed;
-    placed.id = newID;
-    placed.filename = QFileInfo(newID).fileName();
-    if (!rootURL_)
-        return placed;
-    // Within the library folder the first folder below it is the project,
-    // as the scanner lists it; elsewhere (a Desktop rename) the rest stays.
-    const QString root = Capture::standardizedPath(rootURL_->toLocalFile());
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    if (!newID.startsWith(prefix))
-        return placed;
-    const QString relative = newID.mid(prefix.size());
-    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
-    placed.projectName = slash > 0 ? std::optional<QString>(relative.left(slash)) : std::nullopt;
-    placed.source = CaptureSource::glimoraFolder;
-    return placed;
-}
-
 std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
 {
+    if (std::optional<MovedCaptures> ahead = std::exchange(organising_.movedAhead, std::nullopt)) {
+        // Worked out for this very list: its new entries and columns are
+        // taken whole. The list it replaces may hold the last references to
+        // the captures as they were.
+        if (ahead->columns) {
+            if (!columns_)
+                columns_ = std::make_unique<CaptureColumns>(*metadata_);
+            columns_->prepare(std::exchange(ahead->columns, std::nullopt));
+        }
+        freeOnWorker(std::exchange(captures_, ahead->libraryAfter));
+        freeOnWorker(std::move(*ahead));
+        const std::pair<bool, bool> rest = relistRekeyedCaptures();
+        return {true, rest.second};
+    }
     // A copy made ahead takes the new entries without copying the list here.
     std::optional<UnsharedListCopy> libraryCopy = std::exchange(organising_.libraryCopy, std::nullopt);
     if (organising_.rekeyed.empty()) {
@@ -349,13 +407,15 @@ std::pair<bool, bool> LibraryViewModel::relistRekeyedCaptures()
         placedAt.insert(move.to, row);
         lastMove[row] = &move;
     }
+    const std::optional<QString> root =
+        rootURL_ ? std::optional(Capture::standardizedPath(rootURL_->toLocalFile())) : std::nullopt;
     const qsizetype libraryCount = captures_.size();
     QList<Capture> libraryBefore = captures_;
     QList<Capture> desktopBefore = desktopCaptures_;
     std::vector<qsizetype> rows;
     std::vector<std::pair<qsizetype, Capture>> joiningLibrary; // Desktop rows now in the library folder
     for (const auto &[row, move] : lastMove) {
-        Capture placed = capturePlacedAt(all.capture(row), move->to);
+        Capture placed = capturePlacedAt(all.capture(row), move->to, root);
         // Listed with what the move gave the file (its change time, and
         // from another file system its inode and birth time), as the
         // rescan lists it; otherwise the old values until then.
@@ -592,16 +652,20 @@ void LibraryViewModel::startCaptureTrash(const QList<Capture> &targets, Organise
             if (captureTrashProgress_)
                 setCaptureTrashProgress(CaptureMoveProgress{done, captureTrashProgress_->total});
         },
-        [this] { applyCaptureTrash(); }, beforeDeletionMove_, FileMoveJournal(),
-        [leaving = captureTrashLeaving_, library = captures_, desktop = desktopCaptures_,
-         selection = selectedCaptureIDs_,
-         entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries())](
-            const ProjectDeletionWork::Outcome &outcome) mutable {
-            // Moved on, so that the work, destroyed on the GUI thread, holds
-            // no last reference to the lists it replaces.
-            *leaving = LeavingCaptures::of(outcome.movedIDs(), std::move(library), std::move(desktop), std::move(selection),
-                                           std::move(entries));
-        });
+        [this] { applyCaptureTrash(); }, beforeDeletionMove_, FileMoveJournal(), workOutLeaving(captureTrashLeaving_));
+}
+
+ProjectDeletionWork::AfterMoves
+LibraryViewModel::workOutLeaving(const std::shared_ptr<std::optional<LeavingCaptures>> &into) const
+{
+    return [into, library = captures_, desktop = desktopCaptures_, selection = selectedCaptureIDs_,
+            entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries())](
+               const ProjectDeletionWork::Outcome &outcome) mutable {
+        // Moved on, so that the work, destroyed on the GUI thread, holds no
+        // last reference to the lists it replaces.
+        *into = LeavingCaptures::of(outcome.movedIDs(), std::move(library), std::move(desktop), std::move(selection),
+                                    std::move(entries));
+    };
 }
 
 void LibraryViewModel::applyCaptureTrash()
@@ -630,17 +694,7 @@ void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &out
     const bool trashedDesktopScreenshot =
         std::any_of(outcome.moved.cbegin(), outcome.moved.cend(),
                     [](const ProjectDeletionWork::Moved &moved) { return moved.capture.source == CaptureSource::desktop; });
-    const QSet<QString> ids = workedOut ? workedOut->ids : outcome.movedIDs();
-    if (workedOut && workedOut->columns) {
-        // Taken by the columns only if the list worked out ahead is taken.
-        if (!columns_)
-            columns_ = std::make_unique<CaptureColumns>(*metadata_);
-        columns_->prepare(std::exchange(workedOut->columns, std::nullopt));
-    }
-    organise([&] {
-        organising_.workedOut = std::move(workedOut);
-        forgetCaptures(ids, /*leaveDesktop=*/true);
-    });
+    forgetTrashedCaptures(outcome, std::move(workedOut), /*leaveDesktop=*/true);
     if (outcome.failedCapture) {
         // What went before stays in the Trash; nothing after was tried.
         // Copies skipped as changed are still reported with it.
@@ -660,6 +714,22 @@ void LibraryViewModel::applyTrashOutcome(const ProjectDeletionWork::Outcome &out
     rescanLibrary(ScanTrigger::manual);
     if (trashedDesktopScreenshot)
         syncDesktop(/*manual=*/true, /*announce=*/false);
+}
+
+void LibraryViewModel::forgetTrashedCaptures(const ProjectDeletionWork::Outcome &outcome,
+                                             std::optional<LeavingCaptures> workedOut, bool leaveDesktop)
+{
+    const QSet<QString> ids = workedOut ? workedOut->ids : outcome.movedIDs();
+    if (workedOut && workedOut->columns) {
+        // Taken by the columns only if the list worked out ahead is taken.
+        if (!columns_)
+            columns_ = std::make_unique<CaptureColumns>(*metadata_);
+        columns_->prepare(std::exchange(workedOut->columns, std::nullopt));
+    }
+    organise([&] {
+        organising_.workedOut = std::move(workedOut);
+        forgetCaptures(ids, leaveDesktop);
+    });
 }
 
 void LibraryViewModel::forgetCaptures(const QSet<QString> &captureIDs, bool leaveDesktop)

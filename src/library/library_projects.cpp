@@ -234,12 +234,15 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
     }
     if (captures.isEmpty()) {
         closeSheet();
-        applyProjectDeletion(project, destination, {});
+        applyProjectDeletion(project, destination, {}, std::nullopt);
         return;
     }
 
     dropScanForFileWork();
     setProjectDeletionProgress(ProjectDeletionProgress{project, 0, int(captures.size())});
+    // Scans wait for the work, so the lists it worked out from are the ones
+    // its outcome applies to unless another operation changed them meanwhile.
+    projectDeletionLeaving_ = std::make_shared<std::optional<LeavingCaptures>>();
     projectDeletionWork_ = std::make_unique<ProjectDeletionWork>(
         destination, captures, rootURL_ ? rootURL_->toLocalFile() : QString(),
         desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString(), this,
@@ -255,10 +258,11 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
             // Only the sheet that waited closes; another one opened meanwhile stays.
             if (activeModal_ && activeModal_->kind() == Modal::Case::deleteProject && activeModal_->project() == project)
                 setActiveModal(std::nullopt);
-            applyProjectDeletion(project, destination, work->outcome());
+            applyProjectDeletion(project, destination, work->outcome(), takeDeletionWorkedOut());
             journalWorkApplied(noted);
         },
-        beforeDeletionMove_, journalForWork(&projectDeletionJournal_));
+        beforeDeletionMove_, journalForWork(&projectDeletionJournal_),
+        keeping ? ProjectDeletionWork::AfterMoves() : workOutLeaving(projectDeletionLeaving_));
 }
 
 void LibraryViewModel::stopProjectDeletion()
@@ -271,8 +275,14 @@ void LibraryViewModel::stopProjectDeletion()
     setProjectDeletionProgress(std::nullopt);
     // The records follow what moved; the project and its folder stay for
     // the user to delete again.
-    applyDeletionMoves(work->destination(), work->outcome());
+    applyDeletionMoves(work->destination(), work->outcome(), takeDeletionWorkedOut());
     journalWorkApplied(noted);
+}
+
+std::optional<LeavingCaptures> LibraryViewModel::takeDeletionWorkedOut()
+{
+    const std::shared_ptr<std::optional<LeavingCaptures>> leaving = std::exchange(projectDeletionLeaving_, nullptr);
+    return leaving ? std::move(*leaving) : std::nullopt;
 }
 
 void LibraryViewModel::setProjectDeletionProgress(const std::optional<ProjectDeletionProgress> &value)
@@ -284,11 +294,12 @@ void LibraryViewModel::setProjectDeletionProgress(const std::optional<ProjectDel
 }
 
 void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination,
-                                            const ProjectDeletionWork::Outcome &outcome)
+                                            const ProjectDeletionWork::Outcome &outcome,
+                                            std::optional<LeavingCaptures> workedOut)
 {
     const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
     settlesFileWork_ = true;
-    applyDeletionMoves(destination, outcome);
+    applyDeletionMoves(destination, outcome, std::move(workedOut));
 
     const int count = int(outcome.moved.size());
     if (outcome.failedCapture) {
@@ -317,17 +328,17 @@ void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDelet
 }
 
 void LibraryViewModel::applyDeletionMoves(ProjectDeletionWork::Destination destination,
-                                          const ProjectDeletionWork::Outcome &outcome)
+                                          const ProjectDeletionWork::Outcome &outcome,
+                                          std::optional<LeavingCaptures> workedOut)
 {
-    const bool keeping = destination == ProjectDeletionWork::Destination::libraryFolder;
-    organise([&] {
-        if (keeping) {
-            for (const ProjectDeletionWork::Moved &moved : outcome.moved)
-                relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
-            return;
-        }
+    if (destination == ProjectDeletionWork::Destination::trash) {
         // A project's captures are never Desktop screenshots: that list stays.
-        forgetCaptures(outcome.movedIDs(), /*leaveDesktop=*/false);
+        forgetTrashedCaptures(outcome, std::move(workedOut), /*leaveDesktop=*/false);
+        return;
+    }
+    organise([&] {
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved)
+            relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "library/folder_picker.h"
 #include "library/leaving_captures.h"
 #include "library/move_journal_retirement.h"
+#include "library/moved_captures.h"
 #include "library/project_deletion_work.h"
 #include "library/rule_run_plan.h"
 #include "library/task_handle.h"
@@ -966,11 +967,16 @@ private:
     std::function<void(const Capture &)> beforeDeletionMove_;
     std::unique_ptr<ProjectDeletionWork> projectDeletionWork_;
     MoveJournalRetirement::Ticket projectDeletionJournal_;
+    // The lists without the captures a deletion trashed, worked out on its thread.
+    std::shared_ptr<std::optional<LeavingCaptures>> projectDeletionLeaving_;
     std::unique_ptr<CaptureMoveWork> captureMove_;
     MoveJournalRetirement::Ticket captureMoveJournal_;
     std::optional<QString> captureMoveProject_;
     // The library list copied by the move's worker, once its files moved.
     std::shared_ptr<std::optional<UnsharedListCopy>> captureMoveLibraryCopy_;
+    // Or the lists and records with the moved captures at their new places,
+    // worked out there from those the model held when the move started.
+    std::shared_ptr<std::optional<MovedCaptures>> captureMoveAhead_;
     std::optional<CaptureMoveProgress> captureMoveProgress_;
     std::function<void(const Capture &)> beforeCaptureMove_;
     // Whether a project deletion or a move of captures is moving files:
@@ -997,6 +1003,14 @@ private:
     void applyTrashOutcome(const ProjectDeletionWork::Outcome &outcome, OrganiseVia via, int skipped,
                            std::optional<LeavingCaptures> workedOut = std::nullopt);
     void setCaptureTrashProgress(const std::optional<CaptureMoveProgress> &value);
+    // What a work sending captures to the Trash hands `into` once its files
+    // went: the lists, selection and records without them, worked out on
+    // its thread from what the model holds now.
+    ProjectDeletionWork::AfterMoves workOutLeaving(const std::shared_ptr<std::optional<LeavingCaptures>> &into) const;
+    // Forgets the captures `outcome` trashed, taking what was worked out
+    // ahead for them while the model still holds what it was worked out from.
+    void forgetTrashedCaptures(const ProjectDeletionWork::Outcome &outcome, std::optional<LeavingCaptures> workedOut,
+                               bool leaveDesktop);
 
     // ---- The order of file commands (library_file_commands.cpp) ----
 
@@ -1083,6 +1097,9 @@ private:
         // The library list copied ahead, for the re-keyed captures' new
         // entries to be written into.
         std::optional<UnsharedListCopy> libraryCopy;
+        // The library list with moved captures at their new places, worked
+        // out ahead for the list the model holds (rekeyMovedCaptures).
+        std::optional<MovedCaptures> movedAhead;
         // The files moved, in order, listed at their new places in place of
         // the old entries at the end of the operation.
         struct Rekey {
@@ -1108,14 +1125,16 @@ private:
     // Takes the captures that left during the operation out of the lists;
     // whether each list changed.
     std::pair<bool, bool> removeLeavingCaptures();
+    // rekeyCapture for every capture of a move worked out ahead, as one
+    // change: the records, memberships, selection and list it worked out
+    // are taken where the model still holds what they were worked out from.
+    void rekeyMovedCaptures(MovedCaptures moved);
     // Lists the captures re-keyed during the operation at their new places,
     // in place; whether each list changed.
     std::pair<bool, bool> relistRekeyedCaptures();
     // Counts each project's captures again in the library list, which an
     // operation changed between scans; whether a count changed.
     bool recountProjects();
-    // The capture `listed` as it is once its file is at `newID`.
-    Capture capturePlacedAt(const Capture &listed, const QString &newID) const;
     bool isKnownProjectName(const QString &name) const;
 
     // Creating a project with a capture: the capture's move into `folder`.
@@ -1125,9 +1144,12 @@ private:
     // Deleting a project: starts moving its captures, then applies what moved.
     void startProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination);
     void applyProjectDeletion(const Project &project, ProjectDeletionWork::Destination destination,
-                              const ProjectDeletionWork::Outcome &outcome);
+                              const ProjectDeletionWork::Outcome &outcome, std::optional<LeavingCaptures> workedOut);
     // Carries the records of what a deletion moved (or forgets the trashed).
-    void applyDeletionMoves(ProjectDeletionWork::Destination destination, const ProjectDeletionWork::Outcome &outcome);
+    void applyDeletionMoves(ProjectDeletionWork::Destination destination, const ProjectDeletionWork::Outcome &outcome,
+                            std::optional<LeavingCaptures> workedOut);
+    // What the running deletion to the Trash worked out ahead, taken once.
+    std::optional<LeavingCaptures> takeDeletionWorkedOut();
     // Stops the running project deletion after the file in hand and keeps
     // the records of what moved (a quit).
     void stopProjectDeletion();

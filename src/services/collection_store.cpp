@@ -494,6 +494,45 @@ bool CollectionStore::movePaths(const QString &oldID, const QString &newID,
     return changed;
 }
 
+void CollectionStore::memberPathsMoved(const QList<std::pair<QString, QString>> &moves)
+{
+    if (collections_.isEmpty() || moves.isEmpty())
+        return;
+    QHash<QString, QString> movedTo;
+    movedTo.reserve(moves.size());
+    for (const auto &[from, to] : moves) {
+        if (from != to)
+            movedTo.insert(from, to);
+    }
+    bool changed = false;
+    for (CaptureCollection &collection : collections_) {
+        auto &members = collection.members;
+        QSet<QString> paths;
+        for (const auto &member : std::as_const(members))
+            paths.insert(member.path);
+        // As memberPathMoved one by one: a member whose new path is a member
+        // already leaves.
+        for (qsizetype index = 0; index < members.size();) {
+            const auto found = movedTo.constFind(members.at(index).path);
+            if (found == movedTo.cend()) {
+                ++index;
+                continue;
+            }
+            changed = true;
+            if (paths.contains(*found)) {
+                members.removeAt(index);
+            } else {
+                members[index].path = *found;
+                ++index;
+            }
+        }
+    }
+    if (!changed)
+        return;
+    scheduleSave();
+    notify();
+}
+
 void CollectionStore::forgetMemberPath(const QString &captureID)
 {
     forgetMemberPaths({captureID});

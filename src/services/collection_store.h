@@ -122,6 +122,9 @@ public:
 
     // A capture's id changed through the application (rename or move).
     void memberPathMoved(const QString &oldID, const QString &newID);
+    // The same for many captures, in one pass over the members: each moved
+    // from a path of its own to one that none of them leaves.
+    void memberPathsMoved(const QList<std::pair<QString, QString>> &moves);
     // The capture is gone for good (deleted or moved to the Trash).
     void forgetMemberPath(const QString &captureID);
     // The same for many captures, in one pass over the members.

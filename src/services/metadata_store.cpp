@@ -350,6 +350,19 @@ void MetadataStore::moveMetadata(const QList<std::pair<QString, QString>> &moves
         recordChange();
 }
 
+void MetadataStore::moveMetadata(const QList<std::pair<QString, QString>> &moves, const Entries &from,
+                                 const Entries &after)
+{
+    if (loading_ || !entries_.isSharedWith(from)) {
+        moveMetadata(moves);
+        return;
+    }
+    if (after.isSharedWith(from))
+        return;
+    entries_ = after;
+    recordChange();
+}
+
 void MetadataStore::forget(const QString &id)
 {
     forget(QSet<QString>{id});

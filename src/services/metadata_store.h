@@ -121,6 +121,9 @@ public:
     // before any is put in, so a record may go to an id whose own record
     // leaves too (files that took each other's paths).
     void moveMetadata(const QList<std::pair<QString, QString>> &moves);
+    // The same, taking `after` (`from` with the moves made, worked out off
+    // the GUI thread) while the records are still `from`.
+    void moveMetadata(const QList<std::pair<QString, QString>> &moves, const Entries &from, const Entries &after);
     void forget(const QString &id);
     // Forgets many records as one change.
     void forget(const QSet<QString> &ids);

@@ -303,6 +303,46 @@ struct HeldMove {
     }
 };
 
+TEST(OrganiseCaptures, WhatChangesWhileCapturesMoveIsKeptBesideWhatMoved)
+{
+    HeldMove move;
+    Model &model = *move.model;
+    const QString a = move.ids[0];
+    const QString b = move.ids[1];
+    const QString c = move.ids[2];
+    model.metadata().addTag(QStringLiteral("first"), a);
+    model.setFavourite(true, {b});
+    const QUuid collection = collectionWith(model, {captureWithID(model, a), captureWithID(model, c)});
+    model.setSelectedCaptureIDs({a, b});
+    model.setPrimarySelectionID(b);
+
+    ASSERT_TRUE(model.moveCaptures({a, b}, QStringLiteral("Work")));
+    ASSERT_TRUE(test::waitUntil([&] { return move.held.started() > 1; }));
+    // While the second file is in hand: none of this is in the lists and
+    // records the move started from.
+    model.metadata().addTag(QStringLiteral("meanwhile"), c);
+    model.setSelectedCaptureIDs({a, b, c});
+    move.held.release();
+    ASSERT_TRUE(waitForCaptureMove(model));
+
+    const QDir work(QDir(move.fixture.libraryPath()).filePath(QStringLiteral("Work")));
+    const QString movedA = Capture::standardizedPath(work.filePath(QStringLiteral("a.png")));
+    const QString movedB = Capture::standardizedPath(work.filePath(QStringLiteral("b.png")));
+    EXPECT_EQ(model.metadata().metadataFor(movedA).tags, QStringList{QStringLiteral("first")});
+    EXPECT_EQ(model.metadata().metadataFor(c).tags, QStringList{QStringLiteral("meanwhile")});
+    EXPECT_FALSE(model.metadata().entries().contains(a));
+    EXPECT_EQ(model.selectedCaptureIDs(), (QSet<QString>{movedA, movedB, c}));
+    EXPECT_EQ(model.primarySelectionID(), movedB);
+    const QStringList members = memberPaths(model, collection);
+    EXPECT_EQ(QSet<QString>(members.cbegin(), members.cend()), (QSet<QString>{movedA, c}));
+    QStringList favourites;
+    for (const Capture &capture : model.capturesForSidebarItem(SidebarItem::favorites()))
+        favourites.append(capture.id);
+    EXPECT_EQ(favourites, QStringList{movedB});
+    ASSERT_TRUE(waitForScan(model));
+    EXPECT_EQ(filenames(model), (QStringList{QStringLiteral("Work/a.png"), QStringLiteral("Work/b.png"), QStringLiteral("c.png")}));
+}
+
 TEST(OrganiseCaptures, WhileAMoveRunsRescansAndRulesWaitForItsOutcome)
 {
     HeldMove move;

@@ -275,6 +275,42 @@ TEST(Projects, DeletingWithTheCapturesTrashesThemAndForgetsThem)
     ASSERT_TRUE(waitForScan(*model));
 }
 
+TEST(Projects, WhatChangesWhileAProjectGoesToTheTrashIsKept)
+{
+    LibraryFixture fixture;
+    const QString a = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    const QString b = fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Work"));
+    const QString c = fixture.addCapture(QStringLiteral("c.png"));
+    const QString d = fixture.addCapture(QStringLiteral("d.png"));
+    test::HeldProjectDeletion held;
+    fixture.setBeforeDeletionMove(held.hook());
+    auto model = openScannedLibrary(fixture);
+    model->setFavourite(true, {a, b});
+    model->setSelectedCaptureIDs({a, c});
+    model->setPrimarySelectionID(a);
+
+    model->deleteProjectTrashingCaptures(projectNamed(*model, QStringLiteral("Work")));
+    ASSERT_TRUE(test::waitUntil([&] { return held.started() > 1; }));
+    // While the second capture is in hand: a tag, a favourite and a wider
+    // selection, none of which the lists worked out when it began know.
+    model->metadata().addTag(QStringLiteral("kept"), c);
+    model->setFavourite(true, {d});
+    model->setSelectedCaptureIDs({a, c, d});
+    held.release();
+    ASSERT_TRUE(waitForProjectDeletion(*model));
+
+    EXPECT_EQ(model->metadata().metadataFor(c).tags, QStringList{QStringLiteral("kept")});
+    EXPECT_FALSE(model->metadata().entries().contains(a));
+    EXPECT_FALSE(model->metadata().entries().contains(b));
+    EXPECT_EQ(model->selectedCaptureIDs(), (QSet<QString>{c, d}));
+    QStringList favourites;
+    for (const Capture &capture : model->capturesForSidebarItem(SidebarItem::favorites()))
+        favourites.append(capture.id);
+    EXPECT_EQ(favourites, QStringList{d});
+    ASSERT_TRUE(waitForScan(*model));
+    EXPECT_EQ(model->captures().size(), 2);
+}
+
 TEST(Projects, ADeletionThatFailsPartWayKeepsTheProject)
 {
     LibraryFixture fixture;
