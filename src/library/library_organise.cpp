@@ -210,9 +210,12 @@ void LibraryViewModel::applyCaptureMove()
     setCaptureMoveProgress(std::nullopt);
     settlesFileWork_ = true;
     std::optional<UnsharedListCopy> libraryCopy = std::move(*std::exchange(captureMoveLibraryCopy_, nullptr));
+    const std::optional<RuleMoves> ruleMoves = std::exchange(ruleMoves_, std::nullopt);
 
     organise([&] {
         organising_.libraryCopy = std::move(libraryCopy);
+        if (ruleMoves)
+            return applyRuleMoves(*work, *ruleMoves);
         for (const CaptureMoveWork::Result &result : work->results()) {
             if (result.error) {
                 // A later failure's text replaces an earlier one.
@@ -226,7 +229,7 @@ void LibraryViewModel::applyCaptureMove()
         rescanAfterOrganising();
     });
 
-    if (projectName) {
+    if (projectName && !ruleMoves) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), work->total());
         analytics_->reachMilestone(Milestone::firstMeaningfulUse);
     }

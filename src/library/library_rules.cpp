@@ -76,24 +76,75 @@ bool LibraryViewModel::isInRuleScope(const CaptureRule &rule, const Capture &cap
     return ruleScopeIncludes(rule, capture);
 }
 
-bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &projectName)
+void LibraryViewModel::startRuleMoves(QList<CaptureMoveWork::Target> targets, RuleMoves moves)
 {
-    const QString destination = QDir(rootURL_->toLocalFile()).filePath(projectName);
-    const FileOperationAttempt moved
-        = attemptFileOperation([&] {
-              return FileOperations::move(capture.id, destination, rootURL_->toLocalFile(),
-                                          sourceFolderOf(capture, rootURL_, desktopScopedURL_));
-          });
-    if (!moved.succeeded()) {
-        // The run goes on; a later failure's text replaces this one.
-        track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
-        setErrorMessage(localize(QStringLiteral("“%@” could not be moved to “%@”: %@"),
-                                 {capture.filename, projectName, *moved.error}));
-        return false;
-    }
-    // Read again: from a Desktop on another file system the file has a new inode.
-    relocateCapture(capture, QUrl::fromLocalFile(moved.path), FileIdentity::of(moved.path));
-    return true;
+    const QString root = rootURL_->toLocalFile();
+    dropScanForFileWork();
+    // A quit part-way names the first project in its message at the next launch.
+    captureMoveProject_ = moves.projects.first();
+    ruleMoves_ = std::move(moves);
+    setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
+    captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
+    // The rules that chose these moves are on disk before the first file
+    // moves, whatever ends the process afterwards; written beside the
+    // journal's note, and waited for once the note is written.
+    QFuture<std::optional<QString>> rulesSaved = ruleStore_->saveInBackground();
+    captureMove_ = std::make_unique<CaptureMoveWork>(
+        std::move(targets), root, root, this,
+        [this](int done) {
+            if (captureMoveProgress_)
+                setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
+        },
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(),
+        [copy = captureMoveLibraryCopy_, library = captures_]() mutable {
+            *copy = UnsharedListCopy::of(std::exchange(library, {}));
+        },
+        [rulesSaved]() mutable -> std::optional<QString> {
+            rulesSaved.waitForFinished();
+            const std::optional<QString> failure = rulesSaved.resultCount() > 0
+                                                       ? rulesSaved.result()
+                                                       : std::optional<QString>(QStringLiteral("not written"));
+            if (!failure)
+                return std::nullopt;
+            return localize(QStringLiteral("Glimora Pro could not save your rules (%@), so it moved no captures. "
+                                           "Free some space or check the permissions of Glimora Pro's data folder, "
+                                           "then save the rule again."),
+                            {*failure});
+        });
+}
+
+void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves)
+{
+    const QList<CaptureMoveWork::Result> &results = work.results();
+    bool movedAny = false;
+    organise([&] {
+        for (qsizetype index = 0; index < results.size(); ++index) {
+            const CaptureMoveWork::Result &result = results.at(index);
+            if (result.refused) {
+                // Nothing moved: the captures stay unmarked for the rules' next run.
+                metadata_->performBatch([&] {
+                    for (qsizetype target = 0; target < moves.marks.size(); ++target)
+                        metadata_->removeAppliedRuleIDs(moves.marks.at(target), moves.ids.at(target));
+                });
+                track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
+                setErrorMessage(result.error);
+                break;
+            }
+            if (result.error) {
+                // The run goes on; a later failure's text replaces this one.
+                track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
+                setErrorMessage(localize(QStringLiteral("“%@” could not be moved to “%@”: %@"),
+                                         {result.capture.filename, moves.projects.at(index), *result.error}));
+                continue;
+            }
+            finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
+            movedAny = true;
+        }
+        // Also after failures, so that the list shows what is on disk.
+        rescanAfterOrganising();
+        if (movedAny && desktopConnection_.isConnected())
+            syncDesktopAfterOrganising();
+    });
 }
 
 QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> prepared)
@@ -197,31 +248,10 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
     }
 
     std::vector<int> counts(rules.size(), 0);
-    bool movedAny = false;
     organise([&] {
-        // The moves are noted first: captures whose move the journal refused
-        // are left as they are, unmarked, for the rule's next run.
-        bool movesNoted = true;
-        if (moves) {
-            QList<Capture> moving;
-            QStringList destinations;
-            const QDir root(rootURL_->toLocalFile());
-            for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-                if (outcome.moveTarget) {
-                    moving.append(snapshot->capture(outcome.row));
-                    destinations.append(root.filePath(*outcome.moveTarget));
-                }
-            }
-            movesNoted = noteFilesAboutToMove(moving, destinations);
-        }
-        const auto isActedOn = [movesNoted](const RuleCaptureOutcome &outcome) {
-            return movesNoted || !outcome.moveTarget;
-        };
         if (!replaceRecords) {
             // Marked before the moves, so a failed move is not tried again.
             for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-                if (!isActedOn(outcome))
-                    continue;
                 const RuleRecordChange change = ruleRecordChange(outcome, rules);
                 metadata_->applyRuleOutcome(change.tags, change.favourite, change.marks,
                                             snapshot->capture(outcome.row).id);
@@ -230,8 +260,6 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
 
         PendingMemberships memberships;
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-            if (!isActedOn(outcome))
-                continue;
             const Capture &capture = snapshot->capture(outcome.row);
             for (const std::size_t index : outcome.matched) {
                 const CaptureRuleAction &action = rules[index].rule.action;
@@ -242,14 +270,27 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         }
         // Memberships must exist before they can follow the files.
         memberships.flush(*collectionStore_);
-
-        if (!moves || !movesNoted)
-            return;
-        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-            if (outcome.moveTarget)
-                movedAny = moveCaptureByRule(snapshot->capture(outcome.row), *outcome.moveTarget) || movedAny;
-        }
     });
+
+    // The files move on a thread of their own, in list order, noted in the
+    // move journal first; the window goes on meanwhile, and each capture is
+    // listed where it went once they are done.
+    if (moves) {
+        QList<CaptureMoveWork::Target> targets;
+        RuleMoves moving;
+        const QDir root(rootURL_->toLocalFile());
+        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+            if (!outcome.moveTarget)
+                continue;
+            const Capture &capture = snapshot->capture(outcome.row);
+            targets.append({capture, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
+                            root.filePath(*outcome.moveTarget)});
+            moving.ids.append(capture.id);
+            moving.projects.append(*outcome.moveTarget);
+            moving.marks.append(ruleRecordChange(outcome, rules).marks);
+        }
+        startRuleMoves(std::move(targets), std::move(moving));
+    }
 
     QHash<QUuid, int> result;
     for (std::size_t index = 0; index < rules.size(); ++index) {
@@ -276,11 +317,6 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         ruleStore_->scheduleSave();
     }
 
-    if (movedAny) {
-        rescanLibrary(ScanTrigger::manual);
-        if (desktopConnection_.isConnected())
-            syncDesktop(/*manual=*/true, /*announce=*/false);
-    }
     return result;
 }
 
