@@ -117,6 +117,7 @@ void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMov
 {
     const QList<CaptureMoveWork::Result> &results = work.results();
     bool movedAny = false;
+    bool refused = false;
     organise([&] {
         for (qsizetype index = 0; index < results.size(); ++index) {
             const CaptureMoveWork::Result &result = results.at(index);
@@ -128,6 +129,7 @@ void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMov
                 });
                 track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
                 setErrorMessage(result.error);
+                refused = true;
                 break;
             }
             if (result.error) {
@@ -140,11 +142,22 @@ void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMov
             finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
             movedAny = true;
         }
-        // Also after failures, so that the list shows what is on disk.
-        rescanAfterOrganising();
+        // Also after failures, so that the list shows what is on disk. A
+        // refused work changed nothing on disk: a rescan now would only run
+        // the rules into the same refusal, unless it replaces a scan the
+        // work dropped.
+        if (!refused || isScanning_)
+            rescanAfterOrganising();
+        else
+            settlesFileWork_ = false;
         if (movedAny && desktopConnection_.isConnected())
             syncDesktopAfterOrganising();
     });
+    // With no rescan to end, what waited for the work goes on now.
+    if (refused && !settlesFileWork_) {
+        deliverPendingRuleReport();
+        runQueuedFileCommands();
+    }
 }
 
 QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> prepared)
