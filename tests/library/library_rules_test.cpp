@@ -1110,6 +1110,7 @@ TEST(RuleMoves, FilesTakingEachOthersPathsAreEachListedWhereTheyWent)
     model.ruleStore().setRules(rules);
     scans.hold();
     model.applyRules();
+    ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); }, 10000)) << "the files move on a thread of their own";
 
     // Where each file is on disk, by its note, and where the lists show it.
     const auto onDisk = [&] {
