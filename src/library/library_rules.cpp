@@ -244,11 +244,11 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         records = edited ? mergeRuleRunRecords(snapshot->entries, plan.entries, present, redo) : plan.entries;
     const bool moves = rootURL_ && std::any_of(outcomes.cbegin(), outcomes.cend(),
                                                [](const RuleCaptureOutcome &outcome) { return outcome.moveTarget.has_value(); });
-    // Without moves, the plan's records replace the store's in one step.
-    // With moves (which rekey records) or while the store loads (which makes
-    // each change again on the records read), they are made one by one
-    // inside the batch below.
-    const bool replaceRecords = records && !moves;
+    // The plan's records replace the store's in one step; the files a run
+    // moves follow later, from their own thread, and re-key them then. While
+    // the store loads (which makes each change again on the records read),
+    // they are made one by one inside the batch below.
+    const bool replaceRecords = records.has_value();
     if (replaceRecords && !outcomes.empty()) {
         // Columns prepared with the plan are taken before the store tells
         // its observers, who read them at once: only the records edited

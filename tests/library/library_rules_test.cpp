@@ -412,9 +412,13 @@ TEST(RuleEngine, ARunThatMovesCapturesNotifiesOnce)
     fixture.addProject(QStringLiteral("Done"));
     for (int i = 0; i < 4; ++i)
         fixture.addCapture(QStringLiteral("shot %1.png").arg(i));
-    Harness harness(fixture);
+    test::HeldScans scans;
+    Harness harness(fixture, scans.function());
     harness.openLibrary();
     Model &model = *harness.model;
+    // The rescan after the moves (whose own notifications are not counted
+    // here) waits until the counts are read.
+    scans.hold();
     const QUuid collection = model.collectionStore().createCollection(QStringLiteral("Filed"), {}).id;
     harness.store(makeRule(QStringLiteral("Collect"), Condition::formatIs(CaptureFormat::png), Action::addToCollection(collection)));
     harness.store(makeRule(QStringLiteral("Tag"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("filed"))));
@@ -432,6 +436,7 @@ TEST(RuleEngine, ARunThatMovesCapturesNotifiesOnce)
     ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); }));
     EXPECT_EQ(entries.count(), 2);
     EXPECT_EQ(collections.count(), 2);
+    scans.release();
     for (int i = 0; i < 4; ++i) {
         const QString moved = pathIn(fixture, QStringLiteral("Done/shot %1.png").arg(i));
         EXPECT_TRUE(QFile::exists(moved));
