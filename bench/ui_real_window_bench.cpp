@@ -48,6 +48,11 @@
 //       menu, confirmed; until the lists show the rest. The files are put
 //       back from the Trash afterwards, or the cached library is written
 //       anew by the next run)
+//   real_move_rule_10k_existing_longest_event_ms: X  (a rule moving every
+//       capture from a website whose name holds a 9, about 9,000 of them,
+//       into one project, saved from the Rules section and applied to the
+//       existing captures; until the library lists them there and the
+//       rule's row shows its report. The files are put back afterwards)
 //   real_run_50k_peak_rss_mib: X  (peak resident memory of the whole run,
 //       which scrolls the grid of All Captures from top to bottom, page
 //       by page)
@@ -61,6 +66,7 @@
 //       its own)
 //
 // GLIMORA_BENCH_ONLY_WHOLE_PROJECTS=1 runs the last two scenarios alone.
+// GLIMORA_BENCH_ONLY=move_rule runs the set-up and that one scenario.
 // GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer,
 // and the widgets whose paints took a quarter of that. The search's expected
 // lists are worked out capture by capture, outside the model, and the
@@ -770,6 +776,108 @@ void measureWholeProjectWork(UserDefaults &defaults, const QString &root)
     std::printf("real_delete_project_2k_with_captures_longest_event_ms: %.1f\n", deleted);
     std::printf("real_move_project_15k_longest_event_ms: %.1f\n", moved);
     std::fflush(stdout);
+// The Rules tab of the Smart section, reached by clicks.
+RulesView *openRulesSection(Session &session)
+{
+    session.click(session.row(SidebarItem::smart(SmartSection::unorganised)));
+    settle();
+    auto *smart = qobject_cast<SmartSectionView *>(session.browser()->section());
+    require(smart != nullptr, "the Smart section");
+    session.click(smart->tabBar(), smart->tabBar()->segmentRect(SmartSection::rules).center().toPoint());
+    require(waitFor([&] { return session.window->findChild<RulesView *>() != nullptr; }), "the Rules section");
+    settle();
+    return session.window->findChild<RulesView *>();
+}
+
+// Chooses the item of a picker with `value` as a user's choice would.
+void pickItem(QComboBox *picker, const QVariant &value)
+{
+    const int row = picker->findData(value);
+    require(row >= 0, "a picker's item");
+    picker->setCurrentIndex(row);
+    Q_EMIT picker->activated(row);
+}
+
+// A move rule over the captures already there, in a launch of its own: from
+// the Rules section's New Rule, every capture from a website whose name
+// holds a 9 (about 9,000 of 50,000) into one project, "Existing and future
+// captures" and the scope dialog's Save, measured until the library lists
+// them there and the rule's row its report. The files go back where they
+// were once the window is closed; the library is written anew by the next
+// run if one cannot.
+void measureMoveRuleOverExistingCaptures(UserDefaults &defaults, const QString &root)
+{
+    auto session = std::make_unique<Session>(defaults);
+    require(waitFor([&] { return session->populated(); }), "the launch before the move rule");
+    settle();
+    LibraryViewModel &model = *session->model;
+    const QString project = model.projects().at(3).name;
+    CaptureRule probe;
+    probe.condition = CaptureRuleCondition::sourceDomainContains(QStringLiteral("9"));
+    QHash<QString, QString> originalPaths; // by file name
+    for (const Capture &capture : model.allRuleMatches(probe))
+        if (capture.projectName != project)
+            originalPaths.insert(capture.filename, capture.id);
+    require(!originalPaths.isEmpty(), "captures to move");
+
+    openRulesSection(*session);
+    QAbstractButton *create = nullptr;
+    for (QAbstractButton *button : session->window->findChildren<QAbstractButton *>())
+        if (button->isVisible()
+            && (button->text() == QStringLiteral("New Rule") || button->text() == QStringLiteral("Create a Rule")))
+            create = button;
+    require(create != nullptr, "New Rule");
+    session->click(create);
+    RuleEditorView *editor = nullptr;
+    require(waitFor([&] { return (editor = session->window->findChild<RuleEditorView *>()) != nullptr; }),
+            "the rule editor");
+    settle();
+    QTest::keyClicks(editor->nameField(), QStringLiteral("Sites with a nine"));
+    pickItem(editor->conditionPicker(), QVariant::fromValue(int(CaptureRuleCondition::Kind::sourceDomainContains)));
+    settle();
+    QTest::keyClicks(editor->domainField(), QStringLiteral("9"));
+    pickItem(editor->actionPicker(), QVariant::fromValue(int(CaptureRuleAction::Kind::moveToProject)));
+    settle();
+    pickItem(editor->projectPicker(), QVariant(project));
+    settle();
+    require(editor->confirmButton()->isEnabled(), "a complete rule");
+    RuleScopeView *scope = nullptr;
+    session->click(editor->confirmButton());
+    require(waitFor([&] { return (scope = session->window->findChild<RuleScopeView *>()) != nullptr; }),
+            "the scope dialog");
+    session->click(scope->existingAndFutureCard());
+    settle();
+    const Measured moved = measure([&] { session->click(scope->saveButton()); }, [&] {
+        if (model.isScanning() || model.captureMoveProgress())
+            return false;
+        int there = 0;
+        for (const Capture &capture : model.captures())
+            if (capture.projectName == project && originalPaths.contains(capture.filename))
+                ++there;
+        if (there != originalPaths.size())
+            return false;
+        for (const auto &activity : model.ruleActivity())
+            if (activity.kind() != LibraryViewModel::RuleActivity::Case::finished)
+                return false;
+        return true;
+    });
+    std::printf("  move rule over %lld existing captures: busy %.1f ms, longest %.1f ms\n",
+                qlonglong(originalPaths.size()), moved.busyMs, moved.longestMs);
+    std::printf("real_move_rule_10k_existing_longest_event_ms: %.1f\n", moved.longestMs);
+    std::fflush(stdout);
+
+    QList<std::pair<QString, QString>> movedFiles; // where they are, where they were
+    for (const Capture &capture : model.captures())
+        if (capture.projectName == project && originalPaths.contains(capture.filename))
+            movedFiles.append({capture.id, originalPaths.value(capture.filename)});
+    session->delegate.applicationWillTerminate();
+    session.reset();
+    int restored = 0;
+    for (const auto &[now, before] : movedFiles)
+        if (QFile::rename(now, before))
+            ++restored;
+    if (restored != originalPaths.size())
+        QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
 }
 
 } // namespace
@@ -827,6 +935,10 @@ int main(int argc, char **argv)
     // GLIMORA_BENCH_ONLY_WHOLE_PROJECTS=1: the whole-project scenarios alone.
     if (qEnvironmentVariableIsSet("GLIMORA_BENCH_ONLY_WHOLE_PROJECTS")) {
         measureWholeProjectWork(defaults, root);
+        return 0;
+    }
+    if (qgetenv("GLIMORA_BENCH_ONLY") == "move_rule") {
+        measureMoveRuleOverExistingCaptures(defaults, root);
         return 0;
     }
 
@@ -1069,14 +1181,7 @@ int main(int argc, char **argv)
     // then "Existing and future captures" and the scope dialog's Save,
     // measured until every PNG shows the tag and the rule's row its report.
     {
-        session->click(session->row(SidebarItem::smart(SmartSection::unorganised)));
-        settle();
-        auto *smart = qobject_cast<SmartSectionView *>(session->browser()->section());
-        require(smart != nullptr, "the Smart section");
-        session->click(smart->tabBar(), smart->tabBar()->segmentRect(SmartSection::rules).center().toPoint());
-        require(waitFor([&] { return session->window->findChild<RulesView *>() != nullptr; }), "the Rules section");
-        settle();
-        RulesView *rules = session->window->findChild<RulesView *>();
+        RulesView *rules = openRulesSection(*session);
         require(rules->isShowingEmptyState(), "no rules yet");
         QAbstractButton *create = nullptr;
         for (QAbstractButton *button : rules->emptyState()->findChildren<QAbstractButton *>())
@@ -1088,12 +1193,7 @@ int main(int argc, char **argv)
         require(waitFor([&] { return (editor = session->window->findChild<RuleEditorView *>()) != nullptr; }),
                 "the rule editor");
         settle();
-        const auto pick = [](QComboBox *picker, int value) {
-            const int row = picker->findData(QVariant::fromValue(value));
-            require(row >= 0, "a picker's item");
-            picker->setCurrentIndex(row);
-            Q_EMIT picker->activated(row);
-        };
+        const auto pick = [](QComboBox *picker, int value) { pickItem(picker, QVariant::fromValue(value)); };
         QTest::keyClicks(editor->nameField(), QStringLiteral("PNG review"));
         pick(editor->conditionPicker(), int(CaptureRuleCondition::Kind::formatIs));
         pick(editor->formatPicker(), int(CaptureFormat::png));
@@ -1263,6 +1363,8 @@ int main(int argc, char **argv)
     std::printf("  (the caches' budgets add up to %lld MiB)\n", MemoryBudget::total / MemoryBudget::mebibyte);
     std::fflush(stdout);
 
+    // Each from a launch of its own, after the peak of the run above.
+    measureMoveRuleOverExistingCaptures(defaults, root);
     measureWholeProjectWork(defaults, root);
     return 0;
 }

@@ -2162,5 +2162,9 @@
         <source>TimePickerWhen</source>
         <translation>Wann</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>Glimora Pro konnte deine Regeln nicht sichern (%@) und hat daher keine Aufnahmen verschoben. Gib etwas Speicherplatz frei oder prüfe die Zugriffsrechte des Datenordners von Glimora Pro und sichere die Regel dann erneut.</translation>
+    </message>
 </context>
 </TS>

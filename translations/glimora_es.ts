@@ -2162,5 +2162,9 @@
         <source>TimePickerWhen</source>
         <translation>Cuándo</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>Glimora Pro no pudo guardar tus reglas (%@), así que no movió ninguna captura. Libera espacio o revisa los permisos de la carpeta de datos de Glimora Pro y vuelve a guardar la regla.</translation>
+    </message>
 </context>
 </TS>

@@ -2162,5 +2162,9 @@
         <source>TimePickerWhen</source>
         <translation>Quand</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>Glimora Pro n’a pas pu enregistrer vos règles (%@) et n’a donc déplacé aucune capture. Libérez de l’espace ou vérifiez les autorisations du dossier de données de Glimora Pro, puis enregistrez de nouveau la règle.</translation>
+    </message>
 </context>
 </TS>

@@ -2162,5 +2162,9 @@
         <source>TimePickerWhen</source>
         <translation>Quando</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>Glimora Pro non è riuscito a salvare le tue regole (%@), quindi non ha spostato nessuna cattura. Libera spazio o controlla i permessi della cartella dati di Glimora Pro, poi salva di nuovo la regola.</translation>
+    </message>
 </context>
 </TS>

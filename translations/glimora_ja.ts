@@ -2133,5 +2133,9 @@
         <source>TimePickerWhen</source>
         <translation>期間</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>Glimora Pro はルールを保存できなかったため（%@）、キャプチャを移動しませんでした。空き容量を増やすか、Glimora Pro のデータフォルダのアクセス権を確認してから、ルールをもう一度保存してください。</translation>
+    </message>
 </context>
 </TS>

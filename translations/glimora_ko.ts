@@ -2133,5 +2133,9 @@
         <source>TimePickerWhen</source>
         <translation>기간</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>Glimora Pro가 규칙을 저장하지 못해서(%@) 캡처를 하나도 이동하지 않았습니다. 공간을 확보하거나 Glimora Pro 데이터 폴더의 권한을 확인한 다음 규칙을 다시 저장하세요.</translation>
+    </message>
 </context>
 </TS>

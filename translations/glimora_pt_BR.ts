@@ -2162,5 +2162,9 @@
         <source>TimePickerWhen</source>
         <translation>Quando</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>O Glimora Pro não conseguiu salvar suas regras (%@), então não moveu nenhuma captura. Libere espaço ou verifique as permissões da pasta de dados do Glimora Pro e salve a regra novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -2133,5 +2133,9 @@
         <source>TimePickerWhen</source>
         <translation>时间</translation>
     </message>
+    <message>
+        <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
+        <translation>Glimora Pro 无法保存你的规则（%@），因此没有移动任何截图。请释放一些空间或检查 Glimora Pro 数据文件夹的权限，然后再次保存规则。</translation>
+    </message>
 </context>
 </TS>

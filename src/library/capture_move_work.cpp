@@ -10,22 +10,33 @@ namespace glimora {
 QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets, const QString &destination,
                                                     const QString &libraryFolder, const std::function<void(int)> &progress,
                                                     const std::function<bool()> &stopRequested,
-                                                    const BeforeMove &beforeMove, const FileMoveJournal &journal)
+                                                    const BeforeMove &beforeMove, const FileMoveJournal &journal,
+                                                    const BeforeFirstMove &beforeFirstMove)
 {
     QList<Capture> moving;
-    for (const Target &target : targets)
-        moving.append(target.capture);
-    // Nothing moves unnoted: the first capture carries the reason.
-    if (const std::optional<QString> refusal = journal.record(moving, libraryFolder, QStringList(moving.size(), destination)))
-        return targets.isEmpty() ? QList<Result>() : QList<Result>{{targets.first().capture, {}, refusal}};
-    QList<Result> results;
+    QStringList destinations;
     for (const Target &target : targets) {
+        moving.append(target.capture);
+        destinations.append(target.destination.value_or(destination));
+    }
+    // Nothing moves unnoted: the first capture carries the reason.
+    std::optional<QString> refusal = journal.record(moving, libraryFolder, destinations);
+    if (!refusal && beforeFirstMove)
+        refusal = beforeFirstMove();
+    if (refusal) {
+        if (targets.isEmpty())
+            return {};
+        return {{targets.first().capture, {}, refusal, std::nullopt, /*refused=*/true}};
+    }
+    QList<Result> results;
+    for (qsizetype index = 0; index < targets.size(); ++index) {
+        const Target &target = targets.at(index);
         if (stopRequested && stopRequested())
             break;
         if (beforeMove)
             beforeMove(target.capture);
         const FileOperationAttempt moved = attemptFileOperation([&] {
-            return FileOperations::move(target.capture.id, destination, libraryFolder, target.sourceFolder);
+            return FileOperations::move(target.capture.id, destinations.at(index), libraryFolder, target.sourceFolder);
         });
         std::optional<FileIdentity> arrived;
         if (moved.succeeded()) {
@@ -48,7 +59,7 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
 
 CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                                  std::function<void(int)> progress, std::function<void()> finished, BeforeMove beforeMove,
-                                 FileMoveJournal journal, AfterMoves afterMoves)
+                                 FileMoveJournal journal, AfterMoves afterMoves, BeforeFirstMove beforeFirstMove)
     : results_(std::make_shared<QList<Result>>())
     , total_(int(targets.size()))
 {
@@ -56,9 +67,10 @@ CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QSt
         [results = results_, targets = std::move(targets), destination = std::move(destination),
          libraryFolder = std::move(libraryFolder),
          beforeMove = std::move(beforeMove),
-         journal = std::move(journal), afterMoves = std::move(afterMoves)](const std::function<void(int)> &done,
-                                                                             const std::function<bool()> &stop) {
-            *results = run(targets, destination, libraryFolder, done, stop, beforeMove, journal);
+         journal = std::move(journal), afterMoves = std::move(afterMoves),
+         beforeFirstMove = std::move(beforeFirstMove)](const std::function<void(int)> &done,
+                                                       const std::function<bool()> &stop) {
+            *results = run(targets, destination, libraryFolder, done, stop, beforeMove, journal, beforeFirstMove);
             if (afterMoves)
                 afterMoves(*results);
         },

@@ -26,6 +26,8 @@ public:
     struct Target {
         Capture capture;
         QString sourceFolder; // the folder the file is acted on beneath
+        // The folder it goes into, when not the work's destination.
+        std::optional<QString> destination = std::nullopt;
     };
     struct Result {
         Capture capture;
@@ -33,6 +35,8 @@ public:
         std::optional<QString> error; // why it did not move
         // The moved file as it is at `path`, when it could be read.
         std::optional<FileIdentity> arrived;
+        // Nothing was moved: the work could not start (its `error` says why).
+        bool refused = false;
     };
 
     // Called on the moving thread before each capture is moved; may be empty.
@@ -41,15 +45,19 @@ public:
     // (also when stopped): what the receiver works out from them ahead of
     // applying them; may be empty.
     using AfterMoves = std::function<void(const QList<Result> &results)>;
+    // Called on the moving thread once the files are noted, before the
+    // first one moves; may be empty. A text it returns refuses the work.
+    using BeforeFirstMove = std::function<std::optional<QString>()>;
 
     // Starts moving `targets` into `destination`, a folder of `libraryFolder`.
     // `progress` (how many are done) and then `finished` are delivered on
     // the thread of `receiver`, and not at all once `receiver` or this work
     // is gone. The files are noted in `journal` before the first one moves;
-    // when they cannot be, nothing moves and the first result says why.
+    // when they cannot be, or `beforeFirstMove` refuses, nothing moves and
+    // the first result says why.
     CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                     std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {},
-                    FileMoveJournal journal = {}, AfterMoves afterMoves = {});
+                    FileMoveJournal journal = {}, AfterMoves afterMoves = {}, BeforeFirstMove beforeFirstMove = {});
     // Stops after the capture in hand and waits for it.
     ~CaptureMoveWork();
 
@@ -69,7 +77,7 @@ public:
     static QList<Result> run(const QList<Target> &targets, const QString &destination, const QString &libraryFolder,
                              const std::function<void(int done)> &progress = {},
                              const std::function<bool()> &stopRequested = {}, const BeforeMove &beforeMove = {},
-                             const FileMoveJournal &journal = {});
+                             const FileMoveJournal &journal = {}, const BeforeFirstMove &beforeFirstMove = {});
 
 private:
     // Written by the moving thread, read once it has ended.

@@ -234,14 +234,18 @@ void LibraryViewModel::applyCaptureMove()
     setCaptureMoveProgress(std::nullopt);
     settlesFileWork_ = true;
     std::optional<UnsharedListCopy> libraryCopy = std::move(*std::exchange(captureMoveLibraryCopy_, nullptr));
-    std::optional<MovedCaptures> movedAhead = std::move(*std::exchange(captureMoveAhead_, nullptr));
+    const std::shared_ptr<std::optional<MovedCaptures>> ahead = std::exchange(captureMoveAhead_, nullptr);
+    std::optional<MovedCaptures> movedAhead = ahead ? std::move(*ahead) : std::nullopt;
     if (movedAhead && !(captures_.isSharedWith(movedAhead->library) && captures_.size() == movedAhead->library.size())) {
         freeOnWorker(std::move(*movedAhead));
         movedAhead.reset();
     }
+    const std::optional<RuleMoves> ruleMoves = std::exchange(ruleMoves_, std::nullopt);
 
     organise([&] {
         organising_.libraryCopy = std::move(libraryCopy);
+        if (ruleMoves)
+            return applyRuleMoves(*work, *ruleMoves);
         for (const CaptureMoveWork::Result &result : work->results()) {
             if (result.error) {
                 // A later failure's text replaces an earlier one.
@@ -259,7 +263,7 @@ void LibraryViewModel::applyCaptureMove()
     });
     journalWorkApplied(noted);
 
-    if (projectName) {
+    if (projectName && !ruleMoves) {
         track(AnalyticsEvent::captureOrganised(OrganiseAction::movedToProject, OrganiseVia::drag), work->total());
         analytics_->reachMilestone(Milestone::firstMeaningfulUse);
     }

@@ -326,7 +326,9 @@ std::optional<QString> LibraryViewModel::applyRule(const CaptureRule &rule, Capt
                 if (!current || !current->isEnabled)
                     continue;
                 const int count = counts.value(id, 0);
-                if (isScanning_ || isSyncingDesktop_)
+                // A run whose files are moving reports once they are listed
+                // where they went.
+                if (isScanning_ || isSyncingDesktop_ || areFilesMoving())
                     pendingRuleReport_ = PendingRuleReport{id, action, count};
                 else
                     finishRuleActivity(count, action, id);
@@ -374,7 +376,7 @@ void LibraryViewModel::continuePendingRule()
 
 void LibraryViewModel::deliverPendingRuleReport()
 {
-    if (!pendingRuleReport_ || isScanning_ || isSyncingDesktop_)
+    if (!pendingRuleReport_ || isScanning_ || isSyncingDesktop_ || areFilesMoving())
         return;
     const PendingRuleReport report = *std::exchange(pendingRuleReport_, std::nullopt);
     finishRuleActivity(report.count, report.action, report.id);

@@ -76,24 +76,91 @@ bool LibraryViewModel::isInRuleScope(const CaptureRule &rule, const Capture &cap
     return ruleScopeIncludes(rule, capture);
 }
 
-bool LibraryViewModel::moveCaptureByRule(const Capture &capture, const QString &projectName)
+void LibraryViewModel::startRuleMoves(QList<CaptureMoveWork::Target> targets, RuleMoves moves)
 {
-    const QString destination = QDir(rootURL_->toLocalFile()).filePath(projectName);
-    const FileOperationAttempt moved
-        = attemptFileOperation([&] {
-              return FileOperations::move(capture.id, destination, rootURL_->toLocalFile(),
-                                          sourceFolderOf(capture, rootURL_, desktopScopedURL_));
-          });
-    if (!moved.succeeded()) {
-        // The run goes on; a later failure's text replaces this one.
-        track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
-        setErrorMessage(localize(QStringLiteral("“%@” could not be moved to “%@”: %@"),
-                                 {capture.filename, projectName, *moved.error}));
-        return false;
+    const QString root = rootURL_->toLocalFile();
+    dropScanForFileWork();
+    // A quit part-way names the first project in its message at the next launch.
+    captureMoveProject_ = moves.projects.first();
+    ruleMoves_ = std::move(moves);
+    setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
+    captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
+    // Nothing is worked out ahead for a rule's moves: their records are
+    // re-keyed one by one when they land.
+    captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
+    // The rules that chose these moves are on disk before the first file
+    // moves, whatever ends the process afterwards; written beside the
+    // journal's note, and waited for once the note is written.
+    QFuture<std::optional<QString>> rulesSaved = ruleStore_->saveInBackground();
+    captureMove_ = std::make_unique<CaptureMoveWork>(
+        std::move(targets), root, root, this,
+        [this](int done) {
+            if (captureMoveProgress_)
+                setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
+        },
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_),
+        [copy = captureMoveLibraryCopy_, library = captures_](const QList<CaptureMoveWork::Result> &) mutable {
+            *copy = UnsharedListCopy::of(std::exchange(library, {}));
+        },
+        [rulesSaved]() mutable -> std::optional<QString> {
+            rulesSaved.waitForFinished();
+            const std::optional<QString> failure = rulesSaved.resultCount() > 0
+                                                       ? rulesSaved.result()
+                                                       : std::optional<QString>(QStringLiteral("not written"));
+            if (!failure)
+                return std::nullopt;
+            return localize(QStringLiteral("Glimora Pro could not save your rules (%@), so it moved no captures. "
+                                           "Free some space or check the permissions of Glimora Pro's data folder, "
+                                           "then save the rule again."),
+                            {*failure});
+        });
+}
+
+void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves)
+{
+    const QList<CaptureMoveWork::Result> &results = work.results();
+    bool movedAny = false;
+    bool refused = false;
+    organise([&] {
+        for (qsizetype index = 0; index < results.size(); ++index) {
+            const CaptureMoveWork::Result &result = results.at(index);
+            if (result.refused) {
+                // Nothing moved: the captures stay unmarked for the rules' next run.
+                metadata_->performBatch([&] {
+                    for (qsizetype target = 0; target < moves.marks.size(); ++target)
+                        metadata_->removeAppliedRuleIDs(moves.marks.at(target), moves.ids.at(target));
+                });
+                track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
+                setErrorMessage(result.error);
+                refused = true;
+                break;
+            }
+            if (result.error) {
+                // The run goes on; a later failure's text replaces this one.
+                track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
+                setErrorMessage(localize(QStringLiteral("“%@” could not be moved to “%@”: %@"),
+                                         {result.capture.filename, moves.projects.at(index), *result.error}));
+                continue;
+            }
+            finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
+            movedAny = true;
+        }
+        // Also after failures, so that the list shows what is on disk. A
+        // refused work changed nothing on disk: a rescan now would only run
+        // the rules into the same refusal, unless it replaces a scan the
+        // work dropped.
+        if (!refused || isScanning_)
+            rescanAfterOrganising();
+        else
+            settlesFileWork_ = false;
+        if (movedAny && desktopConnection_.isConnected())
+            syncDesktopAfterOrganising();
+    });
+    // With no rescan to end, what waited for the work goes on now.
+    if (refused && !settlesFileWork_) {
+        deliverPendingRuleReport();
+        runQueuedFileCommands();
     }
-    // Read again: from a Desktop on another file system the file has a new inode.
-    relocateCapture(capture, QUrl::fromLocalFile(moved.path), FileIdentity::of(moved.path));
-    return true;
 }
 
 QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> prepared)
@@ -180,11 +247,11 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         records = edited ? mergeRuleRunRecords(snapshot->entries, plan.entries, present, redo) : plan.entries;
     const bool moves = rootURL_ && std::any_of(outcomes.cbegin(), outcomes.cend(),
                                                [](const RuleCaptureOutcome &outcome) { return outcome.moveTarget.has_value(); });
-    // Without moves, the plan's records replace the store's in one step.
-    // With moves (which rekey records) or while the store loads (which makes
-    // each change again on the records read), they are made one by one
-    // inside the batch below.
-    const bool replaceRecords = records && !moves;
+    // The plan's records replace the store's in one step; the files a run
+    // moves follow later, from their own thread, and re-key them then. While
+    // the store loads (which makes each change again on the records read),
+    // they are made one by one inside the batch below.
+    const bool replaceRecords = records.has_value();
     if (replaceRecords && !outcomes.empty()) {
         // Columns prepared with the plan are taken before the store tells
         // its observers, who read them at once: only the records edited
@@ -197,32 +264,10 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
     }
 
     std::vector<int> counts(rules.size(), 0);
-    bool movedAny = false;
-    MoveJournalRetirement::Ticket noted;
     organise([&] {
-        // The moves are noted first: captures whose move the journal refused
-        // are left as they are, unmarked, for the rule's next run.
-        bool movesNoted = true;
-        if (moves) {
-            QList<Capture> moving;
-            QStringList destinations;
-            const QDir root(rootURL_->toLocalFile());
-            for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-                if (outcome.moveTarget) {
-                    moving.append(snapshot->capture(outcome.row));
-                    destinations.append(root.filePath(*outcome.moveTarget));
-                }
-            }
-            movesNoted = noteFilesAboutToMove(moving, destinations, &noted);
-        }
-        const auto isActedOn = [movesNoted](const RuleCaptureOutcome &outcome) {
-            return movesNoted || !outcome.moveTarget;
-        };
         if (!replaceRecords) {
             // Marked before the moves, so a failed move is not tried again.
             for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-                if (!isActedOn(outcome))
-                    continue;
                 const RuleRecordChange change = ruleRecordChange(outcome, rules);
                 metadata_->applyRuleOutcome(change.tags, change.favourite, change.marks,
                                             snapshot->capture(outcome.row).id);
@@ -231,8 +276,6 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
 
         PendingMemberships memberships;
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-            if (!isActedOn(outcome))
-                continue;
             const Capture &capture = snapshot->capture(outcome.row);
             for (const std::size_t index : outcome.matched) {
                 const CaptureRuleAction &action = rules[index].rule.action;
@@ -243,15 +286,27 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         }
         // Memberships must exist before they can follow the files.
         memberships.flush(*collectionStore_);
-
-        if (!moves || !movesNoted)
-            return;
-        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-            if (outcome.moveTarget)
-                movedAny = moveCaptureByRule(snapshot->capture(outcome.row), *outcome.moveTarget) || movedAny;
-        }
     });
-    journalWorkApplied(noted);
+
+    // The files move on a thread of their own, in list order, noted in the
+    // move journal first; the window goes on meanwhile, and each capture is
+    // listed where it went once they are done.
+    if (moves) {
+        QList<CaptureMoveWork::Target> targets;
+        RuleMoves moving;
+        const QDir root(rootURL_->toLocalFile());
+        for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
+            if (!outcome.moveTarget)
+                continue;
+            const Capture &capture = snapshot->capture(outcome.row);
+            targets.append({capture, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
+                            root.filePath(*outcome.moveTarget)});
+            moving.ids.append(capture.id);
+            moving.projects.append(*outcome.moveTarget);
+            moving.marks.append(ruleRecordChange(outcome, rules).marks);
+        }
+        startRuleMoves(std::move(targets), std::move(moving));
+    }
 
     QHash<QUuid, int> result;
     for (std::size_t index = 0; index < rules.size(); ++index) {
@@ -278,11 +333,6 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         ruleStore_->scheduleSave();
     }
 
-    if (movedAny) {
-        rescanLibrary(ScanTrigger::manual);
-        if (desktopConnection_.isConnected())
-            syncDesktop(/*manual=*/true, /*announce=*/false);
-    }
     return result;
 }
 

@@ -1222,9 +1222,21 @@ private:
     // The captures satisfying the rule's condition, optionally only those it
     // has not marked.
     QList<Capture> ruleMatches(const CaptureRule &rule, bool unappliedOnly) const;
-    // Moves a capture matched by a move rule into the project folder
-    // `projectName` of the open library; reports a failure and returns false.
-    bool moveCaptureByRule(const Capture &capture, const QString &projectName);
+    // What a rule run's moves carry to their outcome, beside each target of
+    // the move work in its order: the project the file goes into and the
+    // marks the run gave its record (taken back when the work could not start,
+    // so that the rules try the capture again).
+    struct RuleMoves {
+        QStringList ids;
+        QStringList projects;
+        QList<QStringList> marks;
+    };
+    std::optional<RuleMoves> ruleMoves_;
+    // Moves the files a rule run chose projects for, on the move work's
+    // thread; the rules are on disk before the first file moves.
+    void startRuleMoves(QList<CaptureMoveWork::Target> targets, RuleMoves moves);
+    // Applies the outcome of a rule run's move work.
+    void applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves);
     void removeRuleActivity(const QUuid &id);
     // The rule run being worked out over the whole library on a worker, if
     // one is under way (at most one is).

@@ -344,10 +344,9 @@ RuleRunPlan planRuleRun(const RuleRunSnapshot &snapshot)
 
 void prepareRuleRunColumns(RuleRunPlan &plan, const RuleRunSnapshot &snapshot)
 {
-    const bool moves = snapshot.canMove
-                       && std::any_of(plan.outcomes.cbegin(), plan.outcomes.cend(),
-                                      [](const RuleCaptureOutcome &outcome) { return outcome.moveTarget.has_value(); });
-    if (plan.outcomes.empty() || moves)
+    // Also for a run that moves files: its records are taken at once, and
+    // the files follow later.
+    if (plan.outcomes.empty())
         return;
     // In the columns' order: library captures, then Desktop screenshots.
     std::vector<const Capture *> captures;

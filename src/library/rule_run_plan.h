@@ -113,9 +113,9 @@ bool ruleScopeIncludes(const CaptureRule &rule, const Capture &capture);
 // gone.
 RuleRunPlan planRuleRun(const RuleRunSnapshot &snapshot);
 
-// Adds the metadata columns of the plan's records to a plan that acts on
-// captures without moving them: a move changes the lists, and with them
-// every row. Safe on any thread.
+// Adds the metadata columns of the plan's records to the plan, for the
+// lists as the snapshot holds them (the files a run moves are listed at
+// their new places only once they have moved). Safe on any thread.
 void prepareRuleRunColumns(RuleRunPlan &plan, const RuleRunSnapshot &snapshot);
 
 // One capture's outcome against its record as it is now (null: no record);

@@ -117,30 +117,29 @@ bool JsonStoreFile::setAside(QString *error)
     return false;
 }
 
-bool JsonStoreFile::write(const QByteArray &bytes, const char *failureFormat) const
+bool JsonStoreFile::write(const QByteArray &bytes, const char *failureFormat, QString *error) const
 {
     return write([&](const AtomicFile::Append &append) { return append(bytes.constData(), bytes.size()); },
-                 failureFormat);
+                 failureFormat, error);
 }
 
 bool JsonStoreFile::write(const std::function<bool(const AtomicFile::Append &)> &produce,
-                          const char *failureFormat) const
+                          const char *failureFormat, QString *error) const
 {
     if (path_.isEmpty())
         return false;
+    QString failure;
     if (writeBlocked_) {
-        qCCritical(Log::metadata, failureFormat,
-                   qUtf8Printable(QStringLiteral("%1 could not be set aside when it was found unreadable, "
-                                                 "so it is kept unchanged; changes stay in memory")
-                                      .arg(path_)));
-        return false;
+        failure = QStringLiteral("%1 could not be set aside when it was found unreadable, "
+                                 "so it is kept unchanged; changes stay in memory")
+                      .arg(path_);
+    } else if (AtomicFile::write(path_, produce, &failure)) {
+        return true;
     }
-    QString error;
-    if (!AtomicFile::write(path_, produce, &error)) {
-        qCCritical(Log::metadata, failureFormat, qUtf8Printable(error));
-        return false;
-    }
-    return true;
+    qCCritical(Log::metadata, failureFormat, qUtf8Printable(failure));
+    if (error)
+        *error = failure;
+    return false;
 }
 
 } // namespace glimora

@@ -40,11 +40,13 @@ public:
     bool loadBytes(const std::function<void(const QByteArray &)> &decode, const char *unreadableFormat);
 
     // Writes already encoded bytes atomically. Logs `failureFormat` (one "%s")
-    // at error level and returns false when the write fails or is blocked.
+    // at error level and returns false when the write fails or is blocked,
+    // with the cause in `error` when given.
     // Safe to call from a worker thread as long as calls do not overlap.
-    bool write(const QByteArray &bytes, const char *failureFormat) const;
+    bool write(const QByteArray &bytes, const char *failureFormat, QString *error = nullptr) const;
     // The same for content made piece by piece (see AtomicFile::write).
-    bool write(const std::function<bool(const AtomicFile::Append &)> &produce, const char *failureFormat) const;
+    bool write(const std::function<bool(const AtomicFile::Append &)> &produce, const char *failureFormat,
+               QString *error = nullptr) const;
 
     // "<base>.corrupt-<seconds>.json" in the file's folder, with "-<n>" after
     // the seconds for the n-th name taken in the same second.

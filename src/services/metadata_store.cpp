@@ -412,6 +412,20 @@ void MetadataStore::removeAppliedRule(const QString &ruleID)
     });
 }
 
+void MetadataStore::removeAppliedRuleIDs(const QStringList &ruleIDs, const QString &id)
+{
+    if (ruleIDs.isEmpty())
+        return;
+    keepWhileLoading([this, ruleIDs, id] { removeAppliedRuleIDs(ruleIDs, id); });
+    update(id, [&](CaptureMetadata &record) {
+        for (const QString &ruleID : ruleIDs) {
+            const qsizetype last = record.appliedRuleIDs.lastIndexOf(ruleID);
+            if (last >= 0)
+                record.appliedRuleIDs.removeAt(last);
+        }
+    });
+}
+
 std::optional<ContainerAppearance> MetadataStore::appearanceForProject(const QString &folderPath) const
 {
     const auto it = projectAppearances_.constFind(Capture::standardizedPath(folderPath));

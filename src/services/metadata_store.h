@@ -133,6 +133,9 @@ public:
     // Removes every occurrence of the rule id from every record: one change,
     // however many records held it.
     void removeAppliedRule(const QString &ruleID);
+    // Takes back the last mark of each of `ruleIDs` from one record (a run
+    // whose work on the capture could not start).
+    void removeAppliedRuleIDs(const QStringList &ruleIDs, const QString &id);
 
     // Looked up by the folder's standardized path ("." and ".." resolved).
     std::optional<ContainerAppearance> appearanceForProject(const QString &folderPath) const;

@@ -63,8 +63,10 @@ void RuleStore::setRules(const QList<CaptureRule> &rules)
 {
     const bool changed = rules != rules_;
     rules_ = rules;
-    if (changed)
+    if (changed) {
+        noteChange();
         Q_EMIT rulesChanged();
+    }
 }
 
 void RuleStore::load()
@@ -86,17 +88,45 @@ void RuleStore::load()
         unreadableMessage);
     if (ok)
         setRules(loaded);
+    // What was read is what the file holds.
+    writtenRevision_->store(revision_);
+}
+
+QByteArray RuleStore::encoded() const
+{
+    Json array = Json::array();
+    for (const CaptureRule &rule : std::as_const(rules_))
+        array.push_back(rule.toJson());
+    const Json root = {{"version", fileVersion}, {"rules", std::move(array)}};
+    return json::encodePretty(root);
 }
 
 void RuleStore::save()
 {
     if (!file_.hasPath())
         return;
-    Json array = Json::array();
-    for (const CaptureRule &rule : std::as_const(rules_))
-        array.push_back(rule.toJson());
-    const Json root = {{"version", fileVersion}, {"rules", std::move(array)}};
-    file_.write(json::encodePretty(root), saveFailedMessage);
+    // A write handed to the store's thread must not land after this one.
+    writer_.waitForIdle();
+    if (file_.write(encoded(), saveFailedMessage))
+        writtenRevision_->store(revision_);
+}
+
+QFuture<std::optional<QString>> RuleStore::saveInBackground()
+{
+    if (!file_.hasPath() || !hasUnsavedChanges())
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    saveTimer_.stop();
+    return writer_.submit<std::optional<QString>>(
+        [file = file_, bytes = encoded(), revision = revision_, written = writtenRevision_](
+            QPromise<std::optional<QString>> &promise) {
+            QString error;
+            if (file.write(bytes, saveFailedMessage, &error)) {
+                written->store(revision);
+                promise.addResult(std::optional<QString>());
+            } else {
+                promise.addResult(error);
+            }
+        });
 }
 
 void RuleStore::scheduleSave()
@@ -134,6 +164,7 @@ CaptureRule RuleStore::upsert(const CaptureRule &rule)
         *existing = stored;
     else
         rules_.append(stored);
+    noteChange();
     Q_EMIT rulesChanged();
     scheduleSave();
     return stored;
@@ -146,6 +177,7 @@ void RuleStore::setEnabled(bool value, const QUuid &id)
     if (rule == rules_.end() || rule->isEnabled == value)
         return;
     rule->isEnabled = value;
+    noteChange();
     Q_EMIT rulesChanged();
     scheduleSave();
 }
@@ -153,6 +185,8 @@ void RuleStore::setEnabled(bool value, const QUuid &id)
 void RuleStore::deleteRule(const QUuid &id)
 {
     const qsizetype removed = rules_.removeIf([&](const CaptureRule &rule) { return rule.id == id; });
+    if (removed > 0)
+        noteChange();
     Q_EMIT rulesChanged();
     if (removed > 0)
         scheduleSave();

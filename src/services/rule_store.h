@@ -3,13 +3,17 @@
 #include "foundation/clock.h"
 #include "model/capture_rule.h"
 #include "services/json_store_file.h"
+#include "services/serial_executor.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace glimora {
@@ -17,7 +21,9 @@ namespace glimora {
 // The user's capture rules as one ordered list (new rules at the end), kept
 // in "rules.json". GUI thread only. Every change is visible at once; the file
 // follows 0.4 s after the last change of a burst, and synchronously when
-// `save` is called at termination.
+// `save` is called at termination. Work that moves files on the rules' behalf
+// writes them first (saveInBackground), so that a rule that moved anything
+// is on disk whatever ends the process.
 class RuleStore : public QObject {
     Q_OBJECT
 
@@ -60,8 +66,16 @@ public:
     // Reads the file; an unreadable one is logged, set aside and the store
     // starts empty. Called once, by construction.
     void load();
-    // Writes the file now and returns once it is on disk.
+    // Writes the file now and returns once it is on disk (after a write
+    // already handed to the store's thread).
     void save();
+    // Writes the rules as they are now on the store's own thread, unless the
+    // file already holds them, and drops the delayed save (this write covers
+    // it). The future gives the cause when the write failed, nothing once the
+    // file holds them. Writes land in the order they were asked for.
+    QFuture<std::optional<QString>> saveInBackground();
+    // Whether the file lacks a change made since it was read or last written.
+    bool hasUnsavedChanges() const { return revision_ != writtenRevision_->load(); }
     // (Re)starts the delayed save.
     void scheduleSave();
     bool hasPendingSave() const { return saveTimer_.isActive(); }
@@ -85,10 +99,19 @@ Q_SIGNALS:
     void rulesChanged();
 
 private:
+    QByteArray encoded() const;
+    // A change the file does not hold yet.
+    void noteChange() { ++revision_; }
+
     QList<CaptureRule> rules_;
     JsonStoreFile file_;
     const Clock &clock_;
     QTimer saveTimer_;
+    // Counts the changes; the file holds the rules as they were at
+    // `writtenRevision_` (set by whichever thread wrote them).
+    quint64 revision_ = 0;
+    std::shared_ptr<std::atomic<quint64>> writtenRevision_ = std::make_shared<std::atomic<quint64>>(0);
+    SerialExecutor writer_{QStringLiteral("Rule store writer")};
 };
 
 } // namespace glimora

@@ -15,9 +15,11 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
@@ -322,6 +324,7 @@ TEST(RuleEngine, TheFirstMatchingMoveWins)
     EXPECT_EQ(counts.value(toAlpha.id), 2);
     EXPECT_EQ(counts.value(toBeta.id), 2);
     EXPECT_FALSE(counts.contains(toGone.id)) << "a rule whose project is missing is not considered";
+    ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); })) << "the files move on a thread of their own";
 
     // The loose capture went to the first project; the one already in it to
     // the second.
@@ -363,6 +366,7 @@ TEST(RuleEngine, AFailedMoveIsReportedAndTheRunGoesOn)
     const CaptureRule move = harness.store(
         makeRule(QStringLiteral("File"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Done"))));
     EXPECT_EQ(model.applyRules().value(move.id), 2) << "every matched capture counts";
+    ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); }));
 
     ASSERT_TRUE(model.errorMessage().has_value());
     EXPECT_TRUE(model.errorMessage()->startsWith(QStringLiteral("“a-vanishing.png” could not be moved to “Done”: ")))
@@ -408,9 +412,13 @@ TEST(RuleEngine, ARunThatMovesCapturesNotifiesOnce)
     fixture.addProject(QStringLiteral("Done"));
     for (int i = 0; i < 4; ++i)
         fixture.addCapture(QStringLiteral("shot %1.png").arg(i));
-    Harness harness(fixture);
+    test::HeldScans scans;
+    Harness harness(fixture, scans.function());
     harness.openLibrary();
     Model &model = *harness.model;
+    // The rescan after the moves (whose own notifications are not counted
+    // here) waits until the counts are read.
+    scans.hold();
     const QUuid collection = model.collectionStore().createCollection(QStringLiteral("Filed"), {}).id;
     harness.store(makeRule(QStringLiteral("Collect"), Condition::formatIs(CaptureFormat::png), Action::addToCollection(collection)));
     harness.store(makeRule(QStringLiteral("Tag"), Condition::formatIs(CaptureFormat::png), Action::addTag(QStringLiteral("filed"))));
@@ -421,8 +429,14 @@ TEST(RuleEngine, ARunThatMovesCapturesNotifiesOnce)
 
     EXPECT_EQ(model.applyRules().value(move.id), 4);
 
+    // Once for what the run changes, and once more when the moved files'
+    // records and memberships follow them.
     EXPECT_EQ(entries.count(), 1);
     EXPECT_EQ(collections.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); }));
+    EXPECT_EQ(entries.count(), 2);
+    EXPECT_EQ(collections.count(), 2);
+    scans.release();
     for (int i = 0; i < 4; ++i) {
         const QString moved = pathIn(fixture, QStringLiteral("Done/shot %1.png").arg(i));
         EXPECT_TRUE(QFile::exists(moved));
@@ -474,6 +488,7 @@ TEST(RuleEngine, AFileListedTwiceIsMovedOnce)
         makeRule(QStringLiteral("File"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Done"))));
 
     EXPECT_EQ(model.applyRules().value(move.id), 1);
+    ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); }));
 
     const QString moved = pathIn(fixture, QStringLiteral("Done/shot.png"));
     EXPECT_TRUE(QFile::exists(moved));
@@ -482,6 +497,90 @@ TEST(RuleEngine, AFileListedTwiceIsMovedOnce)
     EXPECT_FALSE(model.metadata().entries().contains(id)) << "nothing is left under the old path";
     EXPECT_EQ(harness.appliedCount(move.id), 1);
     ASSERT_TRUE(waitUntil([&] { return !model.isScanning(); }));
+}
+
+// ---- A rule is on disk before it moves a file -----------------------------------
+
+// Stores and runs a rule moving every PNG into "Done", as the scope dialog's
+// Save does, with the store's delayed save far off (a kill comes before it).
+CaptureRule saveRuleFilingEveryPngInDone(Model &model, LibraryFixture &fixture)
+{
+    model.ruleStore().setSaveDelay(3'600'000);
+    const CaptureRule rule =
+        makeRule(QStringLiteral("File"), Condition::formatIs(CaptureFormat::png), Action::moveToProject(QStringLiteral("Done")));
+    EXPECT_EQ(model.applyRule(rule, Scope::existingAndFuture, fixture.clock().now(), false), std::nullopt);
+    return rule;
+}
+
+// A move rule saved over existing captures: from the moment the first file
+// has moved, the file on disk holds the rule, so a kill then keeps it beside
+// what it moved.
+TEST(a_saved_rule_survives_a_kill, TheRuleIsOnDiskOnceTheFirstFileHasMoved)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Done"));
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        fixture.addCapture(QString::fromLatin1(name));
+    // The work waits before its second file until the disk has been looked at.
+    std::atomic<int> moving = 0;
+    QSemaphore lookedAt;
+    fixture.setBeforeCaptureMove([&](const Capture &) {
+        if (moving.fetch_add(1) == 1)
+            lookedAt.tryAcquire(1, 20000);
+    });
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+
+    const CaptureRule rule = saveRuleFilingEveryPngInDone(model, fixture);
+    const QString firstMoved = pathIn(fixture, QStringLiteral("Done/a.png"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(firstMoved); }, 20000));
+
+    // What a kill now leaves: the file as it is, read by a store of its own.
+    const RuleStore onDisk(model.ruleStore().fileURL());
+    lookedAt.release();
+    ASSERT_TRUE(onDisk.ruleWithID(rule.id).has_value()) << "the rule is not in rules.json";
+    EXPECT_EQ(onDisk.ruleWithID(rule.id)->action, rule.action);
+
+    // Dropped without the quit's save, as a kill would; the rule stays.
+    ASSERT_TRUE(waitUntil([&] { return test::isQuiet(model); }, 20000));
+    model.ruleStore().cancelPendingSave();
+    harness.model.reset();
+    EXPECT_TRUE(RuleStore(RuleStore::defaultFileURL()).ruleWithID(rule.id).has_value());
+    harness.model = fixture.makeModel();
+}
+
+// When the rules cannot be written, the run moves nothing and says so; the
+// captures stay unmarked, and the rule's next run moves them once it can.
+TEST(RuleEngine, AMoveRuleThatCannotBeWrittenMovesNothing)
+{
+    LibraryFixture fixture;
+    fixture.addProject(QStringLiteral("Done"));
+    const QString shot = fixture.addCapture(QStringLiteral("a.png"));
+    Harness harness(fixture);
+    harness.openLibrary();
+    Model &model = *harness.model;
+    // A folder where the file goes cannot be replaced by it.
+    const QString file = model.ruleStore().fileURL();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(QDir(file).filePath(QStringLiteral("in the way"))));
+
+    const CaptureRule rule = saveRuleFilingEveryPngInDone(model, fixture);
+    ASSERT_TRUE(waitUntil([&] { return model.errorMessage().has_value() && test::isQuiet(model); }, 20000));
+    EXPECT_TRUE(model.errorMessage()->startsWith(QStringLiteral("Glimora Pro could not save your rules (")))
+        << model.errorMessage()->toStdString();
+    EXPECT_TRUE(QFile::exists(shot));
+    EXPECT_TRUE(harness.marks(shot).isEmpty()) << "left for the rule's next run";
+    EXPECT_EQ(recordedCount(model, AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed))), 1);
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    model.setErrorMessage(std::nullopt);
+    model.rescanLibrary(ScanTrigger::manual);
+    const QString moved = pathIn(fixture, QStringLiteral("Done/a.png"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(moved) && test::isQuiet(model); }, 20000));
+    EXPECT_EQ(harness.marks(moved), QStringList{uuidText(rule.id)});
+    EXPECT_TRUE(RuleStore(file).ruleWithID(rule.id).has_value());
+    EXPECT_FALSE(model.errorMessage().has_value());
 }
 
 // ---- A stored rule's run over the whole library ---------------------------------
@@ -1016,6 +1115,7 @@ TEST(RuleMoves, FilesTakingEachOthersPathsAreEachListedWhereTheyWent)
     model.ruleStore().setRules(rules);
     scans.hold();
     model.applyRules();
+    ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); }, 10000)) << "the files move on a thread of their own";
 
     // Where each file is on disk, by its note, and where the lists show it.
     const auto onDisk = [&] {
