@@ -1,7 +1,12 @@
 #include "foundation/sharded_hash.h"
 
 #include <QSet>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace glimora;
 
@@ -94,3 +99,40 @@ TEST(ShardedHashTest, ChangesAfterACopyCopyNoOtherElement)
     EXPECT_EQ(CountedCopies::copies, 0);
     EXPECT_TRUE(map.isSharedWith(again));
 }
+
+#ifdef __GLIBC__
+// glibc merges every small block freed since its last merge before it hands
+// out a block of a kilobyte or more; after a large map of small records was
+// freed that merge takes tens of milliseconds. The first change after a
+// snapshot (what a save holds while the user goes on) makes only blocks
+// below that size, so it never pays for the merge: the small blocks freed
+// before it are still unmerged afterwards.
+TEST(ShardedHashTest, AChangeAfterACopyMakesNoBlockThatMergesFreedOnes)
+{
+    ShardedHash<QString, QString> map;
+    for (int i = 0; i < 30'000; ++i)
+        map.insert(QStringLiteral("/library/Project %1/Screenshot %2.png").arg(i % 250).arg(i), QString::number(i));
+
+    std::vector<void *> blocks(20'000);
+    for (void *&block : blocks) {
+        block = std::malloc(64);
+        static_cast<volatile char *>(block)[0] = 1;
+    }
+    for (void *block : blocks)
+        std::free(block);
+    const size_t freedBefore = mallinfo2().smblks;
+    if (freedBefore < blocks.size() / 2)
+        GTEST_SKIP() << "this allocator keeps no freed small blocks aside";
+
+    const ShardedHash<QString, QString> snapshot = map;
+    const QString moved = QStringLiteral("/library/Project 7/Screenshot 7.png");
+    const QString record = map.value(moved);
+    map.remove(moved);
+    map.insert(QStringLiteral("/library/Moved/Screenshot 7.png"), record);
+    const size_t freedAfter = mallinfo2().smblks;
+
+    EXPECT_GT(freedAfter, freedBefore / 2);
+    EXPECT_TRUE(snapshot.contains(moved));
+    EXPECT_FALSE(map.contains(moved));
+}
+#endif
