@@ -79,8 +79,11 @@ std::optional<qsizetype> LibraryViewModel::heldRow(const QString &id, const std:
     const qsizetype row = held ? listed.indexOf(*held) : listed.indexOfID(id);
     if (row >= 0 && isSameFile(file, listed.capture(row)))
         return row;
+    // Not listed (another program deleted or moved it, a rescan found it
+    // gone) or another file listed at its path: gone, unless the model's
+    // own work moved it from there.
     if (!rekeys_.hasMoved(id))
-        return row < 0 ? std::optional<qsizetype>(-1) : std::nullopt;
+        return std::nullopt;
     // Another file at the path, or none: the held file is where the moves
     // of that very file took it.
     const std::optional<QString> at = rekeys_.follow(id, file, [&](const QString &path, const std::optional<FileMark> &mark) {
@@ -112,7 +115,7 @@ QString LibraryViewModel::currentCaptureID(const QString &id) const
     if (!rekeys_.hasMoved(id))
         return id;
     const std::optional<qsizetype> row = heldRow(id, std::nullopt);
-    return row && *row >= 0 ? columns().capture(*row).id : id;
+    return row ? columns().capture(*row).id : id;
 }
 
 QStringList LibraryViewModel::currentCaptureIDs(const QStringList &ids) const
@@ -131,7 +134,7 @@ std::optional<Capture> LibraryViewModel::presentCapture(const Capture &held) con
     const std::optional<qsizetype> row = heldRow(held.id, FileMark::of(held), &held);
     if (!row)
         return std::nullopt;
-    return *row >= 0 ? columns().capture(*row) : held;
+    return columns().capture(*row);
 }
 
 QList<Capture> LibraryViewModel::presentCaptures(const QList<Capture> &held) const
@@ -143,11 +146,8 @@ QList<Capture> LibraryViewModel::presentCaptures(const QList<Capture> &held) con
     bool anyGone = false;
     for (qsizetype index = 0; index < present.size(); ++index) {
         const Capture &capture = std::as_const(present)[index];
-        // Unlike one capture given at once, a capture the lists no longer
-        // show at all is gone here: a command waiting behind the work that
-        // trashed it, or a sheet confirmed after it went.
         const std::optional<qsizetype> row = heldRow(capture.id, FileMark::of(capture), &capture);
-        if (!row || *row < 0) {
+        if (!row) {
             anyGone = true;
             present[index].id.clear();
         } else {
@@ -173,13 +173,13 @@ void LibraryViewModel::openCapture(const Capture &held)
 {
     // Taken before other file work moved it (a menu, a double-click on a
     // list drawn before): opened where the file is now.
+    track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     const std::optional<Capture> present = presentCapture(held);
     if (!present) {
         captureFileWentMissing(held);
         return;
     }
     const Capture &capture = *present;
-    track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     if (!QFileInfo::exists(capture.id)) {
         // Moved by file work under way: opened where that work puts it.
         if (!followFileWork(capture, [this](const Capture &moved) { openCapture(moved); }))
@@ -200,13 +200,13 @@ void LibraryViewModel::openCapture(const Capture &held)
 
 void LibraryViewModel::revealCapture(const Capture &held)
 {
+    track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
     const std::optional<Capture> present = presentCapture(held);
     if (!present) {
         captureFileWentMissing(held);
         return;
     }
     const Capture &capture = *present;
-    track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
     if (!QFileInfo::exists(capture.id)) {
         if (!followFileWork(capture, [this](const Capture &moved) { revealCapture(moved); }))
             captureFileWentMissing(capture);
