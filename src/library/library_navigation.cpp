@@ -7,6 +7,7 @@
 
 #include "foundation/localization.h"
 #include "library/capture_columns.h"
+#include "platform/file_identity.h"
 #include "platform/openable_file.h"
 #include "services/file_operations.h"
 #include "services/metadata_store.h"
@@ -131,10 +132,21 @@ QStringList LibraryViewModel::currentCaptureIDs(const QStringList &ids) const
 
 std::optional<Capture> LibraryViewModel::presentCapture(const Capture &held) const
 {
-    const std::optional<qsizetype> row = heldRow(held.id, FileMark::of(held), &held);
-    if (!row)
+    const std::optional<FileMark> file = FileMark::of(held);
+    if (const std::optional<qsizetype> row = heldRow(held.id, file, &held))
+        return columns().capture(*row);
+    if (rekeys_.hasMoved(held.id) || containsCaptureID(held.id))
         return std::nullopt;
-    return columns().capture(*row);
+    // Before the library has been listed, the holder's word is all there
+    // is. After it, one capture the lists do not show at its path is its
+    // file only while that file is there: one look at the disk tells it
+    // from one another program took away.
+    if (!lastScanDate_)
+        return held;
+    const std::optional<FileIdentity> there = FileIdentity::of(held.id);
+    if (!there || (file && FileMark::of(*there) != *file))
+        return std::nullopt;
+    return held;
 }
 
 QList<Capture> LibraryViewModel::presentCaptures(const QList<Capture> &held) const

@@ -785,7 +785,8 @@ void LibraryViewModel::reportHeldCapturesGone(const QList<Capture> &held, const 
     if (present.size() >= held.size())
         return;
     const auto gone = std::find_if(held.cbegin(), held.cend(), [this](const Capture &capture) {
-        return !presentCapture(capture).has_value() && !(runsQueuedFileCommand_ && wasTrashedWhileQueued(capture));
+        return !heldRow(capture.id, FileMark::of(capture), &capture)
+               && !(runsQueuedFileCommand_ && wasTrashedWhileQueued(capture));
     });
     if (gone != held.cend())
         setErrorMessage(FileOperationError::fileMissing(gone->filename).description());

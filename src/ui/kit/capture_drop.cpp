@@ -23,9 +23,16 @@ bool carriesCaptures(const QDropEvent *event, qsizetype libraryCaptures)
     return CaptureDragItem::mayCarryCaptures(event->mimeData(), libraryCaptures);
 }
 
-QList<Capture> capturesOf(const LibraryViewModel &library, const Dropped &dropped)
+bool moveDropped(LibraryViewModel &library, const Dropped &dropped, const std::optional<QString> &projectName)
 {
-    return dropped.held.isEmpty() ? library.presentCaptures(dropped.ids) : dropped.held;
+    return dropped.held.isEmpty() ? library.moveCaptures(dropped.ids, projectName)
+                                  : library.moveHeldCaptures(dropped.held, projectName);
+}
+
+bool addDroppedToCollection(LibraryViewModel &library, const Dropped &dropped, const QUuid &collection)
+{
+    return dropped.held.isEmpty() ? library.addCapturesToCollection(dropped.ids, collection)
+                                  : library.addHeldCapturesToCollection(dropped.held, collection);
 }
 
 void deliver(QDropEvent *event, const std::function<bool(const Dropped &)> &drop, qsizetype libraryCaptures)

@@ -4,7 +4,9 @@
 
 #include <QMimeData>
 #include <QStringList>
+#include <QUuid>
 #include <functional>
+#include <optional>
 
 class QDropEvent;
 
@@ -42,9 +44,12 @@ struct Dropped {
     QList<Capture> held;
     operator const QStringList &() const { return ids; }
 };
-// The captures a drop acts on: those held, else the listed captures the
-// identifiers name (a drag from another process).
-QList<Capture> capturesOf(const LibraryViewModel &library, const Dropped &dropped);
+// A drop on a project or on the library folder (no name): the captures held
+// move wherever the model's work has taken them; bare identifiers name the
+// captures the lists show under them.
+bool moveDropped(LibraryViewModel &library, const Dropped &dropped, const std::optional<QString> &projectName);
+// A drop on a collection, alike.
+bool addDroppedToCollection(LibraryViewModel &library, const Dropped &dropped, const QUuid &collection);
 
 // How many captures the library holds now.
 using LibrarySize = std::function<qsizetype()>;

@@ -176,7 +176,7 @@ bool CollectionsOverviewContent::rebindCard(QWidget *widget, int index)
                  accentColor(collection.appearance.color), content.previews, content.summary, cardKey(id),
                  transition_, isDimmed(id),
                  [library, id](const CaptureDrop::Dropped &dropped) {
-                     return library->addHeldCapturesToCollection(CaptureDrop::capturesOf(*library, dropped), id);
+                     return CaptureDrop::addDroppedToCollection(*library, dropped, id);
                  },
                  [this, card](QMenu &menu) { buildMenu(menu, card->property("collectionIndex").toInt()); });
     card->setProperty("collectionIndex", index);
@@ -208,8 +208,8 @@ bool CollectionsOverviewContent::rebindRow(QWidget *widget, int index)
     row->rebind(collection.name, phosphorIcon(collection.appearance.icon), accentColor(collection.appearance.color),
                 content.summary,
                 ContainerRow::DropAction([library, id](const CaptureDrop::Dropped &dropped) {
-                     return library->addHeldCapturesToCollection(CaptureDrop::capturesOf(*library, dropped), id);
-                 }),
+                    return CaptureDrop::addDroppedToCollection(*library, dropped, id);
+                }),
                 [this, row](QMenu &menu) { buildMenu(menu, row->property("collectionIndex").toInt()); });
     row->setProperty("collectionIndex", index);
     row->setLibrarySize(CaptureDrop::librarySizeOf(library_));

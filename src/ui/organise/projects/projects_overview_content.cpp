@@ -191,7 +191,7 @@ QWidget *ProjectsOverviewContent::makeCard(int index)
         project.name, phosphorIcon(item.look.icon), accentColor(item.look.color), previewCaptures(project),
         item.summary, cardKey(project), inputs_.transition, item.isDimmed,
         [model, name = project.name](const CaptureDrop::Dropped &dropped) {
-            return model->moveHeldCaptures(CaptureDrop::capturesOf(*model, dropped), name);
+            return CaptureDrop::moveDropped(*model, dropped, name);
         },
         [this, shownBy](QMenu &menu) {
             if (*shownBy)
@@ -220,8 +220,8 @@ bool ProjectsOverviewContent::rebindCard(QWidget *widget, int index)
     card->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color),
                  previewCaptures(project), item.summary, cardKey(project), inputs_.transition, item.isDimmed,
                  [model, name = project.name](const CaptureDrop::Dropped &dropped) {
-            return model->moveHeldCaptures(CaptureDrop::capturesOf(*model, dropped), name);
-        },
+                     return CaptureDrop::moveDropped(*model, dropped, name);
+                 },
                  [this, card](QMenu &menu) { buildMenu(menu, card->property("overviewIndex").toInt()); });
     card->setProperty("overviewIndex", index);
     return true;
@@ -251,8 +251,8 @@ bool ProjectsOverviewContent::rebindRow(QWidget *widget, int index)
     // Rows have no previews, no key and are never dimmed.
     row->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color), item.summary,
                 ContainerRow::DropAction([model, name = project.name](const CaptureDrop::Dropped &dropped) {
-            return model->moveHeldCaptures(CaptureDrop::capturesOf(*model, dropped), name);
-        }),
+                    return CaptureDrop::moveDropped(*model, dropped, name);
+                }),
                 [this, row](QMenu &menu) { buildMenu(menu, row->property("overviewIndex").toInt()); });
     row->setProperty("overviewIndex", index);
     row->setLibrarySize(CaptureDrop::librarySizeOf(library_));
