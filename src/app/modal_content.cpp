@@ -18,7 +18,7 @@ QWidget *makeModalContent(LibraryViewModel &library, const LibraryViewModel::Mod
     case Case::editProject:
         return new ProjectEditorView(library, ProjectEditorView::Mode::edit(*modal.project()));
     case Case::newCollection:
-        return new CollectionEditorView(library, CollectionEditorView::Mode::create(modal.adding()));
+        return new CollectionEditorView(library, CollectionEditorView::Mode::create(modal.adding(), modal.addingFiles()));
     case Case::renameCollection:
         return new CollectionEditorView(library, CollectionEditorView::Mode::rename(*modal.collection()));
     case Case::deleteProject:

@@ -4,6 +4,7 @@
 // the statistics are recorded. No file is ever touched.
 
 #include "library/library_view_model.h"
+#include "model/capture_id_list.h"
 
 #include "library/capture_columns.h"
 #include "services/collection_store.h"
@@ -155,6 +156,43 @@ bool LibraryViewModel::addCapturesToCollection(const QStringList &captureIDs, co
         return false;
     collectionStore_->addCaptures(present, collection);
     return true;
+}
+
+std::optional<QString> LibraryViewModel::createCollectionOf(const QString &name, const ContainerAppearance &appearance,
+                                                            const QList<Capture> &held)
+{
+    // Those gone since the sheet opened are said; the collection is still
+    // made, as the user named it, with the others.
+    const QList<Capture> present = held.isEmpty() ? held : capturesToActOn(held);
+    if (!held.isEmpty() && present.isEmpty()) {
+        // Only a refusal keeps the sheet open; it has nothing to add.
+        setActiveModal(std::nullopt);
+        return std::nullopt;
+    }
+    return createCollection(name, appearance, captureIDList(present));
+}
+
+void LibraryViewModel::toggleMembershipOf(const QList<Capture> &held, const QUuid &collection)
+{
+    const QList<Capture> present = capturesToActOn(held);
+    if (!present.isEmpty())
+        toggleMembership(captureIDList(present), collection);
+}
+
+bool LibraryViewModel::addHeldCapturesToCollection(const QList<Capture> &held, const QUuid &collection)
+{
+    const QList<Capture> present = capturesToActOn(held);
+    return !present.isEmpty() && addCapturesToCollection(captureIDList(present), collection);
+}
+
+void LibraryViewModel::removeFromCollection(const QList<Capture> &held, const QUuid &collection)
+{
+    const QList<Capture> present = capturesToActOn(held);
+    if (present.isEmpty())
+        return;
+    track(AnalyticsEvent::collectionMembershipChanged(MembershipAction::removed, MembershipVia::menu),
+          int(present.size()));
+    collectionStore_->removeMembers(captureIDList(present), collection);
 }
 
 QList<Capture> LibraryViewModel::capturesInCollection(const CaptureCollection &collection) const

@@ -39,8 +39,9 @@ bool LibraryViewModel::queueFileCommand(const QList<Capture> &captures,
 bool LibraryViewModel::followFileWork(const Capture &capture, const std::function<void(const Capture &)> &act)
 {
     return queueFileCommand({capture}, [this, act](const QList<Capture> &held) {
-        // Trashed by the work before: nothing is left to act on.
-        const QList<Capture> present = presentCaptures(held);
+        // Gone: trashed by the work before (nothing to say), or by another
+        // program (said).
+        const QList<Capture> present = capturesToActOn(held);
         if (!present.isEmpty())
             act(present.first());
     });
@@ -70,6 +71,8 @@ void LibraryViewModel::runQueuedFileCommands()
         if (!areFilesMoving() && !settlingScan_)
             settlesFileWork_ = false;
     }
+    if (queuedFileCommands_.isEmpty())
+        trashedWhileQueued_.clear();
 }
 
 void LibraryViewModel::scanEnded()
@@ -84,6 +87,7 @@ void LibraryViewModel::scanEnded()
 void LibraryViewModel::resetFileCommandOrder()
 {
     queuedFileCommands_.clear();
+    trashedWhileQueued_.clear();
     rekeys_.clear();
     settlesFileWork_ = false;
     settlingScan_.reset();

@@ -7,6 +7,7 @@
 
 #include "foundation/localization.h"
 #include "library/capture_columns.h"
+#include "platform/file_identity.h"
 #include "platform/openable_file.h"
 #include "services/file_operations.h"
 #include "services/metadata_store.h"
@@ -79,8 +80,11 @@ std::optional<qsizetype> LibraryViewModel::heldRow(const QString &id, const std:
     const qsizetype row = held ? listed.indexOf(*held) : listed.indexOfID(id);
     if (row >= 0 && isSameFile(file, listed.capture(row)))
         return row;
+    // Not listed (another program deleted or moved it, a rescan found it
+    // gone) or another file listed at its path: gone, unless the model's
+    // own work moved it from there.
     if (!rekeys_.hasMoved(id))
-        return row < 0 ? std::optional<qsizetype>(-1) : std::nullopt;
+        return std::nullopt;
     // Another file at the path, or none: the held file is where the moves
     // of that very file took it.
     const std::optional<QString> at = rekeys_.follow(id, file, [&](const QString &path, const std::optional<FileMark> &mark) {
@@ -112,7 +116,7 @@ QString LibraryViewModel::currentCaptureID(const QString &id) const
     if (!rekeys_.hasMoved(id))
         return id;
     const std::optional<qsizetype> row = heldRow(id, std::nullopt);
-    return row && *row >= 0 ? columns().capture(*row).id : id;
+    return row ? columns().capture(*row).id : id;
 }
 
 QStringList LibraryViewModel::currentCaptureIDs(const QStringList &ids) const
@@ -128,10 +132,21 @@ QStringList LibraryViewModel::currentCaptureIDs(const QStringList &ids) const
 
 std::optional<Capture> LibraryViewModel::presentCapture(const Capture &held) const
 {
-    const std::optional<qsizetype> row = heldRow(held.id, FileMark::of(held), &held);
-    if (!row)
+    const std::optional<FileMark> file = FileMark::of(held);
+    if (const std::optional<qsizetype> row = heldRow(held.id, file, &held))
+        return columns().capture(*row);
+    if (rekeys_.hasMoved(held.id) || containsCaptureID(held.id))
         return std::nullopt;
-    return *row >= 0 ? columns().capture(*row) : held;
+    // Before the library has been listed, the holder's word is all there
+    // is. After it, one capture the lists do not show at its path is its
+    // file only while that file is there: one look at the disk tells it
+    // from one another program took away.
+    if (!lastScanDate_)
+        return held;
+    const std::optional<FileIdentity> there = FileIdentity::of(held.id);
+    if (!there || (file && FileMark::of(*there) != *file))
+        return std::nullopt;
+    return held;
 }
 
 QList<Capture> LibraryViewModel::presentCaptures(const QList<Capture> &held) const
@@ -143,11 +158,8 @@ QList<Capture> LibraryViewModel::presentCaptures(const QList<Capture> &held) con
     bool anyGone = false;
     for (qsizetype index = 0; index < present.size(); ++index) {
         const Capture &capture = std::as_const(present)[index];
-        // Unlike one capture given at once, a capture the lists no longer
-        // show at all is gone here: a command waiting behind the work that
-        // trashed it, or a sheet confirmed after it went.
         const std::optional<qsizetype> row = heldRow(capture.id, FileMark::of(capture), &capture);
-        if (!row || *row < 0) {
+        if (!row) {
             anyGone = true;
             present[index].id.clear();
         } else {
@@ -173,13 +185,13 @@ void LibraryViewModel::openCapture(const Capture &held)
 {
     // Taken before other file work moved it (a menu, a double-click on a
     // list drawn before): opened where the file is now.
+    track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     const std::optional<Capture> present = presentCapture(held);
     if (!present) {
         captureFileWentMissing(held);
         return;
     }
     const Capture &capture = *present;
-    track(AnalyticsEvent::captureOpened(CaptureOpenAction::opened));
     if (!QFileInfo::exists(capture.id)) {
         // Moved by file work under way: opened where that work puts it.
         if (!followFileWork(capture, [this](const Capture &moved) { openCapture(moved); }))
@@ -200,13 +212,13 @@ void LibraryViewModel::openCapture(const Capture &held)
 
 void LibraryViewModel::revealCapture(const Capture &held)
 {
+    track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
     const std::optional<Capture> present = presentCapture(held);
     if (!present) {
         captureFileWentMissing(held);
         return;
     }
     const Capture &capture = *present;
-    track(AnalyticsEvent::captureOpened(CaptureOpenAction::revealed));
     if (!QFileInfo::exists(capture.id)) {
         if (!followFileWork(capture, [this](const Capture &moved) { revealCapture(moved); }))
             captureFileWentMissing(capture);

@@ -15,6 +15,7 @@
 // operation, not once per capture.
 
 #include "library/library_view_model.h"
+#include "model/capture_id_list.h"
 
 #include "foundation/localization.h"
 #include "library/capture_columns.h"
@@ -88,8 +89,8 @@ void LibraryViewModel::commitRename()
     }
     const QString newName = renameText_;
     const bool queued = queueFileCommand({*capture}, [this, newName](const QList<Capture> &later) {
-        // Gone meanwhile (an earlier command trashed it): nothing to rename.
-        const QList<Capture> present = presentCaptures(later);
+        // Gone meanwhile: nothing to rename.
+        const QList<Capture> present = capturesToActOn(later);
         if (!present.isEmpty())
             renameCapture(present.first(), newName);
     });
@@ -146,7 +147,7 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
 
 bool LibraryViewModel::moveHeldCaptures(const QList<Capture> &held, const std::optional<QString> &projectName)
 {
-    const QList<Capture> targets = presentCaptures(held);
+    const QList<Capture> targets = capturesToActOn(held);
     if (targets.isEmpty())
         return false;
 
@@ -599,20 +600,26 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
     setTrashTargets(presentCaptures(captureIDs));
 }
 
+void LibraryViewModel::requestTrashOf(const QList<Capture> &held, OrganiseVia via)
+{
+    trashContext_ = via;
+    // Those gone already are said now; the sheet holds the files of the others.
+    setTrashTargets(capturesToActOn(held));
+}
+
 void LibraryViewModel::confirmTrash()
 {
     // The sheet may have been opened before other file work moved them.
     const QList<Capture> held = trashTargets_;
     setTrashTargets({});
-    const QList<Capture> targets = presentCaptures(held);
-    reportHeldCapturesGone(held, targets);
+    const QList<Capture> targets = capturesToActOn(held);
     if (targets.isEmpty())
         return;
     const OrganiseVia via = trashContext_;
     trashContext_ = OrganiseVia::menu;
     const bool queued = queueFileCommand(targets, [this, via](const QList<Capture> &later) {
         // Those an earlier command trashed are gone already.
-        const QList<Capture> present = presentCaptures(later);
+        const QList<Capture> present = capturesToActOn(later);
         if (!present.isEmpty())
             trashCaptures(present, via);
     });
@@ -748,6 +755,14 @@ void LibraryViewModel::forgetCaptures(const QSet<QString> &captureIDs, bool leav
         else
             leaving.unite(captureIDs);
     };
+    if (!queuedFileCommands_.isEmpty()) {
+        // Commands waiting behind this work may hold some of them.
+        const CaptureColumns &listed = columns();
+        for (const QString &id : captureIDs) {
+            const qsizetype row = listed.indexOfID(id);
+            trashedWhileQueued_.insert(id, row >= 0 ? FileMark::of(listed.capture(row)) : std::nullopt);
+        }
+    }
     organise([&] {
         const LeavingCaptures *ahead =
             organising_.workedOut && organising_.workedOut->ids == captureIDs ? &*organising_.workedOut : nullptr;
@@ -799,6 +814,25 @@ void LibraryViewModel::setFavourite(bool favourite, const QStringList &captureID
     });
 }
 
+void LibraryViewModel::setFavouriteOf(bool favourite, const QList<Capture> &held)
+{
+    // Unlike identifiers, held files that are gone get no record.
+    const QList<Capture> targets = capturesToActOn(held);
+    if (targets.isEmpty())
+        return;
+    setFavourite(favourite, captureIDList(targets));
+}
+
+void LibraryViewModel::requestTags(const QList<Capture> &held)
+{
+    const QList<Capture> targets = capturesToActOn(held);
+    if (targets.isEmpty())
+        return;
+    // The text first, so the prompt opens with it.
+    setTagText(QString());
+    assignTagTargets(captureIDList(targets), targets);
+}
+
 void LibraryViewModel::commitTags()
 {
     const QList<Capture> held = tagTargetFiles_;
@@ -808,8 +842,7 @@ void LibraryViewModel::commitTags()
     if (tag.isEmpty())
         return;
 
-    const QList<Capture> targets = presentCaptures(held);
-    reportHeldCapturesGone(held, targets);
+    const QList<Capture> targets = capturesToActOn(held);
     organise([&] {
         for (const Capture &target : targets) {
             if (metadata_->addTag(tag, target.id))
@@ -820,16 +853,37 @@ void LibraryViewModel::commitTags()
         track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::batch), int(targets.size()));
 }
 
+QList<Capture> LibraryViewModel::capturesToActOn(const QList<Capture> &held)
+{
+    QList<Capture> present = presentCaptures(held);
+    reportHeldCapturesGone(held, present);
+    return present;
+}
+
 void LibraryViewModel::reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present)
 {
     // Named by the first one gone; the others are not acted on either.
     if (present.size() >= held.size())
         return;
     const auto gone = std::find_if(held.cbegin(), held.cend(), [this](const Capture &capture) {
-        return !presentCapture(capture).has_value();
+        return !heldRow(capture.id, FileMark::of(capture), &capture)
+               && !(runsQueuedFileCommand_ && wasTrashedWhileQueued(capture));
     });
     if (gone != held.cend())
         setErrorMessage(FileOperationError::fileMissing(gone->filename).description());
+}
+
+bool LibraryViewModel::wasTrashedWhileQueued(const Capture &held) const
+{
+    if (trashedWhileQueued_.isEmpty())
+        return false;
+    const std::optional<FileMark> file = FileMark::of(held);
+    const auto trashedThere = [&](const QString &path, const std::optional<FileMark> &mark) {
+        const auto found = trashedWhileQueued_.constFind(path);
+        return found != trashedWhileQueued_.cend() && (!mark || !*found || *mark == **found);
+    };
+    // Trashed where it was held, or where the model's moves took it.
+    return trashedThere(held.id, file) || rekeys_.follow(held.id, file, trashedThere).has_value();
 }
 
 QStringList LibraryViewModel::actionTargetIDs(const Capture &clicked) const
@@ -839,6 +893,16 @@ QStringList LibraryViewModel::actionTargetIDs(const Capture &clicked) const
         return presentCaptureIDs(selectedCaptureIDs_.values());
     }
     return {clickedID};
+}
+
+QList<Capture> LibraryViewModel::actionTargets(const Capture &clicked) const
+{
+    const std::optional<Capture> present = presentCapture(clicked);
+    if (!present)
+        return {clicked};
+    if (selectedCaptureIDs_.size() > 1 && selectedCaptureIDs_.contains(present->id))
+        return presentCaptures(selectedCaptureIDs_.values());
+    return {*present};
 }
 
 } // namespace glimora

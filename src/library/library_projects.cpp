@@ -137,9 +137,19 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     // they left it.
     const QString folder = created.path;
     const bool queued = queueFileCommand({*capture}, [this, folder](const QList<Capture> &held) {
-        const QList<Capture> present = presentCaptures(held);
-        if (!present.isEmpty())
+        const QList<Capture> present = capturesToActOn(held);
+        if (!present.isEmpty()) {
             moveCaptureIntoNewProject(present.first(), folder);
+            return;
+        }
+        // Made for a capture that went while it waited: an empty project is
+        // not what was asked for (a folder something was put in stays).
+        if (QDir().rmdir(folder)) {
+            MetadataStore::ProjectAppearances appearances = metadata_->projectAppearances();
+            if (appearances.remove(Capture::standardizedPath(folder)))
+                metadata_->setProjectAppearances(appearances);
+            rescanLibrary(ScanTrigger::manual);
+        }
     });
     if (!queued)
         moveCaptureIntoNewProject(*capture, folder);

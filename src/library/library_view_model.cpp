@@ -1,4 +1,5 @@
 #include "library/library_view_model.h"
+#include "model/capture_id_list.h"
 
 #include "foundation/app_paths.h"
 #include "foundation/localization.h"
@@ -44,6 +45,14 @@ LibraryViewModel::Modal LibraryViewModel::Modal::newCollection(const QStringList
 {
     Modal modal(Case::newCollection);
     modal.captureIDs_ = adding;
+    return modal;
+}
+
+LibraryViewModel::Modal LibraryViewModel::Modal::newCollection(const QList<Capture> &adding)
+{
+    Modal modal(Case::newCollection);
+    modal.captureIDs_ = captureIDList(adding);
+    modal.captures_ = adding;
     return modal;
 }
 
@@ -345,8 +354,12 @@ void LibraryViewModel::setTagTargets(const QStringList &value)
 {
     // The sheet holds the files the ids name now, so that it tags them
     // wherever they go, and nothing that comes to their paths meanwhile.
-    tagTargetFiles_ = value.isEmpty() ? QList<Capture>() : presentCaptures(value);
-    assign(tagTargets_, value, &LibraryViewModel::tagTargetsChanged);
+    assignTagTargets(value, value.isEmpty() ? QList<Capture>() : presentCaptures(value));
+}
+void LibraryViewModel::assignTagTargets(const QStringList &ids, const QList<Capture> &files)
+{
+    tagTargetFiles_ = files;
+    assign(tagTargets_, ids, &LibraryViewModel::tagTargetsChanged);
 }
 void LibraryViewModel::setTagText(const QString &value) { assign(tagText_, value, &LibraryViewModel::tagTextChanged); }
 void LibraryViewModel::setActiveModal(const std::optional<Modal> &value) { assign(activeModal_, value, &LibraryViewModel::activeModalChanged); }

@@ -132,6 +132,8 @@ public:
         static Modal editProject(const Project &project);
         // The collection editor creating a collection whose first members are `adding`.
         static Modal newCollection(const QStringList &adding = {});
+        // The same with the captures held with their files (see actionTargets).
+        static Modal newCollection(const QList<Capture> &adding);
         // The collection editor changing a collection.
         static Modal renameCollection(const CaptureCollection &collection);
         // What happens to a project's captures when it is deleted.
@@ -146,6 +148,9 @@ public:
         const std::optional<Capture> &moving() const { return capture_; }
         const std::optional<Project> &project() const { return project_; }
         const QStringList &adding() const { return captureIDs_; }
+        // The captures of `adding` with their files, when the sheet was
+        // opened with them; empty otherwise.
+        const QList<Capture> &addingFiles() const { return captures_; }
         const std::optional<CaptureCollection> &collection() const { return collection_; }
         const std::optional<CaptureRule> &rule() const { return rule_; }
         int matches() const { return matches_; }
@@ -158,6 +163,7 @@ public:
         std::optional<Capture> capture_;
         std::optional<Project> project_;
         QStringList captureIDs_;
+        QList<Capture> captures_;
         std::optional<CaptureCollection> collection_;
         std::optional<CaptureRule> rule_;
         int matches_ = 0;
@@ -569,6 +575,21 @@ public:
     // The captures a menu on `clicked` acts on: the selection when `clicked`
     // is part of a multiple selection, else `clicked` alone.
     QStringList actionTargetIDs(const Capture &clicked) const;
+    // The same captures as the lists show them now, each with its file's
+    // mark: what a menu, a drag or a popover holds until the user acts, so
+    // that it acts on those files wherever the model's work takes them, on
+    // no other file that comes to their paths meanwhile, and says when one
+    // is gone.
+    QList<Capture> actionTargets(const Capture &clicked) const;
+
+    // The commands for captures held that way. Each resolves them when it
+    // acts; the first one gone is reported (fileMissing) and nothing is
+    // done or recorded for those that are gone.
+    bool moveHeldCaptures(const QList<Capture> &held, const std::optional<QString> &projectName);
+    void requestTrashOf(const QList<Capture> &held, OrganiseVia via);
+    void setFavouriteOf(bool favourite, const QList<Capture> &held);
+    // Opens the add-a-tag prompt for `held`, with an empty text.
+    void requestTags(const QList<Capture> &held);
 
     // ---- Projects ----
 
@@ -631,6 +652,12 @@ public:
     void toggleMembership(const QStringList &captureIDs, const QUuid &collection);
     // A drop on a collection: true when present captures went to an existing one.
     bool addCapturesToCollection(const QStringList &captureIDs, const QUuid &collection);
+    // The same for captures held with their files (see actionTargets).
+    std::optional<QString> createCollectionOf(const QString &name, const ContainerAppearance &appearance,
+                                              const QList<Capture> &held);
+    void toggleMembershipOf(const QList<Capture> &held, const QUuid &collection);
+    bool addHeldCapturesToCollection(const QList<Capture> &held, const QUuid &collection);
+    void removeFromCollection(const QList<Capture> &held, const QUuid &collection);
     // The present captures of `collection`, in member order.
     QList<Capture> capturesInCollection(const CaptureCollection &collection) const;
     // Calls `visit` with each present capture of `collection` in member
@@ -655,8 +682,8 @@ public:
     // inspector field) is its file, not the path it had: these resolve it
     // to the capture the lists show that file as now, following the
     // model's own moves of that very file, and give nothing when the file
-    // is gone (another file listed at its path, or moved to no place the
-    // lists show). A capture the lists know nothing of is taken as held.
+    // is gone (no file or another file listed at its path, or moved to no
+    // place the lists show).
     std::optional<Capture> presentCapture(const Capture &held) const;
     // The same for each, in the order held, without those that are gone or
     // no longer listed at all; the list itself, not a copy, when each is
@@ -665,6 +692,10 @@ public:
     // The id to change the record of `held` under; nothing, with the file
     // reported as gone, when the lists no longer show it.
     std::optional<QString> captureIDToEdit(const Capture &held);
+    // presentCaptures for a command about to act on `held`: the first that
+    // is gone is reported, unless the command waited behind the model's own
+    // work that trashed it (the user asked for that).
+    QList<Capture> capturesToActOn(const QList<Capture> &held);
     // For an id held without its file (a menu built before, a drop): the
     // id the lists give the file now, following the moves away from it
     // while no other file has been listed there since; the id itself when
@@ -933,6 +964,7 @@ private:
     QStringList tagTargets_;
     // The files of `tagTargets_`, as listed when the sheet took them.
     QList<Capture> tagTargetFiles_;
+    void assignTagTargets(const QStringList &ids, const QList<Capture> &files);
     QString tagText_;
     std::optional<Modal> activeModal_;
     std::optional<CaptureCollection> collectionToDelete_;
@@ -1048,10 +1080,13 @@ private:
     // the file work before it left it; false when no file work is under way.
     bool followFileWork(const Capture &capture, const std::function<void(const Capture &)> &act);
     void renameCapture(const Capture &capture, const QString &newName);
-    // moveCaptures for captures held (a queued move): each where its file is now.
-    bool moveHeldCaptures(const QList<Capture> &held, const std::optional<QString> &projectName);
     // Reports the first of `held` that `present` (what resolving them gave) lacks as gone.
     void reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present);
+    // The files the model's own work trashed while commands waited behind
+    // it, by the path they had, with their marks: a waiting command that
+    // finds one of them gone acts on nothing and says nothing.
+    QHash<QString, std::optional<FileMark>> trashedWhileQueued_;
+    bool wasTrashedWhileQueued(const Capture &held) const;
     void trashCaptures(QList<Capture> targets, OrganiseVia via);
     std::optional<PendingRuleReport> pendingRuleReport_;
 
@@ -1200,10 +1235,9 @@ private:
     std::vector<qsizetype> presentRows(const QStringList &heldIDs) const;
     // The one resolver of held captures: the row that shows the file once
     // at `id` now (`file`, where the holder knows it; `held`, the capture
-    // copied from the lists, spares hashing its path). -1 when the lists
-    // know nothing of the path (never listed there, never moved away): the
-    // holder's word is taken. Nothing when the file is gone: another file
-    // is listed at its path, or its moves lead to no place listing it.
+    // copied from the lists, spares hashing its path). Nothing when the
+    // file is gone: the lists show no file or another file at its path, and
+    // its moves, if any, lead to no place listing it.
     std::optional<qsizetype> heldRow(const QString &id, const std::optional<FileMark> &file,
                                      const Capture *held = nullptr) const;
     // After the lists changed: the paths files left that list other files now.

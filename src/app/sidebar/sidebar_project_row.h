@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/project.h"
+#include "ui/kit/capture_drop.h"
 #include "ui/kit/sidebar_nav_row.h"
 
 #include <QStringList>
@@ -16,7 +17,7 @@ class SidebarProjectRow : public SidebarNavRow {
     Q_OBJECT
 public:
     // Given the dropped identifiers in order; true when the drop was taken.
-    using DropAction = std::function<bool(const QStringList &captureIDs)>;
+    using DropAction = std::function<bool(const CaptureDrop::Dropped &dropped)>;
     // How many captures the library holds now: a drag carries at most that
     // many (absent: as many as any library may hold).
     using LibrarySize = std::function<qsizetype()>;

@@ -376,7 +376,7 @@ void SidebarView::refreshProjects()
         if (inserted) {
             const QString name = project.name;
             row = new SidebarProjectRow(
-                project, [this, name](const QStringList &ids) { return dropCaptures(ids, name); },
+                project, [this, name](const CaptureDrop::Dropped &dropped) { return dropCaptures(dropped, name); },
                 CaptureDrop::librarySizeOf(library_));
             connect(row, &SidebarNavRow::clicked, this, [this, name] { select(SidebarItem::project(name)); });
             row->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -531,6 +531,14 @@ bool SidebarView::dropCaptures(const QStringList &captureIDs, const QString &pro
     if (resolved.isEmpty())
         return false;
     return library_.moveCaptures(resolved, projectName);
+}
+
+bool SidebarView::dropCaptures(const CaptureDrop::Dropped &dropped, const QString &projectName)
+{
+    // A drag of this process holds its captures' files.
+    if (dropped.held.isEmpty())
+        return dropCaptures(dropped.ids, projectName);
+    return library_.moveHeldCaptures(dropped.held, projectName);
 }
 
 void SidebarView::addProject()

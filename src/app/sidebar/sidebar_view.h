@@ -4,6 +4,7 @@
 #include "model/phosphor_icon.h"
 #include "model/project.h"
 #include "model/sidebar_item.h"
+#include "ui/kit/capture_drop.h"
 
 #include <QHash>
 #include <QList>
@@ -68,6 +69,7 @@ public:
     // Captures dropped on the row of `projectName`: those the library knows
     // move into the project; false (the drop is refused) when none is known.
     bool dropCaptures(const QStringList &captureIDs, const QString &projectName);
+    bool dropCaptures(const CaptureDrop::Dropped &dropped, const QString &projectName);
     // The add button of the Projects header: the new-project editor, only
     // while a library is open.
     void addProject();

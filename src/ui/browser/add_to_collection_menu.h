@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/capture.h"
+
 #include <QMenu>
-#include <QStringList>
 
 namespace glimora {
 
@@ -11,10 +12,13 @@ class LibraryViewModel;
 // or more identifiers): one checkable item per collection, checked only when
 // every identifier is a member (some and none both show unchecked), which
 // adds the missing ones or, when checked, removes them all; then a divider
-// when there are collections, and "New Collection…".
+// when there are collections, and "New Collection…". The captures are held
+// as their files (LibraryViewModel::actionTargets).
 class AddToCollectionMenu final : public QMenu {
     Q_OBJECT
 public:
+    AddToCollectionMenu(LibraryViewModel &library, const QList<Capture> &captures, QWidget *parent = nullptr);
+    // For the captures the lists show under `captureIDs` now.
     AddToCollectionMenu(LibraryViewModel &library, const QStringList &captureIDs, QWidget *parent = nullptr);
 };
 

@@ -2,9 +2,8 @@
 
 #include "foundation/localization.h"
 #include "library/library_view_model.h"
-#include "services/collection_store.h"
+#include "model/capture_id_list.h"
 #include "services/metadata_store.h"
-#include "statistics/analytics.h"
 #include "ui/browser/add_to_collection_menu.h"
 #include "ui/browser/move_to_project_menu.h"
 
@@ -15,11 +14,11 @@ namespace glimora {
 
 namespace {
 
-bool allFavourites(const LibraryViewModel &library, const QStringList &ids)
+bool allFavourites(const LibraryViewModel &library, const QList<Capture> &targets)
 {
     const MetadataStore::Entries &entries = library.metadata().entries();
-    for (const QString &id : ids) {
-        const auto found = entries.constFind(id);
+    for (const Capture &target : targets) {
+        const auto found = entries.constFind(target.id);
         if (found == entries.cend() || !found->isFavorite)
             return false;
     }
@@ -30,10 +29,10 @@ bool allFavourites(const LibraryViewModel &library, const QStringList &ids)
 
 CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture &capture, QWidget *parent)
     : QMenu(parent)
-    , targets_(library.actionTargetIDs(capture))
 {
     LibraryViewModel *model = &library;
-    const QStringList targets = targets_;
+    const QList<Capture> targets = library.actionTargets(capture);
+    targetIDs_ = captureIDList(targets);
     const qsizetype count = targets.size();
     const bool multi = count >= 2;
 
@@ -47,7 +46,7 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
         const bool all = allFavourites(library, targets);
         QAction *favourite = addAction(all ? localize(QStringLiteral("Remove %lld Captures from Favorites"), { count })
                                            : localize(QStringLiteral("Add %lld Captures to Favorites"), { count }));
-        connect(favourite, &QAction::triggered, this, [model, targets, all] { model->setFavourite(!all, targets); });
+        connect(favourite, &QAction::triggered, this, [model, targets, all] { model->setFavouriteOf(!all, targets); });
     } else {
         const bool isFavourite = library.metadata().metadataFor(capture.id).isFavorite;
         QAction *favourite = addAction(isFavourite ? localize(QStringLiteral("Remove from Favorites"))
@@ -57,13 +56,7 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
 
     QAction *tag = addAction(multi ? localize(QStringLiteral("Add Tag to %lld Captures…"), { count })
                                    : localize(QStringLiteral("Add Tag…")));
-    connect(tag, &QAction::triggered, this, [model, targets] {
-        if (targets.isEmpty())
-            return;
-        // The text first, so the dialog opens with it.
-        model->setTagText(QString());
-        model->setTagTargets(targets);
-    });
+    connect(tag, &QAction::triggered, this, [model, targets] { model->requestTags(targets); });
 
     QAction *rename = addAction(localize(QStringLiteral("Rename…")));
     rename->setEnabled(!multi);
@@ -81,14 +74,8 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
         const QUuid collection = section->collectionID().value_or(QUuid());
         QAction *remove = addAction(multi ? localize(QStringLiteral("Remove %lld Captures from Collection"), { count })
                                           : localize(QStringLiteral("Remove from Collection")));
-        connect(remove, &QAction::triggered, this, [model, targets, collection] {
-            if (targets.isEmpty())
-                return;
-            model->analytics().track(
-                AnalyticsEvent::collectionMembershipChanged(MembershipAction::removed, MembershipVia::menu),
-                int(targets.size()));
-            model->collectionStore().removeMembers(model->currentCaptureIDs(targets), collection);
-        });
+        connect(remove, &QAction::triggered, this,
+                [model, targets, collection] { model->removeFromCollection(targets, collection); });
     }
 
     connect(addAction(localize(QStringLiteral("Copy File Path"))), &QAction::triggered, this, [model, capture] {
@@ -100,7 +87,7 @@ CaptureActionsMenu::CaptureActionsMenu(LibraryViewModel &library, const Capture 
 
     QAction *trash = addAction(multi ? localize(QStringLiteral("Move %lld Captures to Trash…"), { count })
                                      : localize(QStringLiteral("Move to Trash…")));
-    connect(trash, &QAction::triggered, this, [model, targets] { model->requestTrash(targets, OrganiseVia::menu); });
+    connect(trash, &QAction::triggered, this, [model, targets] { model->requestTrashOf(targets, OrganiseVia::menu); });
 }
 
 } // namespace glimora

@@ -2,7 +2,9 @@
 
 #include "library/library_view_model.h"
 #include "model/capture_drag_item.h"
+#include "model/capture_id_list.h"
 #include "ui/browser/capture_drag_preview.h"
+#include "ui/kit/capture_drop.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -15,20 +17,35 @@ QStringList draggedIDs(const LibraryViewModel &library, const Capture &capture)
     return library.actionTargetIDs(capture);
 }
 
+QList<Capture> draggedCaptures(const LibraryViewModel &library, const Capture &capture)
+{
+    return library.actionTargets(capture);
+}
+
 std::unique_ptr<QMimeData> mimeData(const QStringList &captureIDs)
 {
     return CaptureDragItem{ captureIDs }.toMimeData();
 }
 
+std::unique_ptr<QMimeData> mimeData(const QList<Capture> &held)
+{
+    // The wire form as every drag has it, with the captures beside it.
+    const std::unique_ptr<QMimeData> wire = mimeData(captureIDList(held));
+    auto data = std::make_unique<CaptureDrop::HeldCapturesMimeData>(held);
+    for (const QString &format : wire->formats())
+        data->setData(format, wire->data(format));
+    return data;
+}
+
 void start(QWidget *source, LibraryViewModel &library, const Capture &capture, ThumbnailService *service)
 {
-    const QStringList ids = draggedIDs(library, capture);
-    if (ids.isEmpty())
+    const QList<Capture> held = draggedCaptures(library, capture);
+    if (held.isEmpty())
         return;
     auto *drag = new QDrag(source);
-    drag->setMimeData(mimeData(ids).release());
+    drag->setMimeData(mimeData(held).release());
     const QPixmap preview =
-        CaptureDragPreview::render(capture, int(ids.size()), source->devicePixelRatioF(), source->palette(), service);
+        CaptureDragPreview::render(capture, int(held.size()), source->devicePixelRatioF(), source->palette(), service);
     drag->setPixmap(preview);
     const QSizeF size = CaptureDragPreview::size();
     drag->setHotSpot(QPoint(int(size.width() / 2), int(size.height() / 2)));

@@ -400,11 +400,11 @@ void CaptureListView::startDrag(Qt::DropActions)
     // A capture that went away since the press is not dragged.
     if (row < 0)
         return;
-    const QStringList ids = CaptureDrag::draggedIDs(library_, items_->capture(row));
-    if (ids.isEmpty())
+    const QList<Capture> held = CaptureDrag::draggedCaptures(library_, items_->capture(row));
+    if (held.isEmpty())
         return;
     auto *drag = new QDrag(this);
-    drag->setMimeData(CaptureDrag::mimeData(ids).release());
+    drag->setMimeData(CaptureDrag::mimeData(held).release());
     CaptureDrag::exec(*drag);
 }
 

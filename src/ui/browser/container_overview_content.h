@@ -5,6 +5,7 @@
 #include "model/library_view_mode.h"
 #include "model/phosphor_icon.h"
 #include "model/sidebar_item.h"
+#include "ui/kit/capture_drop.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,7 @@ public:
         // The captures a card previews, read only for cards in view.
         std::function<QList<Capture>()> captures;
         // Captures dropped on the card or row; none refuses drops.
-        std::function<bool(const QStringList &)> drop;
+        std::function<bool(const CaptureDrop::Dropped &)> drop;
     };
 
     explicit ContainerOverviewContent(LibraryViewModel &library, QWidget *parent = nullptr);

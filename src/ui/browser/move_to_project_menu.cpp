@@ -9,10 +9,11 @@ namespace glimora {
 
 void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture)
 {
-    addMoveToProjectItems(menu, library, capture, library.actionTargetIDs(capture));
+    addMoveToProjectItems(menu, library, capture, library.actionTargets(capture));
 }
 
-void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture, const QStringList &targets)
+void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture,
+                           const QList<Capture> &targets)
 {
     const bool multi = targets.size() >= 2;
     LibraryViewModel *model = &library;
@@ -24,7 +25,7 @@ void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture
         action->setEnabled(multi || capture.projectName != project.name);
         const QString name = project.name;
         QObject::connect(action, &QAction::triggered, &menu,
-                         [model, targets, name] { model->moveCaptures(targets, name); });
+                         [model, targets, name] { model->moveHeldCaptures(targets, name); });
         projectItems.append(action);
     }
     // Past a screenful the projects scroll in one column, and the items
@@ -39,7 +40,7 @@ void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture
     QAction *folder = menu.addAction(localize(QStringLiteral("Glimora Folder (No Project)")));
     folder->setEnabled(multi || capture.projectName || capture.source == CaptureSource::desktop);
     QObject::connect(folder, &QAction::triggered, &menu,
-                     [model, targets] { model->moveCaptures(targets, std::nullopt); });
+                     [model, targets] { model->moveHeldCaptures(targets, std::nullopt); });
 
     QAction *newProject = menu.addAction(localize(QStringLiteral("New Project…")));
     newProject->setEnabled(!multi);
@@ -50,11 +51,11 @@ void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture
 }
 
 MoveToProjectMenu::MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, QWidget *parent)
-    : MoveToProjectMenu(library, capture, library.actionTargetIDs(capture), parent)
+    : MoveToProjectMenu(library, capture, library.actionTargets(capture), parent)
 {
 }
 
-MoveToProjectMenu::MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, const QStringList &targets,
+MoveToProjectMenu::MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, const QList<Capture> &targets,
                                      QWidget *parent)
     : QMenu(parent)
 {

@@ -13,9 +13,11 @@ class LibraryViewModel;
 // per project, a divider when there are projects, "Glimora Folder (No
 // Project)" and "New Project…". The inspector's move menus use the same
 // items. Labels, enabled states and targets are taken when the items are
-// added; `targets` are the capture's targets when the caller has them already.
+// added, the targets held as their files (LibraryViewModel::actionTargets);
+// `targets` are the capture's targets when the caller has them already.
 void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture);
-void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture, const QStringList &targets);
+void addMoveToProjectItems(QMenu &menu, LibraryViewModel &library, const Capture &capture,
+                           const QList<Capture> &targets);
 
 // The submenu "Move to Project" ("Move %lld Captures to Project" for two or
 // more targets) holding those items.
@@ -24,7 +26,7 @@ class MoveToProjectMenu final : public QMenu {
 public:
     MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, QWidget *parent = nullptr);
     // With the capture's targets, when the caller has them already.
-    MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, const QStringList &targets,
+    MoveToProjectMenu(LibraryViewModel &library, const Capture &capture, const QList<Capture> &targets,
                       QWidget *parent = nullptr);
 };
 

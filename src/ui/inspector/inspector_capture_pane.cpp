@@ -111,7 +111,7 @@ CaptureInspector::CaptureInspector(LibraryViewModel &library, const Capture &cap
     // Details and Source are built from the capture here.
     buildSections();
     column_->addWidget(tags_);
-    collections_ = makeInspectorCollectionsSection(library_, { capture_.id }, content);
+    collections_ = makeInspectorCollectionsSection(library_, { capture_.id }, { capture_ }, content);
     if (collections_)
         column_->addWidget(collections_);
 
@@ -200,7 +200,7 @@ void CaptureInspector::setCapture(const Capture &capture)
         record_ = library_.metadata().metadataFor(capture_.id);
         tags_->setCapture(capture_);
         if (collections_)
-            setInspectorCollectionsSectionCaptures(collections_, { capture_.id });
+            setInspectorCollectionsSectionCaptures(collections_, { capture_.id }, { capture_ });
         notes_->showText(record_.notes);
         notes_->setPlaceholderShown(record_.notes.isEmpty());
         showFavourite(record_.isFavorite);

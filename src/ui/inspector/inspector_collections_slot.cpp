@@ -5,25 +5,26 @@
 
 namespace glimora {
 
-QWidget *makeInspectorCollectionsSection(LibraryViewModel &library, const QStringList &ids, QWidget *parent)
+QWidget *makeInspectorCollectionsSection(LibraryViewModel &library, const QStringList &ids,
+                                         const QList<Capture> &captures, QWidget *parent)
 {
     auto *section = new CollectionsInspectorSection(library, parent);
-    section->setCaptureIds(ids);
+    section->setCaptureIds(ids, captures);
     return section;
 }
 
-void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &ids)
+void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &ids, const QList<Capture> &captures)
 {
     if (auto *collections = qobject_cast<CollectionsInspectorSection *>(section))
-        collections->setCaptureIds(ids);
+        collections->setCaptureIds(ids, captures);
 }
 
-void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &ids,
+void setInspectorCollectionsSectionCaptures(QWidget *section, const QStringList &ids, const QList<Capture> &captures,
                                             const QHash<QUuid, CollectionMembership> &memberships,
                                             const QList<CaptureCollection> &collections)
 {
     if (auto *collectionsSection = qobject_cast<CollectionsInspectorSection *>(section))
-        collectionsSection->setCaptureIds(ids, memberships, collections);
+        collectionsSection->setCaptureIds(ids, memberships, collections, captures);
 }
 
 } // namespace glimora

@@ -4,6 +4,7 @@
 #include "foundation/localization.h"
 #include "library/future_outcome.h"
 #include "library/library_view_model.h"
+#include "model/capture_id_list.h"
 #include "services/collection_store.h"
 #include "ui/browser/browser_divider.h"
 #include "ui/inspector/inspector_collections_slot.h"
@@ -49,15 +50,6 @@ void paintCardEdge(QPainter &painter, const QRectF &bounds, const QPalette &pale
     painter.setRenderHints(QPainter::Antialiasing);
     paintContinuousRoundedRect(painter, InspectorThumbnailFan::cardRect(bounds), InspectorThumbnailFan::cornerRadius,
                                Qt::transparent, Palette::border().resolved(Palette::appearanceOf(palette)), 1);
-}
-
-QStringList idsOf(const QList<Capture> &captures)
-{
-    QStringList ids;
-    ids.reserve(captures.size());
-    for (const Capture &capture : captures)
-        ids.append(capture.id);
-    return ids;
 }
 
 } // namespace
@@ -382,7 +374,7 @@ MultiSelectionInspector::MultiSelectionInspector(LibraryViewModel &library, cons
     column->addLayout(summary);
     column->addWidget(new BrowserDivider);
     // Its captures follow in showCaptures().
-    collections_ = makeInspectorCollectionsSection(library_, {}, content);
+    collections_ = makeInspectorCollectionsSection(library_, {}, {}, content);
     if (collections_) {
         column->addWidget(collections_);
         column->addWidget(new BrowserDivider);
@@ -420,7 +412,8 @@ MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const QList<
                                                                     const QList<CaptureCollection> &collections)
 {
     Summary summary;
-    summary.captureIDs = idsOf(captures);
+    summary.captures = captures;
+    summary.captureIDs = captureIDList(captures);
     summary.totalSize = totalSize(captures);
     summary.collections = collections;
     summary.memberships = CollectionStore::membershipsIn(collections, summary.captureIDs);
@@ -459,7 +452,7 @@ void MultiSelectionInspector::showCaptures()
         summaryJob_.cancel();
         totalSize_ = totalSize(captures_);
         if (collections_)
-            setInspectorCollectionsSectionCaptures(collections_, idsOf(captures_));
+            setInspectorCollectionsSectionCaptures(collections_, captureIDList(captures_), captures_);
         showTexts();
         return;
     }
@@ -476,7 +469,7 @@ void MultiSelectionInspector::showSummary(const Summary &summary)
 {
     totalSize_ = summary.totalSize;
     if (collections_)
-        setInspectorCollectionsSectionCaptures(collections_, summary.captureIDs, summary.memberships,
+        setInspectorCollectionsSectionCaptures(collections_, summary.captureIDs, summary.captures, summary.memberships,
                                                summary.collections);
     showTexts();
 }

@@ -124,6 +124,7 @@ public:
 
     // What the inspector shows of a selection beyond its first captures.
     struct Summary {
+        QList<Capture> captures;
         QStringList captureIDs;
         qint64 totalSize = 0;
         // The memberships of the ids in `collections`, the store's list

@@ -42,7 +42,7 @@ class Clock;
 class ContainerCard : public QAbstractButton {
     Q_OBJECT
 public:
-    using DropAction = std::function<bool(const QStringList &captureIDs)>;
+    using DropAction = std::function<bool(const CaptureDrop::Dropped &dropped)>;
     using MenuBuilder = std::function<void(QMenu &menu)>;
 
     static constexpr qreal outerMargin = 16;

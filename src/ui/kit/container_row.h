@@ -26,7 +26,7 @@ class Clock;
 class ContainerRow : public QAbstractButton {
     Q_OBJECT
 public:
-    using DropAction = std::function<bool(const QStringList &captureIDs)>;
+    using DropAction = std::function<bool(const CaptureDrop::Dropped &dropped)>;
     using MenuBuilder = std::function<void(QMenu &menu)>;
 
     static constexpr qreal chipSize = 34;

@@ -201,12 +201,18 @@ void AddToCollectionPopover::rebuildRows()
     rows_.clear();
     for (const QUuid &id : std::as_const(rowIDs_)) {
         auto *row = new PopoverRow(QString(), std::nullopt, {});
-        LibraryViewModel *library = &library_;
-        const QStringList captureIDs = captureIDs_;
-        connect(row, &QAbstractButton::clicked, this, [library, captureIDs, id] { library->toggleMembership(captureIDs, id); });
+        connect(row, &QAbstractButton::clicked, this, [this, id] { toggleMembership(id); });
         listColumn_->addWidget(row);
         rows_.append(row);
     }
+}
+
+void AddToCollectionPopover::toggleMembership(const QUuid &collection)
+{
+    if (!heldCaptures_.isEmpty())
+        library_.toggleMembershipOf(heldCaptures_, collection);
+    else
+        library_.toggleMembership(captureIDs_, collection);
 }
 
 void AddToCollectionPopover::updateListHeight()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/capture.h"
+
 #include <QList>
 #include <QStringList>
 #include <QUuid>
@@ -62,6 +64,9 @@ public:
 
     // Brings the rows up to date with the store and the captures.
     void refresh();
+    // The captures of the ids held as their files (LibraryViewModel::
+    // actionTargets): a row clicked later acts on those files.
+    void setHeldCaptures(const QList<Capture> &captures) { heldCaptures_ = captures; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,9 +78,11 @@ private:
     void rebuildRows();
     void updateListHeight();
     void updateShape();
+    void toggleMembership(const QUuid &collection);
 
     LibraryViewModel &library_;
     QStringList captureIDs_;
+    QList<Capture> heldCaptures_;
     QList<QUuid> rowIDs_;
     QLabel *title_;
     QScrollArea *list_;

@@ -127,6 +127,8 @@ void CollectionEditorView::save()
     std::optional<QString> error;
     if (mode_.kind == Mode::Case::rename && mode_.collection)
         error = library_.updateCollection(mode_.collection->id, name_, appearance());
+    else if (!mode_.captures.isEmpty())
+        error = library_.createCollectionOf(name_, appearance(), mode_.captures);
     else
         error = library_.createCollection(name_, appearance(), mode_.captureIDs);
     // On success the model has closed the sheet, which may already be going.

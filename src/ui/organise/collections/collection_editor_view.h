@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/capture.h"
 #include "model/collection.h"
 #include "model/container_appearance.h"
 #include "ui/kit/container_editor_panel.h"
@@ -26,15 +27,20 @@ class LibraryViewModel;
 class CollectionEditorView : public ContainerEditorPanel {
     Q_OBJECT
 public:
-    // `create` a collection whose first members are `captureIDs`, or
-    // `rename` an existing one.
+    // `create` a collection whose first members are `captureIDs` (held as
+    // their files `captures`, when the caller has them), or `rename` an
+    // existing one.
     struct Mode {
         enum class Case { create, rename };
-        static Mode create(QStringList captureIDs) { return Mode{Case::create, std::move(captureIDs), std::nullopt}; }
-        static Mode rename(CaptureCollection collection) { return Mode{Case::rename, {}, std::move(collection)}; }
+        static Mode create(QStringList captureIDs, QList<Capture> captures = {})
+        {
+            return Mode{Case::create, std::move(captureIDs), std::move(captures), std::nullopt};
+        }
+        static Mode rename(CaptureCollection collection) { return Mode{Case::rename, {}, {}, std::move(collection)}; }
 
         Case kind;
         QStringList captureIDs;
+        QList<Capture> captures;
         std::optional<CaptureCollection> collection;
     };
 

@@ -58,8 +58,11 @@ void CollectionsInspectorSection::changeEvent(QEvent *event)
     }
 }
 
-void CollectionsInspectorSection::setCaptureIds(const QStringList &ids)
+void CollectionsInspectorSection::setCaptureIds(const QStringList &ids, const QList<Capture> &held)
 {
+    heldCaptures_ = held;
+    if (popover_)
+        popover_->setHeldCaptures(held);
     if (ids == captureIDs_)
         return;
     captureIDs_ = ids;
@@ -69,10 +72,13 @@ void CollectionsInspectorSection::setCaptureIds(const QStringList &ids)
 }
 
 void CollectionsInspectorSection::setCaptureIds(const QStringList &ids, const Memberships &memberships,
-                                                const QList<CaptureCollection> &collections)
+                                                const QList<CaptureCollection> &collections, const QList<Capture> &held)
 {
     const bool same = ids.size() == captureIDs_.size() && (ids.isSharedWith(captureIDs_) || ids == captureIDs_);
     captureIDs_ = ids;
+    heldCaptures_ = held;
+    if (popover_)
+        popover_->setHeldCaptures(held);
     if (!same)
         hidePopover();
     showHelp();
@@ -144,6 +150,10 @@ void CollectionsInspectorSection::rebuildChips(const QList<ChipContent> &content
 
 void CollectionsInspectorSection::removeFromCollection(const QUuid &id)
 {
+    if (!heldCaptures_.isEmpty()) {
+        library_.removeFromCollection(heldCaptures_, id);
+        return;
+    }
     // Counted once per inspected capture, members or not.
     if (!captureIDs_.isEmpty()) {
         library_.analytics().track(
@@ -163,6 +173,7 @@ void CollectionsInspectorSection::showPopover()
     if (isShowingPopover())
         return;
     auto *popover = new AddToCollectionPopover(library_, captureIDs_, [this] { newCollection(); }, this);
+    popover->setHeldCaptures(heldCaptures_);
     popover->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popover->setAttribute(Qt::WA_DeleteOnClose);
     popover->installEventFilter(this);
@@ -205,10 +216,13 @@ void CollectionsInspectorSection::newCollection()
     // it never opens over a popover still closing.
     hidePopover();
     const QStringList ids = captureIDs_;
+    const QList<Capture> held = heldCaptures_;
     LibraryViewModel *library = &library_;
-    QTimer::singleShot(0, &library_, [library, ids] {
-        if (library->phase() == LibraryViewModel::Phase::library)
-            library->setActiveModal(LibraryViewModel::Modal::newCollection(ids));
+    QTimer::singleShot(0, &library_, [library, ids, held] {
+        if (library->phase() != LibraryViewModel::Phase::library)
+            return;
+        library->setActiveModal(held.isEmpty() ? LibraryViewModel::Modal::newCollection(ids)
+                                               : LibraryViewModel::Modal::newCollection(held));
     });
 }
 

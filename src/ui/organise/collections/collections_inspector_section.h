@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/capture.h"
 #include "model/collection.h"
 #include "ui/kit/latest_job.h"
 
@@ -47,14 +48,15 @@ public:
     explicit CollectionsInspectorSection(LibraryViewModel &library, QWidget *parent = nullptr);
 
     // The identifiers of the inspected captures (one capture, or the
-    // selection in the inspector's order).
-    void setCaptureIds(const QStringList &ids);
+    // selection in the inspector's order), and those captures as listed,
+    // held as their files for what the user does here (none: by the ids).
+    void setCaptureIds(const QStringList &ids, const QList<Capture> &held = {});
     const QStringList &captureIds() const { return captureIDs_; }
     // The same with the ids' memberships already worked out (on a worker)
     // for `collections`, a copy of the store's list: shown at once while
     // the store still holds that list, else worked out afresh.
     void setCaptureIds(const QStringList &ids, const Memberships &memberships,
-                       const QList<CaptureCollection> &collections);
+                       const QList<CaptureCollection> &collections, const QList<Capture> &held = {});
     // Whether memberships are being worked out for the chips.
     bool isWorkingOutMemberships() const { return membershipJob_.isPending(); }
 
@@ -92,6 +94,7 @@ private:
 
     LibraryViewModel &library_;
     QStringList captureIDs_;
+    QList<Capture> heldCaptures_;
     InspectorSectionHeader *header_;
     QWidget *chipArea_;
     FlowLayout *chipFlow_;

@@ -175,7 +175,9 @@ bool CollectionsOverviewContent::rebindCard(QWidget *widget, int index)
     card->rebind(collection.name, phosphorIcon(collection.appearance.icon),
                  accentColor(collection.appearance.color), content.previews, content.summary, cardKey(id),
                  transition_, isDimmed(id),
-                 [library, id](const QStringList &captureIDs) { return library->addCapturesToCollection(captureIDs, id); },
+                 [library, id](const CaptureDrop::Dropped &dropped) {
+                     return CaptureDrop::addDroppedToCollection(*library, dropped, id);
+                 },
                  [this, card](QMenu &menu) { buildMenu(menu, card->property("collectionIndex").toInt()); });
     card->setProperty("collectionIndex", index);
     return true;
@@ -205,7 +207,9 @@ bool CollectionsOverviewContent::rebindRow(QWidget *widget, int index)
     LibraryViewModel *library = &library_;
     row->rebind(collection.name, phosphorIcon(collection.appearance.icon), accentColor(collection.appearance.color),
                 content.summary,
-                ContainerRow::DropAction([library, id](const QStringList &captureIDs) { return library->addCapturesToCollection(captureIDs, id); }),
+                ContainerRow::DropAction([library, id](const CaptureDrop::Dropped &dropped) {
+                    return CaptureDrop::addDroppedToCollection(*library, dropped, id);
+                }),
                 [this, row](QMenu &menu) { buildMenu(menu, row->property("collectionIndex").toInt()); });
     row->setProperty("collectionIndex", index);
     row->setLibrarySize(CaptureDrop::librarySizeOf(library_));

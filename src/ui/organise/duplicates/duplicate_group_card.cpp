@@ -522,16 +522,16 @@ void DuplicateGroupCard::confirmMoveAll()
 {
     if (confirmation_)
         return;
-    QStringList ids;
-    for (const Capture &copy : group_.captures)
-        ids.append(copy.id);
+    // The copies as they were when asked: confirmed later, the Trash takes
+    // those files wherever they are, and no other file at their paths.
+    const QList<Capture> copies = group_.captures;
     confirmation_ = new ConfirmationDialog(localize(QStringLiteral("Move All to Trash")),
                                            ConfirmationDialog::ConfirmRole::destructive, this);
     confirmation_->setAttribute(Qt::WA_DeleteOnClose);
-    confirmation_->setTitle(localize(QStringLiteral("Move all %lld copies to the Trash?"), {qlonglong(ids.size())}));
+    confirmation_->setTitle(localize(QStringLiteral("Move all %lld copies to the Trash?"), {qlonglong(copies.size())}));
     confirmation_->setMessage(localize(QStringLiteral("This removes every copy of this capture, leaving none. They go to the Trash in Finder, so you can put them back from there.")));
     connect(confirmation_, &ConfirmationDialog::confirmed, this,
-            [this, ids] { library_.requestTrash(ids, OrganiseVia::duplicates); });
+            [this, copies] { library_.requestTrashOf(copies, OrganiseVia::duplicates); });
     connect(confirmation_, &QDialog::finished, this, [this] { confirmation_ = nullptr; });
     confirmation_->open();
 }

@@ -190,7 +190,9 @@ QWidget *ProjectsOverviewContent::makeCard(int index)
     auto *card = new ContainerCard(
         project.name, phosphorIcon(item.look.icon), accentColor(item.look.color), previewCaptures(project),
         item.summary, cardKey(project), inputs_.transition, item.isDimmed,
-        [model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); },
+        [model, name = project.name](const CaptureDrop::Dropped &dropped) {
+            return CaptureDrop::moveDropped(*model, dropped, name);
+        },
         [this, shownBy](QMenu &menu) {
             if (*shownBy)
                 buildMenu(menu, (*shownBy)->property("overviewIndex").toInt());
@@ -217,7 +219,9 @@ bool ProjectsOverviewContent::rebindCard(QWidget *widget, int index)
     LibraryViewModel *model = &library_;
     card->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color),
                  previewCaptures(project), item.summary, cardKey(project), inputs_.transition, item.isDimmed,
-                 [model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); },
+                 [model, name = project.name](const CaptureDrop::Dropped &dropped) {
+                     return CaptureDrop::moveDropped(*model, dropped, name);
+                 },
                  [this, card](QMenu &menu) { buildMenu(menu, card->property("overviewIndex").toInt()); });
     card->setProperty("overviewIndex", index);
     return true;
@@ -246,7 +250,9 @@ bool ProjectsOverviewContent::rebindRow(QWidget *widget, int index)
     LibraryViewModel *model = &library_;
     // Rows have no previews, no key and are never dimmed.
     row->rebind(project.name, phosphorIcon(item.look.icon), accentColor(item.look.color), item.summary,
-                ContainerRow::DropAction([model, name = project.name](const QStringList &ids) { return model->moveCaptures(ids, name); }),
+                ContainerRow::DropAction([model, name = project.name](const CaptureDrop::Dropped &dropped) {
+                    return CaptureDrop::moveDropped(*model, dropped, name);
+                }),
                 [this, row](QMenu &menu) { buildMenu(menu, row->property("overviewIndex").toInt()); });
     row->setProperty("overviewIndex", index);
     row->setLibrarySize(CaptureDrop::librarySizeOf(library_));
