@@ -776,6 +776,8 @@ void measureWholeProjectWork(UserDefaults &defaults, const QString &root)
     std::printf("real_delete_project_2k_with_captures_longest_event_ms: %.1f\n", deleted);
     std::printf("real_move_project_15k_longest_event_ms: %.1f\n", moved);
     std::fflush(stdout);
+}
+
 // The Rules tab of the Smart section, reached by clicks.
 RulesView *openRulesSection(Session &session)
 {
