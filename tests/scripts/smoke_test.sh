@@ -43,11 +43,22 @@ export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 
-# Xvfb picks a free display itself, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# Xvfb picks a free display itself. Two servers starting side by side can
+# still both be told the same one (the loser's listener fails with "server
+# already running"), so a server that does not answer is started again.
+xvfb_answers() { kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1; }
+for attempt in 1 2 3; do
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_for 10 xvfb_answers && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  [ "$attempt" -lt 3 ] || fail "Xvfb did not answer on $DISPLAY"
+  sleep "$attempt"
+done
 
 window_shown() { xwininfo -name "$title" 2>/dev/null | grep -q "Map State: IsViewable"; }
 window_count() { xwininfo -root -tree | grep -c "\"$title\"" || true; }
