@@ -817,10 +817,20 @@ void measureMoveRuleOverExistingCaptures(UserDefaults &defaults, const QString &
     CaptureRule probe;
     probe.condition = CaptureRuleCondition::sourceDomainContains(QStringLiteral("9"));
     QHash<QString, QString> originalPaths; // by file name
-    for (const Capture &capture : model.allRuleMatches(probe))
-        if (capture.projectName != project)
-            originalPaths.insert(capture.filename, capture.id);
-    require(!originalPaths.isEmpty(), "captures to move");
+    // The scan of this launch and the headers it reads may still be coming in.
+    const bool found = waitFor([&] {
+        originalPaths.clear();
+        if (model.isScanning())
+            return false;
+        for (const Capture &capture : model.allRuleMatches(probe))
+            if (capture.projectName != project)
+                originalPaths.insert(capture.filename, capture.id);
+        return !originalPaths.isEmpty();
+    });
+    if (!found)
+        std::printf("  (%lld captures listed, %lld match, the project is %s)\n", qlonglong(model.captures().size()),
+                    qlonglong(model.allRuleMatches(probe).size()), qPrintable(project));
+    require(found, "captures to move");
 
     openRulesSection(*session);
     QAbstractButton *create = nullptr;
