@@ -826,7 +826,7 @@ void measureMoveRuleOverExistingCaptures(UserDefaults &defaults, const QString &
             if (capture.projectName != project)
                 originalPaths.insert(capture.filename, capture.id);
         return !originalPaths.isEmpty();
-    });
+    }, 60'000);
     if (!found)
         std::printf("  (%lld captures listed, %lld match, the project is %s)\n", qlonglong(model.captures().size()),
                     qlonglong(model.allRuleMatches(probe).size()), qPrintable(project));
@@ -882,6 +882,11 @@ void measureMoveRuleOverExistingCaptures(UserDefaults &defaults, const QString &
     for (const Capture &capture : model.captures())
         if (capture.projectName == project && originalPaths.contains(capture.filename))
             movedFiles.append({capture.id, originalPaths.value(capture.filename)});
+    // The rule goes with the scenario: the launches after it would move the
+    // files put back into the project again.
+    const QList<CaptureRule> saved = model.ruleStore().rules();
+    for (const CaptureRule &rule : saved)
+        model.deleteRule(rule.id);
     session->delegate.applicationWillTerminate();
     session.reset();
     int restored = 0;
