@@ -141,6 +141,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <ctime>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -228,6 +229,10 @@ public:
                 + receiver->objectName().toUtf8() + ")"
                                                  : QByteArray();
         const qint64 start = clock_.nsecsElapsed();
+        // The system's monotonic clock too, for `perf record -k CLOCK_MONOTONIC`.
+        timespec monotonic{};
+        if (showOverNs_ >= 0)
+            clock_gettime(CLOCK_MONOTONIC, &monotonic);
         const bool result = QApplication::notify(receiver, event);
         const qint64 end = clock_.nsecsElapsed();
         --depth_;
@@ -243,7 +248,9 @@ public:
         noteWatched(end, repaint);
         if (showOverNs_ >= 0 && elapsed > showOverNs_) {
             shown_ += "  at " + QByteArray::number(double(start) / 1e6, 'f', 1) + " ms: event " + QByteArray::number(type)
-                      + " to " + name + ": " + QByteArray::number(double(elapsed) / 1e6, 'f', 1) + " ms\n";
+                      + " to " + name + ": " + QByteArray::number(double(elapsed) / 1e6, 'f', 1) + " ms (monotonic "
+                      + QByteArray::number(double(monotonic.tv_sec) + double(monotonic.tv_nsec) / 1e9, 'f', 6)
+                      + " s)\n";
             for (auto it = inner_.cbegin(); it != inner_.cend(); ++it) {
                 if (it->ns > showOverNs_ / 8)
                     shown_ += "    inside: " + QByteArray::number(it->count) + " events of type "
@@ -590,13 +597,19 @@ OriginalPaths gatherIntoNewProject(Session &session, const QString &name, int co
     QStringList ids;
     OriginalPaths original;
     const QList<Capture> captures = model.captures();
-    qsizetype inProjects = 0;
+    // Only files whose name no other capture has: none is renamed where it
+    // goes, so each is found by its name afterwards and put back.
+    QHash<QString, int> named;
     for (const Capture &capture : captures)
-        inProjects += capture.projectName ? 1 : 0;
+        named[capture.filename] += 1;
+    const auto eligible = [&](const Capture &capture) {
+        return capture.projectName && named.value(capture.filename) == 1;
+    };
+    const qsizetype inProjects = std::count_if(captures.cbegin(), captures.cend(), eligible);
     const qsizetype step = std::max<qsizetype>(1, inProjects / count);
     qsizetype seen = 0;
     for (const Capture &capture : captures) {
-        if (!capture.projectName || seen++ % step != 0 || ids.size() == count)
+        if (!eligible(capture) || seen++ % step != 0 || ids.size() == count)
             continue;
         ids.append(capture.id);
         original.insert(capture.filename, capture.id);

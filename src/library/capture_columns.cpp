@@ -178,11 +178,31 @@ void CaptureColumns::followRekeyedRows(const QList<Capture> &libraryBefore, cons
 
 bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const QList<Capture> &desktop)
 {
+    // What the columns held for the old lists (and the columns prepared for
+    // the new one) holds tens of thousands of captures, strings and index
+    // entries, and may hold the old lists' last reference: freed on a
+    // worker, as the model frees the lists it replaces.
+    struct Replaced {
+        QList<Capture> library;
+        QList<Capture> desktop;
+        std::optional<PreparedLibraryColumns> prepared;
+        std::vector<const Capture *> captures;
+        QHash<QString, qsizetype> indexOfID;
+        QHash<const QChar *, qsizetype> indexOfIDStorage;
+        QHash<QString, qsizetype> lastIndexOfRepeatedID;
+        std::vector<double> dates;
+        MetadataFileContents::Entries entries;
+        MetadataColumns metadata;
+        std::vector<int> nameRanks;
+        SearchTexts fileSearchTexts;
+        std::vector<std::optional<QString>> fileHosts;
+        std::vector<std::optional<QString>> sourceHosts;
+    } replaced;
     // Kept results hold the old lists' captures.
     visibleLists_.clear();
     sortedLists_.clear();
-    library_ = library;
-    desktop_ = desktop;
+    replaced.library = std::exchange(library_, library);
+    replaced.desktop = std::exchange(desktop_, desktop);
     libraryCount_ = library_.size();
     const size_t count = size_t(library_.size() + desktop_.size());
 
@@ -193,35 +213,36 @@ bool CaptureColumns::rebuildCaptureColumns(const QList<Capture> &library, const 
         index = std::move(prepared_->index);
         // The Desktop's rows read the same copy of the records as the
         // library's, so that one patch brings them all up to date.
-        metadataColumns_ = std::move(prepared_->metadata);
-        builtEntries_ = std::move(prepared_->entries);
+        replaced.metadata = std::exchange(metadataColumns_, std::move(prepared_->metadata));
+        replaced.entries = std::exchange(builtEntries_, std::move(prepared_->entries));
     } else {
         index = CaptureIndex::of(library_);
     }
-    prepared_.reset();
+    replaced.prepared = std::exchange(prepared_, std::nullopt);
     index.pointers.reserve(count);
     index.dates.reserve(count);
     for (const Capture &capture : std::as_const(desktop_))
         index.append(capture);
     if (isPrepared)
         metadataColumns_.extend(index.pointers, builtEntries_);
-    captures_ = std::move(index.pointers);
-    dates_ = std::move(index.dates);
-    indexOfID_ = std::move(index.indexOfID);
-    indexOfIDStorage_ = std::move(index.indexOfIDStorage);
-    lastIndexOfRepeatedID_ = std::move(index.lastIndexOfRepeatedID);
+    replaced.captures = std::exchange(captures_, std::move(index.pointers));
+    replaced.dates = std::exchange(dates_, std::move(index.dates));
+    replaced.indexOfID = std::exchange(indexOfID_, std::move(index.indexOfID));
+    replaced.indexOfIDStorage = std::exchange(indexOfIDStorage_, std::move(index.indexOfIDStorage));
+    replaced.lastIndexOfRepeatedID = std::exchange(lastIndexOfRepeatedID_, std::move(index.lastIndexOfRepeatedID));
     hasRepeatedIDs_ = index.hasRepeatedIDs;
 
-    nameRanks_.clear();
-    fileSearchTexts_.clear();
+    replaced.nameRanks = std::exchange(nameRanks_, {});
+    replaced.fileSearchTexts = std::exchange(fileSearchTexts_, {});
     hasFileHosts_ = false;
-    fileHosts_.clear();
+    replaced.fileHosts = std::exchange(fileHosts_, {});
     hasSourceHosts_ = false;
-    sourceHosts_.clear();
+    replaced.sourceHosts = std::exchange(sourceHosts_, {});
     if (isPrepared) {
         ++metadataVersion_;
         clearMetadataDerived();
     }
+    freeOnWorker(std::move(replaced));
     return isPrepared;
 }
 
@@ -307,9 +328,10 @@ void CaptureColumns::clearMetadataDerived()
     metadataSearchTexts_.clear();
     hasSourceKeys_ = false;
     sourceKeyIndexes_.clear();
-    sourceKeys_.clear();
     hasSourceHosts_ = false;
-    sourceHosts_.clear();
+    // A string per capture: freed on a worker.
+    if (!sourceHosts_.empty() || !sourceKeys_.isEmpty())
+        freeOnWorker(std::pair(std::exchange(sourceHosts_, {}), std::exchange(sourceKeys_, {})));
 }
 
 qsizetype CaptureColumns::indexOf(const Capture &capture) const

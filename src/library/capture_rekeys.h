@@ -44,6 +44,10 @@ public:
     using Accepts = std::function<bool(const QString &path, const std::optional<FileMark> &file)>;
     std::optional<QString> follow(const QString &id, std::optional<FileMark> file, const Accepts &accepts) const;
 
+    // Room for `count` more paths left, so that a bulk move notes its files
+    // without the table growing step by step.
+    void reserve(qsizetype count) { next_.reserve(next_.size() + count); }
+
     bool isEmpty() const { return next_.isEmpty(); }
     // Whether the model's file work ever moved a file away from `id`.
     bool hasMoved(const QString &id) const { return next_.contains(id); }

@@ -44,6 +44,11 @@ FileOperationAttempt attemptFileOperation(Operation &&operation)
 // The folder a capture's file is acted on beneath: the Desktop folder for a
 // Desktop screenshot, else the library folder; empty when there is none,
 // which the file operations refuse.
+inline QString sourceFolderOf(const Capture &capture, const QString &libraryFolder, const QString &desktopFolder)
+{
+    return capture.source == CaptureSource::desktop ? desktopFolder : libraryFolder;
+}
+
 inline QString sourceFolderOf(const Capture &capture, const std::optional<QUrl> &libraryFolder,
                               const std::optional<QUrl> &desktopFolder)
 {

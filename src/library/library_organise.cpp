@@ -184,16 +184,15 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
     const QString root = rootURL_->toLocalFile();
     QList<CaptureMoveWork::Target> work;
     work.reserve(targets.size());
+    const QString desktopFolder = desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString();
     for (const Capture &target : targets)
-        work.append({target, sourceFolderOf(target, rootURL_, desktopScopedURL_)});
+        work.append({target, sourceFolderOf(target, root, desktopFolder)});
 
     dropScanForFileWork();
     captureMoveProject_ = projectName;
     setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
     // Scans wait for the work, so these lists are the ones its outcome
     // re-keys unless another operation changed them meanwhile.
-    captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
-    captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
     captureMove_ = std::make_unique<CaptureMoveWork>(
         std::move(work), projectName ? QDir(root).filePath(*projectName) : root, root, this,
         [this](int done) {
@@ -201,27 +200,35 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
         [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_),
-        [ahead = captureMoveAhead_, copy = captureMoveLibraryCopy_, library = captures_, selection = selectedCaptureIDs_,
-         entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
-         root](const QList<CaptureMoveWork::Result> &results) mutable {
-            std::vector<MovedCaptures::Move> moves;
-            moves.reserve(size_t(results.size()));
-            for (const CaptureMoveWork::Result &result : results) {
-                if (result.error)
-                    continue;
-                const QString to = Capture::standardizedPath(result.path);
-                if (to != result.capture.id)
-                    moves.push_back({result.capture.id, to, FileMark::of(result.capture), result.arrived});
-            }
-            // Moved on, so that the work, destroyed on the GUI thread, holds
-            // no last reference to the lists. Moves the model re-keys one by
-            // one write their new entries into a copy made here.
-            *ahead = MovedCaptures::of(std::move(moves), library, std::exchange(selection, {}),
-                                       std::exchange(entries, std::nullopt), root);
-            if (!*ahead)
-                *copy = UnsharedListCopy::of(library);
-            library = {};
-        });
+        workOutMovesAhead());
+}
+
+CaptureMoveWork::AfterMoves LibraryViewModel::workOutMovesAhead()
+{
+    captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
+    captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
+    return [ahead = captureMoveAhead_, copy = captureMoveLibraryCopy_, library = captures_,
+            selection = selectedCaptureIDs_,
+            entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
+            root = rootURL_->toLocalFile()](const QList<CaptureMoveWork::Result> &results) mutable {
+        std::vector<MovedCaptures::Move> moves;
+        moves.reserve(size_t(results.size()));
+        for (const CaptureMoveWork::Result &result : results) {
+            if (result.error)
+                continue;
+            const QString to = Capture::standardizedPath(result.path);
+            if (to != result.capture.id)
+                moves.push_back({result.capture.id, to, FileMark::of(result.capture), result.arrived});
+        }
+        // Moved on, so that the work, destroyed on the GUI thread, holds
+        // no last reference to the lists. Moves the model re-keys one by
+        // one write their new entries into a copy made here.
+        *ahead = MovedCaptures::of(std::move(moves), library, std::exchange(selection, {}),
+                                   std::exchange(entries, std::nullopt), root);
+        if (!*ahead)
+            *copy = UnsharedListCopy::of(library);
+        library = {};
+    };
 }
 
 void LibraryViewModel::applyCaptureMove()
@@ -246,7 +253,7 @@ void LibraryViewModel::applyCaptureMove()
     organise([&] {
         organising_.libraryCopy = std::move(libraryCopy);
         if (ruleMoves)
-            return applyRuleMoves(*work, *ruleMoves);
+            return applyRuleMoves(*work, *ruleMoves, std::move(movedAhead));
         for (const CaptureMoveWork::Result &result : work->results()) {
             if (result.error) {
                 // A later failure's text replaces an earlier one.
@@ -324,6 +331,7 @@ void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
 {
     QList<std::pair<QString, QString>> paths;
     paths.reserve(qsizetype(moved.moves.size()));
+    rekeys_.reserve(qsizetype(moved.moves.size()));
     for (const MovedCaptures::Move &move : moved.moves) {
         const std::optional<FileMark> there = move.arrived ? std::optional(FileMark::of(*move.arrived)) : move.moved;
         rekeys_.note(move.from, move.to, move.moved, there);

@@ -84,10 +84,6 @@ void LibraryViewModel::startRuleMoves(QList<CaptureMoveWork::Target> targets, Ru
     captureMoveProject_ = moves.projects.first();
     ruleMoves_ = std::move(moves);
     setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
-    captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
-    // Nothing is worked out ahead for a rule's moves: their records are
-    // re-keyed one by one when they land.
-    captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
     // The rules that chose these moves are on disk before the first file
     // moves, whatever ends the process afterwards; written beside the
     // journal's note, and waited for once the note is written.
@@ -98,10 +94,7 @@ void LibraryViewModel::startRuleMoves(QList<CaptureMoveWork::Target> targets, Ru
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
-        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_),
-        [copy = captureMoveLibraryCopy_, library = captures_](const QList<CaptureMoveWork::Result> &) mutable {
-            *copy = UnsharedListCopy::of(std::exchange(library, {}));
-        },
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_), workOutMovesAhead(),
         [rulesSaved]() mutable -> std::optional<QString> {
             rulesSaved.waitForFinished();
             const std::optional<QString> failure = rulesSaved.resultCount() > 0
@@ -116,7 +109,8 @@ void LibraryViewModel::startRuleMoves(QList<CaptureMoveWork::Target> targets, Ru
         });
 }
 
-void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves)
+void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves,
+                                      std::optional<MovedCaptures> movedAhead)
 {
     const QList<CaptureMoveWork::Result> &results = work.results();
     bool movedAny = false;
@@ -142,9 +136,16 @@ void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMov
                                          {result.capture.filename, moves.projects.at(index), *result.error}));
                 continue;
             }
-            finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
+            if (!movedAhead)
+                finishMove(result.capture, QUrl::fromLocalFile(result.path), result.arrived);
             movedAny = true;
         }
+        // Worked out ahead for the lists as they are: every moved capture
+        // re-keyed in one step.
+        if (movedAhead && movedAny && !refused)
+            rekeyMovedCaptures(std::move(*movedAhead));
+        else if (movedAhead)
+            freeOnWorker(std::move(*movedAhead));
         // Also after failures, so that the list shows what is on disk. A
         // refused work changed nothing on disk: a rescan now would only run
         // the rules into the same refusal, unless it replaces a scan the
@@ -295,12 +296,25 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         QList<CaptureMoveWork::Target> targets;
         RuleMoves moving;
         const QDir root(rootURL_->toLocalFile());
+        const qsizetype moveCount = std::count_if(outcomes.cbegin(), outcomes.cend(), [](const RuleCaptureOutcome &outcome) {
+            return outcome.moveTarget.has_value();
+        });
+        targets.reserve(moveCount);
+        moving.ids.reserve(moveCount);
+        moving.projects.reserve(moveCount);
+        moving.marks.reserve(moveCount);
+        // Worked out once, not once per capture.
+        const QString libraryFolder = rootURL_->toLocalFile();
+        const QString desktopFolder = desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString();
+        QHash<QString, QString> destinations; // project → its folder
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
             if (!outcome.moveTarget)
                 continue;
             const Capture &capture = snapshot->capture(outcome.row);
-            targets.append({capture, sourceFolderOf(capture, rootURL_, desktopScopedURL_),
-                            root.filePath(*outcome.moveTarget)});
+            auto destination = destinations.constFind(*outcome.moveTarget);
+            if (destination == destinations.cend())
+                destination = destinations.insert(*outcome.moveTarget, root.filePath(*outcome.moveTarget));
+            targets.append({capture, sourceFolderOf(capture, libraryFolder, desktopFolder), *destination});
             moving.ids.append(capture.id);
             moving.projects.append(*outcome.moveTarget);
             moving.marks.append(ruleRecordChange(outcome, rules).marks);

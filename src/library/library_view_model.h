@@ -1164,6 +1164,10 @@ private:
     // change: the records, memberships, selection and list it worked out
     // are taken where the model still holds what they were worked out from.
     void rekeyMovedCaptures(MovedCaptures moved);
+    // What a move's worker works out once its files moved: the lists and
+    // records with each moved capture at its new place (captureMoveAhead_),
+    // else a copy of the library list to re-key into.
+    CaptureMoveWork::AfterMoves workOutMovesAhead();
     // Lists the captures re-keyed during the operation at their new places,
     // in place; whether each list changed.
     std::pair<bool, bool> relistRekeyedCaptures();
@@ -1270,7 +1274,7 @@ private:
     // thread; the rules are on disk before the first file moves.
     void startRuleMoves(QList<CaptureMoveWork::Target> targets, RuleMoves moves);
     // Applies the outcome of a rule run's move work.
-    void applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves);
+    void applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves, std::optional<MovedCaptures> movedAhead);
     void removeRuleActivity(const QUuid &id);
     // The rule run being worked out over the whole library on a worker, if
     // one is under way (at most one is).
