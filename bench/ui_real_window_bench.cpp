@@ -769,9 +769,18 @@ double moveWholeProject(UserDefaults &defaults, const QString &root)
     session.reset();
 
     int restored = 0;
+    int failed = 0;
     // A folder the gathering emptied may be gone: made again for its files.
-    for (const auto &[now, before] : movedFiles)
-        restored += QDir().mkpath(QFileInfo(before).path()) && QFile::rename(now, before) ? 1 : 0;
+    for (const auto &[now, before] : movedFiles) {
+        // Those gathered from the target project are back where they were.
+        const bool back = now == before || (QDir().mkpath(QFileInfo(before).path()) && QFile::rename(now, before));
+        restored += back ? 1 : 0;
+        if (!back && failed++ < 3)
+            std::printf("  (not put back: %s -> %s)\n", qPrintable(now), qPrintable(before));
+    }
+    if (movedFiles.size() != count)
+        std::printf("  (%lld of the %d moved captures found in %s)\n", qlonglong(movedFiles.size()), count,
+                    qPrintable(targetName));
     QDir(root).rmdir(name);
     if (restored != count) {
         std::printf("  (%d of the %d moved captures put back: the library is written anew next time)\n", restored,
