@@ -6,7 +6,9 @@
 #include "foundation/log.h"
 
 #include <QFile>
+#include <QThreadPool>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace glimora {
@@ -68,6 +70,22 @@ QVariant decodeValue(const Json &json)
     return {};
 }
 
+// Preferences reach the disk on a thread of their own: a write waits until
+// the disk has it, which the GUI thread that changed a setting must not.
+// One thread, so writes land in the order made; kept for the whole process
+// and waited for when it exits normally.
+QThreadPool &preferencesWriter()
+{
+    static QThreadPool *const pool = [] {
+        auto *created = new QThreadPool;
+        created->setObjectName(QStringLiteral("Preferences writer"));
+        created->setMaxThreadCount(1);
+        std::atexit([] { preferencesWriter().waitForDone(); });
+        return created;
+    }();
+    return *pool;
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(QString filePath, QObject *parent)
@@ -75,6 +93,17 @@ UserDefaults::UserDefaults(QString filePath, QObject *parent)
     , filePath_(std::move(filePath))
 {
     load();
+}
+
+UserDefaults::~UserDefaults()
+{
+    if (!filePath_.isEmpty())
+        flush();
+}
+
+void UserDefaults::flush()
+{
+    preferencesWriter().waitForDone();
 }
 
 UserDefaults &UserDefaults::standard()
@@ -87,6 +116,8 @@ void UserDefaults::load()
 {
     if (filePath_.isEmpty())
         return;
+    // What this process changed before is read back as it was changed.
+    flush();
     QFile file(filePath_);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
@@ -115,9 +146,24 @@ void UserDefaults::saveLocked() const
     Json root = Json::object();
     for (const auto &[key, value] : values_)
         root[key.toStdString()] = encodeValue(value);
-    QString error;
-    if (!AtomicFile::write(filePath_, json::encodePretty(root), &error))
-        qCCritical(Log::library, "Could not save user defaults: %s", qUtf8Printable(error));
+    bool queued = false;
+    {
+        QMutexLocker lock(&pending_->mutex);
+        queued = pending_->bytes.has_value();
+        pending_->bytes = json::encodePretty(root);
+    }
+    if (queued)
+        return; // the write already queued takes the newest content
+    preferencesWriter().start([pending = pending_, path = filePath_] {
+        std::optional<QByteArray> bytes;
+        {
+            QMutexLocker lock(&pending->mutex);
+            bytes = std::exchange(pending->bytes, std::nullopt);
+        }
+        QString error;
+        if (bytes && !AtomicFile::write(path, *bytes, &error))
+            qCCritical(Log::library, "Could not save user defaults: %s", qUtf8Printable(error));
+    });
 }
 
 bool UserDefaults::contains(const QString &key) const

@@ -7,18 +7,21 @@
 #include <QStringList>
 #include <QVariant>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace glimora {
 
-// Typed key-value preferences kept in a JSON file, written atomically on
-// every change. Values keep their type (Bool, Int, Double, String, String
-// list, Data), unlike an INI file. Thread-safe; tests inject their own file.
+// Typed key-value preferences kept in a JSON file, written atomically after
+// every change on a writer thread of the process (the caller never waits for
+// the disk). Values keep their type (Bool, Int, Double, String, String list,
+// Data), unlike an INI file. Thread-safe; tests inject their own file.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
     // An empty path keeps the values in memory only.
     explicit UserDefaults(QString filePath = {}, QObject *parent = nullptr);
+    ~UserDefaults() override;
 
     // The application's own defaults file in the configuration folder.
     static UserDefaults &standard();
@@ -51,6 +54,10 @@ public:
 
     QString filePath() const { return filePath_; }
 
+    // Waits until every change made so far in this process is in its file.
+    // A normal exit waits too; reading a file waits first.
+    static void flush();
+
 Q_SIGNALS:
     // Emitted after a key was set or removed, from the calling thread.
     void valueChanged(const QString &key);
@@ -61,6 +68,13 @@ private:
 
     mutable QMutex mutex_;
     QString filePath_;
+    // The newest content not yet handed to the writer; one queued write
+    // takes whatever is newest when it runs.
+    struct PendingWrite {
+        QMutex mutex;
+        std::optional<QByteArray> bytes;
+    };
+    std::shared_ptr<PendingWrite> pending_ = std::make_shared<PendingWrite>();
     std::map<QString, QVariant> values_;
 };
 

@@ -49,7 +49,9 @@ RuleStore::RuleStore(const QString &fileURL, const Clock &clock, QObject *parent
     saveTimer_.setSingleShot(true);
     saveTimer_.setTimerType(Qt::PreciseTimer);
     saveTimer_.setInterval(defaultSaveDelayMs);
-    connect(&saveTimer_, &QTimer::timeout, this, &RuleStore::save);
+    // A debounced save waits for the disk on the store's own thread, never
+    // on the GUI thread that edits the rules.
+    connect(&saveTimer_, &QTimer::timeout, this, [this] { (void)saveInBackground(); });
     load();
 }
 
