@@ -60,17 +60,27 @@ QList<CaptureMoveWork::Result> CaptureMoveWork::run(const QList<Target> &targets
 CaptureMoveWork::CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                                  std::function<void(int)> progress, std::function<void()> finished, BeforeMove beforeMove,
                                  FileMoveJournal journal, AfterMoves afterMoves, BeforeFirstMove beforeFirstMove)
+    : CaptureMoveWork([targets] { return targets; }, int(targets.size()), std::move(destination),
+                      std::move(libraryFolder), receiver, std::move(progress), std::move(finished), std::move(beforeMove),
+                      std::move(journal), std::move(afterMoves), std::move(beforeFirstMove))
+{
+}
+
+CaptureMoveWork::CaptureMoveWork(MakeTargets makeTargets, int total, QString destination, QString libraryFolder,
+                                 QObject *receiver, std::function<void(int)> progress, std::function<void()> finished,
+                                 BeforeMove beforeMove, FileMoveJournal journal, AfterMoves afterMoves,
+                                 BeforeFirstMove beforeFirstMove)
     : results_(std::make_shared<QList<Result>>())
-    , total_(int(targets.size()))
+    , total_(total)
 {
     worker_ = std::make_unique<StoppableWorker>(
-        [results = results_, targets = std::move(targets), destination = std::move(destination),
+        [results = results_, makeTargets = std::move(makeTargets), destination = std::move(destination),
          libraryFolder = std::move(libraryFolder),
          beforeMove = std::move(beforeMove),
          journal = std::move(journal), afterMoves = std::move(afterMoves),
          beforeFirstMove = std::move(beforeFirstMove)](const std::function<void(int)> &done,
                                                        const std::function<bool()> &stop) {
-            *results = run(targets, destination, libraryFolder, done, stop, beforeMove, journal, beforeFirstMove);
+            *results = run(makeTargets(), destination, libraryFolder, done, stop, beforeMove, journal, beforeFirstMove);
             if (afterMoves)
                 afterMoves(*results);
         },

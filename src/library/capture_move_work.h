@@ -58,6 +58,13 @@ public:
     CaptureMoveWork(QList<Target> targets, QString destination, QString libraryFolder, QObject *receiver,
                     std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {},
                     FileMoveJournal journal = {}, AfterMoves afterMoves = {}, BeforeFirstMove beforeFirstMove = {});
+    // The same with the targets made on the moving thread by `makeTargets`
+    // (`total` of them), so that tens of thousands of captures are not
+    // copied on the caller's thread.
+    using MakeTargets = std::function<QList<Target>()>;
+    CaptureMoveWork(MakeTargets makeTargets, int total, QString destination, QString libraryFolder, QObject *receiver,
+                    std::function<void(int done)> progress, std::function<void()> finished, BeforeMove beforeMove = {},
+                    FileMoveJournal journal = {}, AfterMoves afterMoves = {}, BeforeFirstMove beforeFirstMove = {});
     // Stops after the capture in hand and waits for it.
     ~CaptureMoveWork();
 

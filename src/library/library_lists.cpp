@@ -334,41 +334,18 @@ QList<Capture> LibraryViewModel::sortCaptures(const QList<Capture> &captures, Ca
 
 QList<Capture> LibraryViewModel::selectedCaptures() const
 {
-    QList<Capture> result;
     if (selectedCaptureIDs_.isEmpty())
-        return result;
+        return {};
     // A few selected among many: found through the columns' index and put
     // in list order, rather than looking every listed capture up.
     if (selectedCaptureIDs_.size() * 8 < captures_.size() + desktopCaptures_.size())
         return presentCaptures(selectedCaptureIDs_.values());
-    // Which captures are selected, first; a whole list selected (Select All
-    // in a large library) is handed out shared instead of copied capture by
-    // capture.
-    std::vector<char> selected;
-    selected.reserve(size_t(captures_.size() + desktopCaptures_.size()));
-    qsizetype libraryCount = 0;
-    qsizetype desktopCount = 0;
-    for (const Capture &capture : captures_) {
-        selected.push_back(selectedCaptureIDs_.contains(capture.id) ? 1 : 0);
-        libraryCount += selected.back();
-    }
-    for (const Capture &capture : desktopCaptures_) {
-        selected.push_back(selectedCaptureIDs_.contains(capture.id) ? 1 : 0);
-        desktopCount += selected.back();
-    }
-    if (desktopCount == 0 && libraryCount == captures_.size())
-        return captures_;
-    if (libraryCount == 0 && desktopCount == desktopCaptures_.size())
-        return desktopCaptures_;
-    result.reserve(libraryCount + desktopCount);
-    size_t at = 0;
-    for (const QList<Capture> *list : {&captures_, &desktopCaptures_}) {
-        for (const Capture &capture : *list) {
-            if (selected[at++])
-                result.append(capture);
-        }
-    }
-    return result;
+    return selectedCapturesShared().captures();
+}
+
+SelectedCaptures LibraryViewModel::selectedCapturesShared() const
+{
+    return {captures_, desktopCaptures_, selectedCaptureIDs_};
 }
 
 void LibraryViewModel::toggleSelection(const QString &id)

@@ -182,11 +182,15 @@ bool LibraryViewModel::moveHeldCaptures(const QList<Capture> &held, const std::o
 void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std::optional<QString> &projectName)
 {
     const QString root = rootURL_->toLocalFile();
-    QList<CaptureMoveWork::Target> work;
-    work.reserve(targets.size());
     const QString desktopFolder = desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString();
-    for (const Capture &target : targets)
-        work.append({target, sourceFolderOf(target, root, desktopFolder)});
+    // Each target is copied into the work on its thread, not here.
+    auto work = [targets, root, desktopFolder] {
+        QList<CaptureMoveWork::Target> made;
+        made.reserve(targets.size());
+        for (const Capture &target : targets)
+            made.append({target, sourceFolderOf(target, root, desktopFolder)});
+        return made;
+    };
 
     dropScanForFileWork();
     captureMoveProject_ = projectName;
@@ -194,7 +198,7 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
     // Scans wait for the work, so these lists are the ones its outcome
     // re-keys unless another operation changed them meanwhile.
     captureMove_ = std::make_unique<CaptureMoveWork>(
-        std::move(work), projectName ? QDir(root).filePath(*projectName) : root, root, this,
+        std::move(work), int(targets.size()), projectName ? QDir(root).filePath(*projectName) : root, root, this,
         [this](int done) {
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});

@@ -268,8 +268,13 @@ void LibraryViewModel::applyScanResult(const ScanResult &result, std::optional<P
 
     if (!capturesUnchanged) {
         reconcileCollectionMembers();
-        pruneSelection();
-        noteListedPaths();
+        // A list equal to the one installed (the rescan after a move the
+        // lists already follow) lost no capture and lists no file at a new
+        // path: the selection and the moves' paths stand as they are.
+        if (!(equal && *equal)) {
+            pruneSelection();
+            noteListedPaths();
+        }
     }
     applyRules(std::move(rules));
     refreshDuplicatesIfNeeded();

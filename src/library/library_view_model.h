@@ -12,6 +12,7 @@
 #include "library/moved_captures.h"
 #include "library/project_deletion_work.h"
 #include "library/rule_run_plan.h"
+#include "library/selected_captures.h"
 #include "library/task_handle.h"
 #include "library/timings.h"
 #include "model/capture.h"
@@ -743,6 +744,9 @@ public:
 
     // The selected captures present in the combined list, in its order.
     QList<Capture> selectedCaptures() const;
+    // The same left to be worked out where the caller likes (a worker), from
+    // the lists and the selection as they are now.
+    SelectedCaptures selectedCapturesShared() const;
     // Command-click, Shift-click over the visible list, Select All and the
     // list view's own selection.
     void toggleSelection(const QString &id);

@@ -394,10 +394,23 @@ MultiSelectionInspector::MultiSelectionInspector(LibraryViewModel &library, cons
 
 void MultiSelectionInspector::setCaptures(const QList<Capture> &captures)
 {
-    if (captures == captures_)
+    if (!selection_ && captures == captures_)
         return;
+    selection_.reset();
     captures_ = captures;
     showCaptures();
+}
+
+void MultiSelectionInspector::setSelection(const SelectedCaptures &selection)
+{
+    if (selection_ && selection_->isSameAs(selection))
+        return;
+    selection_ = selection;
+    shownCount_ = selection.ids.size();
+    summariseOnWorker([selection](const QList<CaptureCollection> &collections) {
+        return summarise(selection, collections);
+    });
+    showTexts();
 }
 
 qint64 MultiSelectionInspector::totalSize(const QList<Capture> &captures)
@@ -418,6 +431,12 @@ MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const QList<
     summary.collections = collections;
     summary.memberships = CollectionStore::membershipsIn(collections, summary.captureIDs);
     return summary;
+}
+
+MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const SelectedCaptures &selection,
+                                                                    const QList<CaptureCollection> &collections)
+{
+    return summarise(selection.captures(), collections);
 }
 
 QString MultiSelectionInspector::countText() const
@@ -448,6 +467,7 @@ void MultiSelectionInspector::changeEvent(QEvent *event)
 void MultiSelectionInspector::showCaptures()
 {
     fan_->setCaptures(captures_);
+    shownCount_ = captures_.size();
     if (captures_.size() < summaryOnWorkerFrom) {
         summaryJob_.cancel();
         totalSize_ = totalSize(captures_);
@@ -458,15 +478,27 @@ void MultiSelectionInspector::showCaptures()
     }
     // Tens of thousands of captures: their ids, sizes and memberships are
     // gone through on a worker, and what was shown of them stays until then.
-    const QList<Capture> captures = captures_;
-    const QList<CaptureCollection> collections = library_.collectionStore().collections();
-    summaryJob_.start<Summary>([captures, collections] { return summarise(captures, collections); },
-                               [this](const Summary &summary) { showSummary(summary); });
+    summariseOnWorker([captures = captures_](const QList<CaptureCollection> &collections) {
+        return summarise(captures, collections);
+    });
     showTexts();
+}
+
+void MultiSelectionInspector::summariseOnWorker(std::function<Summary(const QList<CaptureCollection> &)> summarise)
+{
+    const QList<CaptureCollection> collections = library_.collectionStore().collections();
+    summaryJob_.start<Summary>([summarise = std::move(summarise), collections] { return summarise(collections); },
+                               [this](const Summary &summary) { showSummary(summary); });
 }
 
 void MultiSelectionInspector::showSummary(const Summary &summary)
 {
+    if (selection_) {
+        // The captures themselves came with the summary.
+        captures_ = summary.captures;
+        shownCount_ = captures_.size();
+        fan_->setCaptures(captures_);
+    }
     totalSize_ = summary.totalSize;
     if (collections_)
         setInspectorCollectionsSectionCaptures(collections_, summary.captureIDs, summary.captures, summary.memberships,
@@ -476,7 +508,7 @@ void MultiSelectionInspector::showSummary(const Summary &summary)
 
 void MultiSelectionInspector::showTexts()
 {
-    const QString number = Localization::shared().locale().toString(qlonglong(captures_.size()));
+    const QString number = Localization::shared().locale().toString(qlonglong(shownCount_));
     showFormattedText(*count_, localize(QStringLiteral("%@ captures selected"), { number }));
     showFormattedText(*size_, totalSize_ ? formatByteCount(*totalSize_) : QString());
     clearButton_->setText(localize(QStringLiteral("Clear Selection")));

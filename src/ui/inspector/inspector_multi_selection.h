@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/selected_captures.h"
 #include "model/capture.h"
 #include "model/collection.h"
 #include "ui/kit/latest_job.h"
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -117,6 +119,10 @@ public:
     MultiSelectionInspector(LibraryViewModel &library, const QList<Capture> &captures, QWidget *parent = nullptr);
 
     void setCaptures(const QList<Capture> &captures);
+    // A selection of summaryOnWorkerFrom or more: which captures it holds is
+    // worked out on the worker with the rest of the summary, the count of
+    // selected ids showing until then.
+    void setSelection(const SelectedCaptures &selection);
     const QList<Capture> &captures() const { return captures_; }
 
     // The sum of the file sizes, in 64 bits.
@@ -133,6 +139,7 @@ public:
         QHash<QUuid, CollectionMembership> memberships;
     };
     static Summary summarise(const QList<Capture> &captures, const QList<CaptureCollection> &collections);
+    static Summary summarise(const SelectedCaptures &selection, const QList<CaptureCollection> &collections);
     // Whether the summary of the captures shown is being worked out.
     bool isSummarising() const { return summaryJob_.isPending(); }
 
@@ -149,12 +156,17 @@ protected:
 
 private:
     void showCaptures();
+    void summariseOnWorker(std::function<Summary(const QList<CaptureCollection> &)> summarise);
     void showSummary(const Summary &summary);
     void showTexts();
     void applyColours();
 
     LibraryViewModel &library_;
     QList<Capture> captures_;
+    // The selection the summary is for, while set through setSelection().
+    std::optional<SelectedCaptures> selection_;
+    // The number the count shows.
+    qsizetype shownCount_ = 0;
     InspectorThumbnailFan *fan_;
     QLabel *count_;
     QLabel *size_;

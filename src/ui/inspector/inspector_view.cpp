@@ -44,13 +44,21 @@ void InspectorView::refresh()
     isRefreshScheduled_ = false;
     if (library_.selectedCaptureIDs().size() >= 2) {
         const QString key = QStringLiteral("many:") + QString::number(library_.selectedCaptureIDs().size());
-        const QList<Capture> selected = library_.selectedCaptures();
-        if (MultiSelectionInspector *summary = multiSelectionInspector()) {
-            summary->setCaptures(selected);
+        // Tens of thousands selected: which captures they are is worked out
+        // on a worker with the rest of the summary, not copied here.
+        const bool large = library_.selectedCaptureIDs().size() >= MultiSelectionInspector::summaryOnWorkerFrom;
+        MultiSelectionInspector *summary = multiSelectionInspector();
+        const bool replaces = !summary;
+        if (!summary)
+            summary = new MultiSelectionInspector(library_, large ? QList<Capture>() : library_.selectedCaptures());
+        else if (!large)
+            summary->setCaptures(library_.selectedCaptures());
+        if (large)
+            summary->setSelection(library_.selectedCapturesShared());
+        if (replaces)
+            replaceContent(summary, key);
+        else
             contentKey_ = key;
-            return;
-        }
-        replaceContent(new MultiSelectionInspector(library_, selected), key);
         return;
     }
     if (const std::optional<Capture> capture = library_.inspectedCapture()) {

@@ -168,6 +168,30 @@ TEST_F(InspectorViewTest, ALargeSelectionShowsTheSizeAndCollectionsOfTheLatestSe
     EXPECT_EQ(section->chips()[0]->detail(), std::optional<QString>(QStringLiteral("some")));
 }
 
+TEST_F(InspectorViewTest, ALargeSelectionIsCountedAndFannedFromThePresentCapturesItFinds)
+{
+    // A selection large enough to be looked up on a worker, holding an id
+    // that names no listed capture: the fan and the count follow the
+    // captures found, in list order.
+    browser.addCaptures(int(MultiSelectionInspector::summaryOnWorkerFrom) + 500);
+    const QList<Capture> all = browser.model->captures();
+    QStringList ids;
+    for (qsizetype index = all.size() - 1; index >= 10; --index)
+        ids.append(all[index].id);
+    ids.append(QStringLiteral("/nowhere.png"));
+    browser.select(ids, all[10].id);
+    settle();
+    MultiSelectionInspector *summary = view.multiSelectionInspector();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return !summary->isSummarising(); }));
+    const QList<Capture> selected = all.mid(10);
+    EXPECT_EQ(summary->captures(), selected);
+    EXPECT_EQ(summary->fan()->shownCount(), 3);
+    const QString count = Localization::shared().locale().toString(qlonglong(selected.size()));
+    EXPECT_EQ(summary->countText(), count + " captures selected");
+    EXPECT_EQ(summary->sizeText(), formatByteCount(MultiSelectionInspector::totalSize(selected)));
+}
+
 TEST_F(InspectorViewTest, FollowsTheSelectionOnceItsSignalsSettle)
 {
     browser.inspect(captures[0]);
