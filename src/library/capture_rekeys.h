@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace glimora {
 
@@ -26,11 +28,26 @@ namespace glimora {
 // rescans.
 class CaptureRekeys {
 public:
+    struct Move {
+        QString from;
+        QString to;
+        std::optional<FileMark> moved;
+        std::optional<FileMark> arrived;
+    };
+
     // `moved` is the file as listed at `from`, `arrived` the same file at
     // `to` (a move to another file system gives it another inode); either
     // is nothing where unknown, `arrived` then taken to be `moved`.
     void note(const QString &from, const QString &to, const std::optional<FileMark> &moved,
               const std::optional<FileMark> &arrived);
+    // The same for the moves of a bulk work, in order, noted a share at a
+    // time (notePending) so that tens of thousands never hold one event;
+    // everything that reads or notes takes the rest first, so the outcome
+    // is that of noting them one by one now.
+    void noteLater(std::vector<Move> moves);
+    // Notes up to `count` of the moves waiting; whether some still wait.
+    bool notePending(qsizetype count);
+    bool hasPending() const { return pendingFrom_ < pending_.size(); }
     // The file `listed` is listed at `path` now: the moves of other files
     // away from it no longer lead a holder that knows only the path.
     void notePathListed(const QString &path, const std::optional<FileMark> &listed);
@@ -44,15 +61,17 @@ public:
     using Accepts = std::function<bool(const QString &path, const std::optional<FileMark> &file)>;
     std::optional<QString> follow(const QString &id, std::optional<FileMark> file, const Accepts &accepts) const;
 
-    // Room for `count` more paths left, so that a bulk move notes its files
-    // without the table growing step by step.
-    void reserve(qsizetype count) { next_.reserve(next_.size() + count); }
-
-    bool isEmpty() const { return next_.isEmpty(); }
+    bool isEmpty() const { return !hasPending() && next_.isEmpty(); }
     // Whether the model's file work ever moved a file away from `id`.
-    bool hasMoved(const QString &id) const { return next_.contains(id); }
+    bool hasMoved(const QString &id) const
+    {
+        takePending();
+        return next_.contains(id);
+    }
     void clear()
     {
+        pending_.clear();
+        pendingFrom_ = 0;
         next_.clear();
         steps_ = 0;
     }
@@ -65,9 +84,18 @@ private:
         // Another file has been listed at the path since this file left it.
         bool pathTaken = false;
     };
-    // By the path left, the latest move last.
-    QHash<QString, QList<Step>> next_;
-    qsizetype steps_ = 0;
+    void noteNow(const QString &from, const QString &to, const std::optional<FileMark> &moved,
+                 const std::optional<FileMark> &arrived);
+    void notePathListedNow(const QString &path, const std::optional<FileMark> &listed);
+    // Notes every move still waiting, before anything reads or notes.
+    void takePending() const;
+
+    // By the path left, the latest move last. Taking the waiting moves
+    // changes what a reader sees only as noting them earlier would have.
+    mutable QHash<QString, QList<Step>> next_;
+    mutable qsizetype steps_ = 0;
+    mutable std::vector<Move> pending_;
+    mutable size_t pendingFrom_ = 0;
 };
 
 } // namespace glimora

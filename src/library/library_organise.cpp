@@ -28,6 +28,7 @@
 #include "services/metadata_store.h"
 #include "statistics/analytics.h"
 
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -333,13 +334,13 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL, 
 
 void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
 {
-    QList<std::pair<QString, QString>> paths;
-    paths.reserve(qsizetype(moved.moves.size()));
-    rekeys_.reserve(qsizetype(moved.moves.size()));
-    for (const MovedCaptures::Move &move : moved.moves) {
-        const std::optional<FileMark> there = move.arrived ? std::optional(FileMark::of(*move.arrived)) : move.moved;
-        rekeys_.note(move.from, move.to, move.moved, there);
-        paths.append({move.from, move.to});
+    const QList<std::pair<QString, QString>> paths = std::exchange(moved.paths, {});
+    // Tens of thousands of moves are noted a share per event: whatever
+    // follows a held capture takes the rest first.
+    rekeys_.noteLater(std::exchange(moved.rekeys, {}));
+    if (!rekeysNoting_) {
+        rekeysNoting_ = true;
+        QTimer::singleShot(0, this, [this] { noteRekeysPending(); });
     }
     organise([&] {
         if (moved.entries)
@@ -368,6 +369,16 @@ void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
         }
         organising_.movedAhead = std::move(moved);
     });
+}
+
+void LibraryViewModel::noteRekeysPending()
+{
+    constexpr qsizetype perEvent = 2000;
+    if (rekeys_.notePending(perEvent)) {
+        QTimer::singleShot(0, this, [this] { noteRekeysPending(); });
+        return;
+    }
+    rekeysNoting_ = false;
 }
 
 void LibraryViewModel::relocateCapture(const Capture &capture, const QUrl &newURL,

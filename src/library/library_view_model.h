@@ -1168,6 +1168,9 @@ private:
     // change: the records, memberships, selection and list it worked out
     // are taken where the model still holds what they were worked out from.
     void rekeyMovedCaptures(MovedCaptures moved);
+    // Notes the bulk moves waiting in rekeys_, a share per event.
+    void noteRekeysPending();
+    bool rekeysNoting_ = false;
     // What a move's worker works out once its files moved: the lists and
     // records with each moved capture at its new place (captureMoveAhead_),
     // else a copy of the library list to re-key into.

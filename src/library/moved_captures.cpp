@@ -102,6 +102,13 @@ std::optional<MovedCaptures> MovedCaptures::of(std::vector<Move> moves, QList<Ca
             worked.entriesAfter.emplace(id, std::move(record));
         worked.columns = PreparedLibraryColumns::build(worked.libraryAfter, worked.entriesAfter, library);
     }
+    worked.paths.reserve(qsizetype(moves.size()));
+    worked.rekeys.reserve(moves.size());
+    for (const Move &move : moves) {
+        worked.paths.append({move.from, move.to});
+        worked.rekeys.push_back(
+            {move.from, move.to, move.moved, move.arrived ? std::optional(FileMark::of(*move.arrived)) : move.moved});
+    }
     worked.moves = std::move(moves);
     worked.library = std::move(library);
     worked.selection = std::move(selection);

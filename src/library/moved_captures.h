@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/capture_columns.h"
+#include "library/capture_rekeys.h"
 #include "library/file_mark.h"
 #include "model/capture.h"
 #include "platform/file_identity.h"
@@ -35,6 +36,10 @@ struct MovedCaptures {
     };
 
     std::vector<Move> moves;
+    // The same moves as the model notes them: old id → new id, and for the
+    // rekeys with the files' marks.
+    QList<std::pair<QString, QString>> paths;
+    std::vector<CaptureRekeys::Move> rekeys;
     // Each as it stood, and the same with the moved captures at their new
     // places (the same rows, in the same order).
     QList<Capture> library;
