@@ -395,6 +395,8 @@ void LibraryViewModel::finishProjectDeletion(const Project &project, const QStri
 
 QHash<QString, LibraryViewModel::ProjectSummary> LibraryViewModel::projectSummaries() const
 {
+    if (projectDigests_.summaries)
+        return *projectDigests_.summaries;
     QHash<QString, ProjectSummary> summaries;
     for (const Capture &capture : captures_) {
         if (!capture.projectName)
@@ -405,7 +407,32 @@ QHash<QString, LibraryViewModel::ProjectSummary> LibraryViewModel::projectSummar
         if (!summary.lastUpdated || *summary.lastUpdated < capture.modifiedAt)
             summary.lastUpdated = capture.modifiedAt;
     }
+    projectDigests_.summaries = summaries;
     return summaries;
+}
+
+QHash<QString, QList<Capture>> LibraryViewModel::newestProjectCaptures(int limit) const
+{
+    if (projectDigests_.newest && projectDigests_.newest->first == limit)
+        return projectDigests_.newest->second;
+    // One pass for every project, keeping each one's newest few in order.
+    QHash<QString, QList<Capture>> newest;
+    for (const Capture &capture : captures_) {
+        if (!capture.projectName)
+            continue;
+        QList<Capture> &kept = newest[*capture.projectName];
+        const Date date = captureDate(capture);
+        qsizetype at = kept.size();
+        while (at > 0 && captureDate(kept[at - 1]) < date)
+            --at;
+        if (at >= limit)
+            continue;
+        kept.insert(at, capture);
+        if (kept.size() > limit)
+            kept.removeLast();
+    }
+    projectDigests_.newest = std::make_pair(limit, newest);
+    return newest;
 }
 
 LibraryViewModel::ProjectSummary LibraryViewModel::projectSummary(const Project &project) const
