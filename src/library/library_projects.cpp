@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace glimora {
 
@@ -415,21 +417,34 @@ QHash<QString, QList<Capture>> LibraryViewModel::newestProjectCaptures(int limit
 {
     if (projectDigests_.newest && projectDigests_.newest->first == limit)
         return projectDigests_.newest->second;
-    // One pass for every project, keeping each one's newest few in order.
-    QHash<QString, QList<Capture>> newest;
-    for (const Capture &capture : captures_) {
+    // One pass for every project, keeping each one's newest few in order by
+    // their places in the list; only those few are copied at the end.
+    struct Newest {
+        Date date;
+        qsizetype row;
+    };
+    QHash<QString, std::vector<Newest>> rows;
+    for (qsizetype row = 0; row < captures_.size(); ++row) {
+        const Capture &capture = captures_[row];
         if (!capture.projectName)
             continue;
-        QList<Capture> &kept = newest[*capture.projectName];
+        std::vector<Newest> &kept = rows[*capture.projectName];
         const Date date = captureDate(capture);
-        qsizetype at = kept.size();
-        while (at > 0 && captureDate(kept[at - 1]) < date)
+        auto at = kept.end();
+        while (at != kept.begin() && std::prev(at)->date < date)
             --at;
-        if (at >= limit)
+        if (at - kept.begin() >= limit)
             continue;
-        kept.insert(at, capture);
-        if (kept.size() > limit)
-            kept.removeLast();
+        kept.insert(at, Newest{date, row});
+        if (qsizetype(kept.size()) > limit)
+            kept.pop_back();
+    }
+    QHash<QString, QList<Capture>> newest;
+    newest.reserve(rows.size());
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        QList<Capture> &captures = newest[it.key()];
+        for (const Newest &kept : it.value())
+            captures.append(captures_[kept.row]);
     }
     projectDigests_.newest = std::make_pair(limit, newest);
     return newest;
