@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace glimora {
 
@@ -395,6 +397,8 @@ void LibraryViewModel::finishProjectDeletion(const Project &project, const QStri
 
 QHash<QString, LibraryViewModel::ProjectSummary> LibraryViewModel::projectSummaries() const
 {
+    if (projectDigests_.summaries)
+        return *projectDigests_.summaries;
     QHash<QString, ProjectSummary> summaries;
     for (const Capture &capture : captures_) {
         if (!capture.projectName)
@@ -405,7 +409,45 @@ QHash<QString, LibraryViewModel::ProjectSummary> LibraryViewModel::projectSummar
         if (!summary.lastUpdated || *summary.lastUpdated < capture.modifiedAt)
             summary.lastUpdated = capture.modifiedAt;
     }
+    projectDigests_.summaries = summaries;
     return summaries;
+}
+
+QHash<QString, QList<Capture>> LibraryViewModel::newestProjectCaptures(int limit) const
+{
+    if (projectDigests_.newest && projectDigests_.newest->first == limit)
+        return projectDigests_.newest->second;
+    // One pass for every project, keeping each one's newest few in order by
+    // their places in the list; only those few are copied at the end.
+    struct Newest {
+        Date date;
+        qsizetype row;
+    };
+    QHash<QString, std::vector<Newest>> rows;
+    for (qsizetype row = 0; row < captures_.size(); ++row) {
+        const Capture &capture = captures_[row];
+        if (!capture.projectName)
+            continue;
+        std::vector<Newest> &kept = rows[*capture.projectName];
+        const Date date = captureDate(capture);
+        auto at = kept.end();
+        while (at != kept.begin() && std::prev(at)->date < date)
+            --at;
+        if (at - kept.begin() >= limit)
+            continue;
+        kept.insert(at, Newest{date, row});
+        if (qsizetype(kept.size()) > limit)
+            kept.pop_back();
+    }
+    QHash<QString, QList<Capture>> newest;
+    newest.reserve(rows.size());
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        QList<Capture> &captures = newest[it.key()];
+        for (const Newest &kept : it.value())
+            captures.append(captures_[kept.row]);
+    }
+    projectDigests_.newest = std::make_pair(limit, newest);
+    return newest;
 }
 
 LibraryViewModel::ProjectSummary LibraryViewModel::projectSummary(const Project &project) const

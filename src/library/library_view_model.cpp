@@ -133,6 +133,9 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
                                               { name }));
     });
     timings_ = dependencies.timings;
+    // Connected first, so every view reading them after a change finds them
+    // worked out anew.
+    connect(this, &LibraryViewModel::capturesChanged, this, [this] { projectDigests_ = {}; });
     scanFolder_ = std::move(dependencies.scanFolder);
     scanDesktop_ = std::move(dependencies.scanDesktop);
     findDuplicates_ = std::move(dependencies.findDuplicates);

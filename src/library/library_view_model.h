@@ -613,8 +613,12 @@ public:
     // Trashes the project folder when nothing the user keeps is left in it;
     // otherwise tells the user, starting with `summary`.
     void finishProjectDeletion(const Project &project, const QString &summary);
+    // Worked out once per change of the captures, then kept.
     QHash<QString, ProjectSummary> projectSummaries() const;
     ProjectSummary projectSummary(const Project &project) const;
+    // Each project's newest `limit` captures by capture date (ties in list
+    // order), as projectCaptures() begins; kept like the summaries.
+    QHash<QString, QList<Capture>> newestProjectCaptures(int limit) const;
     QList<Project> sortedProjects(const QList<Project> &projects, ProjectFilter filter, ProjectSort sort) const;
     // Newest first by capture date.
     QList<Capture> projectCaptures(const Project &project) const;
@@ -934,6 +938,12 @@ private:
     OnboardingStage onboardingStage_ = OnboardingStage::story(0);
     std::unique_ptr<FirstRunState> firstRun_;
     QList<Capture> captures_;
+    // What the projects' cards read of captures_, until it changes.
+    struct ProjectDigests {
+        std::optional<QHash<QString, ProjectSummary>> summaries;
+        std::optional<std::pair<int, QHash<QString, QList<Capture>>>> newest;
+    };
+    mutable ProjectDigests projectDigests_;
     QList<Project> projects_;
     std::optional<qint64> folderSizeBytes_;
     std::optional<DiskSpace> diskSpace_;

@@ -588,21 +588,27 @@ TEST(Projects, SummariesFiltersAndSorts)
               (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("item 10"), QStringLiteral("Item 2")}));
 }
 
-TEST(Projects, AProjectsCapturesAreNewestFirstByCaptureDate)
+// Four captures of P, one of which is dated by its embedded time, and one
+// of Q; two of P share their date.
+QList<Capture> capturesOfTwoProjects(Date base)
 {
-    LibraryFixture fixture;
-    auto model = fixture.makeModel();
-    const Date base = fixture.clock().now();
     Capture embedded = projectCapture(QStringLiteral("P"), QStringLiteral("e.png"), 1, base, base.addingSeconds(-100));
     embedded.embedded = EmbeddedCaptureMetadata();
     embedded.embedded.edit().capturedAt = base.addingSeconds(50);
-    model->setCaptures({
+    return {
         projectCapture(QStringLiteral("P"), QStringLiteral("old.png"), 1, base, base.addingSeconds(-10)),
         projectCapture(QStringLiteral("Q"), QStringLiteral("other.png"), 1, base, base),
         projectCapture(QStringLiteral("P"), QStringLiteral("same1.png"), 1, base, base),
         embedded,
         projectCapture(QStringLiteral("P"), QStringLiteral("same2.png"), 1, base, base),
-    });
+    };
+}
+
+TEST(Projects, AProjectsCapturesAreNewestFirstByCaptureDate)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    model->setCaptures(capturesOfTwoProjects(fixture.clock().now()));
     QStringList order;
     for (const Capture &capture : model->projectCaptures(project(QStringLiteral("P"))))
         order.append(capture.filename);
@@ -610,6 +616,39 @@ TEST(Projects, AProjectsCapturesAreNewestFirstByCaptureDate)
                                   QStringLiteral("old.png")}));
     EXPECT_EQ(model->projectCaptureCount(project(QStringLiteral("P"))), 4);
     EXPECT_FALSE(model->hasScannedWithoutProjects());
+}
+
+TEST(Projects, KeptFiguresAndNewestCapturesFollowEveryChangeOfTheCaptures)
+{
+    LibraryFixture fixture;
+    auto model = fixture.makeModel();
+    const Date base = fixture.clock().now();
+    QList<Capture> captures = capturesOfTwoProjects(base);
+    const auto newest = [&](const QString &name, int limit) {
+        QStringList order;
+        for (const Capture &capture : model->newestProjectCaptures(limit).value(name))
+            order.append(capture.filename);
+        return order;
+    };
+    model->setCaptures(captures);
+    // As the project's own list begins: by capture date, ties in list order.
+    EXPECT_EQ(newest(QStringLiteral("P"), 2), (QStringList{QStringLiteral("e.png"), QStringLiteral("same1.png")}));
+    EXPECT_EQ(newest(QStringLiteral("P"), 3),
+              (QStringList{QStringLiteral("e.png"), QStringLiteral("same1.png"), QStringLiteral("same2.png")}));
+    EXPECT_EQ(newest(QStringLiteral("Q"), 3), QStringList{QStringLiteral("other.png")});
+    EXPECT_EQ(model->projectSummary(project(QStringLiteral("P"))), (Model::ProjectSummary{4, 4, base}));
+
+    // Read once, the figures are kept; a change of the captures replaces them.
+    captures[1].projectName = QStringLiteral("P");
+    captures[1].fileSize = 6;
+    model->setCaptures(captures);
+    EXPECT_EQ(newest(QStringLiteral("P"), 3),
+              (QStringList{QStringLiteral("e.png"), QStringLiteral("other.png"), QStringLiteral("same1.png")}));
+    EXPECT_TRUE(newest(QStringLiteral("Q"), 3).isEmpty());
+    EXPECT_EQ(model->projectSummary(project(QStringLiteral("P"))), (Model::ProjectSummary{5, 10, base}));
+    EXPECT_EQ(names(model->sortedProjects({project(QStringLiteral("P")), project(QStringLiteral("Q"))},
+                                          ProjectFilter::withCaptures, ProjectSort::name)),
+              QStringList{QStringLiteral("P")});
 }
 
 TEST(Projects, UnmanagedFilesCountWhatIsNotACapture)

@@ -18,6 +18,9 @@ namespace {
 
 // Draws the modal scaled about its centre and faded while it comes and goes.
 // A snapshot of the modal is drawn, so its controls stay live underneath.
+// Qt keeps no snapshot of a widget between frames: while the modal goes
+// (disabled, taking no input) one is kept for all its frames, so a sheet of
+// wrapped texts and a blurred shadow is not painted again for each of them.
 class ModalTransitionEffect : public QGraphicsEffect {
 public:
     explicit ModalTransitionEffect(QObject *parent) : QGraphicsEffect(parent) {}
@@ -28,15 +31,34 @@ public:
         update();
     }
 
+    // Whether the frames from now on share one snapshot; either way the
+    // next frame takes a new one.
+    void setKeepsSnapshot(bool keeps)
+    {
+        keepsSnapshot_ = keeps;
+        snapshot_ = QPixmap();
+    }
+
 protected:
     void draw(QPainter *painter) override
     {
         if (progress_ >= 1) {
+            snapshot_ = QPixmap();
             drawSource(painter);
             return;
         }
         QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        QPixmap pixmap;
+        if (keepsSnapshot_ && !snapshot_.isNull()) {
+            pixmap = snapshot_;
+            offset = snapshotOffset_;
+        } else {
+            pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+            if (keepsSnapshot_) {
+                snapshot_ = pixmap;
+                snapshotOffset_ = offset;
+            }
+        }
         const QPointF centre = sourceBoundingRect(Qt::LogicalCoordinates).center();
         const qreal scale = ModalHost::hiddenScale + (1 - ModalHost::hiddenScale) * progress_;
         painter->save();
@@ -49,8 +71,18 @@ protected:
         painter->restore();
     }
 
+    void sourceChanged(ChangeFlags flags) override
+    {
+        // A modal laid out anew while it goes is drawn anew.
+        if (flags & (SourceBoundingRectChanged | SourceDetached))
+            snapshot_ = QPixmap();
+    }
+
 private:
     qreal progress_ = 1;
+    bool keepsSnapshot_ = false;
+    QPixmap snapshot_;
+    QPoint snapshotOffset_;
 };
 
 } // namespace
@@ -253,6 +285,7 @@ void ModalHost::setPresented(bool presented)
         QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
     }
+    container_->effect()->setKeepsSnapshot(!presented);
     progress_.animateTo(presented ? 1 : 0, Motion::hover());
     applyProgress();
 }
@@ -299,6 +332,7 @@ void ModalHost::applyProgress()
         // Off until the next presentation, which turns it on again: that lets
         // the effect's snapshot of the modal go.
         container_->effect()->setEnabled(false);
+        container_->effect()->setKeepsSnapshot(false);
     }
 }
 

@@ -18,29 +18,62 @@ namespace glimora {
 namespace {
 
 // One pass of a box blur along rows or columns of an 8-bit alpha image.
+// Pixels beyond the edges count as transparent. Rows are walked through
+// their raw bytes (scanLine() checks for sharing on every call), and the
+// column pass keeps a running sum per column, so it too reads the image row
+// by row.
 void boxBlurPass(QImage &image, int radius, bool horizontal)
 {
-    const int length = horizontal ? image.width() : image.height();
-    const int lines = horizontal ? image.height() : image.width();
-    std::vector<int> source(length);
+    const int width = image.width();
+    const int height = image.height();
+    const qsizetype stride = image.bytesPerLine();
+    uchar *const bits = image.bits();
     const int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        const auto pixel = [&](int i) -> uchar & {
-            return horizontal ? image.scanLine(line)[i] : image.scanLine(i)[line];
-        };
-        for (int i = 0; i < length; ++i)
-            source[i] = pixel(i);
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < length) ? source[i] : 0;
-        for (int i = 0; i < length; ++i) {
-            pixel(i) = uchar(sum / window);
-            const int leaving = i - radius;
-            const int entering = i + radius + 1;
-            if (leaving >= 0)
-                sum -= source[leaving];
-            if (entering < length)
-                sum += source[entering];
+    if (horizontal) {
+        std::vector<int> source(width);
+        for (int y = 0; y < height; ++y) {
+            uchar *row = bits + y * stride;
+            std::copy(row, row + width, source.begin());
+            int sum = 0;
+            for (int i = 0; i <= std::min(radius, width - 1); ++i)
+                sum += source[i];
+            for (int x = 0; x < width; ++x) {
+                row[x] = uchar(sum / window);
+                const int leaving = x - radius;
+                const int entering = x + radius + 1;
+                if (leaving >= 0)
+                    sum -= source[leaving];
+                if (entering < width)
+                    sum += source[entering];
+            }
+        }
+        return;
+    }
+    // The rows the window has yet to leave are read after their pixels were
+    // blurred: the pass works from a copy.
+    const std::vector<uchar> source(bits, bits + stride * height);
+    const auto sourceRow = [&](int y) { return source.data() + y * stride; };
+    std::vector<int> sums(width, 0);
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) {
+        const uchar *row = sourceRow(y);
+        for (int x = 0; x < width; ++x)
+            sums[x] += row[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        uchar *row = bits + y * stride;
+        for (int x = 0; x < width; ++x)
+            row[x] = uchar(sums[x] / window);
+        const int leaving = y - radius;
+        const int entering = y + radius + 1;
+        if (leaving >= 0) {
+            const uchar *left = sourceRow(leaving);
+            for (int x = 0; x < width; ++x)
+                sums[x] -= left[x];
+        }
+        if (entering < height) {
+            const uchar *entered = sourceRow(entering);
+            for (int x = 0; x < width; ++x)
+                sums[x] += entered[x];
         }
     }
 }
@@ -100,8 +133,14 @@ QRectF ModalPanel::cardRect() const
 const QImage &ModalPanel::shadow()
 {
     const QSize size = rect().size();
-    if (shadow_.size() == size)
-        return shadow_;
+    // A sheet switches between two sizes as a row comes and goes (the
+    // progress of its work): the shadows of both stay, so neither is
+    // blurred again.
+    const auto kept = std::find_if(shadows_.begin(), shadows_.end(), [&](const QImage &shadow) { return shadow.size() == size; });
+    if (kept != shadows_.end()) {
+        std::rotate(shadows_.begin(), kept, kept + 1);
+        return shadows_.front();
+    }
     // Drawn once per size, blurred on the alpha channel and kept.
     QImage alpha(size, QImage::Format_Alpha8);
     alpha.fill(0);
@@ -112,8 +151,10 @@ const QImage &ModalPanel::shadow()
                          QColor(0, 0, 0, int(std::lround(255 * shadowOpacity))));
     }
     gaussianBlurAlpha(alpha, shadowRadius);
-    shadow_ = alpha;
-    return shadow_;
+    if (shadows_.size() == keptShadows)
+        shadows_.pop_back();
+    shadows_.insert(shadows_.begin(), std::move(alpha));
+    return shadows_.front();
 }
 
 void ModalPanel::paintEvent(QPaintEvent *)
@@ -138,7 +179,7 @@ void ModalPanel::hideEvent(QHideEvent *event)
     // A modal's panel is made for one presentation and hidden when it goes:
     // its shadow and the picture of its card, which no other view draws at
     // its size, are not needed again.
-    shadow_ = QImage();
+    shadows_.clear();
     RoundedRectPictureCache::forget(cardRect().size(), cornerRadius, cardFill());
 }
 

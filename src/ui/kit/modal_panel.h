@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 namespace glimora {
 
@@ -41,7 +42,9 @@ private:
 
     QWidget *content_;
     QWidget *border_ = nullptr;
-    QImage shadow_;
+    // The shadows of the latest sizes, the current one first.
+    static constexpr std::size_t keptShadows = 2;
+    std::vector<QImage> shadows_;
 };
 
 } // namespace glimora

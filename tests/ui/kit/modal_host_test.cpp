@@ -192,6 +192,42 @@ TEST(ModalHost, AfterTheEntryTheWindowShowsTheModalsOpaqueWidgets)
     EXPECT_EQ(QColor(onScreen.pixel(shownArea.bottomRight() - QPoint(2, 2))), QColor(200, 40, 40));
 }
 
+// A modal's content that counts its paints.
+class PaintCountingContent : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+// A transition only scales and fades the modal: its frames draw one picture
+// of it, and the modal (a sheet of wrapped texts and a blurred shadow) is not
+// painted again for each of them.
+TEST(ModalHost, ATransitionsFramesDrawOnePictureOfTheModal)
+{
+    test::ScopedReduceMotion reduced(false);
+    ModalWindow w;
+    auto *content = new PaintCountingContent;
+    content->setFixedSize(300, 200);
+    w.host->setModal(new ModalPanel(content));
+    w.host->setPresented(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.host->transitionProgress() == 1; }, 1000));
+    QTest::qWait(50);
+
+    content->paints = 0;
+    QList<qreal> frames;
+    w.host->setPresented(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (frames.isEmpty() || frames.last() != w.host->transitionProgress())
+            frames.append(w.host->transitionProgress());
+        return !w.host->modalContainer()->isVisible();
+    }, 1000));
+    ASSERT_GE(frames.size(), 4);
+    // Once as the going starts, once for the picture the frames draw.
+    EXPECT_LE(content->paints, 2);
+}
+
 TEST(ModalHost, AssistiveTechnologySeesOnlyThePresentedModal)
 {
     test::ScopedReduceMotion reduced(true);

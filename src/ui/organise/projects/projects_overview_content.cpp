@@ -151,26 +151,9 @@ void ProjectsOverviewContent::showEmptyState(bool searching)
 
 QList<Capture> ProjectsOverviewContent::previewCaptures(const Project &project)
 {
-    if (!previews_) {
-        // One pass for every card: the newest three of each project, ties
-        // in list order, as the project's captures newest first would give.
-        QHash<QString, QList<Capture>> newest;
-        for (const Capture &capture : library_.captures()) {
-            if (!capture.projectName)
-                continue;
-            QList<Capture> &kept = newest[*capture.projectName];
-            const Date date = captureDate(capture);
-            qsizetype at = kept.size();
-            while (at > 0 && captureDate(kept[at - 1]) < date)
-                --at;
-            if (at >= ContainerCard::previewLimit)
-                continue;
-            kept.insert(at, capture);
-            if (kept.size() > ContainerCard::previewLimit)
-                kept.removeLast();
-        }
-        previews_ = std::move(newest);
-    }
+    // The model keeps them until the captures change.
+    if (!previews_)
+        previews_ = library_.newestProjectCaptures(ContainerCard::previewLimit);
     return previews_->value(project.name);
 }
 
