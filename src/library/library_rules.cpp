@@ -76,20 +76,20 @@ bool LibraryViewModel::isInRuleScope(const CaptureRule &rule, const Capture &cap
     return ruleScopeIncludes(rule, capture);
 }
 
-void LibraryViewModel::startRuleMoves(QList<CaptureMoveWork::Target> targets, RuleMoves moves)
+void LibraryViewModel::startRuleMoves(CaptureMoveWork::MakeTargets targets, int count, RuleMoves moves)
 {
     const QString root = rootURL_->toLocalFile();
     dropScanForFileWork();
     // A quit part-way names the first project in its message at the next launch.
     captureMoveProject_ = moves.projects.first();
     ruleMoves_ = std::move(moves);
-    setCaptureMoveProgress(CaptureMoveProgress{0, int(targets.size())});
+    setCaptureMoveProgress(CaptureMoveProgress{0, count});
     // The rules that chose these moves are on disk before the first file
     // moves, whatever ends the process afterwards; written beside the
     // journal's note, and waited for once the note is written.
     QFuture<std::optional<QString>> rulesSaved = ruleStore_->saveInBackground();
     captureMove_ = std::make_unique<CaptureMoveWork>(
-        std::move(targets), root, root, this,
+        std::move(targets), count, root, root, this,
         [this](int done) {
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
@@ -293,33 +293,50 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
     // move journal first; the window goes on meanwhile, and each capture is
     // listed where it went once they are done.
     if (moves) {
-        QList<CaptureMoveWork::Target> targets;
         RuleMoves moving;
-        const QDir root(rootURL_->toLocalFile());
+        std::vector<std::pair<qsizetype, QString>> chosen; // the snapshot's row, its project
         const qsizetype moveCount = std::count_if(outcomes.cbegin(), outcomes.cend(), [](const RuleCaptureOutcome &outcome) {
             return outcome.moveTarget.has_value();
         });
-        targets.reserve(moveCount);
+        chosen.reserve(size_t(moveCount));
         moving.ids.reserve(moveCount);
         moving.projects.reserve(moveCount);
         moving.marks.reserve(moveCount);
-        // Worked out once, not once per capture.
-        const QString libraryFolder = rootURL_->toLocalFile();
-        const QString desktopFolder = desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString();
-        QHash<QString, QString> destinations; // project → its folder
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
             if (!outcome.moveTarget)
                 continue;
-            const Capture &capture = snapshot->capture(outcome.row);
-            auto destination = destinations.constFind(*outcome.moveTarget);
-            if (destination == destinations.cend())
-                destination = destinations.insert(*outcome.moveTarget, root.filePath(*outcome.moveTarget));
-            targets.append({capture, sourceFolderOf(capture, libraryFolder, desktopFolder), *destination});
-            moving.ids.append(capture.id);
+            chosen.emplace_back(outcome.row, *outcome.moveTarget);
+            moving.ids.append(snapshot->capture(outcome.row).id);
             moving.projects.append(*outcome.moveTarget);
             moving.marks.append(ruleRecordChange(outcome, rules).marks);
         }
-        startRuleMoves(std::move(targets), std::move(moving));
+        // The captures are copied into the work on its own thread, which
+        // lets go of the snapshot there (shared by every copy of the call).
+        struct Chosen {
+            std::shared_ptr<const RuleRunSnapshot> snapshot;
+            std::vector<std::pair<qsizetype, QString>> rows;
+        };
+        auto held = std::make_shared<Chosen>(Chosen{snapshot, std::move(chosen)});
+        auto targets = [held, libraryFolder = rootURL_->toLocalFile(),
+                        desktopFolder = desktopScopedURL_ ? desktopScopedURL_->toLocalFile() : QString()] {
+            const std::shared_ptr<const RuleRunSnapshot> snapshot = std::exchange(held->snapshot, nullptr);
+            const std::vector<std::pair<qsizetype, QString>> chosen = std::exchange(held->rows, {});
+            QList<CaptureMoveWork::Target> made;
+            if (!snapshot)
+                return made;
+            made.reserve(qsizetype(chosen.size()));
+            const QDir root(libraryFolder);
+            QHash<QString, QString> destinations; // project → its folder, worked out once
+            for (const auto &[row, project] : chosen) {
+                const Capture &capture = snapshot->capture(row);
+                auto destination = destinations.constFind(project);
+                if (destination == destinations.cend())
+                    destination = destinations.insert(project, root.filePath(project));
+                made.append({capture, sourceFolderOf(capture, libraryFolder, desktopFolder), *destination});
+            }
+            return made;
+        };
+        startRuleMoves(std::move(targets), int(moveCount), std::move(moving));
     }
 
     QHash<QUuid, int> result;

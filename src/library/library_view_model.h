@@ -1289,7 +1289,7 @@ private:
     std::optional<RuleMoves> ruleMoves_;
     // Moves the files a rule run chose projects for, on the move work's
     // thread; the rules are on disk before the first file moves.
-    void startRuleMoves(QList<CaptureMoveWork::Target> targets, RuleMoves moves);
+    void startRuleMoves(CaptureMoveWork::MakeTargets targets, int count, RuleMoves moves);
     // Applies the outcome of a rule run's move work.
     void applyRuleMoves(const CaptureMoveWork &work, const RuleMoves &moves, std::optional<MovedCaptures> movedAhead);
     void removeRuleActivity(const QUuid &id);
