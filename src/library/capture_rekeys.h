@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>

@@ -28,10 +28,10 @@
 #include "services/metadata_store.h"
 #include "statistics/analytics.h"
 
-#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTimer>
 #include <map>
 #include <utility>
 

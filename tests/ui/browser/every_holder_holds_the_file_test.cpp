@@ -12,7 +12,7 @@
 #include "model/container_appearance.h"
 #include "services/collection_store.h"
 #include "services/metadata_store.h"
-#include "support/held_project_deletion.h"
+#include "support/held_library.h"
 #include "support/library_files_settled.h"
 #include "support/library_fixture.h"
 #include "ui/browser/capture_actions_menu.h"
@@ -110,24 +110,11 @@ bool drop(QWidget &target, const QPointF &at, const QMimeData &data)
     return event.isAccepted();
 }
 
-class EveryHolder : public ::testing::TestWithParam<Case> {
+class EveryHolder : public ::testing::TestWithParam<Case>, protected test::HeldLibrary {
 protected:
     void SetUp() override
     {
-        for (const char *project : {"Work", "Other"})
-            fixture.addProject(QString::fromLatin1(project));
-        subjectID = fixture.addCapture(QStringLiteral("a.png"));
-        companionID = fixture.addCapture(QStringLiteral("c.png"));
-        fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Old"));
-        fixture.addCapture(QStringLiteral("b.png"));
-        fixture.setBeforeCaptureMove(heldMove.hook());
-        fixture.storeCompletedSetup();
-        model = fixture.makeModel();
-        model->launch();
-        ASSERT_TRUE(test::waitUntil([&] { return test::isQuiet(*model) && model->lastScanDate().has_value(); }));
-        ASSERT_EQ(model->captures().size(), 4);
-        for (const char *file : {"a.png", "Old/a.png", "b.png", "c.png"})
-            model->metadata().setText(MetadataStore::TextField::notes, QString::fromLatin1(file), idOf(file));
+        ASSERT_NO_FATAL_FAILURE(launchLibrary({"a.png", "Old/a.png", "b.png", "c.png"}));
         keep = model->collectionStore().createCollection(QStringLiteral("Keep"), ContainerAppearance()).id;
 
         list = std::make_unique<CaptureListView>(*model);
@@ -138,23 +125,6 @@ protected:
 
     void TearDown() override { heldMove.release(); }
 
-    QString idOf(const QString &relative) const
-    {
-        return Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(relative));
-    }
-    QString idOf(const char *relative) const { return idOf(QString::fromLatin1(relative)); }
-
-    Capture listed(const char *relative) const
-    {
-        const QString id = idOf(relative);
-        for (const Capture &capture : model->captures())
-            if (capture.id == id)
-                return capture;
-        ADD_FAILURE() << "the lists do not show " << relative;
-        return {};
-    }
-
-    bool quiet() { return test::waitUntil([&] { return test::isQuiet(*model); }, 10000); }
 
     QPoint rowCentre(const QString &id) const
     {
@@ -274,12 +244,7 @@ protected:
     }
 
     test::ScopedReduceMotion noMotion{true};
-    test::LibraryFixture fixture;
-    test::HeldProjectDeletion heldMove;
-    std::unique_ptr<Model> model;
     std::unique_ptr<CaptureListView> list;
-    QString subjectID;
-    QString companionID;
     QUuid keep;
     CaptureActionsMenu *menu = nullptr;
     std::unique_ptr<QMimeData> dragged;

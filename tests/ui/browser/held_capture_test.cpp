@@ -10,7 +10,7 @@
 #include "library/library_view_model.h"
 #include "model/container_appearance.h"
 #include "services/metadata_store.h"
-#include "support/held_project_deletion.h"
+#include "support/held_library.h"
 #include "support/library_files_settled.h"
 #include "support/library_fixture.h"
 #include "ui/inspector/inspector_tag_editor.h"
@@ -104,48 +104,17 @@ std::vector<Case> allCases()
     return cases;
 }
 
-class HeldCapture : public ::testing::TestWithParam<Case> {
+class HeldCapture : public ::testing::TestWithParam<Case>, protected test::HeldLibrary {
 protected:
     void SetUp() override
     {
-        for (const char *project : {"Work", "Other"})
-            fixture.addProject(QString::fromLatin1(project));
-        subjectID = fixture.addCapture(QStringLiteral("a.png"));
-        companionID = fixture.addCapture(QStringLiteral("c.png"));
-        fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Old"));
-        fixture.addCapture(QStringLiteral("b.png"));
-        fixture.setBeforeCaptureMove(heldMove.hook());
-        fixture.storeCompletedSetup();
-        model = fixture.makeModel();
-        model->launch();
-        ASSERT_TRUE(test::waitUntil([&] { return test::isQuiet(*model) && model->lastScanDate().has_value(); }));
-        ASSERT_EQ(model->captures().size(), 4);
-        for (const char *file : {"a.png", "Old/a.png", "b.png"})
-            model->metadata().setText(MetadataStore::TextField::notes, QString::fromLatin1(file), idOf(file));
+        ASSERT_NO_FATAL_FAILURE(launchLibrary({"a.png", "Old/a.png", "b.png"}));
     }
 
     void TearDown() override
     {
         heldMove.release();
     }
-
-    QString idOf(const QString &relative) const
-    {
-        return Capture::standardizedPath(QDir(fixture.libraryPath()).filePath(relative));
-    }
-    QString idOf(const char *relative) const { return idOf(QString::fromLatin1(relative)); }
-
-    Capture listed(const char *relative) const
-    {
-        const QString id = idOf(relative);
-        for (const Capture &capture : model->captures())
-            if (capture.id == id)
-                return capture;
-        ADD_FAILURE() << "the lists do not show " << relative;
-        return {};
-    }
-
-    bool quiet() { return test::waitUntil([&] { return test::isQuiet(*model); }, 10000); }
 
     // The user's own commands that bring another file to a.png.
     void bringAnotherFile(Comer comer)
@@ -245,11 +214,6 @@ protected:
         return QStringLiteral("Work/a.png");
     }
 
-    test::LibraryFixture fixture;
-    test::HeldProjectDeletion heldMove;
-    std::unique_ptr<Model> model;
-    QString subjectID;
-    QString companionID;
     Capture held;
     Capture sheetCapture;
     std::unique_ptr<TagEditor> tagEditor;
