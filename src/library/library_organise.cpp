@@ -212,7 +212,7 @@ CaptureMoveWork::AfterMoves LibraryViewModel::workOutMovesAhead()
 {
     captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
     captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
-    return [ahead = captureMoveAhead_, copy = captureMoveLibraryCopy_, library = captures_,
+    return [ahead = captureMoveAhead_, copy = captureMoveLibraryCopy_, library = captures_, desktop = desktopCaptures_,
             selection = selectedCaptureIDs_,
             entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
             root = rootURL_->toLocalFile()](const QList<CaptureMoveWork::Result> &results) mutable {
@@ -228,7 +228,7 @@ CaptureMoveWork::AfterMoves LibraryViewModel::workOutMovesAhead()
         // Moved on, so that the work, destroyed on the GUI thread, holds
         // no last reference to the lists. Moves the model re-keys one by
         // one write their new entries into a copy made here.
-        *ahead = MovedCaptures::of(std::move(moves), library, std::exchange(selection, {}),
+        *ahead = MovedCaptures::of(std::move(moves), library, std::exchange(desktop, {}), std::exchange(selection, {}),
                                    std::exchange(entries, std::nullopt), root);
         if (!*ahead)
             *copy = UnsharedListCopy::of(library);
@@ -249,7 +249,10 @@ void LibraryViewModel::applyCaptureMove()
     std::optional<UnsharedListCopy> libraryCopy = std::move(*std::exchange(captureMoveLibraryCopy_, nullptr));
     const std::shared_ptr<std::optional<MovedCaptures>> ahead = std::exchange(captureMoveAhead_, nullptr);
     std::optional<MovedCaptures> movedAhead = ahead ? std::move(*ahead) : std::nullopt;
-    if (movedAhead && !(captures_.isSharedWith(movedAhead->library) && captures_.size() == movedAhead->library.size())) {
+    if (movedAhead
+        && !(captures_.isSharedWith(movedAhead->library) && captures_.size() == movedAhead->library.size()
+             && desktopCaptures_.isSharedWith(movedAhead->desktop)
+             && desktopCaptures_.size() == movedAhead->desktop.size())) {
         freeOnWorker(std::move(*movedAhead));
         movedAhead.reset();
     }
@@ -292,10 +295,16 @@ void LibraryViewModel::setCaptureMoveProgress(const std::optional<CaptureMovePro
 
 void LibraryViewModel::finishMove(const Capture &capture, const QUrl &newURL, const std::optional<FileIdentity> &arrived)
 {
+    // A library file listed in the Desktop list too (the Desktop folder
+    // lies in the library) leaves that list with its path: no row is left
+    // behind for a file that is no longer there.
+    const bool listedOnDesktop = capture.source == CaptureSource::desktop
+                                 || (!desktopCaptures_.isEmpty()
+                                     && columns().lastIndexOfID(capture.id) >= columns().libraryCount());
     organise([&] {
         rekeyCapture(capture, newURL, arrived);
         rescanAfterOrganising();
-        if (capture.source == CaptureSource::desktop)
+        if (listedOnDesktop)
             leaveDesktopList(capture);
     });
 }

@@ -26,8 +26,9 @@ Capture capturePlacedAt(const Capture &listed, const QString &newID, const std::
     return placed;
 }
 
-std::optional<MovedCaptures> MovedCaptures::of(std::vector<Move> moves, QList<Capture> library, QSet<QString> selection,
-                                               std::optional<Entries> entries, const QString &libraryFolder)
+std::optional<MovedCaptures> MovedCaptures::of(std::vector<Move> moves, QList<Capture> library, QList<Capture> desktop,
+                                               QSet<QString> selection, std::optional<Entries> entries,
+                                               const QString &libraryFolder)
 {
     if (moves.empty())
         return std::nullopt;
@@ -64,6 +65,10 @@ std::optional<MovedCaptures> MovedCaptures::of(std::vector<Move> moves, QList<Ca
     }
     if (std::find(rows.cbegin(), rows.cend(), qsizetype(-1)) != rows.cend())
         return std::nullopt;
+    for (const Capture &capture : std::as_const(desktop)) {
+        if (moveFrom.contains(capture.id) || movedTo.contains(capture.id))
+            return std::nullopt;
+    }
 
     MovedCaptures worked;
     const std::optional<QString> root = Capture::standardizedPath(libraryFolder);
@@ -111,6 +116,7 @@ std::optional<MovedCaptures> MovedCaptures::of(std::vector<Move> moves, QList<Ca
     }
     worked.moves = std::move(moves);
     worked.library = std::move(library);
+    worked.desktop = std::move(desktop);
     worked.selection = std::move(selection);
     worked.entries = std::move(entries);
     return worked;

@@ -51,13 +51,19 @@ struct MovedCaptures {
     // The columns of `libraryAfter` read from `entriesAfter`.
     std::optional<PreparedLibraryColumns> columns;
 
+    // The Desktop list as it stood: none of its captures is at a path the
+    // moves leave or take.
+    QList<Capture> desktop;
+
     // Nothing when the moves are not a plain move of library captures to
-    // paths no other capture of the list holds or leaves (a file moved
+    // paths no other capture of the lists holds or leaves (a file moved
     // twice, names swapped, a Desktop screenshot joining the library, a
-    // capture listed twice): the model works those out move by move.
+    // capture listed twice, also in the Desktop list when the Desktop folder
+    // lies in the library): the model works those out move by move.
     // `libraryFolder` decides each moved capture's project.
-    static std::optional<MovedCaptures> of(std::vector<Move> moves, QList<Capture> library, QSet<QString> selection,
-                                           std::optional<Entries> entries, const QString &libraryFolder);
+    static std::optional<MovedCaptures> of(std::vector<Move> moves, QList<Capture> library, QList<Capture> desktop,
+                                           QSet<QString> selection, std::optional<Entries> entries,
+                                           const QString &libraryFolder);
 };
 
 // `listed` as the scanner lists it once its file is at `newID`: its name,

@@ -489,6 +489,9 @@ TEST(RuleEngine, AFileListedTwiceIsMovedOnce)
 
     EXPECT_EQ(model.applyRules().value(move.id), 1);
     ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress(); }));
+    // The rescan after the move, and the rules it runs, change nothing: the
+    // file left the Desktop list with its path.
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanning() && !model.captureMoveProgress(); }));
 
     const QString moved = pathIn(fixture, QStringLiteral("Done/shot.png"));
     EXPECT_TRUE(QFile::exists(moved));
