@@ -45,8 +45,14 @@ unset DBUS_SESSION_BUS_ADDRESS
 
 # Xvfb picks a free display itself. Two servers starting side by side can
 # still both be told the same one (the loser's listener fails with "server
-# already running"), so a server that does not answer is started again.
-xvfb_answers() { kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1; }
+# already running"), so a server that does not answer is started again. The
+# other server answers on that display too until its test ends, so ours must
+# also still be running a moment later, without that complaint in its log.
+xvfb_answers() {
+  kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1 || return 1
+  sleep 1
+  kill -0 "$xvfb_pid" 2>/dev/null && ! grep -qi "already" "$work/xvfb.log"
+}
 for attempt in 1 2 3; do
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
