@@ -19,7 +19,7 @@ QList<Capture> without(const QList<Capture> &list, const QSet<QString> &ids)
 } // namespace
 
 LeavingCaptures LeavingCaptures::of(QSet<QString> ids, QList<Capture> library, QList<Capture> desktop,
-                                    QSet<QString> selection, std::optional<Entries> entries)
+                                    QSet<QString> selection, std::optional<Entries> entries, int newestLimit)
 {
     LeavingCaptures leaving;
     leaving.libraryLeft = without(library, ids);
@@ -34,6 +34,7 @@ LeavingCaptures LeavingCaptures::of(QSet<QString> ids, QList<Capture> library, Q
             leaving.entriesLeft.remove(id);
         leaving.columns = PreparedLibraryColumns::build(leaving.libraryLeft, leaving.entriesLeft, library);
     }
+    leaving.digestsLeft = ProjectDigests::of(leaving.libraryLeft, newestLimit);
     leaving.ids = std::move(ids);
     leaving.library = std::move(library);
     leaving.desktop = std::move(desktop);

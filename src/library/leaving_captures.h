@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/capture_columns.h"
+#include "library/project_digests.h"
 #include "model/capture.h"
 #include "services/metadata_file_decoder.h"
 
@@ -33,9 +34,12 @@ struct LeavingCaptures {
     Entries entriesLeft;
     // The columns of `libraryLeft` read from `entriesLeft`.
     std::optional<PreparedLibraryColumns> columns;
+    // The project digests of `libraryLeft`, newest captures as many per
+    // project as `newestLimit`.
+    std::optional<ProjectDigests> digestsLeft;
 
     static LeavingCaptures of(QSet<QString> ids, QList<Capture> library, QList<Capture> desktop,
-                              QSet<QString> selection, std::optional<Entries> entries);
+                              QSet<QString> selection, std::optional<Entries> entries, int newestLimit);
 };
 
 } // namespace glimora

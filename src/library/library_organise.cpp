@@ -513,6 +513,10 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
                 if (outermost) {
                     const std::pair<bool, bool> relisted = relistRekeyedCaptures();
                     listsChanged = removeLeavingCaptures();
+                    // Digests worked out for the list left hold only when
+                    // nothing else changed the list as well.
+                    if (relisted.first)
+                        organising_.digestsLeft.reset();
                     listsChanged.first = listsChanged.first || relisted.first;
                     listsChanged.second = listsChanged.second || relisted.second;
                     // The projects' counts follow the lists now, not at the
@@ -525,9 +529,12 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
     if (!outermost)
         return;
 
-    const OrganiseBatch done = std::exchange(organising_, OrganiseBatch());
-    if (listsChanged.first)
+    OrganiseBatch done = std::exchange(organising_, OrganiseBatch());
+    if (listsChanged.first) {
+        digestsAhead_ = std::move(done.digestsLeft);
         Q_EMIT capturesChanged();
+        digestsAhead_.reset();
+    }
     if (projectsRecounted)
         Q_EMIT projectsChanged();
     if (listsChanged.second)
@@ -550,18 +557,25 @@ bool LibraryViewModel::recountProjects()
     counts.reserve(projects_.size());
     for (const Project &project : std::as_const(projects_))
         counts.insert(project.name, 0);
-    const QString *runName = nullptr;
-    int *runCount = nullptr;
-    for (const Capture &capture : std::as_const(captures_)) {
-        if (!capture.projectName)
-            continue;
-        if (!runName || *runName != *capture.projectName) {
-            const auto found = counts.find(*capture.projectName);
-            runName = &*capture.projectName;
-            runCount = found == counts.end() ? nullptr : &found.value();
+    // Summaries worked out ahead for the list count them already.
+    if (organising_.digestsLeft && organising_.digestsLeft->summaries) {
+        const QHash<QString, ProjectSummary> &summaries = *organising_.digestsLeft->summaries;
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            it.value() = summaries.value(it.key()).captureCount;
+    } else {
+        const QString *runName = nullptr;
+        int *runCount = nullptr;
+        for (const Capture &capture : std::as_const(captures_)) {
+            if (!capture.projectName)
+                continue;
+            if (!runName || *runName != *capture.projectName) {
+                const auto found = counts.find(*capture.projectName);
+                runName = &*capture.projectName;
+                runCount = found == counts.end() ? nullptr : &found.value();
+            }
+            if (runCount)
+                *runCount += 1;
         }
-        if (runCount)
-            *runCount += 1;
     }
     bool changed = false;
     for (qsizetype index = 0; index < projects_.size(); ++index) {
@@ -582,11 +596,15 @@ std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
     // instead.
     std::optional<LeavingCaptures> workedOut = std::exchange(organising_.workedOut, std::nullopt);
     using List = QList<Capture> LeavingCaptures::*;
-    const auto removeFrom = [&workedOut](QList<Capture> &list, QSet<QString> &ids, List from, List left) {
+    bool libraryTaken = false;
+    const auto removeFrom = [&workedOut](QList<Capture> &list, QSet<QString> &ids, List from, List left,
+                                         bool *taken = nullptr) {
         if (ids.isEmpty())
             return false;
         bool removed = false;
         if (workedOut && list.isSharedWith(*workedOut.*from) && ids == workedOut->ids) {
+            if (taken)
+                *taken = true;
             removed = !(*workedOut.*left).isSharedWith(list);
             // The list it replaces may hold the last references to the
             // captures that left.
@@ -597,10 +615,12 @@ std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
         ids.clear();
         return removed;
     };
-    const bool library =
-        removeFrom(captures_, organising_.leavingLibrary, &LeavingCaptures::library, &LeavingCaptures::libraryLeft);
+    const bool library = removeFrom(captures_, organising_.leavingLibrary, &LeavingCaptures::library,
+                                    &LeavingCaptures::libraryLeft, &libraryTaken);
     const bool desktop =
         removeFrom(desktopCaptures_, organising_.leavingDesktop, &LeavingCaptures::desktop, &LeavingCaptures::desktopLeft);
+    if (libraryTaken)
+        organising_.digestsLeft = std::exchange(workedOut->digestsLeft, std::nullopt);
     if (workedOut)
         freeOnWorker(std::move(*workedOut));
     return {library, desktop};
@@ -702,12 +722,12 @@ ProjectDeletionWork::AfterMoves
 LibraryViewModel::workOutLeaving(const std::shared_ptr<std::optional<LeavingCaptures>> &into) const
 {
     return [into, library = captures_, desktop = desktopCaptures_, selection = selectedCaptureIDs_,
-            entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries())](
-               const ProjectDeletionWork::Outcome &outcome) mutable {
+            entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
+            newestLimit = newestLimitAsked_](const ProjectDeletionWork::Outcome &outcome) mutable {
         // Moved on, so that the work, destroyed on the GUI thread, holds no
         // last reference to the lists it replaces.
         *into = LeavingCaptures::of(outcome.movedIDs(), std::move(library), std::move(desktop), std::move(selection),
-                                    std::move(entries));
+                                    std::move(entries), newestLimit);
     };
 }
 

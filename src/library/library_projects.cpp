@@ -185,8 +185,9 @@ void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const Q
 
 int LibraryViewModel::projectCaptureCount(const Project &project) const
 {
-    return int(std::count_if(captures_.cbegin(), captures_.cend(),
-                             [&](const Capture &capture) { return capture.projectName == project.name; }));
+    // From the summaries kept until the captures change: sheets and menus
+    // ask again on every change.
+    return projectSummaries().value(project.name).captureCount;
 }
 
 void LibraryViewModel::requestProjectDeletion(const Project &project)
@@ -397,57 +398,17 @@ void LibraryViewModel::finishProjectDeletion(const Project &project, const QStri
 
 QHash<QString, LibraryViewModel::ProjectSummary> LibraryViewModel::projectSummaries() const
 {
-    if (projectDigests_.summaries)
-        return *projectDigests_.summaries;
-    QHash<QString, ProjectSummary> summaries;
-    for (const Capture &capture : captures_) {
-        if (!capture.projectName)
-            continue;
-        ProjectSummary &summary = summaries[*capture.projectName];
-        summary.captureCount += 1;
-        summary.totalBytes += capture.fileSize;
-        if (!summary.lastUpdated || *summary.lastUpdated < capture.modifiedAt)
-            summary.lastUpdated = capture.modifiedAt;
-    }
-    projectDigests_.summaries = summaries;
-    return summaries;
+    if (!projectDigests_.summaries)
+        projectDigests_.summaries = ProjectDigests::summariesOf(captures_);
+    return *projectDigests_.summaries;
 }
 
 QHash<QString, QList<Capture>> LibraryViewModel::newestProjectCaptures(int limit) const
 {
-    if (projectDigests_.newest && projectDigests_.newest->first == limit)
-        return projectDigests_.newest->second;
-    // One pass for every project, keeping each one's newest few in order by
-    // their places in the list; only those few are copied at the end.
-    struct Newest {
-        Date date;
-        qsizetype row;
-    };
-    QHash<QString, std::vector<Newest>> rows;
-    for (qsizetype row = 0; row < captures_.size(); ++row) {
-        const Capture &capture = captures_[row];
-        if (!capture.projectName)
-            continue;
-        std::vector<Newest> &kept = rows[*capture.projectName];
-        const Date date = captureDate(capture);
-        auto at = kept.end();
-        while (at != kept.begin() && std::prev(at)->date < date)
-            --at;
-        if (at - kept.begin() >= limit)
-            continue;
-        kept.insert(at, Newest{date, row});
-        if (qsizetype(kept.size()) > limit)
-            kept.pop_back();
-    }
-    QHash<QString, QList<Capture>> newest;
-    newest.reserve(rows.size());
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-        QList<Capture> &captures = newest[it.key()];
-        for (const Newest &kept : it.value())
-            captures.append(captures_[kept.row]);
-    }
-    projectDigests_.newest = std::make_pair(limit, newest);
-    return newest;
+    newestLimitAsked_ = limit;
+    if (!projectDigests_.newest || projectDigests_.newest->first != limit)
+        projectDigests_.newest = std::make_pair(limit, ProjectDigests::newestOf(captures_, limit));
+    return projectDigests_.newest->second;
 }
 
 LibraryViewModel::ProjectSummary LibraryViewModel::projectSummary(const Project &project) const

@@ -135,7 +135,8 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     timings_ = dependencies.timings;
     // Connected first, so every view reading them after a change finds them
     // worked out anew.
-    connect(this, &LibraryViewModel::capturesChanged, this, [this] { projectDigests_ = {}; });
+    connect(this, &LibraryViewModel::capturesChanged, this,
+            [this] { projectDigests_ = std::exchange(digestsAhead_, std::nullopt).value_or(ProjectDigests{}); });
     scanFolder_ = std::move(dependencies.scanFolder);
     scanDesktop_ = std::move(dependencies.scanDesktop);
     findDuplicates_ = std::move(dependencies.findDuplicates);

@@ -8,6 +8,7 @@
 #include "library/unshared_list_copy.h"
 #include "library/folder_picker.h"
 #include "library/leaving_captures.h"
+#include "library/project_digests.h"
 #include "library/move_journal_retirement.h"
 #include "library/moved_captures.h"
 #include "library/project_deletion_work.h"
@@ -242,12 +243,7 @@ public:
     enum class RuleSource { library, desktop };
 
     // Figures of one project for its card and row.
-    struct ProjectSummary {
-        int captureCount = 0;
-        qint64 totalBytes = 0;
-        std::optional<Date> lastUpdated;
-        friend bool operator==(const ProjectSummary &, const ProjectSummary &) = default;
-    };
+    using ProjectSummary = glimora::ProjectSummary;
 
     // A project deletion whose files are moving: how many of its captures
     // have left the folder so far.
@@ -939,11 +935,13 @@ private:
     std::unique_ptr<FirstRunState> firstRun_;
     QList<Capture> captures_;
     // What the projects' cards read of captures_, until it changes.
-    struct ProjectDigests {
-        std::optional<QHash<QString, ProjectSummary>> summaries;
-        std::optional<std::pair<int, QHash<QString, QList<Capture>>>> newest;
-    };
     mutable ProjectDigests projectDigests_;
+    // How many newest captures per project were asked for last: bulk work
+    // works out as many ahead. The Projects overview's previews until then.
+    mutable int newestLimitAsked_ = 3;
+    // Digests worked out ahead for the list the next change of the captures
+    // installs; taken by that change, or dropped.
+    std::optional<ProjectDigests> digestsAhead_;
     QList<Project> projects_;
     std::optional<qint64> folderSizeBytes_;
     std::optional<DiskSpace> diskSpace_;
@@ -1143,6 +1141,8 @@ private:
         QSet<QString> leavingDesktop;
         // The lists without the leaving captures, when worked out ahead.
         std::optional<LeavingCaptures> workedOut;
+        // The project digests of the library list taken from `workedOut`.
+        std::optional<ProjectDigests> digestsLeft;
         // The library list copied ahead, for the re-keyed captures' new
         // entries to be written into.
         std::optional<UnsharedListCopy> libraryCopy;

@@ -275,6 +275,41 @@ TEST(Projects, DeletingWithTheCapturesTrashesThemAndForgetsThem)
     ASSERT_TRUE(waitForScan(*model));
 }
 
+TEST(Projects, FiguresWorkedOutWithADeletionAreThoseOfTheCapturesLeft)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+    fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Work"));
+    for (const QString name : {QStringLiteral("c.png"), QStringLiteral("d.png"), QStringLiteral("e.png")})
+        fixture.addCapture(name, QStringLiteral("Other"));
+    fixture.addCapture(QStringLiteral("loose.png"));
+    auto model = openScannedLibrary(fixture);
+    // Read before, as the overview reads them: two newest of each project.
+    ASSERT_EQ(model->newestProjectCaptures(2).value(QStringLiteral("Work")).size(), 2);
+    const Project other = projectNamed(*model, QStringLiteral("Other"));
+
+    model->deleteProjectTrashingCaptures(projectNamed(*model, QStringLiteral("Work")));
+    ASSERT_TRUE(waitForProjectDeletion(*model));
+
+    // Before the rescan: what the model tells is what its list holds.
+    const QList<Capture> left = model->captures();
+    ASSERT_EQ(left.size(), 4);
+    EXPECT_EQ(model->projectSummaries(), ProjectDigests::summariesOf(left));
+    const auto ids = [](const QList<Capture> &captures) {
+        QStringList list;
+        for (const Capture &capture : captures)
+            list.append(capture.id);
+        return list;
+    };
+    const QHash<QString, QList<Capture>> newest = model->newestProjectCaptures(2);
+    EXPECT_EQ(newest.keys(), QStringList{QStringLiteral("Other")});
+    EXPECT_EQ(ids(newest.value(QStringLiteral("Other"))),
+              ids(ProjectDigests::newestOf(left, 2).value(QStringLiteral("Other"))));
+    EXPECT_EQ(model->projectCaptureCount(other), 3);
+    EXPECT_EQ(projectNamed(*model, QStringLiteral("Other")).captureCount, 3);
+    ASSERT_TRUE(waitForScan(*model));
+}
+
 TEST(Projects, WhatChangesWhileAProjectGoesToTheTrashIsKept)
 {
     LibraryFixture fixture;
