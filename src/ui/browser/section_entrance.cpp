@@ -1,5 +1,6 @@
 #include "ui/browser/section_entrance.h"
 
+#include "ui/kit/frame_paint_budget.h"
 #include "ui/kit/motion.h"
 #include "ui/kit/transition_canvas.h"
 
@@ -58,8 +59,39 @@ QRectF SectionEntranceEffect::boundingRectFor(const QRectF &rect) const
     return rect.united(transform().mapRect(rect));
 }
 
+void SectionEntranceEffect::settle()
+{
+    progress_ = 1;
+    picture_ = QImage();
+    auto *section = qobject_cast<QWidget *>(parent());
+    if (!section || !section->isVisible()) {
+        // Nothing will draw it: it goes now.
+        if (section && section->graphicsEffect() == this)
+            section->setGraphicsEffect(nullptr);
+        return;
+    }
+    settling_ = true;
+    update();
+}
+
 void SectionEntranceEffect::draw(QPainter *painter)
 {
+    if (settling_) {
+        const FramePaintBudget frame;
+        drawSource(painter);
+        if (frame.leftDrawing() && ++settlingFrames_ < settlingFrameLimit)
+            return;
+        settling_ = false;
+        // Not from within its own drawing.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (auto *section = qobject_cast<QWidget *>(parent()); section && section->graphicsEffect() == this)
+                    section->setGraphicsEffect(nullptr);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (progress_ >= 1) {
         drawSource(painter);
         return;
@@ -132,7 +164,7 @@ void enterSection(QWidget *section, BrowserPipeline::Transition kind, const Moti
     });
     QObject::connect(animation, &QVariantAnimation::finished, section, [section, guarded] {
         if (guarded && section->graphicsEffect() == guarded)
-            section->setGraphicsEffect(nullptr);
+            guarded->settle();
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -18,7 +18,10 @@ struct MotionCurve;
 // rendered once, on the first frame, and each later frame only places that
 // picture: the section's widgets are neither laid out nor painted again
 // while it moves (what changes meanwhile shows when the effect goes, 0.2 s
-// later).
+// later). When it has arrived, the section is drawn in place through the
+// effect in fading frames (FramePaintBudget) until a frame leaves nothing
+// for later, and then the effect goes: a screen of cards drawn for the first
+// time comes in over a few frames rather than in one.
 class SectionEntranceEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
@@ -32,6 +35,9 @@ public:
     BrowserPipeline::Transition kind() const { return kind_; }
     qreal progress() const { return progress_; }
     void setProgress(qreal progress);
+    // The entrance has run its course: the effect goes once the section
+    // has been drawn in place whole.
+    void settle();
 
     // Where the section is drawn now, in its own coordinates, and how opaque.
     QTransform transform() const;
@@ -45,6 +51,11 @@ private:
     BrowserPipeline::Transition kind_;
     qreal progress_ = 0;
     QImage picture_;
+    bool settling_ = false;
+    // Frames drawn in place so far: the effect goes after a few whatever
+    // is left, so a view that never gets what it waits for cannot keep it.
+    int settlingFrames_ = 0;
+    static constexpr int settlingFrameLimit = 12;
 };
 
 // Runs the entrance on `section` along `curve`; the effect goes at the end.

@@ -826,10 +826,12 @@ void ContainerCard::paintEvent(QPaintEvent *)
     // thumbnails, made on workers, rather than making them here; this card
     // is drawn again when they are in.
     if (drawsFace && FramePaintBudget::isOpen() && !isFacePrepared(*placement, face, inPlace)) {
+        FramePaintBudget::noteLeft();
         standIn();
         return;
     }
     if (drawsFace && !FramePaintBudget::allowsDrawing()) {
+        FramePaintBudget::noteLeft();
         // Left for the next frame.
         QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
         standIn();
@@ -837,7 +839,11 @@ void ContainerCard::paintEvent(QPaintEvent *)
     }
     const std::optional<FramePaintBudget::Spending> spending =
         drawsFace ? std::make_optional<FramePaintBudget::Spending>() : std::nullopt;
-    const bool isEarlyPaint = drawsFace && facePaints_ < facePaintsInPlace;
+    // A fading frame paints the card again and again and spreads new faces
+    // over frames: the face image is made there at once, so that the first
+    // frame at rest after the fade blits every card rather than making all
+    // their images together.
+    const bool isEarlyPaint = drawsFace && facePaints_ < facePaintsInPlace && !FramePaintBudget::isOpen();
     if (isEarlyPaint)
         ++facePaints_;
     if (isEarlyPaint && inPlace) {

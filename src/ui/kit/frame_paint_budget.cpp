@@ -8,6 +8,7 @@ struct OpenFrame {
     bool isOpen = false;
     qint64 budgetNs = 0;
     qint64 spentNs = 0;
+    bool left = false;
 };
 
 OpenFrame &openFrame()
@@ -22,7 +23,7 @@ FramePaintBudget::FramePaintBudget(qint64 budgetNs)
     : isOutermost_(!openFrame().isOpen)
 {
     if (isOutermost_)
-        openFrame() = OpenFrame{ true, budgetNs, 0 };
+        openFrame() = OpenFrame{ true, budgetNs, 0, false };
 }
 
 FramePaintBudget::~FramePaintBudget()
@@ -40,6 +41,18 @@ bool FramePaintBudget::allowsDrawing()
 bool FramePaintBudget::isOpen()
 {
     return openFrame().isOpen;
+}
+
+void FramePaintBudget::noteLeft()
+{
+    OpenFrame &frame = openFrame();
+    if (frame.isOpen)
+        frame.left = true;
+}
+
+bool FramePaintBudget::leftDrawing() const
+{
+    return openFrame().left;
 }
 
 FramePaintBudget::Spending::~Spending()

@@ -33,6 +33,11 @@ public:
     // True within a frame: first-time drawing may also wait there for what
     // a worker prepares (LayerPreparation).
     static bool isOpen();
+    // Said by a view that left drawing for a later frame within this one.
+    static void noteLeft();
+    // Whether anything drawn in this frame so far left part of its drawing
+    // for later: a picture made of it is not complete yet.
+    bool leftDrawing() const;
 
     // Counts the time from its making to its end against the open frame.
     class Spending {

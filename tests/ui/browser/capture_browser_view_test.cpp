@@ -19,6 +19,7 @@
 #include "ui/browser/browser_chip_bar.h"
 #include "ui/browser/browser_progress_view.h"
 #include "ui/browser/section_entrance.h"
+#include "ui/kit/frame_paint_budget.h"
 #include "ui/browser/browser_test_support.h"
 #include "ui/browser/browser_section.h"
 #include "ui/browser/browser_section_header.h"
@@ -465,7 +466,10 @@ TEST(BrowserSectionTransition, TheEnteringSectionIsRenderedOnceForTheWholeEntran
         int afterwards = 0;
         void paintEvent(QPaintEvent *) override
         {
-            ++(parentWidget()->graphicsEffect() ? duringEntrance : afterwards);
+            // Drawn in place once the entrance has arrived, through the
+            // effect until it goes.
+            const auto *entrance = qobject_cast<const SectionEntranceEffect *>(parentWidget()->graphicsEffect());
+            ++(entrance && entrance->progress() < 1 ? duringEntrance : afterwards);
             QPainter(this).fillRect(rect(), Qt::red);
         }
     };
@@ -489,6 +493,67 @@ TEST(BrowserSectionTransition, TheEnteringSectionIsRenderedOnceForTheWholeEntran
         ASSERT_TRUE(test::waitUntil([&] { return section->graphicsEffect() == nullptr; }, 2000));
         EXPECT_TRUE(test::waitUntil([&] { return ticking->afterwards > 0; }, 2000)) << "not live after the entrance";
         EXPECT_EQ(ticking->duringEntrance, 1);
+    }
+}
+
+// Once arrived, the section is drawn in place in fading frames: a part that
+// leaves its first drawing for a later frame (a card whose face is not
+// ready) keeps the effect until it has drawn, and one that never does
+// cannot keep it for good.
+TEST(BrowserSectionTransition, TheEntranceGoesOncePartsLeftForLaterHaveDrawn)
+{
+    struct Leaving : QWidget {
+        using QWidget::QWidget;
+        int leaveTimes = 0;
+        int drawn = 0;
+        bool drewWithEffect = false;
+        void paintEvent(QPaintEvent *) override
+        {
+            // The entrance's own picture is not what is counted here.
+            const auto *entrance = qobject_cast<const SectionEntranceEffect *>(parentWidget()->graphicsEffect());
+            if (entrance && entrance->progress() < 1) {
+                QPainter(this).fillRect(rect(), Qt::red);
+                return;
+            }
+            if (FramePaintBudget::isOpen() && leaveTimes > 0) {
+                --leaveTimes;
+                FramePaintBudget::noteLeft();
+                QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+                return;
+            }
+            if (drawn++ == 0)
+                drewWithEffect = entrance != nullptr;
+            QPainter(this).fillRect(rect(), Qt::red);
+        }
+    };
+    struct Case {
+        int leaveTimes;
+        bool drawsWithTheEffect;
+    };
+    for (const Case c : {Case{3, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.leaveTimes);
+        test::ScopedReduceMotion motion{false};
+        QWidget host;
+        host.resize(400, 300);
+        auto *section = new QWidget(&host);
+        section->setGeometry(host.rect());
+        auto *part = new Leaving(section);
+        part->setGeometry(20, 20, 100, 100);
+        host.show();
+        QApplication::processEvents();
+        part->leaveTimes = c.leaveTimes;
+        part->drawn = 0;
+
+        enterSection(section, BrowserPipeline::Transition::fade, MotionCurve{QEasingCurve(QEasingCurve::Linear), 100});
+        ASSERT_TRUE(test::waitUntil([&] { return section->graphicsEffect() == nullptr; }, 3000));
+        // First drawn in the last frame through the effect; otherwise live,
+        // once the effect has gone.
+        EXPECT_TRUE(test::waitUntil([&] { return part->drawn > 0; }, 2000));
+        EXPECT_EQ(part->drewWithEffect, c.drawsWithTheEffect);
+        if (c.drawsWithTheEffect)
+            EXPECT_EQ(part->leaveTimes, 0);
+        else
+            EXPECT_GT(part->leaveTimes, 0) << "the effect waited for good";
     }
 }
 
