@@ -513,10 +513,6 @@ void LibraryViewModel::organise(const std::function<void()> &operation)
                 if (outermost) {
                     const std::pair<bool, bool> relisted = relistRekeyedCaptures();
                     listsChanged = removeLeavingCaptures();
-                    // Digests worked out for the list left hold only when
-                    // nothing else changed the list as well.
-                    if (relisted.first)
-                        organising_.digestsLeft.reset();
                     listsChanged.first = listsChanged.first || relisted.first;
                     listsChanged.second = listsChanged.second || relisted.second;
                     // The projects' counts follow the lists now, not at the
@@ -596,15 +592,11 @@ std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
     // instead.
     std::optional<LeavingCaptures> workedOut = std::exchange(organising_.workedOut, std::nullopt);
     using List = QList<Capture> LeavingCaptures::*;
-    bool libraryTaken = false;
-    const auto removeFrom = [&workedOut](QList<Capture> &list, QSet<QString> &ids, List from, List left,
-                                         bool *taken = nullptr) {
+    const auto removeFrom = [&workedOut](QList<Capture> &list, QSet<QString> &ids, List from, List left) {
         if (ids.isEmpty())
             return false;
         bool removed = false;
         if (workedOut && list.isSharedWith(*workedOut.*from) && ids == workedOut->ids) {
-            if (taken)
-                *taken = true;
             removed = !(*workedOut.*left).isSharedWith(list);
             // The list it replaces may hold the last references to the
             // captures that left.
@@ -615,11 +607,13 @@ std::pair<bool, bool> LibraryViewModel::removeLeavingCaptures()
         ids.clear();
         return removed;
     };
-    const bool library = removeFrom(captures_, organising_.leavingLibrary, &LeavingCaptures::library,
-                                    &LeavingCaptures::libraryLeft, &libraryTaken);
+    const bool library =
+        removeFrom(captures_, organising_.leavingLibrary, &LeavingCaptures::library, &LeavingCaptures::libraryLeft);
     const bool desktop =
         removeFrom(desktopCaptures_, organising_.leavingDesktop, &LeavingCaptures::desktop, &LeavingCaptures::desktopLeft);
-    if (libraryTaken)
+    // The digests describe the list held now only if it is the very list
+    // they were worked out for.
+    if (workedOut && captures_.isSharedWith(workedOut->libraryLeft))
         organising_.digestsLeft = std::exchange(workedOut->digestsLeft, std::nullopt);
     if (workedOut)
         freeOnWorker(std::move(*workedOut));
