@@ -81,8 +81,12 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     // The active rules are worked out there as well, over the list found:
     // after an unchanged rescan they go over every capture to find nothing
     // to do, which at tens of thousands of captures is more than a frame.
+    // The selection is looked up in the list found there as well: after a
+    // move of thousands of selected captures, looking each up again on the
+    // GUI thread holds the window for a frame or more.
     auto handoff = std::make_shared<std::optional<PreparedLibraryColumns>>();
     auto ruleHandoff = std::make_shared<std::optional<PreparedRuleRun>>();
+    auto selectionHandoff = std::make_shared<std::optional<QSet<QString>>>();
     std::shared_ptr<RuleRunSnapshot> rules;
     if (RuleRunSnapshot taken = takeRuleRunSnapshot(*this, [this](const QString &name) { return isKnownProjectName(name); });
         !taken.rules.empty()) {
@@ -93,11 +97,15 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     }
     QFuture<void> prepared = future.then(
         QtFuture::Launch::Async,
-        [handoff, ruleHandoff, rules, entries = metadata_->entriesSnapshot(),
-         installed = captures_](QFuture<ScanResult> finished) {
+        [handoff, ruleHandoff, selectionHandoff, rules, entries = metadata_->entriesSnapshot(), installed = captures_,
+         selection = selectedCaptureIDs_](QFuture<ScanResult> finished) {
             try {
                 const QList<Capture> captures = finished.result().captures;
                 *handoff = PreparedLibraryColumns::build(captures, entries.result(), installed);
+                const QHash<QString, qsizetype> &listed = (*handoff)->index.indexOfID;
+                if (std::all_of(selection.cbegin(), selection.cend(),
+                                [&listed](const QString &id) { return listed.contains(id); }))
+                    *selectionHandoff = selection;
                 if (rules) {
                     rules->library = captures;
                     rules->entries = entries.result();
@@ -113,7 +121,7 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
     run.task.cancelsFuture(prepared);
     // Through a watcher that goes with the model, not `then(this, …)`: Qt
     // 6.4 runs that continuation into a model being destroyed.
-    whenEnded(prepared, this, [this, run, finished = future, handoff, ruleHandoff] {
+    whenEnded(prepared, this, [this, run, finished = future, handoff, ruleHandoff, selectionHandoff] {
         if (run.task.isCancelled())
             return;
         std::optional<ScanResult> result;
@@ -127,14 +135,16 @@ void LibraryViewModel::rescanLibrary(ScanTrigger trigger)
             if (!columns_)
                 columns_ = std::make_unique<CaptureColumns>(*metadata_);
             columns_->prepare(std::exchange(*handoff, std::nullopt));
-            finishScan(run, *result, std::exchange(*ruleHandoff, std::nullopt));
+            finishScan(run, *result, std::exchange(*ruleHandoff, std::nullopt),
+                       std::exchange(*selectionHandoff, std::nullopt));
         } else {
             failScan(run, error);
         }
     });
 }
 
-void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result, std::optional<PreparedRuleRun> rules)
+void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result, std::optional<PreparedRuleRun> rules,
+                                  std::optional<QSet<QString>> listedSelection)
 {
     if (run.generation != scanGeneration_)
         return;
@@ -142,7 +152,9 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result, 
         // The captures come in with their records: the result waits for the
         // metadata file still being read (a newer scan drops it as usual).
         connect(metadata_.get(), &MetadataStore::loaded, this,
-                [this, run, result, rules = std::move(rules)] { finishScan(run, result, rules); },
+                [this, run, result, rules = std::move(rules), listedSelection = std::move(listedSelection)] {
+                    finishScan(run, result, rules, listedSelection);
+                },
                 Qt::SingleShotConnection);
         return;
     }
@@ -155,7 +167,7 @@ void LibraryViewModel::finishScan(const ScanRun &run, const ScanResult &result, 
     const double seconds = clock_->now().secondsSince(run.startedAt);
     track(AnalyticsEvent::libraryScan(run.trigger, durationBucket(seconds), sizeBucket(result.captures.size())));
 
-    applyScanResult(result, std::move(rules));
+    applyScanResult(result, std::move(rules), listedSelection);
 
     // Applying may have started a newer scan (a rule moved files); that one
     // clears the flag and runs the follow-ups when it ends.
@@ -212,7 +224,8 @@ void LibraryViewModel::abandonRuleRunWaitingForFiles()
     run->abandon();
 }
 
-void LibraryViewModel::applyScanResult(const ScanResult &result, std::optional<PreparedRuleRun> rules)
+void LibraryViewModel::applyScanResult(const ScanResult &result, std::optional<PreparedRuleRun> rules,
+                                       const std::optional<QSet<QString>> &listedSelection)
 {
     // A scanner that found no capture changed hands back the very capture
     // list it gave last time, even when a project folder's dates or the
@@ -272,7 +285,10 @@ void LibraryViewModel::applyScanResult(const ScanResult &result, std::optional<P
         // lists already follow) lost no capture and lists no file at a new
         // path: the selection and the moves' paths stand as they are.
         if (!(equal && *equal)) {
-            pruneSelection();
+            // The worker's finding holds while the list installed is the one
+            // found and the selection the one it looked up.
+            pruneSelection(listedSelection && captures_.isSharedWith(result.captures)
+                           && *listedSelection == selectedCaptureIDs_);
             noteListedPaths();
         }
     }
@@ -319,10 +335,10 @@ void LibraryViewModel::applyScanResult(const ScanResult &result, std::optional<P
     }
 }
 
-void LibraryViewModel::pruneSelection()
+void LibraryViewModel::pruneSelection(bool allListed)
 {
     // Nothing selected: nothing to look up, which spares a set of every id.
-    if (selectedCaptureIDs_.isEmpty() && !primarySelectionID_)
+    if (allListed || (selectedCaptureIDs_.isEmpty() && !primarySelectionID_))
         return;
     // Looked up in the columns' index of both lists, which the views keep
     // anyway: a set of every id would cost a large library's rescan 10 ms.

@@ -476,9 +476,13 @@ public:
     void scheduleDebouncedRescan();
     // Installs a result; only a scan that is still current calls it.
     // `rules` is the rule run its worker worked out over the result.
-    void applyScanResult(const ScanResult &result, std::optional<PreparedRuleRun> rules = std::nullopt);
-    // Drops selected identifiers that no longer name a capture.
-    void pruneSelection();
+    // `listedSelection`: the selection as it stood when the scan began, when
+    // its worker found every capture of it in the list found.
+    void applyScanResult(const ScanResult &result, std::optional<PreparedRuleRun> rules = std::nullopt,
+                         const std::optional<QSet<QString>> &listedSelection = std::nullopt);
+    // Drops selected identifiers that no longer name a capture; none is
+    // looked up when `allListed` says the list installed holds them all.
+    void pruneSelection(bool allListed = false);
 
     // ---- Operations of the other concerns that the above call --------------
 
@@ -907,7 +911,8 @@ private:
     }
 
     // The scan task's two endings (library_scans.cpp).
-    void finishScan(const ScanRun &run, const ScanResult &result, std::optional<PreparedRuleRun> rules);
+    void finishScan(const ScanRun &run, const ScanResult &result, std::optional<PreparedRuleRun> rules,
+                    std::optional<QSet<QString>> listedSelection);
     void failScan(const ScanRun &run, const std::exception_ptr &error);
     // Ends a rule run that waited for a rescan that failed.
     void abandonRuleRunWaitingForFiles();

@@ -329,6 +329,54 @@ TEST(LibraryScans, PruningKeepsAnIntactSelectionAndMovesALostPrimary)
     EXPECT_FALSE(model.primarySelectionID().has_value());
 }
 
+// The scan's worker looks up the selection as it stood when the scan began;
+// what is selected when the result arrives is what gets pruned.
+TEST(LibraryScans, TheSelectionWhenTheResultArrivesIsPrunedAgainstTheListFound)
+{
+    struct Case {
+        const char *name;
+        QStringList selectedAtStart;
+        QStringList selectedMeanwhile; // none: left as it was
+        QStringList kept;
+    };
+    const QList<Case> cases{
+        {"widened while the scan runs", {QStringLiteral("a.png")},
+         {QStringLiteral("a.png"), QStringLiteral("b.png")}, {QStringLiteral("a.png")}},
+        {"lost by the scan", {QStringLiteral("b.png")}, {}, {}},
+        {"all still listed", {QStringLiteral("a.png"), QStringLiteral("c.png")}, {},
+         {QStringLiteral("a.png"), QStringLiteral("c.png")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LibraryFixture fixture;
+        ControlledScans scans;
+        OpenLibrary open(fixture, &scans);
+        Model &model = *open.model;
+        const QStringList names{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")};
+        scans.succeed(0, scans.resultWith(names, fixture.clock().now()));
+        ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+        QHash<QString, QString> ids;
+        for (const Capture &capture : model.captures())
+            ids.insert(capture.filename, capture.id);
+        const auto idsOf = [&](const QStringList &files) {
+            QSet<QString> set;
+            for (const QString &file : files)
+                set.insert(ids.value(file));
+            return set;
+        };
+
+        model.setSelectedCaptureIDs(idsOf(c.selectedAtStart));
+        model.rescanLibrary(ScanTrigger::manual);
+        if (!c.selectedMeanwhile.isEmpty())
+            model.setSelectedCaptureIDs(idsOf(c.selectedMeanwhile));
+        scans.succeed(1, scans.resultWith({QStringLiteral("a.png"), QStringLiteral("c.png")}, fixture.clock().now()));
+        ASSERT_TRUE(waitUntil([&] { return scanSettled(model); }));
+
+        ASSERT_EQ(model.captures().size(), 2);
+        EXPECT_EQ(model.selectedCaptureIDs(), idsOf(c.kept));
+    }
+}
+
 TEST(LibraryScans, DestinationsThatDisappearFallBackToTheirOverview)
 {
     LibraryFixture fixture;
