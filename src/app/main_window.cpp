@@ -4,6 +4,7 @@
 #include "app/root_view.h"
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
+#include "ui/kit/frame_paint_budget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,6 +66,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::saveWindowGeometry()
 {
     defaults_.setData(QString::fromLatin1(geometryKey), saveGeometry());
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() != QEvent::UpdateRequest)
+        return QMainWindow::event(event);
+    // The window's repaint: what can show as drawn last for a frame (cards
+    // whose thumbnails all arrive at once) is spread over a few.
+    const FramePaintBudget frame(FramePaintBudget::redrawFrameNs, FramePaintBudget::Kind::redraw);
+    return QMainWindow::event(event);
 }
 
 void MainWindow::changeEvent(QEvent *event)

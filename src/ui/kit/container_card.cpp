@@ -182,6 +182,15 @@ void ContainerCard::rebind(const QString &title, PhosphorIcon icon, const Dynami
     // The same item shown again (its summary or previews changed) keeps its
     // hover, press and drop state, and its dimming animates.
     const bool sameItem = !key.isEmpty() && key == key_;
+    // The same item showing all it showed (a rescan that changed nothing of
+    // it): the face drawn stands, only what acts on it follows.
+    if (sameItem && title == text() && icon == icon_ && accent.light() == accent_.light()
+        && accent.dark() == accent_.dark() && summary == summary_ && transition == transition_
+        && isDimmed == isDimmed_ && captures.mid(0, previewLimit) == previewCaptures_) {
+        drop_ = std::move(drop);
+        menu_ = std::move(menu);
+        return;
+    }
     // The parts registered for the previous item must not fly to this one.
     if (transition_)
         MatchedGeometryAnimator::forWindow(this).unregisterParts(this);
@@ -240,7 +249,10 @@ void ContainerCard::setCaptures(const QList<Capture> &captures)
         loader = std::make_unique<ThumbnailLoader>(previewCaptures_[index], ThumbnailSize::grid);
         // Also when the smooth scaling of a drawn image is kept, which the
         // face image does not otherwise tell from the image it drew before.
-        connect(loader.get(), &ThumbnailLoader::changed, this, &ContainerCard::invalidateFace);
+        connect(loader.get(), &ThumbnailLoader::changed, this, [this] {
+            ++tileGeneration_;
+            update();
+        });
         if (isVisible())
             loader->start();
     }
@@ -698,6 +710,7 @@ ContainerCard::FaceLook ContainerCard::faceLook(const LayerImage::Placement &pla
     look.hover = hover_.value();
     look.targeted = targeted_.value();
     look.generation = faceGeneration_;
+    look.tileGeneration = tileGeneration_;
     for (auto &loader : loaders_) {
         const QImage image = loader->availableImage();
         look.tiles.push_back({ image.cacheKey(), loader->imageOpacity(!image.isNull()), loader->didFail() });
@@ -705,6 +718,13 @@ ContainerCard::FaceLook ContainerCard::faceLook(const LayerImage::Placement &pla
     if (look.hover > 0)
         look.updated = updatedText().value_or(QString());
     return look;
+}
+
+bool ContainerCard::FaceLook::differsInTilesOnly(const FaceLook &other) const
+{
+    return placement == other.placement && hover == other.hover && targeted == other.targeted
+           && updated == other.updated && generation == other.generation
+           && (tiles != other.tiles || tileGeneration != other.tileGeneration);
 }
 
 QTransform ContainerCard::faceImageTransform(const LayerImage::Placement &placement, const QRectF &face)
@@ -828,6 +848,16 @@ void ContainerCard::paintEvent(QPaintEvent *)
     if (drawsFace && FramePaintBudget::isOpen() && !isFacePrepared(*placement, face, inPlace)) {
         FramePaintBudget::noteLeft();
         standIn();
+        return;
+    }
+    // Thumbnails arriving or fading in on a screen of cards at once: past
+    // the repaint's budget a card shows its face as drawn last, with the
+    // tiles as they were, for one more frame.
+    if (drawsFace && !faceImage_.isNull() && look.differsInTilesOnly(faceImageLook_)
+        && !FramePaintBudget::allowsRedrawing()) {
+        FramePaintBudget::noteLeft();
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        LayerImage::blit(painter, *placement, faceImage_);
         return;
     }
     if (drawsFace && !FramePaintBudget::allowsDrawing()) {

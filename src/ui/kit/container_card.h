@@ -167,7 +167,11 @@ private:
         std::vector<TileLook> tiles;
         QString updated;
         quint64 generation = 0;
+        // Bumped by the thumbnails' loaders, apart from `generation`: a face
+        // whose tiles alone changed may show as drawn last for a frame.
+        quint64 tileGeneration = 0;
         friend bool operator==(const FaceLook &, const FaceLook &) = default;
+        bool differsInTilesOnly(const FaceLook &other) const;
     };
 
     // A shared layer of the face: its look and its drawing, from copied
@@ -286,6 +290,7 @@ private:
     int facePaints_ = 0;
     static constexpr int facePaintsInPlace = 2;
     quint64 faceGeneration_ = 0;
+    quint64 tileGeneration_ = 0;
 };
 
 } // namespace glimora

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QtGlobal>
+#include <memory>
 
 namespace glimora {
 
@@ -17,21 +18,34 @@ namespace glimora {
 // Spending, and when refused draw what they have (or nothing) and ask for
 // another frame. Outside a frame everything is drawn at once, so a grab,
 // a gallery sheet or a window at rest never misses a part. GUI thread only;
-// frames opened within a frame share the outermost one's budget.
+// frames opened within a frame share the outermost one's budget, except a
+// fading frame within a window's repaint, which has its own.
+//
+// A window's repaint opens a frame of the other kind (redraw): there only
+// views that can show what they drew last (a card whose thumbnails arrive
+// or fade in) leave their new drawing for the next frame once its budget is
+// spent; first-time drawing is never left there.
 class FramePaintBudget {
 public:
+    enum class Kind { fading, redraw };
     // Drawing time a fading frame gives first-time drawing.
     static constexpr qint64 fadingFrameNs = 4'000'000;
+    // Drawing time a window's repaint gives redrawing what can wait.
+    static constexpr qint64 redrawFrameNs = 6'000'000;
 
-    explicit FramePaintBudget(qint64 budgetNs = fadingFrameNs);
+    explicit FramePaintBudget(qint64 budgetNs = fadingFrameNs, Kind kind = Kind::fading);
     ~FramePaintBudget();
     FramePaintBudget(const FramePaintBudget &) = delete;
     FramePaintBudget &operator=(const FramePaintBudget &) = delete;
 
-    // True outside a frame, and within one while its budget is not spent.
+    // True outside a fading frame, and within one while its budget is not
+    // spent.
     static bool allowsDrawing();
-    // True within a frame: first-time drawing may also wait there for what
-    // a worker prepares (LayerPreparation).
+    // True outside any frame, and within one while its budget is not spent:
+    // asked by a view before drawing anew what it could show as drawn last.
+    static bool allowsRedrawing();
+    // True within a fading frame: first-time drawing may also wait there for
+    // what a worker prepares (LayerPreparation).
     static bool isOpen();
     // Said by a view that left drawing for a later frame within this one.
     static void noteLeft();
@@ -52,7 +66,15 @@ public:
     };
 
 private:
-    bool isOutermost_;
+    struct Outer {
+        Kind kind;
+        qint64 budgetNs;
+        qint64 spentNs;
+        bool left;
+    };
+    bool isOutermost_ = false;
+    // The repaint's frame a fading frame opened within, restored after it.
+    std::unique_ptr<Outer> outer_;
 };
 
 } // namespace glimora

@@ -274,6 +274,42 @@ TEST_F(ContainerCardTest, ARecycledCardShowsExactlyWhatAFreshCardShows)
               recycled->faceRect().translated(300, 0));
 }
 
+// A list refreshed without any change to an item (a rescan) rebinds its card
+// to the same values: the face stands and nothing is drawn again; a change
+// it shows is drawn, and what acts on the card follows either way.
+TEST_F(ContainerCardTest, RebindingToTheSameItemAsItWasDrawsNothingAgain)
+{
+    const LibraryViewModel::ProjectSummary summary{ 3, 4096, std::nullopt };
+    struct Case {
+        const char *name;
+        LibraryViewModel::ProjectSummary rebound;
+        bool drawsAgain;
+    };
+    for (const Case &c : { Case{ "unchanged", summary, false }, Case{ "a capture more", { 4, 5096, std::nullopt }, true } }) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(400, 400);
+        auto *card = makeCard(2, summary).release();
+        card->setParent(&window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Its previews' loads over (they fail here: no such files).
+        QTest::qWait(200);
+        PaintCounter paints;
+        card->installEventFilter(&paints);
+
+        bool reached = false;
+        card->rebind(QStringLiteral("Design"), PhosphorIcon::folderSimple, DynamicColor(Qt::blue, Qt::blue),
+                     card->previewCaptures(), c.rebound, QStringLiteral("project:Design"), std::nullopt, false,
+                     [&reached](const CaptureDrop::Dropped &) { return reached = true; }, nullptr);
+        QTest::qWait(100);
+        EXPECT_EQ(paints.count > 0, c.drawsAgain);
+        EXPECT_EQ(card->countText(), ContainerSummary::countText(c.rebound));
+        deliverDrop(*card, *CaptureDragItem{ { QStringLiteral("/library/a.png") } }.toMimeData());
+        EXPECT_TRUE(reached) << "the drop goes to the closure given last";
+    }
+}
+
 TEST_F(ContainerCardTest, AFaceLeftForALaterFrameComesThenAsIfDrawnAtOnce)
 {
     QWidget window;
