@@ -392,6 +392,11 @@ void LibraryViewModel::finishProjectDeletion(const Project &project, const QStri
         setErrorMessage(trashed.error);
         return;
     }
+    // Its folder is gone: the project leaves the lists now, so that nothing
+    // shows it until the rescan, which then changes nothing of them.
+    QList<Project> left = projects_;
+    left.removeIf([&](const Project &listed) { return listed.name == project.name; });
+    setProjects(left);
     if (sidebarSelection_ == SidebarItem::project(project.name))
         setSidebarSelection(SidebarItem::projects());
 }

@@ -287,9 +287,19 @@ TEST(Projects, FiguresWorkedOutWithADeletionAreThoseOfTheCapturesLeft)
     // Read before, as the overview reads them: two newest of each project.
     ASSERT_EQ(model->newestProjectCaptures(2).value(QStringLiteral("Work")).size(), 2);
     const Project other = projectNamed(*model, QStringLiteral("Other"));
+    // What the Projects overview the window goes to lists: never the
+    // project whose folder went.
+    model->setSidebarSelection(SidebarItem::project(QStringLiteral("Work")));
+    QStringList listedOnSwitch;
+    QObject::connect(model.get(), &LibraryViewModel::sidebarSelectionChanged, model.get(), [&] {
+        for (const Project &project : model->projects())
+            listedOnSwitch.append(project.name);
+    });
 
     model->deleteProjectTrashingCaptures(projectNamed(*model, QStringLiteral("Work")));
     ASSERT_TRUE(waitForProjectDeletion(*model));
+    EXPECT_EQ(model->sidebarSelection(), SidebarItem::projects());
+    EXPECT_EQ(listedOnSwitch, QStringList{QStringLiteral("Other")});
 
     // Before the rescan: what the model tells is what its list holds.
     const QList<Capture> left = model->captures();
