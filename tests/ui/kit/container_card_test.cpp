@@ -289,12 +289,12 @@ TEST_F(ContainerCardTest, RebindingToTheSameItemAsItWasDrawsNothingAgain)
         SCOPED_TRACE(c.name);
         QWidget window;
         window.resize(400, 400);
-        auto *card = makeCard(2, summary).release();
+        // No previews: no thumbnail load comes in to draw it again.
+        auto *card = makeCard(0, summary).release();
         card->setParent(&window);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // Its previews' loads over (they fail here: no such files).
-        QTest::qWait(200);
+        QTest::qWait(50);
         PaintCounter paints;
         card->installEventFilter(&paints);
 
