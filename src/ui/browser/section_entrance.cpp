@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <algorithm>
@@ -72,6 +73,12 @@ void SectionEntranceEffect::settle()
     }
     settling_ = true;
     update();
+    // With a frame of its own, in case nothing left for later asks for one.
+    QTimer::singleShot(settlingLimitMs, this, [this] {
+        settlingTimeUp_ = true;
+        if (settling_)
+            update();
+    });
 }
 
 void SectionEntranceEffect::draw(QPainter *painter)
@@ -79,7 +86,7 @@ void SectionEntranceEffect::draw(QPainter *painter)
     if (settling_) {
         const FramePaintBudget frame;
         drawSource(painter);
-        if (frame.leftDrawing() && ++settlingFrames_ < settlingFrameLimit)
+        if (frame.leftDrawing() && !settlingTimeUp_)
             return;
         settling_ = false;
         // Not from within its own drawing.

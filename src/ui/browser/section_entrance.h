@@ -52,10 +52,12 @@ private:
     qreal progress_ = 0;
     QImage picture_;
     bool settling_ = false;
-    // Frames drawn in place so far: the effect goes after a few whatever
+    // Set a while after the section arrived: the effect then goes whatever
     // is left, so a view that never gets what it waits for cannot keep it.
-    int settlingFrames_ = 0;
-    static constexpr int settlingFrameLimit = 12;
+    // Timed rather than counted in frames: every part whose preparation
+    // arrives asks for a frame of its own, and those come close together.
+    bool settlingTimeUp_ = false;
+    static constexpr int settlingLimitMs = 300;
 };
 
 // Runs the entrance on `section` along `curve`; the effect goes at the end.

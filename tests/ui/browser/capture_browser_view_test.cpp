@@ -498,13 +498,14 @@ TEST(BrowserSectionTransition, TheEnteringSectionIsRenderedOnceForTheWholeEntran
 
 // Once arrived, the section is drawn in place in fading frames: a part that
 // leaves its first drawing for a later frame (a card whose face is not
-// ready) keeps the effect until it has drawn, and one that never does
-// cannot keep it for good.
+// ready) keeps the effect until it has drawn, and one whose preparation
+// never comes, asking for no frame, cannot keep it for good.
 TEST(BrowserSectionTransition, TheEntranceGoesOncePartsLeftForLaterHaveDrawn)
 {
     struct Leaving : QWidget {
         using QWidget::QWidget;
         int leaveTimes = 0;
+        bool asksAgain = true;
         int drawn = 0;
         bool drewWithEffect = false;
         void paintEvent(QPaintEvent *) override
@@ -518,7 +519,8 @@ TEST(BrowserSectionTransition, TheEntranceGoesOncePartsLeftForLaterHaveDrawn)
             if (FramePaintBudget::isOpen() && leaveTimes > 0) {
                 --leaveTimes;
                 FramePaintBudget::noteLeft();
-                QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+                if (asksAgain)
+                    QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
                 return;
             }
             if (drawn++ == 0)
@@ -528,9 +530,10 @@ TEST(BrowserSectionTransition, TheEntranceGoesOncePartsLeftForLaterHaveDrawn)
     };
     struct Case {
         int leaveTimes;
+        bool asksAgain;
         bool drawsWithTheEffect;
     };
-    for (const Case c : {Case{3, true}, Case{1000, false}}) {
+    for (const Case c : {Case{3, true, true}, Case{1000, false, false}}) {
         SCOPED_TRACE(c.leaveTimes);
         test::ScopedReduceMotion motion{false};
         QWidget host;
@@ -542,6 +545,7 @@ TEST(BrowserSectionTransition, TheEntranceGoesOncePartsLeftForLaterHaveDrawn)
         host.show();
         QApplication::processEvents();
         part->leaveTimes = c.leaveTimes;
+        part->asksAgain = c.asksAgain;
         part->drawn = 0;
 
         enterSection(section, BrowserPipeline::Transition::fade, MotionCurve{QEasingCurve(QEasingCurve::Linear), 100});
