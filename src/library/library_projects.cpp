@@ -326,10 +326,16 @@ void LibraryViewModel::applyProjectDeletion(const Project &project, ProjectDelet
     }
 
     // The sub-folders the captures left, relative to the project folder.
+    // Worked out once per folder: thousands of captures share a few.
     const QDir projectFolder(project.url.toLocalFile());
-    QSet<QString> emptied;
+    QSet<QStringView> parents;
     for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
-        const QString folder = projectFolder.relativeFilePath(QFileInfo(moved.capture.id).path());
+        const QStringView id = moved.capture.id;
+        parents.insert(id.first(std::max<qsizetype>(id.lastIndexOf(u'/'), 1)));
+    }
+    QSet<QString> emptied;
+    for (const QStringView parent : std::as_const(parents)) {
+        const QString folder = projectFolder.relativeFilePath(parent.toString());
         if (folder != QLatin1String(".") && !folder.startsWith(QLatin1String("..")))
             emptied.insert(folder);
     }

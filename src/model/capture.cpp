@@ -17,11 +17,32 @@ size_t hashDate(Date date, size_t seed)
     return qHash(date.secondsSinceReferenceDate(), seed);
 }
 
+// An absolute path without empty, "." or ".." segments and without a
+// trailing slash: what standardizing gives back unchanged. Most paths asked
+// about (from a scan, or standardized before) are, and are looked up by the
+// thousand.
+bool isStandardized(QStringView path)
+{
+    if (!path.startsWith(u'/') || (path.size() > 1 && path.endsWith(u'/')))
+        return false;
+    for (qsizetype start = 1; start < path.size();) {
+        qsizetype end = path.indexOf(u'/', start);
+        if (end < 0)
+            end = path.size();
+        const QStringView segment = path.sliced(start, end - start);
+        if (segment.isEmpty() || segment == u"." || segment == u"..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 } // namespace
 
 QString Capture::standardizedPath(const QString &path)
 {
+    if (isStandardized(path))
+        return path;
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 

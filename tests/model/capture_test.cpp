@@ -1,6 +1,8 @@
 #include "model/capture.h"
 #include "model/project.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -118,6 +120,12 @@ Capture sampleCapture()
 TEST(CaptureTest, StandardizedPathResolvesDotSegmentsButNotLinks)
 {
     EXPECT_EQ(Capture::standardizedPath("/library/./Alpha/../Alpha//shot.png"), "/library/Alpha/shot.png");
+    // Paths that look clean at a glance, and one that is.
+    for (const QString path : {"/library/Alpha/", "/library/Alpha/..", "/library/.", "//library", "/library/..shot",
+                               "/library/.hidden/shot.png", "/"}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(Capture::standardizedPath(path), QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    }
     EXPECT_EQ(Capture::standardizedURL("/library/a b/shot.png").toLocalFile(), "/library/a b/shot.png");
     EXPECT_TRUE(Capture::standardizedPath("relative.png").startsWith('/'));
 }

@@ -310,16 +310,42 @@ void SidebarView::showProject(SidebarProjectRow *row, const Project &project)
 
 bool SidebarView::refreshProjectsInPlace()
 {
+    // The same projects in the same order, or some of them gone (a project
+    // deleted): the rows stay where they are, and the gone ones fade out in
+    // their places, as the full rebuild would leave them.
     const QList<Project> &projects = library_.projects();
-    if (projects.size() != projectRows_.size())
+    if (projects.size() > projectRows_.size())
         return false;
-    for (qsizetype index = 0; index < projects.size(); ++index) {
-        if (projectRows_[index]->project().name != projects[index].name)
-            return false;
+    QList<SidebarProjectRow *> gone;
+    qsizetype next = 0;
+    for (SidebarProjectRow *row : std::as_const(projectRows_)) {
+        if (next < projects.size() && row->project().name == projects[next].name)
+            ++next;
+        else
+            gone.append(row);
+    }
+    if (next != projects.size())
+        return false;
+    for (SidebarProjectRow *row : std::as_const(gone)) {
+        projectRows_.removeOne(row);
+        retireProjectRow(row);
     }
     for (qsizetype index = 0; index < projects.size(); ++index)
         showProject(projectRows_[index], projects[index]);
     return true;
+}
+
+void SidebarView::retireProjectRow(SidebarProjectRow *gone)
+{
+    // One may be handling the drop that moved its last capture, so it is
+    // deleted later.
+    gone->setAcceptDrops(false);
+    gone->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPointer<SidebarProjectRow> guarded(gone);
+    OpacityFade::out(gone, Motion::hover(), [guarded] {
+        if (guarded)
+            guarded->deleteLater();
+    });
 }
 
 void SidebarView::refreshProjects()
@@ -397,17 +423,9 @@ void SidebarView::refreshProjects()
         for (QWidget *leaving : orphans)
             rows->insertWidget(index++, leaving);
     }
-    // Rows of projects that are gone fade out and go; one may be handling
-    // the drop that moved its last capture, so it is deleted later.
-    for (SidebarProjectRow *gone : std::as_const(previous)) {
-        gone->setAcceptDrops(false);
-        gone->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPointer<SidebarProjectRow> guarded(gone);
-        OpacityFade::out(gone, Motion::hover(), [guarded] {
-            if (guarded)
-                guarded->deleteLater();
-        });
-    }
+    // Rows of projects that are gone fade out and go.
+    for (SidebarProjectRow *gone : std::as_const(previous))
+        retireProjectRow(gone);
     rows->setEnabled(true);
     rows->invalidate();
     refreshSelection();

@@ -122,9 +122,12 @@ private:
     void armRecentsTimer();
     void refreshSelection();
     void refreshProjects();
-    // The same projects in the same order: the rows take their new values
-    // where they stand, leaving the layout of hundreds of rows alone.
+    // The same projects in the same order, or some of them gone: the rows
+    // take their new values where they stand, leaving the layout of
+    // hundreds of rows alone.
     bool refreshProjectsInPlace();
+    // A gone project's row fades out where it stands, then goes.
+    void retireProjectRow(SidebarProjectRow *gone);
     void showProject(SidebarProjectRow *row, const Project &project);
     void refreshHint(bool animated);
     void showMenu(QMenu *menu, QWidget *row, const QPoint &position);
