@@ -3,6 +3,7 @@
 #include "foundation/localization.h"
 #include "foundation/log.h"
 #include "foundation/name_collator.h"
+#include "platform/work_priority.h"
 #include "services/directory_listing.h"
 
 #include <QFile>
@@ -322,6 +323,7 @@ QFuture<QStringList> LibraryScanner::cachedPaths()
 
 ScanResult LibraryScanner::scanOnExecutor(QPromise<ScanResult> &promise, const QUrl &root)
 {
+    runCurrentThreadAt(WorkPriority::userInitiated);
     const QString rootPath = Capture::standardizedPath(root.toLocalFile());
 
     // The cache belongs to one folder; a new folder empties it before
@@ -585,6 +587,7 @@ void LibraryScanner::walkProjects(Pass &pass)
     // in the order of the library folder's names, as one walk would.
     std::atomic<std::size_t> next = 0;
     const auto walkSome = [&] {
+        runCurrentThreadAt(WorkPriority::userInitiated);
         for (std::size_t index = next++; index < walks.size(); index = next++) {
             ProjectWalk &walk = walks[index];
             try {
@@ -750,6 +753,7 @@ LibraryScanner::HeaderJob *LibraryScanner::queueHeader(Pass &walk, HeaderJob job
 
 void LibraryScanner::readQueuedHeaders(Pass &pass)
 {
+    runCurrentThreadAt(WorkPriority::userInitiated);
     // Queued jobs are images only (PDF headers go to their own queue), so
     // the helper handed to the reader is never started here.
     PdfHelperClient &pdfHelper = PdfHelperClient::shared();

@@ -4,6 +4,7 @@
 #include "model/capture.h"
 #include "platform/freed_memory.h"
 #include "platform/page_backed_image.h"
+#include "platform/work_priority.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_renderer.h"
 
@@ -86,6 +87,7 @@ QFuture<QImage> ThumbnailService::image(const Capture &capture, ThumbnailSize si
     QFuture<QImage> future = promise->future();
     QThreadPool &queue = format == CaptureFormat::pdf ? pdfQueue_ : renderQueue_;
     queue.start([this, promise, key, path, format, size, version] {
+        runCurrentThreadAt(WorkPriority::userInitiated);
         // A caller that gave up before the render started gets nothing, and
         // nothing is rendered or written.
         if (!promise->isCanceled()) {

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace glimora {
 namespace {
@@ -266,6 +268,22 @@ TEST_F(ThumbnailServiceTest, DiskCopiesBeyondTheWritersBacklogAreNotWritten)
         }
         EXPECT_EQ(diskFiles().size(), written) << limit;
     }
+}
+
+// Renders run below the thread that asks for them (the GUI thread), so a
+// pool of decodes that fills every core gives way to the window's frames;
+// the asking thread keeps its own priority.
+TEST_F(ThumbnailServiceTest, RendersRunBelowTheThreadThatAsks)
+{
+    const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, id_t(gettid())); };
+    const int asking = niceOfThisThread();
+    std::atomic<int> rendering = -100;
+    hold_ = [&](const QString &) { rendering = niceOfThisThread(); };
+    auto service = makeService(4, false);
+    const Capture shot = capture("shot.png", test::bandedImage(200, 100, 4, Qt::white, Qt::gray), "png");
+    ASSERT_FALSE(service->image(shot, ThumbnailSize::grid).result().isNull());
+    EXPECT_EQ(rendering.load(), std::min(asking + 5, 19));
+    EXPECT_EQ(niceOfThisThread(), asking);
 }
 
 TEST_F(ThumbnailServiceTest, ResultsReachTheGuiThreadThroughAContext)
