@@ -316,20 +316,20 @@ bool SidebarView::refreshProjectsInPlace()
     const QList<Project> &projects = library_.projects();
     if (projects.size() > projectRows_.size())
         return false;
+    QList<SidebarProjectRow *> staying;
     QList<SidebarProjectRow *> gone;
-    qsizetype next = 0;
     for (SidebarProjectRow *row : std::as_const(projectRows_)) {
+        const qsizetype next = staying.size();
         if (next < projects.size() && row->project().name == projects[next].name)
-            ++next;
+            staying.append(row);
         else
             gone.append(row);
     }
-    if (next != projects.size())
+    if (staying.size() != projects.size())
         return false;
-    for (SidebarProjectRow *row : std::as_const(gone)) {
-        projectRows_.removeOne(row);
+    projectRows_ = staying;
+    for (SidebarProjectRow *row : std::as_const(gone))
         retireProjectRow(row);
-    }
     for (qsizetype index = 0; index < projects.size(); ++index)
         showProject(projectRows_[index], projects[index]);
     return true;

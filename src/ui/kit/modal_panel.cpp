@@ -10,9 +10,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace glimora {
 
@@ -60,20 +57,11 @@ QRectF ModalPanel::cardRect() const
 
 const QImage &ModalPanel::shadow()
 {
-    const QSize size = rect().size();
-    // A sheet switches between two sizes as a row comes and goes (the
-    // progress of its work): the shadows of both stay, so neither is
-    // blurred again.
-    const auto kept = std::find_if(shadows_.begin(), shadows_.end(), [&](const QImage &shadow) { return shadow.size() == size; });
-    if (kept != shadows_.end()) {
-        std::rotate(shadows_.begin(), kept, kept + 1);
-        return shadows_.front();
-    }
-    QImage alpha = panelShadowAlpha(size);
-    if (shadows_.size() == keptShadows)
-        shadows_.pop_back();
-    shadows_.insert(shadows_.begin(), std::move(alpha));
-    return shadows_.front();
+    // Kept for the panel's size; a new size (a sheet's progress row coming
+    // or going) stretches the shared blurred corners anew, which is cheap.
+    if (shadow_.size() != rect().size())
+        shadow_ = panelShadowAlpha(rect().size());
+    return shadow_;
 }
 
 void ModalPanel::paintEvent(QPaintEvent *)
@@ -98,7 +86,7 @@ void ModalPanel::hideEvent(QHideEvent *event)
     // A modal's panel is made for one presentation and hidden when it goes:
     // its shadow and the picture of its card, which no other view draws at
     // its size, are not needed again.
-    shadows_.clear();
+    shadow_ = QImage();
     RoundedRectPictureCache::forget(cardRect().size(), cornerRadius, cardFill());
 }
 

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <vector>
 
 namespace glimora {
 
@@ -42,9 +41,7 @@ private:
 
     QWidget *content_;
     QWidget *border_ = nullptr;
-    // The shadows of the latest sizes, the current one first.
-    static constexpr std::size_t keptShadows = 2;
-    std::vector<QImage> shadows_;
+    QImage shadow_;
 };
 
 } // namespace glimora
