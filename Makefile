@@ -1,7 +1,9 @@
 # The two everyday commands: `make run` and `make test`.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
-JOBS ?= $(shell nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL, as CMake itself reads it, limits the build on
+# a shared machine; JOBS does the same.
+JOBS ?= $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
 
 .PHONY: deps configure build run test tsan asan tsan-tests bench clean
 

@@ -47,6 +47,11 @@ namespace {
 
 QString readHomeFolder()
 {
+    // $HOME first, as every XDG application takes it: a user who points it
+    // elsewhere means it. The user database only answers when it is unset.
+    const QString variable = qEnvironmentVariable("HOME");
+    if (!variable.isEmpty())
+        return QDir::cleanPath(variable);
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
     passwd entry {};
@@ -61,10 +66,15 @@ QString readHomeFolder()
 
 QString homeFolder()
 {
-    // The account's home does not change while the app runs; reading the
-    // user database costs file reads, and paths are shown per row.
+    // The home folder does not change while the app runs; reading the user
+    // database costs file reads, and paths are shown per row.
     static const QString folder = readHomeFolder();
     return folder;
+}
+
+QString currentHomeFolder()
+{
+    return readHomeFolder();
 }
 
 } // namespace glimora::AppPaths

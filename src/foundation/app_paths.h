@@ -14,7 +14,10 @@ QString thumbnailCacheFolder();
 QString scanHeaderCacheFile();
 // "$XDG_CONFIG_HOME/Glimora Pro/defaults.json".
 QString userDefaultsFile();
-// The user's real home folder from the user database, else $HOME.
+// The user's home folder: $HOME, else the user database's entry. Read once
+// per run.
 QString homeFolder();
+// The same, read now.
+QString currentHomeFolder();
 
 } // namespace glimora::AppPaths

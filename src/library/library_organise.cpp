@@ -361,11 +361,11 @@ void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
             if (moved.selectionAfter != moved.selection)
                 changeSelection([&](QSet<QString> &selection) { selection = moved.selectionAfter; });
         } else {
-            for (const auto &[from, to] : std::as_const(paths)) {
-                if (selectedCaptureIDs_.contains(from)) {
-                    changeSelection([&](QSet<QString> &selection) {
-                        selection.remove(from);
-                        selection.insert(to);
+            for (const auto &path : std::as_const(paths)) {
+                if (selectedCaptureIDs_.contains(path.first)) {
+                    changeSelection([&path](QSet<QString> &selection) {
+                        selection.remove(path.first);
+                        selection.insert(path.second);
                     });
                 }
             }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace glimora {
 namespace {
@@ -35,6 +37,24 @@ TEST(TestIsolation, TheNextTestStartsWithEmptyFolders)
     for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         EXPECT_TRUE(qEnvironmentVariable(variable).startsWith(QFileInfo(qEnvironmentVariable("HOME")).path()))
             << variable;
+}
+
+// The home folder is $HOME, as every XDG application takes it; the user
+// database answers only when the variable is unset or empty.
+TEST(HomeFolder, IsHomeVariableElseTheUserDatabase)
+{
+    const QByteArray saved = qgetenv("HOME");
+    const passwd *account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const QString accountHome = QDir::cleanPath(QString::fromLocal8Bit(account->pw_dir));
+
+    qputenv("HOME", "/tmp/elsewhere//home/");
+    EXPECT_EQ(AppPaths::currentHomeFolder(), QStringLiteral("/tmp/elsewhere/home"));
+    qputenv("HOME", "");
+    EXPECT_EQ(AppPaths::currentHomeFolder(), accountHome);
+    qunsetenv("HOME");
+    EXPECT_EQ(AppPaths::currentHomeFolder(), accountHome);
+    qputenv("HOME", saved);
 }
 
 } // namespace

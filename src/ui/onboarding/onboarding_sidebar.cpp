@@ -1,5 +1,6 @@
 #include "ui/onboarding/onboarding_sidebar.h"
 
+#include "foundation/app_paths.h"
 #include "foundation/localization.h"
 #include "foundation/palette.h"
 #include "library/library_view_model.h"
@@ -9,12 +10,9 @@
 #include "ui/onboarding/onboarding_sidebar_footer.h"
 #include "ui/vector/brand_lockup.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace glimora {
 
@@ -62,13 +60,7 @@ OnboardingSidebar::OnboardingSidebar(LibraryViewModel &library, QWidget *parent)
 
 std::optional<qint64> OnboardingSidebar::readFreeSpace()
 {
-    // The home folder the user database records, else the one Qt knows.
-    QString home;
-    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
-        home = QString::fromLocal8Bit(entry->pw_dir);
-    if (home.isEmpty())
-        home = QDir::homePath();
-    return DiskSpace::current(home).availableBytes;
+    return DiskSpace::current(AppPaths::homeFolder()).availableBytes;
 }
 
 void OnboardingSidebar::updateTexts()
