@@ -208,23 +208,25 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
         workOutMovesAhead());
 }
 
-CaptureMoveWork::AfterMoves LibraryViewModel::workOutMovesAhead()
+CaptureMoveWork::AfterMoves LibraryViewModel::workOutMovesAhead(QList<QStringList> marks)
 {
     captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
     captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
     return [ahead = captureMoveAhead_, copy = captureMoveLibraryCopy_, library = captures_, desktop = desktopCaptures_,
             selection = selectedCaptureIDs_,
             entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
-            root = rootURL_->toLocalFile()](const QList<CaptureMoveWork::Result> &results) mutable {
+            root = rootURL_->toLocalFile(), marks = std::move(marks)](const QList<CaptureMoveWork::Result> &results) mutable {
         std::vector<MovedCaptures::Move> moves;
         moves.reserve(size_t(results.size()));
-        for (const CaptureMoveWork::Result &result : results) {
+        for (qsizetype index = 0; index < results.size(); ++index) {
+            const CaptureMoveWork::Result &result = results.at(index);
             if (result.error)
                 continue;
             const QString to = Capture::standardizedPath(result.path);
             if (to != result.capture.id)
-                moves.push_back({result.capture.id, to, FileMark::of(result.capture), result.arrived});
+                moves.push_back({result.capture.id, to, FileMark::of(result.capture), result.arrived, marks.value(index)});
         }
+        marks = {};
         // Moved on, so that the work, destroyed on the GUI thread, holds
         // no last reference to the lists. Moves the model re-keys one by
         // one write their new entries into a copy made here.
@@ -341,8 +343,9 @@ void LibraryViewModel::rekeyCapture(const Capture &capture, const QUrl &newURL, 
     });
 }
 
-void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
+bool LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
 {
+    bool recordsTaken = false;
     const QList<std::pair<QString, QString>> paths = std::exchange(moved.paths, {});
     // Tens of thousands of moves are noted a share per event: whatever
     // follows a held capture takes the rest first.
@@ -353,7 +356,7 @@ void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
     }
     organise([&] {
         if (moved.entries)
-            metadata_->moveMetadata(paths, *moved.entries, moved.entriesAfter);
+            recordsTaken = metadata_->moveMetadata(paths, *moved.entries, moved.entriesAfter);
         else
             metadata_->moveMetadata(paths);
         collectionStore_->memberPathsMoved(paths);
@@ -378,6 +381,7 @@ void LibraryViewModel::rekeyMovedCaptures(MovedCaptures moved)
         }
         organising_.movedAhead = std::move(moved);
     });
+    return recordsTaken;
 }
 
 void LibraryViewModel::noteRekeysPending()

@@ -94,7 +94,8 @@ void LibraryViewModel::startRuleMoves(CaptureMoveWork::MakeTargets targets, int 
             if (captureMoveProgress_)
                 setCaptureMoveProgress(CaptureMoveProgress{done, captureMoveProgress_->total});
         },
-        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_), workOutMovesAhead(),
+        [this] { applyCaptureMove(); }, beforeCaptureMove_, journalForWork(&captureMoveJournal_),
+        workOutMovesAhead(ruleMoves_->marks),
         [rulesSaved]() mutable -> std::optional<QString> {
             rulesSaved.waitForFinished();
             const std::optional<QString> failure = rulesSaved.resultCount() > 0
@@ -120,10 +121,6 @@ void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMov
             const CaptureMoveWork::Result &result = results.at(index);
             if (result.refused) {
                 // Nothing moved: the captures stay unmarked for the rules' next run.
-                metadata_->performBatch([&] {
-                    for (qsizetype target = 0; target < moves.marks.size(); ++target)
-                        metadata_->removeAppliedRuleIDs(moves.marks.at(target), moves.ids.at(target));
-                });
                 track(AnalyticsEvent::errorShown(AnalyticsError::rules(AnalyticsErrorRulesCode::ruleFailed)));
                 setErrorMessage(result.error);
                 refused = true;
@@ -141,11 +138,14 @@ void LibraryViewModel::applyRuleMoves(const CaptureMoveWork &work, const RuleMov
             movedAny = true;
         }
         // Worked out ahead for the lists as they are: every moved capture
-        // re-keyed in one step.
+        // re-keyed in one step, its record with the marks of its move.
+        bool marksTaken = false;
         if (movedAhead && movedAny && !refused)
-            rekeyMovedCaptures(std::move(*movedAhead));
+            marksTaken = rekeyMovedCaptures(std::move(*movedAhead));
         else if (movedAhead)
             freeOnWorker(std::move(*movedAhead));
+        if (!refused)
+            markRuleMoves(results, moves, marksTaken);
         // Also after failures, so that the list shows what is on disk. A
         // refused work changed nothing on disk: a rescan now would only run
         // the rules into the same refusal, unless it replaces a scan the
@@ -231,7 +231,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
             if (!leaves)
                 outcome = planRuleCapture(rules, snapshot->capture(row), row, &result);
             if (outcome) {
-                result = recordAfterRuleOutcome(result, *outcome, rules);
+                result = recordAfterRuleOutcome(result, *outcome, rules, snapshot->canMove);
                 leaves = outcome->moveTarget && snapshot->canMove;
                 if (planned)
                     *at = std::move(*outcome);
@@ -249,7 +249,7 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
     const bool moves = rootURL_ && std::any_of(outcomes.cbegin(), outcomes.cend(),
                                                [](const RuleCaptureOutcome &outcome) { return outcome.moveTarget.has_value(); });
     // The plan's records replace the store's in one step; the files a run
-    // moves follow later, from their own thread, and re-key them then. While
+    // moves follow later, from their own thread, and re-key and mark them then. While
     // the store loads (which makes each change again on the records read),
     // they are made one by one inside the batch below.
     const bool replaceRecords = records.has_value();
@@ -264,12 +264,14 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         metadata_->scheduleSave();
     }
 
+    // The run's matches, for its report; of them, the captures marked now
+    // (a move rule's marks wait for the file to move).
     std::vector<int> counts(rules.size(), 0);
+    std::vector<qint64> marked(rules.size(), 0);
     organise([&] {
         if (!replaceRecords) {
-            // Marked before the moves, so a failed move is not tried again.
             for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
-                const RuleRecordChange change = ruleRecordChange(outcome, rules);
+                const RuleRecordChange change = ruleRecordChange(outcome, rules, snapshot->canMove);
                 metadata_->applyRuleOutcome(change.tags, change.favourite, change.marks,
                                             snapshot->capture(outcome.row).id);
             }
@@ -283,6 +285,8 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
                 if (action.kind() == ActionKind::addToCollection)
                     memberships.add(action.collectionID(), capture);
                 counts[index] += 1;
+                if (!waitsForMove(outcome, rules[index], snapshot->canMove))
+                    marked[index] += 1;
             }
         }
         // Memberships must exist before they can follow the files.
@@ -299,16 +303,14 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
             return outcome.moveTarget.has_value();
         });
         chosen.reserve(size_t(moveCount));
-        moving.ids.reserve(moveCount);
         moving.projects.reserve(moveCount);
         moving.marks.reserve(moveCount);
         for (const RuleCaptureOutcome &outcome : std::as_const(outcomes)) {
             if (!outcome.moveTarget)
                 continue;
             chosen.emplace_back(outcome.row, *outcome.moveTarget);
-            moving.ids.append(snapshot->capture(outcome.row).id);
             moving.projects.append(*outcome.moveTarget);
-            moving.marks.append(ruleRecordChange(outcome, rules).marks);
+            moving.marks.append(ruleRecordChange(outcome, rules, snapshot->canMove).marksOnceMoved);
         }
         // The captures are copied into the work on its own thread, which
         // lets go of the snapshot there (shared by every copy of the call).
@@ -349,22 +351,75 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
 
     track(AnalyticsEvent::rulesApplied(), int(outcomes.size()));
 
+    std::vector<std::pair<QUuid, qint64>> markedNow;
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        if (marked[index] > 0)
+            markedNow.emplace_back(rules[index].rule.id, marked[index]);
+    }
+    countRuleMarks(markedNow);
+    return result;
+}
+
+void LibraryViewModel::markRuleMoves(const QList<CaptureMoveWork::Result> &results, const RuleMoves &moves,
+                                     bool marksTaken)
+{
+    // Each capture the work reached is marked: one it moved (its record,
+    // when taken ahead, carries the marks already), and one it failed to
+    // move, so that the rule does not try it again. The rest were never
+    // reached and stay unmarked.
+    QHash<QString, qint64> marked; // a rule's mark → the captures it marked
+    metadata_->performBatch([&] {
+        for (qsizetype index = 0; index < results.size() && index < moves.marks.size(); ++index) {
+            const QStringList &marks = moves.marks.at(index);
+            if (marks.isEmpty())
+                continue;
+            for (const QString &mark : marks)
+                marked[mark] += 1;
+            const CaptureMoveWork::Result &result = results.at(index);
+            const QString id = result.error ? result.capture.id : Capture::standardizedPath(result.path);
+            if (!marksTaken || id == result.capture.id)
+                metadata_->appendAppliedRuleIDs(marks, id);
+        }
+    });
+    std::vector<std::pair<QUuid, qint64>> counts;
+    for (const CaptureRule &rule : ruleStore_->rules()) {
+        if (const qint64 count = marked.value(uuidText(rule.id)); count > 0)
+            counts.emplace_back(rule.id, count);
+    }
+    countRuleMarks(counts);
+}
+
+void LibraryViewModel::countRuleMarks(const std::vector<std::pair<QUuid, qint64>> &marked)
+{
     // One change and one (debounced) save per rule, not per capture. A rule
     // deleted meanwhile is skipped.
-    for (std::size_t index = 0; index < rules.size(); ++index) {
-        if (counts[index] == 0)
-            continue;
+    QHash<QUuid, qint64> counted;
+    for (const auto &[id, count] : marked) {
         QList<CaptureRule> stored = ruleStore_->rules();
-        const auto found = std::find_if(stored.begin(), stored.end(),
-                                        [&](const CaptureRule &rule) { return rule.id == rules[index].rule.id; });
+        const auto found =
+            std::find_if(stored.begin(), stored.end(), [&](const CaptureRule &rule) { return rule.id == id; });
         if (found == stored.end())
             continue;
-        found->appliedCount += counts[index];
+        found->appliedCount += count;
+        counted[id] += count;
         ruleStore_->setRules(stored);
         ruleStore_->scheduleSave();
     }
+    // The marks counted are those of the store's present revision; until
+    // they are on disk, the rules file leaves the counts out.
+    ruleCountsAwaitingMarks_.add(counted, metadata_->revision());
+    ruleCountsAwaitingMarks_.settle(*metadata_);
+    ruleStore_->withholdCounts(ruleCountsAwaitingMarks_.withheld());
+}
 
-    return result;
+void LibraryViewModel::settleRuleCounts()
+{
+    if (!ruleCountsAwaitingMarks_.settle(*metadata_))
+        return;
+    ruleStore_->withholdCounts(ruleCountsAwaitingMarks_.withheld());
+    // Written at once: a kill before this write leaves the counts short by
+    // what the marks just written count.
+    (void)ruleStore_->saveInBackground();
 }
 
 } // namespace glimora

@@ -12,6 +12,7 @@
 #include "library/move_journal_retirement.h"
 #include "library/moved_captures.h"
 #include "library/project_deletion_work.h"
+#include "library/rule_counts_awaiting_marks.h"
 #include "library/rule_run_plan.h"
 #include "library/selected_captures.h"
 #include "library/task_handle.h"
@@ -1181,15 +1182,18 @@ private:
     std::pair<bool, bool> removeLeavingCaptures();
     // rekeyCapture for every capture of a move worked out ahead, as one
     // change: the records, memberships, selection and list it worked out
-    // are taken where the model still holds what they were worked out from.
-    void rekeyMovedCaptures(MovedCaptures moved);
+    // are taken where the model still holds what they were worked out from;
+    // whether the records were (with the rule marks the moves carried).
+    bool rekeyMovedCaptures(MovedCaptures moved);
     // Notes the bulk moves waiting in rekeys_, a share per event.
     void noteRekeysPending();
     bool rekeysNoting_ = false;
     // What a move's worker works out once its files moved: the lists and
     // records with each moved capture at its new place (captureMoveAhead_),
     // else a copy of the library list to re-key into.
-    CaptureMoveWork::AfterMoves workOutMovesAhead();
+    // `marks`: the rule marks each target's record takes once moved, in
+    // the targets' order (a rule run's moves).
+    CaptureMoveWork::AfterMoves workOutMovesAhead(QList<QStringList> marks = {});
     // Lists the captures re-keyed during the operation at their new places,
     // in place; whether each list changed.
     std::pair<bool, bool> relistRekeyedCaptures();
@@ -1284,14 +1288,23 @@ private:
     QList<Capture> ruleMatches(const CaptureRule &rule, bool unappliedOnly) const;
     // What a rule run's moves carry to their outcome, beside each target of
     // the move work in its order: the project the file goes into and the
-    // marks the run gave its record (taken back when the work could not start,
-    // so that the rules try the capture again).
+    // marks of the move rules, which its record takes once the work reached
+    // it (moved, or failed and not to be tried again). A capture the work
+    // never reached (a quit, a kill, a work that could not start) stays
+    // unmarked for the rules' next run.
     struct RuleMoves {
-        QStringList ids;
         QStringList projects;
         QList<QStringList> marks;
     };
     std::optional<RuleMoves> ruleMoves_;
+    // Marks the captures a rule run's move work reached and counts them.
+    void markRuleMoves(const QList<CaptureMoveWork::Result> &results, const RuleMoves &moves, bool marksTaken);
+    // Adds what a run marked (rule → captures, in rule order) to the rules'
+    // appliedCount; the rules file takes the counts once the marks are on
+    // disk (settleRuleCounts).
+    void countRuleMarks(const std::vector<std::pair<QUuid, qint64>> &marked);
+    void settleRuleCounts();
+    RuleCountsAwaitingMarks ruleCountsAwaitingMarks_;
     // Moves the files a rule run chose projects for, on the move work's
     // thread; the rules are on disk before the first file moves.
     void startRuleMoves(CaptureMoveWork::MakeTargets targets, int count, RuleMoves moves);

@@ -98,10 +98,15 @@ std::optional<MovedCaptures> MovedCaptures::of(std::vector<Move> moves, QList<Ca
         QList<std::pair<QString, CaptureMetadata>> taken;
         for (const Move &move : moves) {
             const auto found = entries->constFind(move.from);
-            if (found == entries->cend())
-                continue;
-            taken.append({move.to, *found});
-            worked.entriesAfter.remove(move.from);
+            if (found == entries->cend()) {
+                if (!move.marks.isEmpty())
+                    taken.append({move.to, CaptureMetadata()});
+            } else {
+                taken.append({move.to, *found});
+                worked.entriesAfter.remove(move.from);
+            }
+            if (!move.marks.isEmpty())
+                taken.back().second.appliedRuleIDs.append(move.marks);
         }
         for (auto &[id, record] : taken)
             worked.entriesAfter.emplace(id, std::move(record));

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ struct MovedCaptures {
         // The file as listed at `from`, and as the mover read it at `to`.
         std::optional<FileMark> moved;
         std::optional<FileIdentity> arrived;
+        // The rule marks its record takes at `to` (a rule run's move).
+        QStringList marks = {};
     };
 
     std::vector<Move> moves;

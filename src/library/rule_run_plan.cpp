@@ -330,8 +330,11 @@ RuleRunPlan planRuleRun(const RuleRunSnapshot &snapshot)
                 continue;
 
             static const CaptureMetadata none;
-            // Marks are added, so the record is never the default one.
-            plan.entries.emplace(capture.id, recordAfterRuleOutcome(record ? *record : none, *outcome, rules));
+            // A capture only a move acts on keeps its record until the move
+            // marks it (and a capture without one gets none yet).
+            CaptureMetadata after = recordAfterRuleOutcome(record ? *record : none, *outcome, rules, snapshot.canMove);
+            if (record ? !(after == *record) : !after.isDefault())
+                plan.entries.emplace(capture.id, std::move(after));
             // Sized once, for a first run that acts on most captures.
             if (actedOn.isEmpty())
                 actedOn.reserve(snapshot.size() - qsizetype(captureRow));
@@ -368,12 +371,22 @@ std::optional<RuleCaptureOutcome> planRuleCapture(const std::vector<PreparedRule
     return matchCapture(rules, capture, row, record, isApplied);
 }
 
-RuleRecordChange ruleRecordChange(const RuleCaptureOutcome &outcome, const std::vector<PreparedRule> &rules)
+bool waitsForMove(const RuleCaptureOutcome &outcome, const PreparedRule &rule, bool canMove)
+{
+    return canMove && outcome.moveTarget && rule.rule.action.kind() == ActionKind::moveToProject;
+}
+
+RuleRecordChange ruleRecordChange(const RuleCaptureOutcome &outcome, const std::vector<PreparedRule> &rules,
+                                  bool canMove)
 {
     RuleRecordChange change;
     change.marks.reserve(qsizetype(outcome.matched.size()));
     for (const std::size_t index : outcome.matched) {
         const PreparedRule &prepared = rules[index];
+        if (waitsForMove(outcome, prepared, canMove)) {
+            change.marksOnceMoved.append(prepared.idText);
+            continue;
+        }
         switch (prepared.rule.action.kind()) {
         case ActionKind::addTag:
             if (!prepared.tag.isEmpty())
@@ -392,9 +405,9 @@ RuleRecordChange ruleRecordChange(const RuleCaptureOutcome &outcome, const std::
 }
 
 CaptureMetadata recordAfterRuleOutcome(const CaptureMetadata &record, const RuleCaptureOutcome &outcome,
-                                       const std::vector<PreparedRule> &rules)
+                                       const std::vector<PreparedRule> &rules, bool canMove)
 {
-    const RuleRecordChange change = ruleRecordChange(outcome, rules);
+    const RuleRecordChange change = ruleRecordChange(outcome, rules, canMove);
     CaptureMetadata after = record;
     applyRuleOutcomeToRecord(after, change.tags, change.favourite, change.marks);
     return after;

@@ -125,16 +125,25 @@ std::optional<RuleCaptureOutcome> planRuleCapture(const std::vector<PreparedRule
 
 // What an outcome does to the capture's record: the tags of its matched
 // addTag rules, a favourite, and the marks of every matched rule, in rule
-// order (MetadataStore::applyRuleOutcome makes the change).
+// order (MetadataStore::applyRuleOutcome makes the change). When its file
+// is to move (`canMove` and a target), the marks of its move rules wait
+// for the move: a capture carries them only once the move work reached it,
+// so that a run stopped part-way, by a quit or a kill, leaves the captures
+// it never reached unmarked for the next run.
 struct RuleRecordChange {
     QStringList tags;
     bool favourite = false;
     QStringList marks;
+    QStringList marksOnceMoved;
 };
-RuleRecordChange ruleRecordChange(const RuleCaptureOutcome &outcome, const std::vector<PreparedRule> &rules);
+RuleRecordChange ruleRecordChange(const RuleCaptureOutcome &outcome, const std::vector<PreparedRule> &rules,
+                                  bool canMove);
+// Whether `rule`, one of the outcome's matched rules, marks (and counts) the
+// capture only once its file moved.
+bool waitsForMove(const RuleCaptureOutcome &outcome, const PreparedRule &rule, bool canMove);
 
-// The record once the outcome is applied.
+// The record once the outcome is applied (the marks waiting for a move left out).
 CaptureMetadata recordAfterRuleOutcome(const CaptureMetadata &record, const RuleCaptureOutcome &outcome,
-                                       const std::vector<PreparedRule> &rules);
+                                       const std::vector<PreparedRule> &rules, bool canMove);
 
 } // namespace glimora

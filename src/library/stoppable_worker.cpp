@@ -40,6 +40,9 @@ StoppableWorker::~StoppableWorker()
 void StoppableWorker::stop()
 {
     shared_->stopRequested.store(true);
+    // Asked of the thread as well, so that a step that waits inside an item
+    // (a hook holding the work at a file) ends its wait.
+    thread_->requestInterruption();
     thread_->wait();
 }
 

@@ -350,17 +350,18 @@ void MetadataStore::moveMetadata(const QList<std::pair<QString, QString>> &moves
         recordChange();
 }
 
-void MetadataStore::moveMetadata(const QList<std::pair<QString, QString>> &moves, const Entries &from,
+bool MetadataStore::moveMetadata(const QList<std::pair<QString, QString>> &moves, const Entries &from,
                                  const Entries &after)
 {
     if (loading_ || !entries_.isSharedWith(from)) {
         moveMetadata(moves);
-        return;
+        return false;
     }
     if (after.isSharedWith(from))
-        return;
+        return true;
     entries_ = after;
     recordChange();
+    return true;
 }
 
 void MetadataStore::forget(const QString &id)
@@ -408,20 +409,6 @@ void MetadataStore::removeAppliedRule(const QString &ruleID)
             else
                 entries_.emplace(it.key(), std::move(record));
             recordChange();
-        }
-    });
-}
-
-void MetadataStore::removeAppliedRuleIDs(const QStringList &ruleIDs, const QString &id)
-{
-    if (ruleIDs.isEmpty())
-        return;
-    keepWhileLoading([this, ruleIDs, id] { removeAppliedRuleIDs(ruleIDs, id); });
-    update(id, [&](CaptureMetadata &record) {
-        for (const QString &ruleID : ruleIDs) {
-            const qsizetype last = record.appliedRuleIDs.lastIndexOf(ruleID);
-            if (last >= 0)
-                record.appliedRuleIDs.removeAt(last);
         }
     });
 }

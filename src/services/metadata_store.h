@@ -122,8 +122,8 @@ public:
     // leaves too (files that took each other's paths).
     void moveMetadata(const QList<std::pair<QString, QString>> &moves);
     // The same, taking `after` (`from` with the moves made, worked out off
-    // the GUI thread) while the records are still `from`.
-    void moveMetadata(const QList<std::pair<QString, QString>> &moves, const Entries &from, const Entries &after);
+    // the GUI thread) while the records are still `from`; whether it took it.
+    bool moveMetadata(const QList<std::pair<QString, QString>> &moves, const Entries &from, const Entries &after);
     void forget(const QString &id);
     // Forgets many records as one change.
     void forget(const QSet<QString> &ids);
@@ -133,9 +133,6 @@ public:
     // Removes every occurrence of the rule id from every record: one change,
     // however many records held it.
     void removeAppliedRule(const QString &ruleID);
-    // Takes back the last mark of each of `ruleIDs` from one record (a run
-    // whose work on the capture could not start).
-    void removeAppliedRuleIDs(const QStringList &ruleIDs, const QString &id);
 
     // Looked up by the folder's standardized path ("." and ".." resolved).
     std::optional<ContainerAppearance> appearanceForProject(const QString &folderPath) const;

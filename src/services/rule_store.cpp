@@ -3,6 +3,8 @@
 #include "foundation/app_paths.h"
 #include "foundation/name_rule.h"
 
+#include <algorithm>
+
 namespace glimora {
 
 namespace {
@@ -94,11 +96,27 @@ void RuleStore::load()
     writtenRevision_->store(revision_);
 }
 
+void RuleStore::withholdCounts(const QHash<QUuid, qint64> &counts)
+{
+    if (counts == withheldCounts_)
+        return;
+    withheldCounts_ = counts;
+    noteChange();
+}
+
 QByteArray RuleStore::encoded() const
 {
     Json array = Json::array();
-    for (const CaptureRule &rule : std::as_const(rules_))
-        array.push_back(rule.toJson());
+    for (const CaptureRule &rule : std::as_const(rules_)) {
+        const auto withheld = withheldCounts_.constFind(rule.id);
+        if (withheld == withheldCounts_.cend()) {
+            array.push_back(rule.toJson());
+            continue;
+        }
+        CaptureRule written = rule;
+        written.appliedCount = std::max<qint64>(0, rule.appliedCount - *withheld);
+        array.push_back(written.toJson());
+    }
     const Json root = {{"version", fileVersion}, {"rules", std::move(array)}};
     return json::encodePretty(root);
 }

@@ -6,6 +6,7 @@
 #include "services/serial_executor.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -83,6 +84,12 @@ public:
     int saveDelay() const { return saveTimer_.interval(); }
     void setSaveDelay(int milliseconds) { saveTimer_.setInterval(milliseconds); }
 
+    // Leaves `counts` (rule → captures) out of the appliedCount the file
+    // holds, until called again without them: the rule engine's marks of
+    // those captures are not on disk yet (RuleCountsAwaitingMarks). Changed
+    // amounts are a change the file must take.
+    void withholdCounts(const QHash<QUuid, qint64> &counts);
+
     // The rules that may run now, in stored order: enabled, with a non-blank
     // name and a usable condition and action. Scope is the engine's business.
     QList<CaptureRule> activeRules() const;
@@ -104,6 +111,7 @@ private:
     void noteChange() { ++revision_; }
 
     QList<CaptureRule> rules_;
+    QHash<QUuid, qint64> withheldCounts_;
     JsonStoreFile file_;
     const Clock &clock_;
     QTimer saveTimer_;

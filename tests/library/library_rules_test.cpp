@@ -807,9 +807,10 @@ TEST(RuleEngine, AMoveBeforeTheDesktopSynchronisesIsOneMoveOneCountAndNoAlert)
         releaseStarted();
         return false;
     }));
-    // The rule moved it and started both a rescan and a synchronisation;
-    // the synchronisation ends first.
-    ASSERT_TRUE(waitUntil([&] { return !model.isSyncingDesktop(); }));
+    // The rule moved it and, once the move is applied (which marks and
+    // counts it), started both a rescan and a synchronisation; the
+    // synchronisation ends first.
+    ASSERT_TRUE(waitUntil([&] { return !model.captureMoveProgress() && !model.isSyncingDesktop(); }));
     EXPECT_FALSE(model.errorMessage().has_value()) << model.errorMessage().value_or(QString()).toStdString();
     EXPECT_EQ(harness.appliedCount(move.id), 1);
 

@@ -200,6 +200,30 @@ TEST_F(RuleStoreTest, ABurstIsWrittenOnceAndReadsBackEqual)
     }
 }
 
+// Counts whose captures' marks are not on disk yet stay out of the file,
+// written or not, until they are let go; the rules in memory hold them.
+TEST_F(RuleStoreTest, WithheldCountsStayOutOfTheFileUntilLetGo)
+{
+    auto store = makeStore();
+    CaptureRule counted = makeRule("Counted");
+    counted.appliedCount = 7;
+    const CaptureRule other = makeRule("Other");
+    store->setRules({counted, other});
+    store->withholdCounts({{counted.id, 5}, {other.id, 2}});
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    store->save();
+    EXPECT_EQ(makeStore()->ruleWithID(counted.id)->appliedCount, 2);
+    EXPECT_EQ(makeStore()->ruleWithID(other.id)->appliedCount, 0) << "never below nothing";
+    EXPECT_EQ(store->ruleWithID(counted.id)->appliedCount, 7);
+
+    // Letting go is a change the file takes.
+    store->withholdCounts({});
+    EXPECT_TRUE(store->hasUnsavedChanges());
+    store->saveInBackground().waitForFinished();
+    EXPECT_FALSE(store->hasUnsavedChanges());
+    EXPECT_EQ(makeStore()->ruleWithID(counted.id)->appliedCount, 7);
+}
+
 TEST_F(RuleStoreTest, LoadingAcceptsAnyVersionAndSetsUnreadableFilesAside)
 {
     writeFile(R"({"version":7,"rules":[{"id":"0D8F4B5E-1C1A-4B7B-9C1E-2E3F4A5B6C7D","name":"r",
