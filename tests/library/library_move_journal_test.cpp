@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -1423,6 +1424,18 @@ const Sequence newcomerAtALeftPath{
 
 using CommitCase = std::tuple<const Sequence *, CommitKill>;
 
+void PrintTo(const Sequence *sequence, std::ostream *out)
+{
+    *out << sequence->name;
+}
+
+void PrintTo(CommitKill moment, std::ostream *out)
+{
+    static const char *const moments[] = {"RecordsJustReplaced", "RelaunchAfterReplaySave", "CollectionsUnwritable",
+                                          "CollectionsSavedLater"};
+    *out << moments[int(moment)];
+}
+
 class a_saved_record_is_never_carried_again : public ::testing::TestWithParam<CommitCase> {
 protected:
     void runSteps(ReusedPaths &paths, const Sequence &sequence)
@@ -1497,10 +1510,12 @@ TEST_P(a_saved_record_is_never_carried_again, EveryRecordAndMembershipStaysOnIts
         const QByteArray saved = contentOf(file);
         ASSERT_TRUE(QFile::remove(file));
         ASSERT_TRUE(QDir().mkpath(QDir(file).filePath(QStringLiteral("in-the-way"))));
+        const auto writableAgain = qScopeGuard([&] {
+            QDir(file).removeRecursively();
+            writeFile(file, saved);
+        });
         runSteps(paths, *sequence);
         paths.end(RunEnd::quit);
-        ASSERT_TRUE(QDir(file).removeRecursively());
-        writeFile(file, saved);
         break;
     }
     case CommitKill::collectionsSavedLater: {
@@ -1524,9 +1539,7 @@ TEST_P(a_saved_record_is_never_carried_again, EveryRecordAndMembershipStaysOnIts
 
 std::string commitCaseName(const ::testing::TestParamInfo<CommitCase> &info)
 {
-    static const char *const moments[] = {"RecordsJustReplaced", "RelaunchAfterReplaySave", "CollectionsUnwritable",
-                                          "CollectionsSavedLater"};
-    return std::string(std::get<0>(info.param)->name) + "_" + moments[int(std::get<1>(info.param))];
+    return ::testing::PrintToString(std::get<0>(info.param)) + "_" + ::testing::PrintToString(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(
