@@ -17,6 +17,29 @@
 
 namespace glimora {
 
+namespace {
+
+// The stores stop naming pages that are gone (removed by this run or an
+// earlier one), so that their files do not carry the names for ever.
+// Nothing is forgotten while the folder cannot be listed.
+void forgetRemovedJournalPages(const FileMoveJournal &journal, MetadataStore &metadata, CollectionStore &collections)
+{
+    if (metadata.includedJournalPages().isEmpty() && collections.includedJournalPages().isEmpty())
+        return;
+    const std::optional<QSet<QString>> present = journal.pageNames();
+    if (!present)
+        return;
+    const auto removed = [&](const IncludedJournalPages &included) {
+        QStringList names = included.names();
+        names.removeIf([&](const QString &name) { return present->contains(name); });
+        return names;
+    };
+    metadata.forgetJournalPages(removed(metadata.includedJournalPages()));
+    collections.forgetJournalPages(removed(collections.includedJournalPages()));
+}
+
+} // namespace
+
 FileMoveJournal LibraryViewModel::journalForWork(MoveJournalRetirement::Ticket *work) const
 {
     // Records still loading cannot say which captures have one.
@@ -58,8 +81,31 @@ void LibraryViewModel::replayMoveJournal()
     const QString root = Capture::standardizedPath(rootURL_->toLocalFile());
     // Pages of another library folder wait for its next first scan.
     const QList<FileMoveJournal::Page> pages = moveJournal_.pages(root);
-    if (pages.isEmpty())
+    if (pages.isEmpty()) {
+        forgetRemovedJournalPages(moveJournal_, *metadata_, *collectionStore_);
         return;
+    }
+    // What each store's file holds already: a kill can land between the
+    // two stores' saves or before a page's removal, and a store may not
+    // have been able to save at all. A page is replayed only against a
+    // store that does not hold its moves; replaying it against one that
+    // does would carry records already right on to other files.
+    QSet<QString> recordsSaved;
+    QSet<QString> membershipsSaved;
+    QList<FileMoveJournal::Page> unfinished;
+    QStringList names;
+    for (const FileMoveJournal::Page &page : pages) {
+        const QString name = page.name();
+        names.append(name);
+        const bool records = metadata_->includedJournalPages().contains(name);
+        const bool memberships = collectionStore_->includedJournalPages().contains(name);
+        if (records)
+            recordsSaved.insert(name);
+        if (memberships)
+            membershipsSaved.insert(name);
+        if (!records || !memberships)
+            unfinished.append(page);
+    }
     // Only records of this library's files, and of the Desktop folder it
     // moves screenshots in from, are carried: a page names the paths, the
     // model says which folders they may be in.
@@ -67,16 +113,17 @@ void LibraryViewModel::replayMoveJournal()
     if (desktopScopedURL_)
         folders.append(Capture::standardizedPath(desktopScopedURL_->toLocalFile()));
     const MetadataStore::Entries &records = metadata_->entries();
+    const auto hasRecord = [&records](const QString &id) { return records.contains(id); };
     // Moves across file systems left half done are finished or undone
     // first: a completed one leaves its file only at the copy, where the
     // record follows it below.
-    const UnfinishedMoveRecovery::Outcome recovered = UnfinishedMoveRecovery::recover(
-        pages, root, folders, [&records](const QString &id) { return records.contains(id); }, *collectionStore_);
+    const UnfinishedMoveRecovery::Outcome recovered =
+        UnfinishedMoveRecovery::recover(unfinished, root, folders, hasRecord, *collectionStore_, membershipsSaved);
     // The Desktop may list an original removed there.
     if (recovered.movesCompleted > 0)
         syncDesktop(true, false);
-    const QList<MoveJournalReplay::Carry> carries = MoveJournalReplay::plan(
-        pages, folders, {&captures_, &desktopCaptures_}, [&records](const QString &id) { return records.contains(id); });
+    const QList<MoveJournalReplay::Carry> carries =
+        MoveJournalReplay::plan(pages, folders, {&captures_, &desktopCaptures_}, hasRecord, recordsSaved);
 
     if (!carries.isEmpty()) {
         QList<std::pair<QString, QString>> moves;
@@ -87,10 +134,27 @@ void LibraryViewModel::replayMoveJournal()
         qCInfo(Log::library).noquote()
             << QStringLiteral("The records of %1 captures moved before the last run ended followed their files")
                    .arg(carries.size());
-        // Written before the pages go, so that a kill now loses nothing.
-        metadata_->save();
     }
-    moveJournal_.remove(pages);
+    // Both stores hold every page's moves now, and say so in the files
+    // written before the pages go: a kill from here on replays none again.
+    metadata_->includeJournalPages(names);
+    collectionStore_->includeJournalPages(names);
+    if (!metadata_->hasSaved(metadata_->revision()))
+        metadata_->save();
+    if (!collectionStore_->hasSaved(collectionStore_->revision()))
+        collectionStore_->save();
+    const bool recordsWritten = metadata_->hasSaved(metadata_->revision());
+    const bool membershipsWritten = collectionStore_->hasSaved(collectionStore_->revision());
+    // A page whose store could not save stays, for a launch to replay
+    // against that store alone.
+    QList<FileMoveJournal::Page> done;
+    for (const FileMoveJournal::Page &page : pages) {
+        if ((recordsWritten || recordsSaved.contains(page.name()))
+            && (membershipsWritten || membershipsSaved.contains(page.name())))
+            done.append(page);
+    }
+    moveJournal_.remove(done);
+    forgetRemovedJournalPages(moveJournal_, *metadata_, *collectionStore_);
 }
 
 } // namespace glimora

@@ -74,12 +74,17 @@ public:
     Planner(const Planner &) = delete;
     Planner &operator=(const Planner &) = delete;
 
-    QList<Carry> plan(const QList<FileMoveJournal::Page> &pages)
+    QList<Carry> plan(const QList<FileMoveJournal::Page> &pages, const QSet<QString> &recordsSaved)
     {
+        QSet<const Entry *> saved;
         for (const FileMoveJournal::Page &page : pages) {
+            const bool isSaved = recordsSaved.contains(page.name());
             for (const Entry &entry : page.entries) {
-                if (isInScope(entry.path))
-                    noted_.append(&entry);
+                if (!isInScope(entry.path))
+                    continue;
+                noted_.append(&entry);
+                if (isSaved)
+                    saved.insert(&entry);
             }
         }
         for (qsizetype index = 0; index < noted_.size(); ++index)
@@ -88,6 +93,8 @@ public:
         QList<Planned> carries;
         QSet<QString> leaving;
         for (const Entry *noted : std::as_const(noted_)) {
+            if (saved.contains(noted))
+                continue;
             const Entry &entry = *noted;
             // Carried already (or never had a record): the pages of a run
             // whose records were saved end here, without a look at the disk.
@@ -282,10 +289,11 @@ private:
 } // namespace
 
 QList<Carry> MoveJournalReplay::plan(const QList<FileMoveJournal::Page> &pages, const QStringList &folders,
-                                     const QList<const QList<Capture> *> &listed, const RecordLookup &hasRecord)
+                                     const QList<const QList<Capture> *> &listed, const RecordLookup &hasRecord,
+                                     const QSet<QString> &recordsSaved)
 {
     Planner planner(folders, listed, hasRecord);
-    return planner.plan(pages);
+    return planner.plan(pages, recordsSaved);
 }
 
 } // namespace glimora

@@ -4,6 +4,7 @@
 #include "services/file_move_journal.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -38,9 +39,13 @@ struct MoveJournalReplay {
 
     // `folders` are the folders whose files' records may be carried (the
     // library folder and the Desktop folder), standardized; `listed` the
-    // captures listed in them.
+    // captures listed in them. The pages named in `recordsSaved` are those
+    // the records file holds already: their files are known by identity
+    // (who moved into a path that was left), but no record of theirs is
+    // carried again.
     static QList<Carry> plan(const QList<FileMoveJournal::Page> &pages, const QStringList &folders,
-                             const QList<const QList<Capture> *> &listed, const RecordLookup &hasRecord);
+                             const QList<const QList<Capture> *> &listed, const RecordLookup &hasRecord,
+                             const QSet<QString> &recordsSaved = {});
 };
 
 } // namespace glimora

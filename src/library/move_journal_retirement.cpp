@@ -7,8 +7,8 @@
 
 namespace glimora {
 
-MoveJournalRetirement::MoveJournalRetirement(FileMoveJournal journal, const MetadataStore &metadata,
-                                             const CollectionStore &collections)
+MoveJournalRetirement::MoveJournalRetirement(FileMoveJournal journal, MetadataStore &metadata,
+                                             CollectionStore &collections)
     : journal_(std::move(journal))
     , metadata_(metadata)
     , collections_(collections)
@@ -25,8 +25,13 @@ void MoveJournalRetirement::applied(const Ticket &ticket)
 {
     if (!ticket)
         return;
-    // The stores as they are now hold the work's moves: a save counts once
-    // its snapshot is this one or later.
+    const QStringList pages = ticket->names();
+    if (pages.isEmpty())
+        return;
+    metadata_.includeJournalPages(pages);
+    collections_.includeJournalPages(pages);
+    // The stores as they are now hold the work's moves and say so: a save
+    // counts once its snapshot is this one or later.
     waiting_.append({ticket, metadata_.revision(), collections_.revision()});
     retireSaved();
 }
@@ -45,7 +50,15 @@ void MoveJournalRetirement::retireSaved()
         retired.append(work.pages->taken());
         return true;
     });
+    if (retired.isEmpty())
+        return;
     journal_.retire(retired);
+    QStringList names;
+    names.reserve(retired.size());
+    for (const FileMoveJournal::Page &page : std::as_const(retired))
+        names.append(page.name());
+    metadata_.forgetJournalPages(names);
+    collections_.forgetJournalPages(names);
 }
 
 } // namespace glimora

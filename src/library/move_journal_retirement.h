@@ -13,14 +13,15 @@ class MetadataStore;
 
 // Retires the move journal's pages once they protect nothing. A work notes
 // its files before it moves them, so that a run ended before the stores
-// were written leaves a way to carry the records after the files. Once the
-// metadata store and the collection store have each finished a save whose
-// snapshot was taken after the work's moves were applied to them, the
-// records are on disk under the files' new paths and the work's pages go,
-// one file removal each. A page kept longer would be replayed at the next
-// launch against records already saved in their right places, and would
-// carry them to other files wherever paths were reused (two names swapped,
-// a newcomer at a path that was left).
+// were written leaves a way to carry the records after the files. When the
+// work's moves are applied to the stores, each store takes the names of
+// the work's pages into its state (IncludedJournalPages), so that the save
+// that writes the moves says so in the same file: a launch after a kill at
+// any moment, or after a run whose other store could not save, replays a
+// page only against a store file that does not hold its moves yet. Once
+// the metadata store and the collection store have each finished a save
+// whose snapshot was taken after that, the work's pages go, one file
+// removal each, and the stores forget their names.
 //
 // A work opens a ticket and notes its files with the journal it is given
 // (on whatever thread); the model says when the work's moves are applied
@@ -34,14 +35,14 @@ public:
     using Ticket = std::shared_ptr<FileMoveJournal::WrittenPages>;
 
     // `journal` is where the pages are, the stores what they protect.
-    MoveJournalRetirement(FileMoveJournal journal, const MetadataStore &metadata, const CollectionStore &collections);
+    MoveJournalRetirement(FileMoveJournal journal, MetadataStore &metadata, CollectionStore &collections);
 
     // `journal` (a copy of this journal, knowing more), keeping the pages it
     // writes in `*ticket` (a new one): the journal a work notes its files with.
     static FileMoveJournal open(const FileMoveJournal &journal, Ticket *ticket);
-    // The work's moves are applied to the stores: its pages go once both
-    // have saved what follows (at once when they have already). An empty
-    // ticket is ignored.
+    // The work's moves are applied to the stores: they take its pages'
+    // names, and the pages go once both have saved what follows. An empty
+    // ticket, or one whose work wrote no page, is ignored.
     void applied(const Ticket &ticket);
     // Retires the pages the stores' finished saves now cover: called after
     // each save of either store.
@@ -56,8 +57,8 @@ private:
     bool isSaved(const Applied &work) const;
 
     FileMoveJournal journal_;
-    const MetadataStore &metadata_;
-    const CollectionStore &collections_;
+    MetadataStore &metadata_;
+    CollectionStore &collections_;
     QList<Applied> waiting_;
 };
 

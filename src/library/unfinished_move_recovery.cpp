@@ -107,11 +107,13 @@ bool startEqually(int first, int second, qint64 length)
 class Recovery {
 public:
     Recovery(const QString &libraryFolder, const QStringList &folders,
-             const UnfinishedMoveRecovery::RecordLookup &hasRecord, CollectionStore &collections)
+             const UnfinishedMoveRecovery::RecordLookup &hasRecord, CollectionStore &collections,
+             const QSet<QString> &membershipsSaved)
         : root_(Capture::standardizedPath(libraryFolder))
         , folders_(folders)
         , hasRecord_(hasRecord)
         , collections_(collections)
+        , membershipsSaved_(membershipsSaved)
     {
     }
 
@@ -121,16 +123,17 @@ public:
         // noted original in scope, with what a copy keeps of it.
         QHash<QString, QList<const Entry *>> byDestination;
         for (const FileMoveJournal::Page &page : pages) {
+            const bool membershipsSaved = membershipsSaved_.contains(page.name());
             for (const Entry &entry : page.entries) {
                 if (entry.destination && entry.device && entry.modifiedAt && scopeOf(entry.path, folders_)
                     && (*entry.destination == root_ || scopeOf(*entry.destination, {root_})))
                     byDestination[*entry.destination].append(&entry);
+                if (membershipsSaved)
+                    savedMembershipEntries_.insert(&entry);
             }
         }
         for (auto group = byDestination.cbegin(); group != byDestination.cend(); ++group)
             recoverIn(group.key(), group.value());
-        if (outcome_.membershipsFollowed > 0)
-            collections_.save();
         return outcome_;
     }
 
@@ -242,6 +245,9 @@ private:
             qCInfo(Log::library).noquote()
                 << QStringLiteral("Completed the move of %1 to %2, copied whole before the last run ended").arg(entry.path, to);
         }
+        // The collections file holds what the run did with the members.
+        if (savedMembershipEntries_.contains(&entry))
+            return;
         // Only members that still know the original follow: another file
         // at the noted path keeps its own.
         Capture noted;
@@ -291,6 +297,9 @@ private:
     QStringList folders_;
     const UnfinishedMoveRecovery::RecordLookup &hasRecord_;
     CollectionStore &collections_;
+    const QSet<QString> &membershipsSaved_;
+    // The entries of the pages in `membershipsSaved_`.
+    QSet<const Entry *> savedMembershipEntries_;
     UnfinishedMoveRecovery::Outcome outcome_;
 };
 
@@ -309,9 +318,10 @@ UnfinishedMoveRecovery::Outcome UnfinishedMoveRecovery::recover(const QList<File
                                                                 const QString &libraryFolder,
                                                                 const QStringList &folders,
                                                                 const RecordLookup &hasRecord,
-                                                                CollectionStore &collections)
+                                                                CollectionStore &collections,
+                                                                const QSet<QString> &membershipsSaved)
 {
-    Recovery recovery(libraryFolder, folders, hasRecord, collections);
+    Recovery recovery(libraryFolder, folders, hasRecord, collections, membershipsSaved);
     return recovery.run(pages);
 }
 

@@ -4,6 +4,7 @@
 #include "services/file_move_journal.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -48,10 +49,12 @@ struct UnfinishedMoveRecovery {
 
     // `folders` are the folders whose files a page may name (the library
     // folder and the Desktop folder), standardized; `hasRecord` tells the
-    // paths that hold a record. Memberships that follow a copy are saved
-    // before this returns, so that the pages can go.
+    // paths that hold a record. Memberships follow a copy only for the
+    // pages not named in `membershipsSaved` (those the collections file
+    // holds already); the caller saves them.
     static Outcome recover(const QList<FileMoveJournal::Page> &pages, const QString &libraryFolder,
-                           const QStringList &folders, const RecordLookup &hasRecord, CollectionStore &collections);
+                           const QStringList &folders, const RecordLookup &hasRecord, CollectionStore &collections,
+                           const QSet<QString> &membershipsSaved = {});
 
     // Whether `name` is a name the moves give their temporary copies.
     static bool isTemporaryCopyName(const QString &name);

@@ -67,11 +67,13 @@ QString CollectionStore::defaultFileURL()
 void CollectionStore::load()
 {
     QList<CaptureCollection> loaded;
+    IncludedJournalPages included;
     const Date now = clock_.now();
     const bool ok = file_.load(
         [&](const Json &root) {
             json::requireObject(root, {});
             json::decodeIfPresent<qint64>(root, "version");
+            included = IncludedJournalPages::readFrom(root);
             if (const auto it = root.find("collections"); it != root.end() && !it->is_null()) {
                 json::requireArray(*it, QStringLiteral("collections"));
                 loaded.reserve(qsizetype(it->size()));
@@ -83,6 +85,7 @@ void CollectionStore::load()
         unreadableMessage);
     if (!ok)
         return;
+    includedJournalPages_ = std::move(included);
     std::swap(loaded, collections_);
     memberSets_.clear();
     sortCollections();
@@ -98,12 +101,19 @@ void CollectionStore::save()
     Json array = Json::array();
     for (const CaptureCollection &collection : std::as_const(collections_))
         array.push_back(collection.toJson());
-    const Json root = {{"version", fileVersion}, {"collections", std::move(array)}};
+    Json root = {{"version", fileVersion}, {"collections", std::move(array)}};
+    includedJournalPages_.writeInto(root);
     const quint64 snapshot = revision_;
     if (!file_.write(json::encodePretty(root), saveFailedMessage))
         return;
     savedRevision_ = snapshot;
     Q_EMIT saved();
+}
+
+void CollectionStore::includeJournalPages(const QStringList &pageNames)
+{
+    if (includedJournalPages_.add(pageNames))
+        scheduleSave();
 }
 
 void CollectionStore::scheduleSave()

@@ -5,6 +5,7 @@
 #include "model/capture.h"
 #include "model/collection.h"
 #include "model/container_appearance.h"
+#include "services/included_journal_pages.h"
 #include "services/json_store_file.h"
 
 #include <QHash>
@@ -82,6 +83,12 @@ public:
     // (Re)starts the delayed save. Every change the file must take comes
     // through here.
     void scheduleSave();
+    // The move journal's pages whose moves the members now hold (see
+    // IncludedJournalPages): written with them at the next save.
+    void includeJournalPages(const QStringList &pageNames);
+    // Pages gone for good: their names need not be written any more.
+    void forgetJournalPages(const QStringList &pageNames) { includedJournalPages_.remove(pageNames); }
+    const IncludedJournalPages &includedJournalPages() const { return includedJournalPages_; }
     // Grows with every change the file must take.
     quint64 revision() const { return revision_; }
     // Whether a save that took its snapshot at `revision` or later has
@@ -187,6 +194,7 @@ private:
     void notify();
 
     QList<CaptureCollection> collections_;
+    IncludedJournalPages includedJournalPages_;
     // A collection's distinct member paths, as a set and with each path's
     // hash, built on demand; every change clears them (see notify()).
     struct MemberIndex {

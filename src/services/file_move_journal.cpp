@@ -159,6 +159,15 @@ bool isPageName(const QString &name, const QString &prefix)
            && isUnkeyedPageName(QStringView(name).mid(prefix.size()));
 }
 
+// Whether `name` is a page name this class gives, for any library folder.
+bool isAnyPageName(const QString &name)
+{
+    const auto isHexDigit = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); };
+    const QStringView key = QStringView(name).left(folderKeyLength);
+    return name.size() == pageNameLength && std::all_of(key.begin(), key.end(), isHexDigit)
+           && name.at(folderKeyLength) == u'-' && isUnkeyedPageName(QStringView(name).mid(folderKeyLength + 1));
+}
+
 // Why the journal folder could not be used, for the log and the user.
 struct FolderFailure {
     QString text;
@@ -326,6 +335,21 @@ bool FileMoveJournal::Entry::isCopyOfNotedFile(const FileIdentity &file) const
            && file.size == fileSize;
 }
 
+QString FileMoveJournal::Page::name() const
+{
+    return QFileInfo(file).fileName();
+}
+
+QStringList FileMoveJournal::WrittenPages::names() const
+{
+    const QMutexLocker lock(&mutex_);
+    QStringList names;
+    names.reserve(pages_.size());
+    for (const Page &page : pages_)
+        names.append(page.name());
+    return names;
+}
+
 void FileMoveJournal::WrittenPages::add(const Page &page)
 {
     const QMutexLocker lock(&mutex_);
@@ -454,6 +478,26 @@ QList<FileMoveJournal::Page> FileMoveJournal::pages(const QString &libraryFolder
     return pages;
 }
 
+std::optional<QSet<QString>> FileMoveJournal::pageNames() const
+{
+    QSet<QString> names;
+    if (folder_.isEmpty())
+        return names;
+    std::optional<FolderFailure> failure;
+    const std::optional<int> folder = openFolder(folder_, /*create=*/false, &failure);
+    if (!folder) {
+        if (failure)
+            return std::nullopt;
+        return names;
+    }
+    const Descriptor opened(*folder);
+    for (const QString &name : entryNames(*folder)) {
+        if (isAnyPageName(name))
+            names.insert(name);
+    }
+    return names;
+}
+
 void FileMoveJournal::remove(const QList<Page> &pages) const
 {
     removePages(pages, /*withLeftovers=*/true);
@@ -474,11 +518,16 @@ void FileMoveJournal::removePages(const QList<Page> &pages, bool withLeftovers) 
         return;
     const Descriptor opened(*folder);
     // Only pages of ours, named as we name them, in our folder.
+    bool removed = false;
     for (const Page &page : pages) {
         const QFileInfo file(page.file);
         if (QDir(file.path()) == QDir(folder_) && isPageName(file.fileName(), pageNamePrefix(page.libraryFolder)))
-            ::unlinkat(*folder, QFile::encodeName(file.fileName()).constData(), 0);
+            removed = ::unlinkat(*folder, QFile::encodeName(file.fileName()).constData(), 0) == 0 || removed;
     }
+    // The stores forget the names of the pages removed: a removal lost to a
+    // power cut would bring back a page that no store file says it holds.
+    if (removed)
+        ::fsync(*folder);
     if (!withLeftovers)
         return;
     const QString prefix = pageNamePrefix(pages.front().libraryFolder);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,10 +25,11 @@ namespace glimora {
 //
 // One page (file) per piece of work, written atomically and never changed,
 // so that works running side by side need no lock. A page protects only
-// what the stores have not saved yet: once they have saved the state that
-// follows the work's moves, the run retires its pages
-// (MoveJournalRetirement), so that a launch replays only the moves of a
-// run that ended before it could save them.
+// what the stores have not saved yet: each store names, in its own file,
+// the pages whose moves it holds (IncludedJournalPages), and once both
+// have saved the state that follows the work's moves, the run retires its
+// pages (MoveJournalRetirement). A launch replays a page only against a
+// store whose file does not name it, whatever moment a kill picked.
 //
 // The folder is the application's own and its content is trusted only so
 // far: a link in place of the folder is refused (nothing is read, written
@@ -75,6 +77,10 @@ public:
         QString file;
         QString libraryFolder; // the library folder of the work, standardized
         QList<Entry> entries;
+
+        // The file's name: unique, never given again, and what the stores
+        // write to say they hold the page's moves (IncludedJournalPages).
+        QString name() const;
     };
     // The pages one work wrote, filled in by `record` on whatever thread the
     // work notes its files, and taken once the work is over (for those the
@@ -83,9 +89,11 @@ public:
     public:
         void add(const Page &page);
         QList<Page> taken();
+        // The names of the pages written so far, leaving them in place.
+        QStringList names() const;
 
     private:
-        QMutex mutex_;
+        mutable QMutex mutex_;
         QList<Page> pages_;
     };
 
@@ -127,10 +135,16 @@ public:
     // once and renamed as pages of the folder they name, so that the next
     // launch of that folder replays them.
     QList<Page> pages(const QString &libraryFolder) const;
+    // The names of every page in the folder, of any library folder, read
+    // from the listing alone; absent when the folder cannot be read.
+    std::optional<QSet<QString>> pageNames() const;
     // Removes the pages given, and the temporary files of page writes of
-    // the same library folder that a kill cut short.
+    // the same library folder that a kill cut short. The removals are on
+    // disk when this returns: a power cut must not bring back a page that
+    // a store written since no longer names.
     void remove(const QList<Page> &pages) const;
-    // Removes the pages given and nothing else: one removal per page.
+    // Removes the pages given and nothing else: one removal per page, on
+    // disk when this returns.
     void retire(const QList<Page> &pages) const;
 
     // The name a page of `libraryFolder` starts with.

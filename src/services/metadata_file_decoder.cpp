@@ -230,6 +230,18 @@ bool readProjects(element value, MetadataFileContents::ProjectAppearances &appea
     return true;
 }
 
+// Only a plain list of names is taken here; anything else is the
+// reference's to judge.
+bool readJournalPages(element value, IncludedJournalPages &included)
+{
+    QStringList names;
+    TextPool pool;
+    if (value.is_null() || !readTextList(value, names, pool))
+        return false;
+    included.add(names);
+    return true;
+}
+
 // The reference takes any integer in range and whole numbers written as
 // fractions; only the plain form is taken here.
 bool readVersion(element value)
@@ -263,6 +275,8 @@ std::optional<MetadataFileContents> decodeQuickly(const QByteArray &bytes)
             read = firstSight(seen, 1u << 1) && readCaptures(field.value, contents.entries);
         else if (field.key == "projects")
             read = firstSight(seen, 1u << 2) && readProjects(field.value, contents.projectAppearances);
+        else if (field.key == IncludedJournalPages::key)
+            read = firstSight(seen, 1u << 3) && readJournalPages(field.value, contents.includedJournalPages);
         if (!read)
             return std::nullopt;
     }
@@ -294,6 +308,7 @@ MetadataFileContents decodeDocument(const Json &root)
             contents.projectAppearances.clear();
         }
     }
+    contents.includedJournalPages = IncludedJournalPages::readFrom(root);
     return contents;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/sharded_hash.h"
 #include "model/capture_metadata.h"
 #include "model/container_appearance.h"
+#include "services/included_journal_pages.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,14 +13,16 @@
 
 namespace glimora {
 
-// What "library-metadata.json" holds: one record per capture id and one
-// appearance per project folder.
+// What "library-metadata.json" holds: one record per capture id, one
+// appearance per project folder, and the move journal's pages the records
+// follow already.
 struct MetadataFileContents {
     using Entries = ShardedHash<QString, CaptureMetadata>;
     using ProjectAppearances = QHash<QString, ContainerAppearance>;
 
     Entries entries;
     ProjectAppearances projectAppearances;
+    IncludedJournalPages includedJournalPages;
 };
 
 // Reading the metadata file. The store loads it on the GUI thread at launch,

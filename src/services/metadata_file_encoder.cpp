@@ -365,13 +365,18 @@ private:
 } // namespace
 
 bool encode(const MetadataFileContents::Entries &entries, const MetadataFileContents::ProjectAppearances &appearances,
-            int version, const AtomicFile::Append &append)
+            int version, const AtomicFile::Append &append, const IncludedJournalPages &includedJournalPages)
 {
     Writer writer(append);
     writer.raw("{");
     writer.key(1, "captures");
     writer.object(1, entries, [&](int level, const CaptureMetadata &record) { writer.record(level, record); });
     writer.raw(",");
+    if (!includedJournalPages.isEmpty()) {
+        writer.key(1, IncludedJournalPages::key);
+        writer.strings(1, includedJournalPages.names());
+        writer.raw(",");
+    }
     writer.key(1, "projects");
     writer.object(1, appearances,
                   [&](int level, const ContainerAppearance &appearance) { writer.appearance(level, appearance); });
@@ -384,13 +389,17 @@ bool encode(const MetadataFileContents::Entries &entries, const MetadataFileCont
 }
 
 QByteArray encode(const MetadataFileContents::Entries &entries,
-                  const MetadataFileContents::ProjectAppearances &appearances, int version)
+                  const MetadataFileContents::ProjectAppearances &appearances, int version,
+                  const IncludedJournalPages &includedJournalPages)
 {
     QByteArray bytes;
-    encode(entries, appearances, version, [&](const char *data, qsizetype size) {
-        bytes.append(data, size);
-        return true;
-    });
+    encode(
+        entries, appearances, version,
+        [&](const char *data, qsizetype size) {
+            bytes.append(data, size);
+            return true;
+        },
+        includedJournalPages);
     return bytes;
 }
 

@@ -93,6 +93,7 @@ void MetadataStore::load()
         return;
     setEntries(contents.entries);
     setProjectAppearances(contents.projectAppearances);
+    includedJournalPages_ = contents.includedJournalPages;
     // The maps are what the file holds.
     savedRevision_ = revision_;
 }
@@ -148,6 +149,7 @@ void MetadataStore::finishLoad(const LoadOutcome &outcome)
         const bool appearancesDiffer = outcome.contents.projectAppearances != projectAppearances_;
         entries_ = outcome.contents.entries;
         projectAppearances_ = outcome.contents.projectAppearances;
+        includedJournalPages_ = outcome.contents.includedJournalPages;
         {
             // The changes made early take their place on the records read
             // (each schedules the save as usual); observers hear once below.
@@ -444,12 +446,28 @@ void MetadataStore::setAppearanceForProject(const ContainerAppearance &appearanc
     setAppearanceForProject(appearance, folderKey(folder));
 }
 
+void MetadataStore::includeJournalPages(const QStringList &pageNames)
+{
+    keepWhileLoading([this, pageNames] { includeJournalPages(pageNames); });
+    if (!includedJournalPages_.add(pageNames))
+        return;
+    ++revision_;
+    scheduleSave();
+}
+
+void MetadataStore::forgetJournalPages(const QStringList &pageNames)
+{
+    keepWhileLoading([this, pageNames] { forgetJournalPages(pageNames); });
+    includedJournalPages_.remove(pageNames);
+}
+
 void MetadataStore::scheduleSave()
 {
     saveTimer_.start();
 }
 
-Json MetadataStore::fileContents(const Entries &entries, const ProjectAppearances &appearances)
+Json MetadataStore::fileContents(const Entries &entries, const ProjectAppearances &appearances,
+                                 const IncludedJournalPages &includedJournalPages)
 {
     Json captures = Json::object();
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
@@ -461,16 +479,17 @@ Json MetadataStore::fileContents(const Entries &entries, const ProjectAppearance
     root["version"] = fileVersion;
     root["captures"] = std::move(captures);
     root["projects"] = std::move(projects);
+    includedJournalPages.writeInto(root);
     return root;
 }
 
 bool MetadataStore::writeFile(const JsonStoreFile &file, const Entries &entries,
-                              const ProjectAppearances &appearances)
+                              const ProjectAppearances &appearances, const IncludedJournalPages &includedJournalPages)
 {
     // The text goes to the file as it is made: tens of megabytes at tens of
     // thousands of records, never held whole.
     const auto encode = [&](const AtomicFile::Append &append) {
-        return MetadataFileEncoder::encode(entries, appearances, fileVersion, append);
+        return MetadataFileEncoder::encode(entries, appearances, fileVersion, append, includedJournalPages);
     };
     return file.write(encode, saveFailedMessage);
 }
@@ -483,7 +502,7 @@ void MetadataStore::save()
     waitForLoad();
     // A delayed save still under way holds an older state: let it land first.
     waitForBackgroundSave();
-    if (writeFile(file_, entries_, projectAppearances_))
+    if (writeFile(file_, entries_, projectAppearances_, includedJournalPages_))
         noteSaved(revision_);
 }
 
@@ -497,10 +516,11 @@ void MetadataStore::saveInBackground()
     }
     // The copies share their data with the maps until the next change, so the
     // snapshot costs the GUI thread next to nothing.
-    savePool_.start([this, file = file_, entries = entries_, appearances = projectAppearances_, revision = revision_] {
+    savePool_.start([this, file = file_, entries = entries_, appearances = projectAppearances_,
+                     included = includedJournalPages_, revision = revision_] {
         // Told on this object's thread; the word dies with the object (whose
         // destruction waits for this write).
-        if (writeFile(file, entries, appearances))
+        if (writeFile(file, entries, appearances, included))
             QMetaObject::invokeMethod(this, [this, revision] { noteSaved(revision); }, Qt::QueuedConnection);
     });
 }

@@ -140,6 +140,13 @@ public:
     void setAppearanceForProject(const ContainerAppearance &appearance, const QString &folderPath);
     void setAppearanceForProject(const ContainerAppearance &appearance, const QUrl &folder);
 
+    // The move journal's pages whose moves the records now hold (see
+    // IncludedJournalPages): written with them at the next save.
+    void includeJournalPages(const QStringList &pageNames);
+    // Pages gone for good: their names need not be written any more.
+    void forgetJournalPages(const QStringList &pageNames);
+    const IncludedJournalPages &includedJournalPages() const { return includedJournalPages_; }
+
     // (Re)starts the delayed save.
     void scheduleSave();
     // Writes the file now, changed or not, and returns once it is on disk.
@@ -161,7 +168,8 @@ public:
 
     // The JSON document of the whole file for the given state: the reference
     // form of what the saves write (MetadataFileEncoder gives its bytes).
-    static Json fileContents(const Entries &entries, const ProjectAppearances &appearances);
+    static Json fileContents(const Entries &entries, const ProjectAppearances &appearances,
+                             const IncludedJournalPages &includedJournalPages = {});
 
 Q_SIGNALS:
     void entriesChanged();
@@ -195,12 +203,14 @@ private:
     // Notifies and schedules the save, or notes the change for the batch.
     void recordChange();
     void saveInBackground();
-    static bool writeFile(const JsonStoreFile &file, const Entries &entries, const ProjectAppearances &appearances);
+    static bool writeFile(const JsonStoreFile &file, const Entries &entries, const ProjectAppearances &appearances,
+                          const IncludedJournalPages &includedJournalPages);
     // A save that took its snapshot at `revision` is on disk.
     void noteSaved(quint64 revision);
 
     Entries entries_;
     ProjectAppearances projectAppearances_;
+    IncludedJournalPages includedJournalPages_;
     JsonStoreFile file_;
     const Clock &clock_;
     QTimer saveTimer_;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <atomic>
@@ -1313,6 +1315,240 @@ TEST(replay_after_a_kill, AStaleRecordAtTheDestinationDoesNotKeepTheMovedRecordB
         EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
     }
 }
+
+// ---- What a saved file holds is never carried again ---------------------------
+//
+// The records and the collections each go to their own file, and the pages
+// go after both: a kill can land between any two of these writes, and a
+// store may not be able to write at all. Whatever is on disk then, the next
+// launch carries a record or a membership only where the saved file does
+// not already hold its move: a swap or a cycle carried again would put
+// every record on the other file.
+
+// The files a kill leaves behind: the two stores' files and the journal's
+// pages as they are at one instant.
+struct DiskAtAKill {
+    std::optional<QByteArray> records;
+    std::optional<QByteArray> collections;
+    QList<std::pair<QString, QByteArray>> pages;
+
+    static std::optional<QByteArray> bytesOf(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+
+    static DiskAtAKill now()
+    {
+        DiskAtAKill disk{bytesOf(MetadataStore::defaultFileURL()), bytesOf(CollectionStore::defaultFileURL()), {}};
+        for (const QString &name : journalEntries())
+            disk.pages.append({name, contentOf(QDir(journalFolder()).filePath(name))});
+        return disk;
+    }
+
+    void restore() const
+    {
+        for (const auto &[path, bytes] :
+             {std::pair{MetadataStore::defaultFileURL(), records}, {CollectionStore::defaultFileURL(), collections}}) {
+            QFile::remove(path);
+            if (bytes)
+                writeFile(path, *bytes);
+        }
+        clearJournalFolder();
+        for (const auto &[name, bytes] : pages)
+            writeFile(QDir(journalFolder()).filePath(name), bytes);
+    }
+};
+
+enum class CommitKill {
+    // The collections are saved, then the records' file is replaced and
+    // the run is killed before its window hears of it.
+    recordsJustReplaced,
+    // A run is killed before saving; its relaunch replays its pages and is
+    // killed right after the replay's save of the records.
+    relaunchAfterReplaySave,
+    // The collections file cannot be written; the user quits as usual.
+    collectionsUnwritable,
+    // The records are saved, the collections' save is still to come: killed.
+    collectionsSavedLater,
+};
+
+// One collection per file with a record, each holding that file alone.
+struct OwnCollections {
+    QHash<QUuid, quint64> inodeOf;
+
+    explicit OwnCollections(ReusedPaths &paths)
+    {
+        for (const Capture &capture : paths.model->captures()) {
+            const quint64 inode = FileIdentity::of(capture.id)->inode;
+            const QStringList tags = paths.own.value(inode);
+            if (tags.isEmpty())
+                continue;
+            const QString name = QStringLiteral("Holds ") + tags.front();
+            EXPECT_EQ(paths.model->createCollection(name, ContainerAppearance(), {capture.id}), std::nullopt);
+            for (const CaptureCollection &collection : paths.model->collectionStore().collections()) {
+                if (collection.name == name)
+                    inodeOf.insert(collection.id, inode);
+            }
+        }
+        paths.model->collectionStore().save();
+    }
+
+    void expectEachWithItsOwnFile(const ReusedPaths &paths) const
+    {
+        for (auto held = inodeOf.cbegin(); held != inodeOf.cend(); ++held) {
+            const std::optional<CaptureCollection> collection =
+                paths.model->collectionStore().collectionWithID(held.key());
+            ASSERT_TRUE(collection);
+            QList<quint64> inodes;
+            for (const Capture &capture : paths.model->capturesInCollection(*collection))
+                inodes.append(FileIdentity::of(capture.id)->inode);
+            EXPECT_EQ(inodes, QList<quint64>{held.value()}) << collection->name.toStdString();
+        }
+    }
+};
+
+// P (a.png, whose record holds only its tag) is renamed to b and loses its
+// tag; another program saves a new file at a.png, which the user tags.
+const Sequence newcomerAtALeftPath{
+    "NewcomerAtALeftPath",
+    [](ReusedPaths &paths) { paths.add(QStringLiteral("a.png"), QStringLiteral("p"), /*onlyTheTag=*/true); },
+    {renameStep("a.png", "b"),
+     [](ReusedPaths &paths) { paths.untag(paths.at(QStringLiteral("b.png")), QStringLiteral("p")); },
+     [](ReusedPaths &paths) {
+         paths.otherProgram([&] { paths.fixture.addCapture(QStringLiteral("a.png"), {}, QSize(7, 5)); });
+     },
+     [](ReusedPaths &paths) { paths.tag(paths.at(QStringLiteral("a.png")), QStringLiteral("n")); }}};
+
+using CommitCase = std::tuple<const Sequence *, CommitKill>;
+
+void PrintTo(const Sequence *sequence, std::ostream *out)
+{
+    *out << sequence->name;
+}
+
+void PrintTo(CommitKill moment, std::ostream *out)
+{
+    static const char *const moments[] = {"RecordsJustReplaced", "RelaunchAfterReplaySave", "CollectionsUnwritable",
+                                          "CollectionsSavedLater"};
+    *out << moments[int(moment)];
+}
+
+class a_saved_record_is_never_carried_again : public ::testing::TestWithParam<CommitCase> {
+protected:
+    void runSteps(ReusedPaths &paths, const Sequence &sequence)
+    {
+        for (const Step &step : sequence.steps) {
+            step(paths);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    // The run ends, and the files are as they were at `disk`.
+    static void kill(ReusedPaths &paths, const DiskAtAKill &disk)
+    {
+        paths.model.reset();
+        disk.restore();
+    }
+};
+
+TEST_P(a_saved_record_is_never_carried_again, EveryRecordAndMembershipStaysOnItsOwnFile)
+{
+    const auto [sequence, moment] = GetParam();
+    ReusedPaths paths;
+    sequence->prepare(paths);
+    paths.launch();
+    const OwnCollections held(paths);
+    if (HasFatalFailure())
+        return;
+
+    switch (moment) {
+    case CommitKill::recordsJustReplaced: {
+        paths.holdSaves();
+        runSteps(paths, *sequence);
+        if (HasFatalFailure())
+            return;
+        paths.model->collectionStore().save();
+        {
+            // The records' file is replaced; the window has not heard of it.
+            const QSignalBlocker unheard(&paths.model->metadata());
+            paths.model->metadata().save();
+        }
+        kill(paths, DiskAtAKill::now());
+        break;
+    }
+    case CommitKill::relaunchAfterReplaySave: {
+        // Nothing of the run is saved: its moves are replayed, its other
+        // edits are lost with it.
+        const QHash<quint64, QStringList> saved = paths.own;
+        paths.holdSaves();
+        runSteps(paths, *sequence);
+        if (HasFatalFailure())
+            return;
+        kill(paths, DiskAtAKill::now());
+        paths.own = saved;
+        paths.model = paths.fixture.makeModel();
+        std::optional<DiskAtAKill> afterReplay;
+        QObject::connect(&paths.model->metadata(), &MetadataStore::saved, paths.model.get(), [&] {
+            if (!afterReplay)
+                afterReplay = DiskAtAKill::now();
+        });
+        paths.model->launch();
+        ASSERT_TRUE(waitUntil(
+            [&] { return paths.model->lastScanDate() && !paths.model->isScanning() && !paths.model->isSyncingDesktop(); },
+            20000));
+        ASSERT_TRUE(afterReplay) << "the relaunch saved no records";
+        kill(paths, *afterReplay);
+        break;
+    }
+    case CommitKill::collectionsUnwritable: {
+        // A folder in the file's place: every write of it fails.
+        const QString file = CollectionStore::defaultFileURL();
+        const QByteArray saved = contentOf(file);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QDir().mkpath(QDir(file).filePath(QStringLiteral("in-the-way"))));
+        const auto writableAgain = qScopeGuard([&] {
+            QDir(file).removeRecursively();
+            writeFile(file, saved);
+        });
+        runSteps(paths, *sequence);
+        paths.end(RunEnd::quit);
+        break;
+    }
+    case CommitKill::collectionsSavedLater: {
+        paths.holdSaves();
+        runSteps(paths, *sequence);
+        if (HasFatalFailure())
+            return;
+        paths.model->metadata().save();
+        kill(paths, DiskAtAKill::now());
+        break;
+    }
+    }
+    if (HasFatalFailure())
+        return;
+
+    paths.launch();
+    paths.expectEachFileWithItsOwnRecord();
+    held.expectEachWithItsOwnFile(paths);
+    EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+}
+
+std::string commitCaseName(const ::testing::TestParamInfo<CommitCase> &info)
+{
+    return ::testing::PrintToString(std::get<0>(info.param)) + "_" + ::testing::PrintToString(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    commit_point, a_saved_record_is_never_carried_again,
+    ::testing::Combine(::testing::Values(&sequences[0], &sequences[1], &sequences[2], &sequences[3],
+                                         &newcomerAtALeftPath),
+                       ::testing::Values(CommitKill::recordsJustReplaced, CommitKill::relaunchAfterReplaySave,
+                                         CommitKill::collectionsUnwritable, CommitKill::collectionsSavedLater)),
+    commitCaseName);
 
 } // namespace
 } // namespace glimora

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -98,15 +99,29 @@ TEST_F(Retirement, GoesOnceBothStoresSavedWhatFollowsTheMoves)
     EXPECT_EQ(pages(), 0);
 }
 
-TEST_F(Retirement, GoesAtOnceWhenTheMovesChangedNothingUnsaved)
+// Each store's file names the pages whose moves it holds, so that a launch
+// after a kill replays a page only against a file that does not: the page
+// waits for both files to name it, also when no record or membership
+// followed, and the stores forget its name once it is gone.
+TEST_F(Retirement, GoesOnceBothFilesNameItAndIsThenForgotten)
 {
     makeStores();
     const MoveJournalRetirement::Ticket work = note(a);
-    // No record and no membership followed the file: nothing to save.
+    const QString page = QFileInfo(journal.pages(library).front().file).fileName();
     metadata->moveMetadata(a, b);
     collections->memberPathMoved(a, b);
     retirement->applied(work);
+    EXPECT_TRUE(metadata->includedJournalPages().contains(page));
+    EXPECT_TRUE(collections->includedJournalPages().contains(page));
+    metadata->save();
+    EXPECT_EQ(pages(), 1);
+    MetadataStore saved(dir.filePath(QStringLiteral("library-metadata.json")));
+    saved.load();
+    EXPECT_TRUE(saved.includedJournalPages().contains(page));
+    collections->save();
     EXPECT_EQ(pages(), 0);
+    EXPECT_TRUE(metadata->includedJournalPages().isEmpty());
+    EXPECT_TRUE(collections->includedJournalPages().isEmpty());
 }
 
 TEST_F(Retirement, ASaveWhoseSnapshotPredatesTheMovesDoesNotCount)
@@ -122,6 +137,7 @@ TEST_F(Retirement, ASaveWhoseSnapshotPredatesTheMovesDoesNotCount)
     // …while the moves are applied.
     metadata->moveMetadata(a, b);
     retirement->applied(work);
+    collections->save();
     metadata->waitForBackgroundSave();
     QCoreApplication::processEvents();
     EXPECT_EQ(pages(), 1);
@@ -158,6 +174,7 @@ TEST_F(Retirement, MovesAppliedWhileTheRecordsLoadWaitForASaveAfterTheLoad)
     const MoveJournalRetirement::Ticket work = note(a);
     metadata->moveMetadata(a, b);
     retirement->applied(work);
+    collections->save();
     ASSERT_TRUE(waitUntil([&] { return !metadata->isLoading(); }));
     EXPECT_EQ(pages(), 1);
     EXPECT_TRUE(metadata->metadataFor(b).isFavorite);
@@ -185,6 +202,7 @@ TEST_F(Retirement, WorksSideBySideGoEachWhenApplied)
     retirement->applied(second);
     EXPECT_EQ(pages(), 1);
     metadata->save();
+    collections->save();
     EXPECT_EQ(pages(), 0);
 }
 

@@ -505,3 +505,33 @@ TEST(CollectionStoreFaultTest, AnUnreadableFileThatCannotBeSetAsideIsNeverOverwr
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "{\"collections\": [");
 }
+
+// The move journal's pages the members hold are written in the same file
+// as the collections, read back with them, and dropped from the file once
+// forgotten, which leaves the file as an earlier version wrote it.
+TEST_F(CollectionStoreTest, TheJournalPagesTheMembersHoldAreWrittenWithThem)
+{
+    const QString first = QStringLiteral("0a-1.json");
+    const QString second = QStringLiteral("0b-2.json");
+    auto store = makeStore(3'600'000);
+    store->createCollection("Trips", {});
+    store->save();
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray withoutPages = file.readAll();
+    file.close();
+
+    const quint64 before = store->revision();
+    store->includeJournalPages({second, first});
+    EXPECT_GT(store->revision(), before);
+    EXPECT_TRUE(store->hasPendingSave());
+    store->save();
+    auto reread = makeStore();
+    EXPECT_EQ(reread->includedJournalPages().names(), (QStringList{first, second}));
+    EXPECT_EQ(reread->collections(), store->collections());
+
+    store->forgetJournalPages({first, second});
+    store->save();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), withoutPages);
+}

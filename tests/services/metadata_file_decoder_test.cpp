@@ -40,6 +40,7 @@ void expectSameOutcome(const QByteArray &bytes)
         return;
     EXPECT_EQ(decoded.contents->entries, reference.contents->entries) << bytes.constData();
     EXPECT_EQ(decoded.contents->projectAppearances, reference.contents->projectAppearances) << bytes.constData();
+    EXPECT_EQ(decoded.contents->includedJournalPages, reference.contents->includedJournalPages) << bytes.constData();
     // Equality compares dates by value; the sign of a zero must match too.
     for (auto it = reference.contents->entries.cbegin(); it != reference.contents->entries.cend(); ++it) {
         const auto found = decoded.contents->entries.constFind(it.key());
@@ -63,6 +64,8 @@ TEST(MetadataFileDecoderTest, UsualFilesTakeTheFastPathWithTheReferenceResult)
             "projects":{"\/lib\/P":{"icon":"rocket","color":"pink"},"\/lib\/Q":{"icon":7}}})",
         R"({})",
         R"({"captures":null,"projects":null,"version":null,"other":[true,false,"s",-1.5e3]})",
+        R"({"captures":{"\/lib\/a.png":{"isFavorite":true}},"includedJournalPages":["0a-1.json","0b-2.json"],"version":2})",
+        R"({"includedJournalPages":[]})",
     };
     for (const QByteArray &bytes : files) {
         EXPECT_TRUE(MetadataFileDecoder::decodeQuickly(bytes)) << bytes.constData();
@@ -109,6 +112,10 @@ TEST(MetadataFileDecoderTest, EveryOtherFileGetsTheReferenceResultAndErrorText)
         "{\"projects\":[1],\"captures\":{\"a\":{\"isFavorite\":true}}}",
         "{\"projects\":{\"P\":{\"icon\":\"rocket\"},\"Q\":\"blue\"}}",
         "{\"projects\":{\"P\":{\"icon\":\"rocket\",\"icon\":\"book\"}}}",
+        "{\"includedJournalPages\":null,\"captures\":{\"a\":{\"isFavorite\":true}}}",
+        "{\"includedJournalPages\":\"p.json\",\"captures\":{\"a\":{\"isFavorite\":true}}}",
+        "{\"includedJournalPages\":[\"p.json\",7],\"captures\":{\"a\":{\"isFavorite\":true}}}",
+        "{\"includedJournalPages\":[\"p.json\"],\"includedJournalPages\":[\"q.json\"]}",
     };
     for (const QByteArray &bytes : files)
         expectSameOutcome(bytes);
@@ -124,4 +131,26 @@ TEST(MetadataFileDecoderTest, DatesOutOfRangeAreRefused)
         EXPECT_FALSE(decodedOutcome(bytes).contents);
     }
     EXPECT_TRUE(decodedOutcome("{\"captures\":{\"a\":{\"lastViewedAt\":300000000000}}}").contents);
+}
+
+// The move journal's pages the records hold are read by name; a list that
+// cannot be read costs only the names (the pages are then replayed, as an
+// earlier version's file without the list has them replayed), never the
+// records.
+TEST(MetadataFileDecoderTest, TheJournalPagesTheRecordsHoldAreReadAndABadListCostsOnlyThem)
+{
+    const MetadataFileContents named = MetadataFileDecoder::decode(
+        R"({"captures":{"a":{"isFavorite":true}},"includedJournalPages":["0a-1.json","0b-2.json"]})");
+    EXPECT_EQ(named.includedJournalPages.names(),
+              (QStringList{QStringLiteral("0a-1.json"), QStringLiteral("0b-2.json")}));
+    const QByteArray unnamed[] = {
+        R"({"captures":{"a":{"isFavorite":true}},"includedJournalPages":["0a-1.json",2]})",
+        R"({"captures":{"a":{"isFavorite":true}},"includedJournalPages":{"0a-1.json":1}})",
+        R"({"captures":{"a":{"isFavorite":true}}})",
+    };
+    for (const QByteArray &bytes : unnamed) {
+        const MetadataFileContents contents = MetadataFileDecoder::decode(bytes);
+        EXPECT_TRUE(contents.includedJournalPages.isEmpty()) << bytes.constData();
+        EXPECT_TRUE(contents.entries.value(QStringLiteral("a")).isFavorite) << bytes.constData();
+    }
 }

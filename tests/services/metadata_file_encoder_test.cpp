@@ -9,9 +9,10 @@ using namespace glimora;
 namespace {
 
 QByteArray referenceBytes(const MetadataFileContents::Entries &entries,
-                          const MetadataFileContents::ProjectAppearances &appearances)
+                          const MetadataFileContents::ProjectAppearances &appearances,
+                          const IncludedJournalPages &pages)
 {
-    return json::encodePretty(MetadataStore::fileContents(entries, appearances));
+    return json::encodePretty(MetadataStore::fileContents(entries, appearances, pages));
 }
 
 } // namespace
@@ -73,31 +74,41 @@ TEST(MetadataFileEncoderTest, WritesTheBytesOfThePrettyDocument)
     many.insert(QStringLiteral("/lib/long.png"), longNotes);
     many.insert(QStringLiteral("/lib/odd.png"), odd);
 
+    IncludedJournalPages pages;
+    pages.add({QStringLiteral("9f86d081884c7d65-0001700000000001-0d3e4c3a-6f0e-4a51-9a4e-6a1f2b3c4d5e.json"),
+               QStringLiteral("2c26b46b68ffc68f-0001700000000000-5b1c7d2e-0f3a-4b6c-8d9e-0a1b2c3d4e5f.json")});
+
     struct Case {
         const char *name;
         MetadataFileContents::Entries entries;
         MetadataFileContents::ProjectAppearances appearances;
+        IncludedJournalPages pages;
     };
     const Case cases[] = {
-        {"empty", {}, {}},
-        {"records only", entries, {}},
-        {"appearances only", {}, appearances},
-        {"both", entries, appearances},
-        {"many pieces", many, appearances},
+        {"empty", {}, {}, {}},
+        {"records only", entries, {}, {}},
+        {"appearances only", {}, appearances, {}},
+        {"both", entries, appearances, {}},
+        {"many pieces", many, appearances, {}},
+        {"journal pages only", {}, {}, pages},
+        {"everything", entries, appearances, pages},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray reference = referenceBytes(c.entries, c.appearances);
-        EXPECT_EQ(MetadataFileEncoder::encode(c.entries, c.appearances, MetadataStore::fileVersion), reference);
+        const QByteArray reference = referenceBytes(c.entries, c.appearances, c.pages);
+        EXPECT_EQ(MetadataFileEncoder::encode(c.entries, c.appearances, MetadataStore::fileVersion, c.pages),
+                  reference);
 
         QByteArray streamed;
         int pieces = 0;
-        EXPECT_TRUE(MetadataFileEncoder::encode(c.entries, c.appearances, MetadataStore::fileVersion,
-                                                [&](const char *data, qsizetype size) {
-                                                    streamed.append(data, size);
-                                                    pieces += 1;
-                                                    return true;
-                                                }));
+        EXPECT_TRUE(MetadataFileEncoder::encode(
+            c.entries, c.appearances, MetadataStore::fileVersion,
+            [&](const char *data, qsizetype size) {
+                streamed.append(data, size);
+                pieces += 1;
+                return true;
+            },
+            c.pages));
         EXPECT_EQ(streamed, reference);
         if (reference.size() > 4 * 1024 * 1024)
             EXPECT_GT(pieces, 4);

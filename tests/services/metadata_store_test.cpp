@@ -523,3 +523,37 @@ TEST(MetadataStoreMemoryTest, WithoutAFileTheStoreWorksInMemory)
     EXPECT_FALSE(MetadataStore::defaultFileURL().isEmpty());
     EXPECT_TRUE(MetadataStore::defaultFileURL().endsWith("/Glimora Pro/library-metadata.json"));
 }
+
+// The move journal's pages the records hold are written in the same file
+// as the records, read back with them, and dropped from the file once
+// forgotten, which leaves the file as an earlier version wrote it.
+TEST_F(MetadataStoreTest, TheJournalPagesTheRecordsHoldAreWrittenWithThem)
+{
+    const QString first = QStringLiteral("0a-1.json");
+    const QString second = QStringLiteral("0b-2.json");
+    auto store = makeStore(3'600'000);
+    store->setFavorite(true, a);
+    store->save();
+    const QByteArray withoutPages = readFile(QStringLiteral("library-metadata.json"));
+
+    const quint64 before = store->revision();
+    store->includeJournalPages({second, first});
+    EXPECT_GT(store->revision(), before);
+    EXPECT_TRUE(store->hasPendingSave());
+    store->save();
+    EXPECT_TRUE(readFile(QStringLiteral("library-metadata.json")).contains("\"includedJournalPages\": ["));
+    auto reread = makeStore();
+    EXPECT_EQ(reread->includedJournalPages().names(), (QStringList{first, second}));
+    EXPECT_TRUE(reread->metadataFor(a).isFavorite);
+
+    // Read in the background, with a page taken while the file loads.
+    MetadataStore loading(path(), clock);
+    loading.loadInBackground();
+    loading.includeJournalPages({QStringLiteral("0c-3.json")});
+    loading.waitForLoad();
+    EXPECT_EQ(loading.includedJournalPages().names(), (QStringList{first, second, QStringLiteral("0c-3.json")}));
+
+    store->forgetJournalPages({first, second});
+    store->save();
+    EXPECT_EQ(readFile(QStringLiteral("library-metadata.json")), withoutPages);
+}
