@@ -2,6 +2,7 @@
 // text itself: never the line ends a value was laid out with, nor the word
 // joiners and no-break spaces that keep a size on one line.
 #include "ui/inspector/inspector_test_support.h"
+#include "ui/kit_test_support.h"
 #include "foundation/app_language.h"
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
@@ -26,6 +27,7 @@ namespace glimora {
 namespace {
 
 using test::InspectorFixture;
+using test::copiedWithKeys;
 
 bool holdsNoJoiners(const QString &text)
 {
@@ -44,13 +46,6 @@ void dragOver(QLabel &label)
     QTest::mouseMove(window, (start + end) / 2);
     QTest::mouseMove(window, end);
     QTest::mouseRelease(window, Qt::LeftButton, {}, end);
-}
-
-QString copiedWithKeys(QLabel &label)
-{
-    QApplication::clipboard()->clear();
-    QTest::keySequence(&label, QKeySequence::Copy);
-    return QApplication::clipboard()->text();
 }
 
 TEST(copied_text_is_plain, TheSelectedAndTheCopiedLocationAreThePath)

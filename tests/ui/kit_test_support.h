@@ -6,8 +6,10 @@
 #include "foundation/palette.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QWheelEvent>
+#include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 #include <cstdlib>
@@ -62,6 +64,14 @@ inline void turnWheelOver(QWidget *widget, int notches = -1)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::sendEvent(widget, &wheel);
+}
+
+// What the copy key, pressed on `label`, puts on the clipboard.
+inline QString copiedWithKeys(QWidget &label)
+{
+    QApplication::clipboard()->clear();
+    QTest::keySequence(&label, QKeySequence::Copy);
+    return QApplication::clipboard()->text();
 }
 
 } // namespace glimora::test

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace glimora {
@@ -110,12 +111,39 @@ int BreakableLabel::heightForWidth(int width) const
 void BreakableLabel::showText()
 {
     const QMargins margins = contentsMargins();
-    shown_ = text_;
+    MappedText shown = text_;
     const QList<qsizetype> points = breakPoints(text_.shown(), font(), std::max(1, width() - margins.left() - margins.right()));
     for (auto at = points.crbegin(); at != points.crend(); ++at)
-        shown_.insert(*at, breakPoint);
-    if (shown_.shown() != text())
-        setText(shown_.shown());
+        shown.insert(*at, breakPoint);
+    showLaidOut(shown);
+}
+
+void BreakableLabel::showLaidOut(const MappedText &shown)
+{
+    if (shown.shown() == text()) {
+        shown_ = shown;
+        return;
+    }
+    // A new text would drop the selection; the same text laid out anew
+    // keeps the part of it selected, as a label that is only resized does,
+    // even where a layout in between hid some of it behind an ellipsis.
+    const bool keepsSelection = hasSelectedText() && shown.source() == shown_.source();
+    if (keepsSelection && !(keptSelection_ && keptSelection_->shownStart == selectionStart()
+                            && keptSelection_->shownLength == selectedText().size())) {
+        const qsizetype start = selectionStart();
+        keptSelection_ = KeptSelection{ shown_.sourcePosition(start), shown_.sourcePosition(start + selectedText().size()) };
+    }
+    shown_ = shown;
+    setText(shown_.shown());
+    if (!keepsSelection) {
+        keptSelection_.reset();
+        return;
+    }
+    const qsizetype from = shown_.shownPosition(keptSelection_->sourceFrom);
+    const qsizetype to = std::max(from, shown_.shownEnd(keptSelection_->sourceTo));
+    setSelection(int(from), int(to - from));
+    keptSelection_->shownStart = selectionStart();
+    keptSelection_->shownLength = selectedText().size();
 }
 
 void BreakableLabel::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 #include "ui/kit/mapped_text.h"
 
 #include <QLabel>
+#include <optional>
 
 namespace glimora {
 
@@ -41,10 +42,22 @@ protected:
 
 private:
     void showText();
+    // Shows `shown` in place of what is shown now, keeping the part of the
+    // text the user selected: a resize lays the text out anew.
+    void showLaidOut(const MappedText &shown);
 
     // What is given; `shown_` adds the break points that fit the width.
     MappedText text_;
     MappedText shown_;
+    // The source a selection kept through new layouts stands for, and the
+    // shown selection it was given last.
+    struct KeptSelection {
+        qsizetype sourceFrom = 0;
+        qsizetype sourceTo = 0;
+        qsizetype shownStart = -1;
+        qsizetype shownLength = 0;
+    };
+    std::optional<KeptSelection> keptSelection_;
 };
 
 } // namespace glimora

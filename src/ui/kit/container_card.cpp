@@ -303,14 +303,14 @@ std::optional<QString> ContainerCard::updatedText() const
     return ContainerSummary::updatedText(summary_, clock_->now(), QStringLiteral("Updated "));
 }
 
-QString ContainerCard::shownCountText(qreal width)
+const ContainerSummary::CountLine &ContainerCard::shownCountLine(qreal width)
 {
     const QFont font = countFont();
     if (shownCountFor_ != countText_ || shownCountWidth_ != width || shownCountFont_ != font) {
         shownCountFor_ = countText_;
         shownCountWidth_ = width;
         shownCountFont_ = font;
-        shownCount_ = ContainerSummary::countLine(summary_, font, width);
+        shownCount_ = ContainerSummary::countLine(summary_, font, width, countMinimumScale);
     }
     return shownCount_;
 }
@@ -684,10 +684,12 @@ void ContainerCard::paintFace(QPainter &painter, const QRectF &face, const Shell
     painter.setPen(SystemColors::primaryLabel().resolved(appearance));
     titleLine_.paint(painter, layout.title, title(), titleFont());
     painter.setPen(SystemColors::secondaryLabel().resolved(appearance));
-    const QString count = shownCountText(layout.count.width());
-    countLine_.paint(painter, layout.count, count, countFont());
-    if (count != countText() && TextFitProbe::isRecording())
-        TextFitProbe::report(TextFitProbe::paintedWidget(painter), countText(), count);
+    const ContainerSummary::CountLine &count = shownCountLine(layout.count.width());
+    // Drawn smaller, the line keeps its baseline.
+    const qreal countDrop = QFontMetricsF(countFont()).ascent() - QFontMetricsF(count.font).ascent();
+    countLine_.paint(painter, layout.count.translated(0, countDrop), count.text, count.font);
+    if (count.text != countText() && TextFitProbe::isRecording())
+        TextFitProbe::report(TextFitProbe::paintedWidget(painter), countText(), count.text);
     if (hover > 0) {
         if (const auto updated = updatedText()) {
             painter.save();

@@ -7,6 +7,7 @@
 #include "ui/kit/animated_value.h"
 #include "ui/kit/capture_drop.h"
 #include "ui/kit/container_shape.h"
+#include "ui/kit/container_summary.h"
 #include "ui/kit/elided_line.h"
 #include "ui/kit/layer_image.h"
 #include "ui/kit/layer_preparation.h"
@@ -60,6 +61,10 @@ public:
     static constexpr qreal titleRowSpacing = 10;
     static constexpr qreal textSpacing = 2;
     static constexpr qreal updatedLineHeight = 13;
+    // A count line too long for the card in a longer language ("1 件のキャプチャ
+    // · 460 バイト" on the narrowest card of a grid) is drawn this much smaller
+    // at the least before any of it is cut.
+    static constexpr qreal countMinimumScale = 0.9;
     static constexpr qreal hoverLift = 2;
     static constexpr qreal previewHoverLift = 3;
     static constexpr qreal shadowOpacity = 0.28;
@@ -104,6 +109,8 @@ public:
     void setTargeted(bool targeted);
 
     QString countText() const;
+    // The count line as the card shows it at its present width.
+    QString shownCountText() { return shownCountLine(textLayout(faceRect()).count.width()).text; }
     std::optional<QString> updatedText() const;
     QString accessibilityText() const;
     // What "now" is for the update line (tests); not owned.
@@ -260,9 +267,10 @@ private:
     const Clock *clock_;
     CaptureDrop::LibrarySize librarySize_;
     QString countText_;
-    // The count line as shown at a width: the count gives way to the size.
-    QString shownCountText(qreal width);
-    QString shownCount_;
+    // The count line as shown at a width: drawn a little smaller before the
+    // count gives way to the size.
+    const ContainerSummary::CountLine &shownCountLine(qreal width);
+    ContainerSummary::CountLine shownCount_;
     QString shownCountFor_;
     qreal shownCountWidth_ = -1;
     QFont shownCountFont_;

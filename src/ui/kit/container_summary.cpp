@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "foundation/localization.h"
+#include "ui/kit/fitting_font.h"
 
 #include <QFontMetricsF>
 
@@ -15,18 +16,21 @@ QString countText(const LibraryViewModel::ProjectSummary &summary)
     return text;
 }
 
-QString countLine(const LibraryViewModel::ProjectSummary &summary, const QFont &font, qreal width)
+CountLine countLine(const LibraryViewModel::ProjectSummary &summary, const QFont &font, qreal width, qreal minimumScale)
 {
     const QString whole = countText(summary);
-    const QFontMetricsF metrics(font);
+    const QFont shown = fittingFont(font, minimumScale, [&](const QFont &smaller) {
+        return QFontMetricsF(smaller).horizontalAdvance(whole) <= width;
+    });
+    const QFontMetricsF metrics(shown);
     if (summary.totalBytes < 1 || metrics.horizontalAdvance(whole) <= width)
-        return whole;
+        return { whole, shown };
     const QString count = localize(QStringLiteral("%lld captures"), { qlonglong(summary.captureCount) });
     const QString size = QStringLiteral(" · ") + formatByteCount(summary.totalBytes);
     const qreal room = width - metrics.horizontalAdvance(size);
     if (room < metrics.horizontalAdvance(QString(QChar(0x2026))))
-        return count;
-    return metrics.elidedText(count, Qt::ElideRight, room) + size;
+        return { count, shown };
+    return { metrics.elidedText(count, Qt::ElideRight, room) + size, shown };
 }
 
 std::optional<QString> updatedText(const LibraryViewModel::ProjectSummary &summary, Date now, const QString &prefix)

@@ -1,6 +1,7 @@
 #include "ui/kit/elided_text_box.h"
 
 #include "foundation/phrase_breaks.h"
+#include "ui/kit/fitting_font.h"
 #include "ui/kit/text_fit_probe.h"
 
 #include <QPainter>
@@ -104,19 +105,9 @@ QFont ElidedTextBox::shownFont(const QSizeF &size) const
 {
     if (minimumScale_ >= 1 || size.width() <= 0)
         return font_;
-    const bool inPixels = font_.pixelSize() > 0;
-    const qreal full = inPixels ? font_.pixelSize() : font_.pointSizeF();
-    QFont font = font_;
-    // One pixel (or point) at a time, down to the minimum scale.
-    for (qreal shown = full; shown >= full * minimumScale_ - 1e-9; shown -= 1) {
-        if (inPixels)
-            font.setPixelSize(int(std::lround(shown)));
-        else
-            font.setPointSizeF(shown);
-        if (linesNeeded(text_, font, size.width()) <= fittingLines(font, size))
-            return font;
-    }
-    return font;
+    return fittingFont(font_, minimumScale_, [&](const QFont &font) {
+        return linesNeeded(text_, font, size.width()) <= fittingLines(font, size);
+    });
 }
 
 qreal ElidedTextBox::neededHeight(qreal width, qreal least) const

@@ -56,4 +56,26 @@ QString MappedText::sourceOf(qsizetype start, qsizetype length) const
     return source_.mid(from, to - from);
 }
 
+qsizetype MappedText::sourcePosition(qsizetype at) const
+{
+    if (at <= 0)
+        return 0;
+    return at < shown_.size() ? from_.at(at) : source_.size();
+}
+
+qsizetype MappedText::shownPosition(qsizetype at) const
+{
+    const auto found = std::find_if(to_.begin(), to_.end(), [at](qsizetype to) { return to > at; });
+    return found - to_.begin();
+}
+
+qsizetype MappedText::shownEnd(qsizetype at) const
+{
+    for (qsizetype index = shown_.size(); index > 0; --index) {
+        if (from_.at(index - 1) < at)
+            return index;
+    }
+    return 0;
+}
+
 } // namespace glimora

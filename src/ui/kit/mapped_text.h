@@ -30,6 +30,14 @@ public:
     const QString &shown() const { return shown_; }
     // The source behind shown characters [start, start + length).
     QString sourceOf(qsizetype start, qsizetype length) const;
+    // Where a place between shown characters (0 to the shown size) falls in
+    // the source, and back: the place before the first shown character that
+    // stands for source at or after `at`.
+    qsizetype sourcePosition(qsizetype at) const;
+    qsizetype shownPosition(qsizetype at) const;
+    // The place after the last shown character that stands for source
+    // before `at` (an ellipsis over it too).
+    qsizetype shownEnd(qsizetype at) const;
 
     friend bool operator==(const MappedText &, const MappedText &) = default;
 

@@ -444,10 +444,19 @@ TEST_F(ContainerCardTest, ACountLineNeverCutsItsSize)
     const QFont font = kitFont(11);
     const QString whole = ContainerSummary::countText(summary);
     const qreal fits = QFontMetricsF(font).horizontalAdvance(whole) + 1;
-    EXPECT_EQ(ContainerSummary::countLine(summary, font, fits), whole);
-    const QString cut = ContainerSummary::countLine(summary, font, fits - 20);
+    EXPECT_EQ(ContainerSummary::countLine(summary, font, fits).text, whole);
+    const QString cut = ContainerSummary::countLine(summary, font, fits - 20).text;
     EXPECT_TRUE(cut.endsWith(QStringLiteral(" · ") + formatByteCount(460))) << cut.toStdString();
     EXPECT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+
+    // Allowed to be drawn smaller, the line stays whole one pixel down, and
+    // past that the count gives way in the smaller font.
+    const ContainerSummary::CountLine smaller = ContainerSummary::countLine(summary, font, fits - 8, 0.9);
+    EXPECT_EQ(smaller.text, whole);
+    EXPECT_EQ(smaller.font.pixelSize(), 10);
+    const ContainerSummary::CountLine smallest = ContainerSummary::countLine(summary, font, fits - 30, 0.9);
+    EXPECT_EQ(smallest.font.pixelSize(), 10);
+    EXPECT_TRUE(smallest.text.endsWith(QStringLiteral(" · ") + formatByteCount(460))) << smallest.text.toStdString();
 }
 
 // Wherever a line is cut, a size in it goes whole or not at all.

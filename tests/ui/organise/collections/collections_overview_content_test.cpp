@@ -1,10 +1,13 @@
 #include "ui/organise/organise_test_support.h"
 
+#include "foundation/app_language.h"
+#include "foundation/localization.h"
 #include "model/capture_drag_item.h"
 #include "ui/browser/content_unavailable_view.h"
 #include "ui/kit/container_card.h"
 #include "ui/kit/container_overview.h"
 #include "ui/kit/container_row.h"
+#include "ui/kit/interface_font.h"
 #include "ui/kit/interface_style.h"
 #include "ui/kit/overview_grid.h"
 #include "ui/kit_test_support.h"
@@ -14,6 +17,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -315,6 +319,42 @@ TEST(CollectionsOverviewContent, KeptSummariesFollowMembersChangedInPlace)
     overview.content.setContent(QString(), LibraryViewMode::grid, std::nullopt);
     EXPECT_EQ(overview.content.cardAt(0)->previewCaptures().value(0).id, ids[1]);
     EXPECT_TRUE(f.model->collectionStore().collectionWithID(collection.id));
+}
+
+// A card's count line shows the count and the size whole at the widths a
+// window gives the overview: beside the sidebar (290) and the inspector (356)
+// in the default window (1400) and a maximised one (1600); in the languages
+// whose count is longest.
+TEST(CollectionsOverviewContent, CountLinesStayWholeAtTheWindowsWidths)
+{
+    test::ScopedReduceMotion reduced(true);
+    auto restore = qScopeGuard([font = QApplication::font()] {
+        Localization::shared().applyLanguage(AppLanguage::english);
+        QApplication::setFont(font);
+    });
+    OrganiseFixture f;
+    const QStringList ids = f.addCaptures(1);
+    QList<Capture> captures = f.model->captures();
+    captures[0].fileSize = 460;
+    f.model->setCaptures(captures);
+    for (int index = 0; index < 7; ++index)
+        f.addCollection(QStringLiteral("Collection %1").arg(index + 1), ids);
+
+    for (const AppLanguage language : {AppLanguage::japanese, AppLanguage::german, AppLanguage::english}) {
+        Localization::shared().applyLanguage(language);
+        applyInterfaceFont(locale(language).language());
+        Overview overview(f);
+        for (const int width : {754, 954}) {
+            overview.content.resize(width, 700);
+            overview.content.overview()->body()->layoutCards();
+            for (int index = 0; index < 7; ++index) {
+                ContainerCard *card = overview.content.cardAt(index);
+                ASSERT_NE(card, nullptr);
+                const std::string where = rawValue(language).toStdString() + " at " + std::to_string(width);
+                EXPECT_EQ(card->shownCountText(), card->countText()) << where;
+            }
+        }
+    }
 }
 
 
