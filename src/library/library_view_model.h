@@ -699,8 +699,12 @@ public:
     std::optional<QString> captureIDToEdit(const Capture &held);
     // presentCaptures for a command about to act on `held`: the first that
     // is gone is reported, unless the command waited behind the model's own
-    // work that trashed it (the user asked for that).
-    QList<Capture> capturesToActOn(const QList<Capture> &held);
+    // work that trashed it (the user asked for that). A report records
+    // `failure`, when given, as the error shown.
+    QList<Capture> capturesToActOn(const QList<Capture> &held,
+                                   std::optional<AnalyticsErrorOrganiseCode> failure = std::nullopt);
+    // Present captures in the lists' order: the library's, then the Desktop's.
+    QList<Capture> inListOrder(const QList<Capture> &present) const;
     // For an id held without its file (a menu built before, a drop): the
     // id the lists give the file now, following the moves away from it
     // while no other file has been listed there since; the id itself when
@@ -1097,8 +1101,9 @@ private:
     // the file work before it left it; false when no file work is under way.
     bool followFileWork(const Capture &capture, const std::function<void(const Capture &)> &act);
     void renameCapture(const Capture &capture, const QString &newName);
-    // Reports the first of `held` that `present` (what resolving them gave) lacks as gone.
-    void reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present);
+    // Reports the first of `held` that `present` (what resolving them gave)
+    // lacks as gone; true when it did.
+    bool reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present);
     // The files the model's own work trashed while commands waited behind
     // it, by the path they had, with their marks: a waiting command that
     // finds one of them gone acts on nothing and says nothing.
