@@ -14,6 +14,7 @@
 #include "library/project_deletion_work.h"
 #include "library/rule_run_plan.h"
 #include "library/selected_captures.h"
+#include "library/store_save_failures.h"
 #include "library/task_handle.h"
 #include "library/timings.h"
 #include "model/capture.h"
@@ -464,7 +465,12 @@ public:
     // "Reveal Glimora Folder in Finder".
     void revealLibraryFolder();
     // Saves what must survive the process; the application calls it at quit.
+    // The stores' files that still could not be written are in saveFailures.
     void prepareForTermination();
+    // The stores' files (records, collections, rules, preferences) whose
+    // latest save failed. Each failure is said in `errorMessage` once, and
+    // again only after that file has saved since.
+    const StoreSaveFailures &saveFailures() const { return saveFailures_; }
 
     // ---- Library scans -----------------------------------------------------
 
@@ -992,6 +998,12 @@ private:
     std::unique_ptr<MetadataStore> metadata_;
     std::unique_ptr<CollectionStore> collectionStore_;
     std::unique_ptr<RuleStore> ruleStore_;
+    StoreSaveFailures saveFailures_;
+    // The text errorMessage last took from saveFailures_: a failure said
+    // while it is still shown joins it.
+    QString shownSaveFailures_;
+    // The quit's saves are under way: what still fails is said by the quit.
+    bool savesForQuit_ = false;
     std::unique_ptr<SoftwareUpdateController> updates_;
     std::unique_ptr<Analytics> analytics_;
     std::optional<FolderAccessService> access_;
@@ -1111,6 +1123,11 @@ private:
     bool wasTrashedWhileQueued(const Capture &held) const;
     void trashCaptures(QList<Capture> targets, OrganiseVia via);
     std::optional<PendingRuleReport> pendingRuleReport_;
+
+    // ---- Failed saves (library_store_saves.cpp) ----
+    // Follows every store's saves into saveFailures_.
+    void watchStoreSaves();
+    void storeSaveFailed(const QString &filePath, const QString &reason);
 
     // ---- Desktop screenshots (library_desktop.cpp) ----
 

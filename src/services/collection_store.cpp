@@ -100,8 +100,11 @@ void CollectionStore::save()
         array.push_back(collection.toJson());
     const Json root = {{"version", fileVersion}, {"collections", std::move(array)}};
     const quint64 snapshot = revision_;
-    if (!file_.write(json::encodePretty(root), saveFailedMessage))
+    QString error;
+    if (!file_.write(json::encodePretty(root), saveFailedMessage, &error)) {
+        Q_EMIT saveFailed(file_.path(), error);
         return;
+    }
     savedRevision_ = snapshot;
     Q_EMIT saved();
 }
