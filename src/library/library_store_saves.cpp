@@ -32,10 +32,9 @@ void LibraryViewModel::storeSaveFailed(const QString &filePath, const QString &r
     const std::optional<QString> news = saveFailures_.noteFailure(filePath, reason);
     if (!news || savesForQuit_)
         return;
-    // Several files failing together (a full disk) are said in one alert.
-    const bool stillShown = errorMessage_ && !shownSaveFailures_.isEmpty() && *errorMessage_ == shownSaveFailures_;
-    shownSaveFailures_ = stillShown ? shownSaveFailures_ + QStringLiteral("\n\n") + *news : *news;
-    setErrorMessage(shownSaveFailures_);
+    // Joins what is shown and not yet read: several files failing together
+    // (a full disk), or the refusal of the command that found the disk full.
+    setErrorMessage(errorMessage_ ? *errorMessage_ + QStringLiteral("\n\n") + *news : *news);
 }
 
 } // namespace glimora
