@@ -999,9 +999,6 @@ private:
     std::unique_ptr<CollectionStore> collectionStore_;
     std::unique_ptr<RuleStore> ruleStore_;
     StoreSaveFailures saveFailures_;
-    // The text errorMessage last took from saveFailures_: a failure said
-    // while it is still shown joins it.
-    QString shownSaveFailures_;
     // The quit's saves are under way: what still fails is said by the quit.
     bool savesForQuit_ = false;
     std::unique_ptr<SoftwareUpdateController> updates_;
