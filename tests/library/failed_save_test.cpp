@@ -34,11 +34,17 @@ QByteArray contents(const QString &path)
 }
 
 // A folder in the file's place: a write's final rename onto it fails, for
-// root as well (a read-only folder would not stop root).
+// root as well (a read-only folder would not stop root). A preferences
+// write already under way may put the file back in between: the folder
+// goes in once the path is free.
 void breakFile(const QString &path)
 {
-    QFile::remove(path);
-    ASSERT_TRUE(QDir().mkpath(QDir(path).filePath(QStringLiteral("in the way"))));
+    UserDefaults::flush();
+    for (int attempt = 0; attempt < 10 && !QFileInfo(path).isDir(); ++attempt) {
+        QFile::remove(path);
+        QDir().mkpath(QDir(path).filePath(QStringLiteral("in the way")));
+    }
+    ASSERT_TRUE(QFileInfo(path).isDir());
 }
 
 void mendFile(const QString &path)
