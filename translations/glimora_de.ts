@@ -2166,5 +2166,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro konnte deine Regeln nicht sichern (%@) und hat daher keine Aufnahmen verschoben. Gib etwas Speicherplatz frei oder prüfe die Zugriffsrechte des Datenordners von Glimora Pro und sichere die Regel dann erneut.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>Deine Änderungen konnten nicht in „%@“ gesichert werden: %@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>Sie bleiben erhalten, solange Glimora Pro geöffnet ist. Bei deiner nächsten Änderung und beim Beenden wird erneut versucht, sie zu sichern.</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>Deine letzten Änderungen konnten vor dem Beenden nicht in „%@“ gesichert werden: %@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>Die Änderungen, die nicht gesichert werden konnten, gehen verloren.</translation>
+    </message>
 </context>
 </TS>

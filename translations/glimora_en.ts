@@ -2166,5 +2166,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>Your changes could not be saved to “%@”: %@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>Your latest changes could not be saved to “%@” before quitting: %@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>The changes that could not be saved are lost.</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro no pudo guardar tus reglas (%@), así que no movió ninguna captura. Libera espacio o revisa los permisos de la carpeta de datos de Glimora Pro y vuelve a guardar la regla.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>No se han podido guardar tus cambios en “%@”: %@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>Se conservan mientras Glimora Pro siga abierto, y se intentará guardarlos de nuevo con tu próximo cambio y al salir.</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>No se han podido guardar tus últimos cambios en “%@” antes de salir: %@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>Los cambios que no se han podido guardar se pierden.</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro n’a pas pu enregistrer vos règles (%@) et n’a donc déplacé aucune capture. Libérez de l’espace ou vérifiez les autorisations du dossier de données de Glimora Pro, puis enregistrez de nouveau la règle.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>Impossible d’enregistrer vos modifications dans « %@ » : %@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>Elles sont conservées tant que Glimora Pro reste ouvert, et l’enregistrement sera de nouveau tenté à votre prochaine modification et lorsque vous quitterez l’app.</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>Impossible d’enregistrer vos dernières modifications dans « %@ » avant de quitter : %@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>Les modifications qui n’ont pas pu être enregistrées sont perdues.</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro non è riuscito a salvare le tue regole (%@), quindi non ha spostato nessuna cattura. Libera spazio o controlla i permessi della cartella dati di Glimora Pro, poi salva di nuovo la regola.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>Impossibile salvare le modifiche in “%@”: %@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>Vengono conservate finché Glimora Pro resta aperto, e il salvataggio verrà ritentato alla prossima modifica e all’uscita.</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>Impossibile salvare le ultime modifiche in “%@” prima di uscire: %@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>Le modifiche che non è stato possibile salvare vanno perse.</translation>
+    </message>
 </context>
 </TS>

@@ -2137,5 +2137,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro はルールを保存できなかったため（%@）、キャプチャを移動しませんでした。空き容量を増やすか、Glimora Pro のデータフォルダのアクセス権を確認してから、ルールをもう一度保存してください。</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>変更を“%@”に保存できませんでした：%@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>変更は Glimora Pro を開いている間は保持され、次に変更したときと終了するときに、もう一度保存を試みます。</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>終了する前に、最近の変更を“%@”に保存できませんでした：%@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>保存できなかった変更は失われます。</translation>
+    </message>
 </context>
 </TS>

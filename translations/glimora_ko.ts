@@ -2137,5 +2137,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro가 규칙을 저장하지 못해서(%@) 캡처를 하나도 이동하지 않았습니다. 공간을 확보하거나 Glimora Pro 데이터 폴더의 권한을 확인한 다음 규칙을 다시 저장하세요.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>변경 사항을 “%@”에 저장할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>Glimora Pro가 열려 있는 동안에는 변경 사항이 유지되며, 다음에 변경하거나 종료할 때 다시 저장을 시도합니다.</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>종료하기 전에 최근 변경 사항을 “%@”에 저장할 수 없습니다: %@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>저장하지 못한 변경 사항은 사라집니다.</translation>
+    </message>
 </context>
 </TS>

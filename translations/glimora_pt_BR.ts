@@ -2166,5 +2166,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>O Glimora Pro não conseguiu salvar suas regras (%@), então não moveu nenhuma captura. Libere espaço ou verifique as permissões da pasta de dados do Glimora Pro e salve a regra novamente.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>Não foi possível salvar suas alterações em “%@”: %@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>Elas são mantidas enquanto o Glimora Pro estiver aberto, e o salvamento será tentado novamente na sua próxima alteração e quando você sair.</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>Não foi possível salvar suas últimas alterações em “%@” antes de sair: %@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>As alterações que não puderam ser salvas foram perdidas.</translation>
+    </message>
 </context>
 </TS>

@@ -2137,5 +2137,21 @@
         <source>Glimora Pro could not save your rules (%@), so it moved no captures. Free some space or check the permissions of Glimora Pro&apos;s data folder, then save the rule again.</source>
         <translation>Glimora Pro 无法保存你的规则（%@），因此没有移动任何截图。请释放一些空间或检查 Glimora Pro 数据文件夹的权限，然后再次保存规则。</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved to “%@”: %@</source>
+        <translation>无法将你的更改保存到“%@”：%@</translation>
+    </message>
+    <message>
+        <source>They are kept while Glimora Pro is open, and saving is tried again with your next change and when you quit.</source>
+        <translation>在 Glimora Pro 打开期间，这些更改会保留；下次更改时以及退出时会再次尝试保存。</translation>
+    </message>
+    <message>
+        <source>Your latest changes could not be saved to “%@” before quitting: %@</source>
+        <translation>退出前无法将你最近的更改保存到“%@”：%@</translation>
+    </message>
+    <message>
+        <source>The changes that could not be saved are lost.</source>
+        <translation>未能保存的更改将会丢失。</translation>
+    </message>
 </context>
 </TS>

@@ -1,10 +1,15 @@
 #include "app/app_delegate.h"
 
+#include "app/dialogs/error_alert.h"
 #include "app/updater_bridge.h"
+#include "foundation/log.h"
 #include "library/library_view_model.h"
+#include "library/store_save_failures.h"
+#include "ui/kit/confirmation_dialog.h"
 
 #include <QApplication>
 #include <QWidget>
+#include <memory>
 
 namespace glimora {
 
@@ -27,6 +32,27 @@ void AppDelegate::applicationWillTerminate()
             window->hide();
     }
     library_->prepareForTermination();
+    tellUnsavedChanges();
+}
+
+void AppDelegate::tellUnsavedChanges()
+{
+    const QList<StoreSaveFailures::Failure> &failing = library_->saveFailures().failing();
+    if (failing.isEmpty())
+        return;
+    if (terminationSignalled_) {
+        for (const StoreSaveFailures::Failure &failure : failing) {
+            qCCritical(Log::library, "Quitting on a signal with changes not saved to %s: %s",
+                       qUtf8Printable(failure.filePath), qUtf8Printable(failure.reason));
+        }
+        return;
+    }
+    // The event loop has ended: the alert waits in one of its own, and the
+    // process ends once the user has read it.
+    const std::unique_ptr<ConfirmationDialog> alert(ErrorAlert::makeDialog(nullptr));
+    alert->setMessage(StoreSaveFailures::quitText(failing));
+    alert->setWindowModality(Qt::ApplicationModal);
+    alert->exec();
 }
 
 } // namespace glimora

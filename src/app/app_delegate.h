@@ -20,11 +20,19 @@ public:
 
     // The window's content came on screen.
     void windowDidAppear(LibraryViewModel &library);
-    // The application is about to quit.
+    // A termination signal (a logout, `kill`) ends the run: nobody may be
+    // there to answer a question at quit.
+    void terminationSignalled() { terminationSignalled_ = true; }
+    // The application is about to quit. Changes a store still could not
+    // save are said in an alert the user acknowledges before the process
+    // ends; after a termination signal they are only logged.
     void applicationWillTerminate();
 
 private:
+    void tellUnsavedChanges();
+
     QPointer<LibraryViewModel> library_;
+    bool terminationSignalled_ = false;
 };
 
 } // namespace glimora

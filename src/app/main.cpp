@@ -52,6 +52,8 @@ int main(int argc, char **argv)
     folderPicker.setParentWindow(&window);
     QObject::connect(&window, &MainWindow::contentDidAppear, &delegate, [&] { delegate.windowDidAppear(library); });
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &MainWindow::bringToFront);
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &delegate,
+                     &AppDelegate::terminationSignalled);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
 
     window.show();

@@ -139,31 +139,72 @@ void UserDefaults::load()
     }
 }
 
-void UserDefaults::saveLocked() const
+QByteArray UserDefaults::encodedLocked() const
 {
-    if (filePath_.isEmpty())
-        return;
     Json root = Json::object();
     for (const auto &[key, value] : values_)
         root[key.toStdString()] = encodeValue(value);
+    return json::encodePretty(root);
+}
+
+void UserDefaults::saveLocked()
+{
+    if (filePath_.isEmpty())
+        return;
     bool queued = false;
     {
         QMutexLocker lock(&pending_->mutex);
         queued = pending_->bytes.has_value();
-        pending_->bytes = json::encodePretty(root);
+        pending_->bytes = encodedLocked();
     }
     if (queued)
         return; // the write already queued takes the newest content
-    preferencesWriter().start([pending = pending_, path = filePath_] {
+    // `this` outlives the write: destruction waits for the writer.
+    preferencesWriter().start([this, pending = pending_, path = filePath_] {
         std::optional<QByteArray> bytes;
         {
             QMutexLocker lock(&pending->mutex);
             bytes = std::exchange(pending->bytes, std::nullopt);
         }
+        if (!bytes)
+            return;
         QString error;
-        if (bytes && !AtomicFile::write(path, *bytes, &error))
-            qCCritical(Log::library, "Could not save user defaults: %s", qUtf8Printable(error));
+        tellWritten(AtomicFile::write(path, *bytes, &error), error);
     });
+}
+
+void UserDefaults::retryFailedWrite()
+{
+    if (filePath_.isEmpty())
+        return;
+    flush();
+    {
+        QMutexLocker lock(&pending_->mutex);
+        if (!pending_->failed)
+            return;
+    }
+    bool wrote = false;
+    QString error;
+    {
+        // Held through the write, so no change queues another one meanwhile.
+        QMutexLocker lock(&mutex_);
+        wrote = AtomicFile::write(filePath_, encodedLocked(), &error);
+    }
+    tellWritten(wrote, error);
+}
+
+void UserDefaults::tellWritten(bool wrote, const QString &error)
+{
+    {
+        QMutexLocker lock(&pending_->mutex);
+        pending_->failed = !wrote;
+    }
+    if (wrote) {
+        Q_EMIT saved();
+        return;
+    }
+    qCCritical(Log::library, "Could not save user defaults: %s", qUtf8Printable(error));
+    Q_EMIT saveFailed(filePath_, error);
 }
 
 bool UserDefaults::contains(const QString &key) const

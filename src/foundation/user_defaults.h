@@ -57,14 +57,26 @@ public:
     // Waits until every change made so far in this process is in its file.
     // A normal exit waits too; reading a file waits first.
     static void flush();
+    // Waits for the writes made so far and, when the latest of them failed,
+    // writes the values again on the calling thread: a quit's last attempt.
+    // Tells how that went through `saved` or `saveFailed`, from this thread.
+    void retryFailedWrite();
 
 Q_SIGNALS:
     // Emitted after a key was set or removed, from the calling thread.
     void valueChanged(const QString &key);
+    // A write put the values in the file; from the writer's thread.
+    void saved();
+    // A write could not, for `reason`; the values stay in memory and the
+    // next change writes again. From the writer's thread.
+    void saveFailed(const QString &filePath, const QString &reason);
 
 private:
     void load();
-    void saveLocked() const;
+    QByteArray encodedLocked() const;
+    void saveLocked();
+    // Tells how a write of the file went.
+    void tellWritten(bool wrote, const QString &error);
 
     mutable QMutex mutex_;
     QString filePath_;
@@ -73,6 +85,8 @@ private:
     struct PendingWrite {
         QMutex mutex;
         std::optional<QByteArray> bytes;
+        // The latest write failed.
+        bool failed = false;
     };
     std::shared_ptr<PendingWrite> pending_ = std::make_shared<PendingWrite>();
     std::map<QString, QVariant> values_;

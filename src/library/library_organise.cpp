@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -86,12 +87,13 @@ void LibraryViewModel::commitRename()
     const std::optional<Capture> capture = presentCapture(held);
     if (!capture) {
         captureFileWentMissing(held);
+        track(organiseError(AnalyticsErrorOrganiseCode::renameFailed));
         return;
     }
     const QString newName = renameText_;
     const bool queued = queueFileCommand({*capture}, [this, newName](const QList<Capture> &later) {
         // Gone meanwhile: nothing to rename.
-        const QList<Capture> present = capturesToActOn(later);
+        const QList<Capture> present = capturesToActOn(later, AnalyticsErrorOrganiseCode::renameFailed);
         if (!present.isEmpty())
             renameCapture(present.first(), newName);
     });
@@ -105,8 +107,10 @@ void LibraryViewModel::renameCapture(const Capture &capture, const QString &newN
     // Applied whichever way this ends: the rename is done or refused here.
     const auto applied = qScopeGuard([&] { journalWorkApplied(noted); });
     if (!noteFilesAboutToMove({capture}, {QFileInfo(capture.id).path()}, &noted,
-                              {FileOperations::renamedPath(capture.id, newName)}))
+                              {FileOperations::renamedPath(capture.id, newName)})) {
+        track(organiseError(AnalyticsErrorOrganiseCode::renameFailed));
         return;
+    }
     // The untrimmed text: the file services trim and check it themselves and
     // refuse a name taken by another file, even one differing only in case.
     const FileOperationAttempt renamed
@@ -653,8 +657,29 @@ void LibraryViewModel::requestTrash(const QStringList &captureIDs, OrganiseVia v
 void LibraryViewModel::requestTrashOf(const QList<Capture> &held, OrganiseVia via)
 {
     trashContext_ = via;
-    // Those gone already are said now; the sheet holds the files of the others.
-    setTrashTargets(capturesToActOn(held));
+    // Those gone already are said now; the sheet holds the files of the
+    // others in the lists' order (the library's before the Desktop's), as
+    // requestTrash does whatever order they came in: the Trash stops at the
+    // first failure, so the order decides which of them go.
+    setTrashTargets(inListOrder(capturesToActOn(held)));
+}
+
+QList<Capture> LibraryViewModel::inListOrder(const QList<Capture> &present) const
+{
+    // Each row looked up once: a selection may hold tens of thousands.
+    const CaptureColumns &listed = columns();
+    std::vector<std::pair<qsizetype, qsizetype>> rows;
+    rows.reserve(size_t(present.size()));
+    for (qsizetype index = 0; index < present.size(); ++index)
+        rows.emplace_back(listed.indexOf(present[index]), index);
+    if (std::is_sorted(rows.cbegin(), rows.cend()))
+        return present;
+    std::sort(rows.begin(), rows.end());
+    QList<Capture> ordered;
+    ordered.reserve(present.size());
+    for (const auto &[row, index] : rows)
+        ordered.append(present[index]);
+    return ordered;
 }
 
 void LibraryViewModel::confirmTrash()
@@ -662,14 +687,14 @@ void LibraryViewModel::confirmTrash()
     // The sheet may have been opened before other file work moved them.
     const QList<Capture> held = trashTargets_;
     setTrashTargets({});
-    const QList<Capture> targets = capturesToActOn(held);
+    const QList<Capture> targets = capturesToActOn(held, AnalyticsErrorOrganiseCode::recycleFailed);
     if (targets.isEmpty())
         return;
     const OrganiseVia via = trashContext_;
     trashContext_ = OrganiseVia::menu;
     const bool queued = queueFileCommand(targets, [this, via](const QList<Capture> &later) {
         // Those an earlier command trashed are gone already.
-        const QList<Capture> present = capturesToActOn(later);
+        const QList<Capture> present = capturesToActOn(later, AnalyticsErrorOrganiseCode::recycleFailed);
         if (!present.isEmpty())
             trashCaptures(present, via);
     });
@@ -903,24 +928,29 @@ void LibraryViewModel::commitTags()
         track(AnalyticsEvent::tagChanged(TagAction::added, TagVia::batch), int(targets.size()));
 }
 
-QList<Capture> LibraryViewModel::capturesToActOn(const QList<Capture> &held)
+QList<Capture> LibraryViewModel::capturesToActOn(const QList<Capture> &held,
+                                                 std::optional<AnalyticsErrorOrganiseCode> failure)
 {
     QList<Capture> present = presentCaptures(held);
-    reportHeldCapturesGone(held, present);
+    // A file gone is the command's failure, said and counted once.
+    if (reportHeldCapturesGone(held, present) && failure)
+        track(organiseError(*failure));
     return present;
 }
 
-void LibraryViewModel::reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present)
+bool LibraryViewModel::reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present)
 {
     // Named by the first one gone; the others are not acted on either.
     if (present.size() >= held.size())
-        return;
+        return false;
     const auto gone = std::find_if(held.cbegin(), held.cend(), [this](const Capture &capture) {
         return !heldRow(capture.id, FileMark::of(capture), &capture)
                && !(runsQueuedFileCommand_ && wasTrashedWhileQueued(capture));
     });
-    if (gone != held.cend())
-        setErrorMessage(FileOperationError::fileMissing(gone->filename).description());
+    if (gone == held.cend())
+        return false;
+    setErrorMessage(FileOperationError::fileMissing(gone->filename).description());
+    return true;
 }
 
 bool LibraryViewModel::wasTrashedWhileQueued(const Capture &held) const

@@ -177,6 +177,7 @@ LibraryViewModel::LibraryViewModel(Dependencies dependencies, QObject *parent)
     // The rule store reads its file as it is made.
     ruleStore_ = std::make_unique<RuleStore>(RuleStore::defaultFileURL(), *clock_);
     connect(metadata_.get(), &MetadataStore::saved, this, [this] { settleRuleCounts(); });
+    watchStoreSaves();
 
     // No updater attached and not asked to start: the shell attaches one.
     updates_ = dependencies.updateBundle ? std::make_unique<SoftwareUpdateController>(*dependencies.updateBundle)

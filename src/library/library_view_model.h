@@ -15,6 +15,7 @@
 #include "library/rule_counts_awaiting_marks.h"
 #include "library/rule_run_plan.h"
 #include "library/selected_captures.h"
+#include "library/store_save_failures.h"
 #include "library/task_handle.h"
 #include "library/timings.h"
 #include "model/capture.h"
@@ -465,7 +466,12 @@ public:
     // "Reveal Glimora Folder in Finder".
     void revealLibraryFolder();
     // Saves what must survive the process; the application calls it at quit.
+    // The stores' files that still could not be written are in saveFailures.
     void prepareForTermination();
+    // The stores' files (records, collections, rules, preferences) whose
+    // latest save failed. Each failure is said in `errorMessage` once, and
+    // again only after that file has saved since.
+    const StoreSaveFailures &saveFailures() const { return saveFailures_; }
 
     // ---- Library scans -----------------------------------------------------
 
@@ -700,8 +706,12 @@ public:
     std::optional<QString> captureIDToEdit(const Capture &held);
     // presentCaptures for a command about to act on `held`: the first that
     // is gone is reported, unless the command waited behind the model's own
-    // work that trashed it (the user asked for that).
-    QList<Capture> capturesToActOn(const QList<Capture> &held);
+    // work that trashed it (the user asked for that). A report records
+    // `failure`, when given, as the error shown.
+    QList<Capture> capturesToActOn(const QList<Capture> &held,
+                                   std::optional<AnalyticsErrorOrganiseCode> failure = std::nullopt);
+    // Present captures in the lists' order: the library's, then the Desktop's.
+    QList<Capture> inListOrder(const QList<Capture> &present) const;
     // For an id held without its file (a menu built before, a drop): the
     // id the lists give the file now, following the moves away from it
     // while no other file has been listed there since; the id itself when
@@ -989,6 +999,9 @@ private:
     std::unique_ptr<MetadataStore> metadata_;
     std::unique_ptr<CollectionStore> collectionStore_;
     std::unique_ptr<RuleStore> ruleStore_;
+    StoreSaveFailures saveFailures_;
+    // The quit's saves are under way: what still fails is said by the quit.
+    bool savesForQuit_ = false;
     std::unique_ptr<SoftwareUpdateController> updates_;
     std::unique_ptr<Analytics> analytics_;
     std::optional<FolderAccessService> access_;
@@ -1098,8 +1111,9 @@ private:
     // the file work before it left it; false when no file work is under way.
     bool followFileWork(const Capture &capture, const std::function<void(const Capture &)> &act);
     void renameCapture(const Capture &capture, const QString &newName);
-    // Reports the first of `held` that `present` (what resolving them gave) lacks as gone.
-    void reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present);
+    // Reports the first of `held` that `present` (what resolving them gave)
+    // lacks as gone; true when it did.
+    bool reportHeldCapturesGone(const QList<Capture> &held, const QList<Capture> &present);
     // The files the model's own work trashed while commands waited behind
     // it, by the path they had, with their marks: a waiting command that
     // finds one of them gone acts on nothing and says nothing.
@@ -1107,6 +1121,11 @@ private:
     bool wasTrashedWhileQueued(const Capture &held) const;
     void trashCaptures(QList<Capture> targets, OrganiseVia via);
     std::optional<PendingRuleReport> pendingRuleReport_;
+
+    // ---- Failed saves (library_store_saves.cpp) ----
+    // Follows every store's saves into saveFailures_.
+    void watchStoreSaves();
+    void storeSaveFailed(const QString &filePath, const QString &reason);
 
     // ---- Desktop screenshots (library_desktop.cpp) ----
 

@@ -104,8 +104,11 @@ void CollectionStore::save()
     Json root = {{"version", fileVersion}, {"collections", std::move(array)}};
     includedJournalPages_.writeInto(root);
     const quint64 snapshot = revision_;
-    if (!file_.write(json::encodePretty(root), saveFailedMessage))
+    QString error;
+    if (!file_.write(json::encodePretty(root), saveFailedMessage, &error)) {
+        Q_EMIT saveFailed(file_.path(), error);
         return;
+    }
     savedRevision_ = snapshot;
     Q_EMIT saved();
 }

@@ -179,6 +179,9 @@ Q_SIGNALS:
     void collectionsChanged();
     // A save finished writing the file (see hasSaved).
     void saved();
+    // A save could not write the file, for `reason`; the collections stay
+    // in memory and the next change saves again.
+    void saveFailed(const QString &filePath, const QString &reason);
 
 private:
     qsizetype indexOf(const QUuid &id) const;

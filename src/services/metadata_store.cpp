@@ -484,14 +484,15 @@ Json MetadataStore::fileContents(const Entries &entries, const ProjectAppearance
 }
 
 bool MetadataStore::writeFile(const JsonStoreFile &file, const Entries &entries,
-                              const ProjectAppearances &appearances, const IncludedJournalPages &includedJournalPages)
+                              const ProjectAppearances &appearances, const IncludedJournalPages &includedJournalPages,
+                              QString *error)
 {
     // The text goes to the file as it is made: tens of megabytes at tens of
     // thousands of records, never held whole.
     const auto encode = [&](const AtomicFile::Append &append) {
         return MetadataFileEncoder::encode(entries, appearances, fileVersion, append, includedJournalPages);
     };
-    return file.write(encode, saveFailedMessage);
+    return file.write(encode, saveFailedMessage, error);
 }
 
 void MetadataStore::save()
@@ -502,8 +503,11 @@ void MetadataStore::save()
     waitForLoad();
     // A delayed save still under way holds an older state: let it land first.
     waitForBackgroundSave();
-    if (writeFile(file_, entries_, projectAppearances_, includedJournalPages_))
+    QString error;
+    if (writeFile(file_, entries_, projectAppearances_, includedJournalPages_, &error))
         noteSaved(revision_);
+    else
+        Q_EMIT saveFailed(file_.path(), error);
 }
 
 void MetadataStore::saveInBackground()
@@ -520,8 +524,13 @@ void MetadataStore::saveInBackground()
                      included = includedJournalPages_, revision = revision_] {
         // Told on this object's thread; the word dies with the object (whose
         // destruction waits for this write).
-        if (writeFile(file, entries, appearances, included))
+        QString error;
+        if (writeFile(file, entries, appearances, included, &error)) {
             QMetaObject::invokeMethod(this, [this, revision] { noteSaved(revision); }, Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(
+                this, [this, path = file.path(), error] { Q_EMIT saveFailed(path, error); }, Qt::QueuedConnection);
+        }
     });
 }
 

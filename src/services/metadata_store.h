@@ -178,6 +178,9 @@ Q_SIGNALS:
     void loaded();
     // A save finished writing the file (see hasSaved).
     void saved();
+    // A save could not write the file, for `reason`; the records stay in
+    // memory and the next change saves again.
+    void saveFailed(const QString &filePath, const QString &reason);
 
 private:
     struct LoadOutcome {
@@ -204,7 +207,7 @@ private:
     void recordChange();
     void saveInBackground();
     static bool writeFile(const JsonStoreFile &file, const Entries &entries, const ProjectAppearances &appearances,
-                          const IncludedJournalPages &includedJournalPages);
+                          const IncludedJournalPages &includedJournalPages, QString *error);
     // A save that took its snapshot at `revision` is on disk.
     void noteSaved(quint64 revision);
 

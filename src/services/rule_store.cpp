@@ -127,8 +127,18 @@ void RuleStore::save()
         return;
     // A write handed to the store's thread must not land after this one.
     writer_.waitForIdle();
-    if (file_.write(encoded(), saveFailedMessage))
+    QString error;
+    if (file_.write(encoded(), saveFailedMessage, &error))
         writtenRevision_->store(revision_);
+    tellWritten(error);
+}
+
+void RuleStore::tellWritten(const QString &error)
+{
+    if (error.isEmpty())
+        Q_EMIT saved();
+    else
+        Q_EMIT saveFailed(file_.path(), error);
 }
 
 QFuture<std::optional<QString>> RuleStore::saveInBackground()
@@ -137,15 +147,17 @@ QFuture<std::optional<QString>> RuleStore::saveInBackground()
         return QtFuture::makeReadyFuture(std::optional<QString>());
     saveTimer_.stop();
     return writer_.submit<std::optional<QString>>(
-        [file = file_, bytes = encoded(), revision = revision_, written = writtenRevision_](
+        [this, file = file_, bytes = encoded(), revision = revision_, written = writtenRevision_](
             QPromise<std::optional<QString>> &promise) {
             QString error;
-            if (file.write(bytes, saveFailedMessage, &error)) {
+            const bool wrote = file.write(bytes, saveFailedMessage, &error);
+            if (wrote)
                 written->store(revision);
-                promise.addResult(std::optional<QString>());
-            } else {
-                promise.addResult(error);
-            }
+            // Told before the result: whoever waits for it hears of the
+            // failure after the store's own word. The word dies with the
+            // store, whose destruction waits for this write.
+            QMetaObject::invokeMethod(this, [this, error] { tellWritten(error); }, Qt::QueuedConnection);
+            promise.addResult(wrote ? std::optional<QString>() : std::optional<QString>(error));
         });
 }
 

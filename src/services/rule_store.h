@@ -104,11 +104,18 @@ public:
 
 Q_SIGNALS:
     void rulesChanged();
+    // A write finished putting the rules in the file.
+    void saved();
+    // A write could not put them there, for `reason`; the rules stay in
+    // memory and the next change writes again.
+    void saveFailed(const QString &filePath, const QString &reason);
 
 private:
     QByteArray encoded() const;
     // A change the file does not hold yet.
     void noteChange() { ++revision_; }
+    // Tells how a write went, on this object's thread.
+    void tellWritten(const QString &error);
 
     QList<CaptureRule> rules_;
     QHash<QUuid, qint64> withheldCounts_;

@@ -10,11 +10,13 @@
 #include "support/held_project_deletion.h"
 #include "support/library_files_settled.h"
 #include "support/library_fixture.h"
+#include "support/recorded_statistics.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace glimora {
 namespace {
@@ -41,6 +43,17 @@ const char *name(Command command)
     case Command::addToCollection: return "add_to_collection";
     }
     return "";
+}
+
+// What the statistics count for the command's failure, where the command
+// has one: the Trash's and the rename's, whose file is what is missing.
+std::optional<AnalyticsErrorOrganiseCode> failureCode(Command command)
+{
+    switch (command) {
+    case Command::trash: return AnalyticsErrorOrganiseCode::recycleFailed;
+    case Command::rename: return AnalyticsErrorOrganiseCode::renameFailed;
+    default: return std::nullopt;
+    }
 }
 
 // Only commands on files wait behind file work; records change at once.
@@ -73,6 +86,7 @@ protected:
             movingIDs.append(fixture.addCapture(QString::fromLatin1(name), QStringLiteral("Source")));
         fixture.setBeforeCaptureMove(heldMove.hook());
         fixture.storeCompletedSetup();
+        test::allowStatistics(fixture.defaults());
         model = fixture.makeModel();
         model->launch();
         ASSERT_TRUE(test::waitUntil([&] { return test::isQuiet(*model) && model->lastScanDate().has_value(); }));
@@ -182,6 +196,10 @@ TEST_P(GoneCapture, a_gone_capture_is_said)
     // Said, in the sheet (New Project confirmed at once) or as the alert.
     const bool saidInSheet = given.command == Command::newProject && given.when == When::atOnce;
     EXPECT_EQ(saidInSheet ? refusal : model->errorMessage(), missing);
+    if (const std::optional<AnalyticsErrorOrganiseCode> code = failureCode(given.command)) {
+        EXPECT_EQ(test::recordedCount(*model, AnalyticsEvent::errorShown(AnalyticsError::organise(*code))), 1)
+            << "counted as the command's failure";
+    }
     // Nothing is made or recorded for it, and nothing else is touched.
     EXPECT_FALSE(QFileInfo::exists(QDir(fixture.libraryPath()).filePath(QStringLiteral("Later"))));
     EXPECT_FALSE(model->metadata().entries().contains(subjectID));

@@ -545,6 +545,36 @@ TEST(OrganiseCaptures, ManyCapturesGoToTheTrashOnAWorkerThatAQuitStopsAfterTheFi
     EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage().value_or(QString()).toStdString();
 }
 
+// "Move All to Trash…" hands a duplicate group's copies over in the lists'
+// order, the library's before the Desktop's, whatever the group's order:
+// the Trash stops at the first failure, so that order decides which go.
+TEST(OrganiseCaptures, MoveAllToTrashHandsTheLibrarysCopiesFirst)
+{
+    LibraryFixture fixture;
+    const QString first = fixture.addCapture(QStringLiteral("copy.png"));
+    const QString second = fixture.addCapture(QStringLiteral("copy 2.png"));
+    const QString desktopFile
+        = fixture.addCaptureIn(fixture.makeFolder(QStringLiteral("Desktop")), QStringLiteral("Screenshot.png"));
+    auto model = openScannedLibrary(fixture);
+    model->setDesktopCaptures({desktopScreenshot(desktopFile)});
+    QStringList libraryOrder;
+    for (const Capture &capture : model->captures())
+        libraryOrder.append(capture.id);
+    ASSERT_EQ(libraryOrder.size(), 2);
+
+    // Oldest first, the Desktop copy leads the group, the library's come reversed.
+    const QList<Capture> group{model->desktopCaptures().first(), captureWithID(*model, libraryOrder[1]),
+                               captureWithID(*model, libraryOrder[0])};
+    model->requestTrashOf(group, OrganiseVia::duplicates);
+
+    QStringList handed;
+    for (const Capture &capture : model->trashTargets())
+        handed.append(capture.id);
+    EXPECT_EQ(handed, (QStringList{libraryOrder[0], libraryOrder[1], desktopFile}));
+    EXPECT_EQ(model->trashContext(), OrganiseVia::duplicates);
+    EXPECT_TRUE(QSet<QString>({first, second}) == QSet<QString>(libraryOrder.cbegin(), libraryOrder.cend()));
+}
+
 TEST(OrganiseCaptures, TrashFromTheDuplicatesReviewCountsTheGroups)
 {
     LibraryFixture fixture;
