@@ -13,7 +13,11 @@
 // frames, not work that keeps it busy: such frames are counted and the
 // longest reported beside the figure, and a longer repaint counts as work.
 // "longest" is the longest single event from the input until then, frames
-// included.
+// included. The "input wait" is what a user's next key or click would have
+// waited from the input until then: a thread posts a stamped event to the
+// GUI thread every 2 ms, and the longest any waited from its posting to its
+// delivery is the figure (a run of many short events holds it as one long
+// one does; the bench's own checks between events are left out).
 //
 // Prints
 //   real_search_keystroke_50k_longest_event_ms: X  (typing "shop7" into the
@@ -64,9 +68,19 @@
 //       captures opened, Select All, moved to another project from the
 //       card menu; until the library shows them there. From a launch of
 //       its own)
+//   real_<scenario>_input_wait_ms: X  (the input wait of each scenario
+//       above, the scenario named as its figure is)
+//   real_delete_project_2k_at_launch_input_wait_ms: X  (Delete Project ›
+//       "Delete captures too" on a project of 2,000 captures that was on
+//       disk when the application launched, from its sidebar menu and the
+//       sheet; until the lists show the rest)
+//   real_delete_project_9k_keep_captures_at_launch_input_wait_ms: X  (the
+//       same with "Keep captures" on a project of 9,000; until the library
+//       lists them at the top of the library folder)
 //
-// GLIMORA_BENCH_ONLY_WHOLE_PROJECTS=1 runs the last two scenarios alone.
-// GLIMORA_BENCH_ONLY=move_rule runs the set-up and that one scenario.
+// GLIMORA_BENCH_ONLY_WHOLE_PROJECTS=1 runs the last four scenarios alone.
+// GLIMORA_BENCH_ONLY=move_rule runs the set-up and that one scenario,
+// GLIMORA_BENCH_ONLY=delete_at_launch the project deletions at launch.
 // GLIMORA_BENCH_SHOW_EVENTS_OVER_MS=<ms> names the events that took longer,
 // and the widgets whose paints took a quarter of that. The search's expected
 // lists are worked out capture by capture, outside the model, and the
@@ -144,10 +158,14 @@
 #include <ctime>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace glimora;
@@ -278,6 +296,14 @@ public:
         }
     }
 
+    // Adds to what is shown of long events (only while they are shown).
+    void noteShown(const QByteArray &text)
+    {
+        if (showOverNs_ >= 0)
+            shown_ += text;
+    }
+    qint64 showOverNs() const { return showOverNs_; }
+
     // What was noted of long events, written out between measurements so
     // that writing costs no event its time.
     void printShown()
@@ -340,11 +366,129 @@ private:
 
 TimingApplication *timing() { return static_cast<TimingApplication *>(QCoreApplication::instance()); }
 
+// The time the bench spends on its own checks on the GUI thread (whether a
+// scenario's outcome shows yet), which is not the window's: an input that
+// waited through one did not wait for the window.
+class BenchOwnTime {
+public:
+    static qint64 nowNs()
+    {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    // All spent so far, the check in hand included; from any thread.
+    static qint64 spentNs()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return spentNs_ + (since_ >= 0 ? nowNs() - since_ : 0);
+    }
+    // Counts as the bench's own time while it lives.
+    class Scope {
+    public:
+        Scope()
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            since_ = nowNs();
+        }
+        ~Scope()
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            spentNs_ += nowNs() - since_;
+            since_ = -1;
+        }
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+    };
+
+private:
+    static inline std::mutex mutex_;
+    static inline qint64 spentNs_ = 0;
+    static inline qint64 since_ = -1;
+};
+
+// What a user's next key or click would have waited: while it lives, a
+// thread of its own posts a stamped event to the GUI thread every 2 ms, and
+// the longest time any of them waited from its posting to its delivery is
+// the input wait. One long event holds it as a run of many short ones does,
+// and so does the input's own handling; the bench's own checks do not.
+class InputWaitProbe : public QObject {
+public:
+    static constexpr auto interval = std::chrono::milliseconds(2);
+
+    InputWaitProbe()
+    {
+        poster_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(stopMutex_);
+            while (!stopping_) {
+                QCoreApplication::postEvent(this, new Stamp(BenchOwnTime::nowNs(), BenchOwnTime::spentNs()));
+                stopped_.wait_for(lock, interval, [this] { return stopping_; });
+            }
+        });
+    }
+    ~InputWaitProbe() override { stop(); }
+    InputWaitProbe(const InputWaitProbe &) = delete;
+    InputWaitProbe &operator=(const InputWaitProbe &) = delete;
+
+    // Stops posting and delivers what waits still: the longest wait, in ms.
+    double longestMs()
+    {
+        stop();
+        QCoreApplication::sendPostedEvents(this, Stamp::kind());
+        return double(longestNs_) / 1e6;
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != Stamp::kind())
+            return QObject::event(event);
+        const auto *stamp = static_cast<const Stamp *>(event);
+        const qint64 waitedNs =
+            BenchOwnTime::nowNs() - stamp->postedNs - (BenchOwnTime::spentNs() - stamp->benchSpentNs);
+        longestNs_ = std::max(longestNs_, waitedNs);
+        if (timing()->showOverNs() >= 0 && waitedNs > timing()->showOverNs())
+            timing()->noteShown("  at " + QByteArray::number(double(timing()->now()) / 1e6, 'f', 1)
+                                + " ms: an input would have waited " + QByteArray::number(double(waitedNs) / 1e6, 'f', 1)
+                                + " ms\n");
+        return true;
+    }
+
+private:
+    struct Stamp : QEvent {
+        Stamp(qint64 posted, qint64 benchSpent) : QEvent(kind()), postedNs(posted), benchSpentNs(benchSpent) {}
+        static QEvent::Type kind()
+        {
+            static const auto type = QEvent::Type(QEvent::registerEventType());
+            return type;
+        }
+        qint64 postedNs;
+        qint64 benchSpentNs;
+    };
+
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(stopMutex_);
+            stopping_ = true;
+        }
+        stopped_.notify_all();
+        if (poster_.joinable())
+            poster_.join();
+    }
+
+    std::thread poster_;
+    std::mutex stopMutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    qint64 longestNs_ = 0;
+};
+
 struct Measured {
     double busyMs = 0;
     double longestMs = 0;
     int repaints = 0;           // window repaints until idle, frames included
     double longestRepaintMs = 0;
+    double inputWaitMs = 0;     // the longest an input would have waited
 };
 
 // Runs `input`, then the event loop until `shown` holds and the GUI thread
@@ -357,10 +501,12 @@ Measured measure(const std::function<void()> &input, const std::function<bool()>
     app.markBusyUntil(start);
     if (app.showingEvents())
         std::printf("  input at %.1f ms\n", double(start) / 1e6);
+    InputWaitProbe inputWait;
     input();
     app.markBusyUntil(app.now());
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const BenchOwnTime::Scope checking;
         const qint64 now = app.now();
         if (now - start > settleLimitNs) {
             std::printf("  (gave up waiting after %.0f s)\n", double(now - start) / 1e9);
@@ -369,9 +515,17 @@ Measured measure(const std::function<void()> &input, const std::function<bool()>
         if (shown() && now - app.lastBusyEndNs() >= quietSpellNs)
             break;
     }
+    const double inputWaitMs = inputWait.longestMs();
     app.printShown();
     return {double(app.lastBusyEndNs() - start) / 1e6, double(app.longestNs()) / 1e6, app.repaints(),
-            double(app.longestRepaintNs()) / 1e6};
+            double(app.longestRepaintNs()) / 1e6, inputWaitMs};
+}
+
+// The line of a scenario's input wait.
+void printInputWait(const char *scenario, double ms)
+{
+    std::printf("real_%s_input_wait_ms: %.1f\n", scenario, ms);
+    std::fflush(stdout);
 }
 
 void settle()
@@ -670,18 +824,15 @@ int putBackFromTrash(const std::function<QString(const QString &trashedFrom)> &d
     return restored;
 }
 
-// Delete Project › "Delete captures too" for a project of 2,000 captures,
-// from the sidebar's project menu and the sheet, until the lists show the
-// rest and the rescan after it is in.
-double deleteProjectWithCaptures(UserDefaults &defaults, const QString &root)
+// Delete Project for the project `name` from its sidebar menu and the
+// sheet, its captures kept or trashed, measured from the click on the
+// sheet's Delete Project until the lists show the outcome and the rescan
+// after it is in.
+Measured deleteProjectFromSidebar(Session &session, const QString &name, bool keepCaptures)
 {
-    const int count = bench::sized(2'000, 40);
-    const QString name = QStringLiteral("Bench deletion");
-    std::unique_ptr<Session> session = launched(defaults);
-    const OriginalPaths original = gatherIntoNewProject(*session, name, count);
-    LibraryViewModel &model = *session->model;
-
-    QMenu *menu = openProjectMenu(*session, name);
+    LibraryViewModel &model = *session.model;
+    const int count = model.projectCaptureCount(Project{name});
+    QMenu *menu = openProjectMenu(session, name);
     QAction *remove = nullptr;
     for (QAction *action : menu->actions())
         if (action->text().startsWith(QStringLiteral("Delete Project")))
@@ -690,39 +841,107 @@ double deleteProjectWithCaptures(UserDefaults &defaults, const QString &root)
     menu->setActiveAction(remove);
     QTest::keyClick(menu, Qt::Key_Return);
     DeleteProjectView *sheet = nullptr;
-    require(waitFor([&] { return (sheet = session->window->findChild<DeleteProjectView *>()) && sheet->isVisible(); }),
+    require(waitFor([&] { return (sheet = session.window->findChild<DeleteProjectView *>()) && sheet->isVisible(); }),
             "the delete-project sheet");
     settle();
-    session->click(sheet->trashCard());
+    session.click(keepCaptures ? sheet->keepCard() : sheet->trashCard());
     settle();
     require(sheet->deleteButton()->isEnabled(), "Delete Project enabled");
-    const Measured deleted = measure([&] { session->click(sheet->deleteButton()); }, [&] {
-        return !model.projectDeletionProgress() && !model.isScanning() && !hasProject(model, name)
-               && model.captures().size() == captureCount - count;
+    const Measured deleted = measure([&] { session.click(sheet->deleteButton()); }, [&] {
+        if (model.projectDeletionProgress() || model.isScanning() || hasProject(model, name))
+            return false;
+        if (!keepCaptures)
+            return model.captures().size() == captureCount - count;
+        return model.captures().size() == captureCount
+               && std::none_of(model.captures().cbegin(), model.captures().cend(),
+                               [&](const Capture &capture) { return capture.projectName == name; });
     });
-    std::printf("  delete a project of %d with its captures: busy %.1f ms, longest %.1f ms\n", count, deleted.busyMs,
-                deleted.longestMs);
+    std::printf("  delete a project of %d, its captures %s: busy %.1f ms, longest %.1f ms, input wait %.1f ms\n",
+                count, keepCaptures ? "kept" : "trashed", deleted.busyMs, deleted.longestMs, deleted.inputWaitMs);
     std::fflush(stdout);
+    return deleted;
+}
+
+// Whether all `count` files a scenario moved (`what`) went back: if not,
+// the cached library is written anew by the next run.
+void noteRestored(int restored, int count, const char *what, const QString &root)
+{
+    if (restored == count)
+        return;
+    std::printf("  (%d of the %d %s put back: the library is written anew next time)\n", restored, count, what);
+    QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
+}
+
+// After a deletion that trashed the project's captures: they go back to the
+// projects they came from, and the project's folder leaves the Trash.
+void putBackTrashedProject(const OriginalPaths &original, int count, const QString &root)
+{
+    const int restored = putBackFromTrash(
+        [&](const QString &trashedFrom) { return original.value(QFileInfo(trashedFrom).fileName()); });
+    noteRestored(restored, count, "trashed captures", root);
+}
+
+// Delete Project › "Delete captures too" for a project of 2,000 captures
+// gathered in the same launch; until the lists show the rest.
+Measured deleteProjectWithCaptures(UserDefaults &defaults, const QString &root)
+{
+    const int count = bench::sized(2'000, 40);
+    const QString name = QStringLiteral("Bench deletion");
+    std::unique_ptr<Session> session = launched(defaults);
+    const OriginalPaths original = gatherIntoNewProject(*session, name, count);
+    const Measured deleted = deleteProjectFromSidebar(*session, name, /*keepCaptures=*/false);
+    session->delegate.applicationWillTerminate();
+    session.reset();
+    putBackTrashedProject(original, count, root);
+    return deleted;
+}
+
+// Delete Project on a project that was on disk when the application
+// launched, as a user meets one: `count` captures gathered into it in a
+// launch before (their records go with them), then a launch over the
+// library and the deletion, its captures kept or trashed. Their files go
+// back where they were afterwards.
+Measured deleteProjectAtLaunch(UserDefaults &defaults, const QString &root, int count, bool keepCaptures)
+{
+    const QString name = QStringLiteral("Bench deletion at launch");
+    OriginalPaths original;
+    {
+        std::unique_ptr<Session> before = launched(defaults);
+        original = gatherIntoNewProject(*before, name, count);
+        before->delegate.applicationWillTerminate();
+    }
+    std::unique_ptr<Session> session = launched(defaults);
+    require(session->model->projectCaptureCount(Project{name}) == count, "the project listed at launch");
+    const Measured deleted = deleteProjectFromSidebar(*session, name, keepCaptures);
+    // Kept captures lie at the top of the library folder now.
+    QList<std::pair<QString, QString>> keptFiles; // where they are, where they were
+    if (keepCaptures) {
+        for (const Capture &capture : session->model->captures())
+            if (!capture.projectName && original.contains(capture.filename))
+                keptFiles.append({capture.id, original.value(capture.filename)});
+    }
     session->delegate.applicationWillTerminate();
     session.reset();
 
-    // The project's folder went to the Trash too; its captures go back to
-    // the projects they came from.
-    const int restored = putBackFromTrash(
-        [&](const QString &trashedFrom) { return original.value(QFileInfo(trashedFrom).fileName()); });
-    if (restored != count) {
-        std::printf("  (%d of the %d trashed captures put back: the library is written anew next time)\n", restored,
-                    count);
-        QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
+    if (!keepCaptures) {
+        putBackTrashedProject(original, count, root);
+        return deleted;
     }
-    return deleted.longestMs;
+    int restored = 0;
+    for (const auto &[now, before] : keptFiles)
+        if (QDir().mkpath(QFileInfo(before).path()) && QFile::rename(now, before))
+            ++restored;
+    // The emptied project folder went to the Trash.
+    putBackFromTrash([](const QString &) { return QString(); });
+    noteRestored(restored, count, "kept captures", root);
+    return deleted;
 }
 
 // A project of 15,000 captures moved whole to another one: the project
 // opened from the sidebar, a click on a card, Select All, then Move to
 // Project from the card menu; until the library shows them all there and
 // the rescan after it is in.
-double moveWholeProject(UserDefaults &defaults, const QString &root)
+Measured moveWholeProject(UserDefaults &defaults, const QString &root)
 {
     const int count = bench::sized(15'000, 300);
     const QString name = QStringLiteral("Bench whole project");
@@ -782,22 +1001,30 @@ double moveWholeProject(UserDefaults &defaults, const QString &root)
         std::printf("  (%lld of the %d moved captures found in %s)\n", qlonglong(movedFiles.size()), count,
                     qPrintable(targetName));
     QDir(root).rmdir(name);
-    if (restored != count) {
-        std::printf("  (%d of the %d moved captures put back: the library is written anew next time)\n", restored,
-                    count);
-        QFile::remove(QDir(QFileInfo(root).path()).filePath(QStringLiteral("complete")));
-    }
-    return moved.longestMs;
+    noteRestored(restored, count, "moved captures", root);
+    return moved;
+}
+
+// The project deletions at launch, each from launches of their own, and
+// their lines.
+void measureDeletionsAtLaunch(UserDefaults &defaults, const QString &root)
+{
+    const Measured trashed = deleteProjectAtLaunch(defaults, root, bench::sized(2'000, 40), /*keepCaptures=*/false);
+    const Measured kept = deleteProjectAtLaunch(defaults, root, bench::sized(9'000, 180), /*keepCaptures=*/true);
+    printInputWait("delete_project_2k_at_launch", trashed.inputWaitMs);
+    printInputWait("delete_project_9k_keep_captures_at_launch", kept.inputWaitMs);
 }
 
 // The whole-project scenarios, each from its own launch, and their lines.
 void measureWholeProjectWork(UserDefaults &defaults, const QString &root)
 {
-    const double deleted = deleteProjectWithCaptures(defaults, root);
-    const double moved = moveWholeProject(defaults, root);
-    std::printf("real_delete_project_2k_with_captures_longest_event_ms: %.1f\n", deleted);
-    std::printf("real_move_project_15k_longest_event_ms: %.1f\n", moved);
-    std::fflush(stdout);
+    const Measured deleted = deleteProjectWithCaptures(defaults, root);
+    const Measured moved = moveWholeProject(defaults, root);
+    std::printf("real_delete_project_2k_with_captures_longest_event_ms: %.1f\n", deleted.longestMs);
+    std::printf("real_move_project_15k_longest_event_ms: %.1f\n", moved.longestMs);
+    printInputWait("delete_project_2k_with_captures", deleted.inputWaitMs);
+    printInputWait("move_project_15k", moved.inputWaitMs);
+    measureDeletionsAtLaunch(defaults, root);
 }
 
 // The Rules tab of the Smart section, reached by clicks.
@@ -898,6 +1125,7 @@ void measureMoveRuleOverExistingCaptures(UserDefaults &defaults, const QString &
     std::printf("  move rule over %lld existing captures: busy %.1f ms, longest %.1f ms\n",
                 qlonglong(originalPaths.size()), moved.busyMs, moved.longestMs);
     std::printf("real_move_rule_10k_existing_longest_event_ms: %.1f\n", moved.longestMs);
+    printInputWait("move_rule_10k_existing", moved.inputWaitMs);
     std::fflush(stdout);
 
     QList<std::pair<QString, QString>> movedFiles; // where they are, where they were
@@ -980,6 +1208,10 @@ int main(int argc, char **argv)
         measureMoveRuleOverExistingCaptures(defaults, root);
         return 0;
     }
+    if (qgetenv("GLIMORA_BENCH_ONLY") == "delete_at_launch") {
+        measureDeletionsAtLaunch(defaults, root);
+        return 0;
+    }
 
     // The launch that is measured.
     auto session = std::make_unique<Session>(defaults);
@@ -990,6 +1222,7 @@ int main(int argc, char **argv)
     // Typing into the search of All Captures, one key at a time.
     double searchLongest = 0;
     double searchShown = 0;
+    double searchWait = 0;
     {
         session->click(session->row(SidebarItem::allCaptures()));
         settle();
@@ -1048,12 +1281,14 @@ int main(int argc, char **argv)
                         typed.busyMs, typed.longestMs, qlonglong(expected.size()), shownMs);
             searchLongest = std::max(searchLongest, typed.longestMs);
             searchShown = std::max(searchShown, shownMs);
+            searchWait = std::max(searchWait, typed.inputWaitMs);
         }
         session->click(field->clearButton());
         settle();
     }
     std::printf("real_search_keystroke_50k_longest_event_ms: %.1f\n", searchLongest);
     std::printf("real_search_result_shown_50k_ms: %.1f\n", searchShown);
+    printInputWait("search_keystroke_50k", searchWait);
     printMemory("after the search");
 
     // Switching sections from the sidebar and the Smart tabs.
@@ -1061,6 +1296,9 @@ int main(int argc, char **argv)
     double longestClick = 0;
     double sourcesRssDelta = 0;
     double cleanupLongest = 0;
+    double switchWait = 0;
+    double sourcesWait = 0;
+    double cleanupWait = 0;
     {
         const LibraryViewModel &model = *session->model;
         const QString project = model.projects().at(7).name;
@@ -1071,6 +1309,8 @@ int main(int argc, char **argv)
                         switched.busyMs, switched.longestMs, switched.repaints, switched.longestRepaintMs, double(mallinfo2().uordblks + mallinfo2().hblkhd) / 1048576);
             switches.push_back(switched.busyMs);
             longestClick = std::max(longestClick, switched.longestMs);
+            switchWait = std::max(switchWait, switched.inputWaitMs);
+            return switched;
         };
         const auto rowClick = [&](const SidebarItem &item) {
             return [&session, item] {
@@ -1095,11 +1335,11 @@ int main(int argc, char **argv)
             // The first view of Sources in this process, until its groups
             // (one per website, the Desktop's and the unknown origin's) show.
             bench::RssSampler sampler;
-            switchTo("Sources", tabClick(SmartSection::sources), SidebarItem::smart(SmartSection::sources), [&] {
+            sourcesWait = switchTo("Sources", tabClick(SmartSection::sources), SidebarItem::smart(SmartSection::sources), [&] {
                 auto *smart = qobject_cast<SmartSectionView *>(session->browser()->section());
                 SourcesOverviewView *sources = smart ? smart->sourcesOverview() : nullptr;
                 return sources && !sources->isUpdating() && sources->groups().size() > downloadHosts;
-            });
+            }).inputWaitMs;
             sampler.stop();
             sourcesRssDelta = sampler.peakMib() - sampler.beforeMib();
             std::printf("  sources first view: resident %.0f MiB before, peak %.0f MiB\n", sampler.beforeMib(),
@@ -1113,10 +1353,10 @@ int main(int argc, char **argv)
                 model.cleanupCaptures(CleanupBucket::olderThan90, model.captures() + model.desktopCaptures(), now).size();
             require(older > 0, "captures older than 90 days");
             const qint64 before = timing()->now();
-            switchTo("Cleanup", tabClick(SmartSection::cleanup), SidebarItem::smart(SmartSection::cleanup), [&] {
+            cleanupWait = switchTo("Cleanup", tabClick(SmartSection::cleanup), SidebarItem::smart(SmartSection::cleanup), [&] {
                 auto *smart = qobject_cast<SmartSectionView *>(session->browser()->section());
                 return smart && smart->captureArea() && session->browser()->lists().shown.size() == older;
-            });
+            }).inputWaitMs;
             cleanupLongest = timing()->longestNs() / 1e6;
             std::printf("  cleanup first view: %lld captures, %.0f ms in all\n", qlonglong(older),
                         double(timing()->now() - before) / 1e6);
@@ -1128,6 +1368,9 @@ int main(int argc, char **argv)
     std::printf("real_section_click_50k_longest_event_ms: %.1f\n", longestClick);
     std::printf("real_sources_first_view_rss_delta_mib: %.0f\n", sourcesRssDelta);
     std::printf("real_cleanup_first_view_longest_event_ms: %.1f\n", cleanupLongest);
+    printInputWait("section_switch_50k", switchWait);
+    printInputWait("sources_first_view", sourcesWait);
+    printInputWait("cleanup_first_view", cleanupWait);
     printMemory("after the switches");
 
     // Select All in the grid of All Captures, after a click on a card.
@@ -1141,10 +1384,12 @@ int main(int argc, char **argv)
     std::printf("  select all: busy %.1f ms, longest %.1f ms\n", selectAll.busyMs, selectAll.longestMs);
     std::printf("real_select_all_50k_busy_ms: %.1f\n", selectAll.busyMs);
     std::printf("real_select_all_50k_longest_event_ms: %.1f\n", selectAll.longestMs);
+    printInputWait("select_all_50k", selectAll.inputWaitMs);
     std::fflush(stdout);
 
     // The next capture in the inspector: Right arrow, 20 times.
     std::vector<double> inspections;
+    double inspectionWait = 0;
     {
         session->click(session->grid()->viewport(), session->cardCentre(0));
         settle();
@@ -1153,6 +1398,7 @@ int main(int argc, char **argv)
             const Measured next = measure([&] { session->key(Qt::Key_Right); },
                                           [&] { return session->model->primarySelectionID() != before; });
             inspections.push_back(next.busyMs);
+            inspectionWait = std::max(inspectionWait, next.inputWaitMs);
             std::printf("  inspect %d: busy %.1f ms, longest %.1f ms (%d repaints, the longest %.1f ms)\n", step + 1,
                         next.busyMs, next.longestMs, next.repaints, next.longestRepaintMs);
         }
@@ -1160,6 +1406,7 @@ int main(int argc, char **argv)
                     *std::max_element(inspections.begin(), inspections.end()));
     }
     std::printf("real_inspector_switch_50k_busy_ms: %.1f\n", median(inspections));
+    printInputWait("inspector_switch_50k", inspectionWait);
     printMemory("after the inspections");
 
     // 300 captures moved to another project from the card menu. They go
@@ -1209,6 +1456,7 @@ int main(int argc, char **argv)
         std::printf("  move 300 to %s: busy %.1f ms, longest %.1f ms\n", qPrintable(targetName), move.busyMs,
                     move.longestMs);
         std::printf("real_move_300_of_50k_longest_event_ms: %.1f\n", move.longestMs);
+        printInputWait("move_300_of_50k", move.inputWaitMs);
         printMemory("after the move and its rescan");
         for (const Capture &capture : session->model->captures())
             if (capture.projectName == targetName && originalPaths.contains(capture.filename))
@@ -1268,6 +1516,7 @@ int main(int argc, char **argv)
         std::printf("  rule applied to %lld PNGs: busy %.1f ms, longest %.1f ms\n", qlonglong(pngs.size()),
                     applied.busyMs, applied.longestMs);
         std::printf("real_rule_all_50k_longest_event_ms: %.1f\n", applied.longestMs);
+        printInputWait("rule_all_50k", std::max(counted.inputWaitMs, applied.inputWaitMs));
         printMemory("after the rule");
     }
 
@@ -1284,6 +1533,7 @@ int main(int argc, char **argv)
         int pages = 0;
         // Page Down on the scroller, page after page, each painted before
         // the next.
+        auto scrollWait = std::make_unique<InputWaitProbe>();
         while (bar->value() < bar->maximum()) {
             const qint64 start = timing()->now();
             QTest::keyClick(bar, Qt::Key_PageDown);
@@ -1296,6 +1546,8 @@ int main(int argc, char **argv)
         if (!frames.empty())
             std::printf("  scroll: %d pages, frame median %.1f ms, p95 %.1f ms, max %.1f ms, peak %.0f MiB\n", pages,
                         frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(), peakRssMib());
+        printInputWait("scroll_50k", scrollWait->longestMs());
+        scrollWait.reset();
         settle();
         printMemory("after the scroll");
     }
@@ -1309,13 +1561,18 @@ int main(int argc, char **argv)
         QTest::qWaitForWindowActive(session->window.get());
         const qint64 start = timing()->now();
         qint64 hidden = -1;
+        // Until the window is hidden: no input reaches it after that.
+        auto quitWait = std::make_unique<InputWaitProbe>();
         session->key(Qt::Key_Q, Qt::ControlModifier);
         if (!session->window->isVisible())
             hidden = timing()->now();
+        const double quitWaitMs = quitWait->longestMs();
+        quitWait.reset();
         session->delegate.applicationWillTerminate();
         const qint64 saved = timing()->now();
         std::printf("real_quit_50k_window_hidden_ms: %.1f\n", hidden < 0 ? -1.0 : double(hidden - start) / 1e6);
         std::printf("real_quit_50k_saved_ms: %.1f\n", double(saved - start) / 1e6);
+        printInputWait("quit_50k_window_hidden", quitWaitMs);
         std::fflush(stdout);
         session.reset();
         // The process ends here for the user: the relaunch below starts with
@@ -1332,6 +1589,7 @@ int main(int argc, char **argv)
         require(waitFor([&] { return session->populated(); }), "the relaunch");
         const Measured after = measure([] {});
         std::printf("real_relaunch_50k_longest_event_after_populated_ms: %.1f\n", after.longestMs);
+        printInputWait("relaunch_50k_after_populated", after.inputWaitMs);
         session.reset();
     }
     // Select All of a search for half the library, moved to the Trash.
@@ -1384,6 +1642,7 @@ int main(int argc, char **argv)
             });
         std::printf("  trash %d: busy %.1f ms, longest %.1f ms\n", found, trashed.busyMs, trashed.longestMs);
         std::printf("real_trash_25k_of_50k_longest_event_ms: %.1f\n", trashed.longestMs);
+        printInputWait("trash_25k_of_50k", trashed.inputWaitMs);
         std::fflush(stdout);
         session->delegate.applicationWillTerminate();
         session.reset();

@@ -71,6 +71,7 @@ RootView::RootView(LibraryViewModel &library, QWidget *parent)
             library_.closeModal();
     });
     host_->setOnCancel([this] { library_.dismissModal(); });
+    connect(host_, &ModalHost::dismissed, this, &RootView::releaseModalContent);
 
     connect(&library_, &LibraryViewModel::phaseChanged, this, &RootView::updateScreen);
     connect(&library_, &LibraryViewModel::onboardingStageChanged, this, &RootView::updateScreen);
@@ -148,6 +149,10 @@ void RootView::updateModal()
 {
     const auto &modal = library_.activeModal();
     if (!modal) {
+        // On its way out a view follows the model no more: the host shows
+        // its last picture until it has gone (releaseModalContent).
+        if (modalContent_)
+            disconnect(&library_, nullptr, modalContent_, nullptr);
         host_->setPresented(false);
         return;
     }
@@ -172,6 +177,18 @@ void RootView::updateModal()
     modalContent_->show();
     updateModalMaxHeight();
     host_->setPresented(true);
+}
+
+void RootView::releaseModalContent()
+{
+    // A closed view lets go of itself once off the screen; one presented
+    // meanwhile stays.
+    if (library_.activeModal() || !modalContent_)
+        return;
+    modalContent_->hide();
+    modalSlot_->layout()->removeWidget(modalContent_);
+    modalContent_->deleteLater();
+    modalContent_ = nullptr;
 }
 
 void RootView::updateModalMaxHeight()

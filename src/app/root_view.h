@@ -31,7 +31,8 @@ public:
     Screen screen() const { return screen_; }
     QWidget *screenWidget() const { return screenWidget_; }
     ModalHost *modalHost() const { return host_; }
-    // The view of the active modal (kept while the host fades it out).
+    // The view of the active modal (kept while the host fades it out, then
+    // let go).
     QWidget *modalContent() const { return modalContent_; }
     ErrorAlert *errorAlert() const { return alert_; }
     // The tallest the settings panel may be: the content's height minus the margin.
@@ -48,6 +49,7 @@ private:
     void updateScreen();
     void updateModal();
     void updateModalMaxHeight();
+    void releaseModalContent();
 
     LibraryViewModel &library_;
     QWidget *screenArea_;

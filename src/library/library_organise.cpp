@@ -214,12 +214,9 @@ void LibraryViewModel::startCaptureMove(const QList<Capture> &targets, const std
 
 CaptureMoveWork::AfterMoves LibraryViewModel::workOutMovesAhead(QList<QStringList> marks)
 {
-    captureMoveAhead_ = std::make_shared<std::optional<MovedCaptures>>();
-    captureMoveLibraryCopy_ = std::make_shared<std::optional<UnsharedListCopy>>();
-    return [ahead = captureMoveAhead_, copy = captureMoveLibraryCopy_, library = captures_, desktop = desktopCaptures_,
-            selection = selectedCaptureIDs_,
-            entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
-            root = rootURL_->toLocalFile(), marks = std::move(marks)](const QList<CaptureMoveWork::Result> &results) mutable {
+    captureMoveAhead_ = std::make_shared<MovesAhead>();
+    return [workOut = workOutMovesInto(captureMoveAhead_),
+            marks = std::move(marks)](const QList<CaptureMoveWork::Result> &results) mutable {
         std::vector<MovedCaptures::Move> moves;
         moves.reserve(size_t(results.size()));
         for (qsizetype index = 0; index < results.size(); ++index) {
@@ -231,15 +228,41 @@ CaptureMoveWork::AfterMoves LibraryViewModel::workOutMovesAhead(QList<QStringLis
                 moves.push_back({result.capture.id, to, FileMark::of(result.capture), result.arrived, marks.value(index)});
         }
         marks = {};
+        workOut(std::move(moves));
+    };
+}
+
+std::function<void(std::vector<MovedCaptures::Move>)>
+LibraryViewModel::workOutMovesInto(const std::shared_ptr<MovesAhead> &into) const
+{
+    return [into, library = captures_, desktop = desktopCaptures_, selection = selectedCaptureIDs_,
+            entries = metadata_->isLoading() ? std::nullopt : std::optional(metadata_->entries()),
+            root = rootURL_ ? rootURL_->toLocalFile() : QString()](std::vector<MovedCaptures::Move> moves) mutable {
         // Moved on, so that the work, destroyed on the GUI thread, holds
         // no last reference to the lists. Moves the model re-keys one by
         // one write their new entries into a copy made here.
-        *ahead = MovedCaptures::of(std::move(moves), library, std::exchange(desktop, {}), std::exchange(selection, {}),
-                                   std::exchange(entries, std::nullopt), root);
-        if (!*ahead)
-            *copy = UnsharedListCopy::of(library);
+        into->moved = MovedCaptures::of(std::move(moves), library, std::exchange(desktop, {}),
+                                        std::exchange(selection, {}), std::exchange(entries, std::nullopt), root);
+        if (!into->moved)
+            into->libraryCopy = UnsharedListCopy::of(library);
         library = {};
     };
+}
+
+LibraryViewModel::MovesAhead LibraryViewModel::takeMovesAhead(std::shared_ptr<MovesAhead> &ahead)
+{
+    const std::shared_ptr<MovesAhead> taken = std::exchange(ahead, nullptr);
+    if (!taken)
+        return {};
+    MovesAhead worked = std::move(*taken);
+    const std::optional<MovedCaptures> &moved = worked.moved;
+    if (moved
+        && !(captures_.isSharedWith(moved->library) && captures_.size() == moved->library.size()
+             && desktopCaptures_.isSharedWith(moved->desktop) && desktopCaptures_.size() == moved->desktop.size())) {
+        freeOnWorker(std::move(*worked.moved));
+        worked.moved.reset();
+    }
+    return worked;
 }
 
 void LibraryViewModel::applyCaptureMove()
@@ -252,16 +275,9 @@ void LibraryViewModel::applyCaptureMove()
     const std::optional<QString> projectName = std::exchange(captureMoveProject_, std::nullopt);
     setCaptureMoveProgress(std::nullopt);
     settlesFileWork_ = true;
-    std::optional<UnsharedListCopy> libraryCopy = std::move(*std::exchange(captureMoveLibraryCopy_, nullptr));
-    const std::shared_ptr<std::optional<MovedCaptures>> ahead = std::exchange(captureMoveAhead_, nullptr);
-    std::optional<MovedCaptures> movedAhead = ahead ? std::move(*ahead) : std::nullopt;
-    if (movedAhead
-        && !(captures_.isSharedWith(movedAhead->library) && captures_.size() == movedAhead->library.size()
-             && desktopCaptures_.isSharedWith(movedAhead->desktop)
-             && desktopCaptures_.size() == movedAhead->desktop.size())) {
-        freeOnWorker(std::move(*movedAhead));
-        movedAhead.reset();
-    }
+    MovesAhead ahead = takeMovesAhead(captureMoveAhead_);
+    std::optional<UnsharedListCopy> libraryCopy = std::move(ahead.libraryCopy);
+    std::optional<MovedCaptures> movedAhead = std::move(ahead.moved);
     const std::optional<RuleMoves> ruleMoves = std::exchange(ruleMoves_, std::nullopt);
 
     organise([&] {

@@ -275,7 +275,22 @@ void LibraryViewModel::startProjectDeletion(const Project &project, ProjectDelet
             journalWorkApplied(noted);
         },
         beforeDeletionMove_, journalForWork(&projectDeletionJournal_),
-        keeping ? ProjectDeletionWork::AfterMoves() : workOutLeaving(projectDeletionLeaving_));
+        keeping ? workOutKeptCaptures() : workOutLeaving(projectDeletionLeaving_));
+}
+
+ProjectDeletionWork::AfterMoves LibraryViewModel::workOutKeptCaptures()
+{
+    projectDeletionMovesAhead_ = std::make_shared<MovesAhead>();
+    return [workOut = workOutMovesInto(projectDeletionMovesAhead_)](const ProjectDeletionWork::Outcome &outcome) {
+        std::vector<MovedCaptures::Move> moves;
+        moves.reserve(size_t(outcome.moved.size()));
+        for (const ProjectDeletionWork::Moved &moved : outcome.moved) {
+            const QString to = Capture::standardizedPath(moved.path);
+            if (to != moved.capture.id)
+                moves.push_back({moved.capture.id, to, FileMark::of(moved.capture), std::nullopt});
+        }
+        workOut(std::move(moves));
+    };
 }
 
 void LibraryViewModel::stopProjectDeletion()
@@ -355,7 +370,16 @@ void LibraryViewModel::applyDeletionMoves(ProjectDeletionWork::Destination desti
         forgetTrashedCaptures(outcome, std::move(workedOut), /*leaveDesktop=*/false);
         return;
     }
+    // Worked out on the deletion's thread while the model still holds the
+    // lists it was worked out from: thousands of captures kept are listed at
+    // their new places without a pass over the lists for each.
+    MovesAhead ahead = takeMovesAhead(projectDeletionMovesAhead_);
     organise([&] {
+        if (ahead.moved) {
+            rekeyMovedCaptures(std::move(*ahead.moved));
+            return;
+        }
+        organising_.libraryCopy = std::move(ahead.libraryCopy);
         for (const ProjectDeletionWork::Moved &moved : outcome.moved)
             relocateCapture(moved.capture, QUrl::fromLocalFile(moved.path));
     });

@@ -1028,18 +1028,25 @@ private:
     std::optional<Project> projectToDelete_;
     std::optional<ProjectDeletionProgress> projectDeletion_;
     std::function<void(const Capture &)> beforeDeletionMove_;
+    // What a thread moving captures within the library works out for the
+    // model once the files moved: the lists and records with each moved
+    // capture at its new place, or else a copy of the library list for the
+    // model to re-key into (workOutMovesInto).
+    struct MovesAhead {
+        std::optional<MovedCaptures> moved;
+        std::optional<UnsharedListCopy> libraryCopy;
+    };
     std::unique_ptr<ProjectDeletionWork> projectDeletionWork_;
     MoveJournalRetirement::Ticket projectDeletionJournal_;
     // The lists without the captures a deletion trashed, worked out on its thread.
     std::shared_ptr<std::optional<LeavingCaptures>> projectDeletionLeaving_;
+    // Or those with the captures it kept at their new places.
+    std::shared_ptr<MovesAhead> projectDeletionMovesAhead_;
     std::unique_ptr<CaptureMoveWork> captureMove_;
     MoveJournalRetirement::Ticket captureMoveJournal_;
     std::optional<QString> captureMoveProject_;
-    // The library list copied by the move's worker, once its files moved.
-    std::shared_ptr<std::optional<UnsharedListCopy>> captureMoveLibraryCopy_;
-    // Or the lists and records with the moved captures at their new places,
-    // worked out there from those the model held when the move started.
-    std::shared_ptr<std::optional<MovedCaptures>> captureMoveAhead_;
+    // What the move's worker worked out once its files moved.
+    std::shared_ptr<MovesAhead> captureMoveAhead_;
     std::optional<CaptureMoveProgress> captureMoveProgress_;
     std::function<void(const Capture &)> beforeCaptureMove_;
     // Whether a project deletion or a move of captures is moving files:
@@ -1207,12 +1214,18 @@ private:
     // Notes the bulk moves waiting in rekeys_, a share per event.
     void noteRekeysPending();
     bool rekeysNoting_ = false;
-    // What a move's worker works out once its files moved: the lists and
-    // records with each moved capture at its new place (captureMoveAhead_),
-    // else a copy of the library list to re-key into.
+    // What a move's worker works out once its files moved (captureMoveAhead_).
     // `marks`: the rule marks each target's record takes once moved, in
     // the targets' order (a rule run's moves).
     CaptureMoveWork::AfterMoves workOutMovesAhead(QList<QStringList> marks = {});
+    // What a thread moving files works out, once they moved, from the lists
+    // and records the model holds now, for `moves` (files moved within the
+    // library): those lists with each moved capture at its new place, else
+    // a copy of the library list to re-key into. Written into `into`.
+    std::function<void(std::vector<MovedCaptures::Move> moves)> workOutMovesInto(const std::shared_ptr<MovesAhead> &into) const;
+    // What `ahead` holds, taken once: the lists worked out only while the
+    // model still holds the very lists they were worked out from.
+    MovesAhead takeMovesAhead(std::shared_ptr<MovesAhead> &ahead);
     // Lists the captures re-keyed during the operation at their new places,
     // in place; whether each list changed.
     std::pair<bool, bool> relistRekeyedCaptures();
@@ -1232,6 +1245,9 @@ private:
     // Carries the records of what a deletion moved (or forgets the trashed).
     void applyDeletionMoves(ProjectDeletionWork::Destination destination, const ProjectDeletionWork::Outcome &outcome,
                             std::optional<LeavingCaptures> workedOut);
+    // What a deletion keeping the captures works out once they moved
+    // (projectDeletionMovesAhead_).
+    ProjectDeletionWork::AfterMoves workOutKeptCaptures();
     // What the running deletion to the Trash worked out ahead, taken once.
     std::optional<LeavingCaptures> takeDeletionWorkedOut();
     // Stops the running project deletion after the file in hand and keeps

@@ -15,6 +15,7 @@
 #include "ui/kit/confirmation_dialog.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/modal_host.h"
+#include "ui/kit/option_card.h"
 #include "ui/onboarding/onboarding_view.h"
 #include "ui/onboarding/welcome_story_view.h"
 #include "ui/organise/collections/collection_editor_view.h"
@@ -221,6 +222,62 @@ TEST(RootView, AModalReplacingAnotherIsLaidOutAtItsOwnSize)
                                     << host.modalContainer()->size().height();
     QWidget *scope = shown.root.modalContent();
     EXPECT_EQ(scope->size(), scope->sizeHint());
+}
+
+// A closed sheet lets go of itself once it has left the screen, cancelled
+// or having done its work, faded out or gone at once: closed sheets used to
+// stay alive, each still following the model's changes.
+TEST(RootView, AClosedDeleteProjectSheetLetsGoOfItself)
+{
+    LibraryFixture fixture;
+    fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("One"));
+    fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Two"));
+    fixture.storeCompletedSetup();
+    ShownRoot shown(fixture);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.root));
+    ASSERT_TRUE(waitUntil([&] { return shown.model->projects().size() == 2 && !shown.model->isScanning(); }));
+
+    enum class Close { cancel, keepCaptures, trashCaptures };
+    struct Case {
+        const char *what;
+        bool reduceMotion;
+        QString project;
+        Close close;
+    };
+    const Case cases[] = {
+        {"Cancel, at once", true, QStringLiteral("One"), Close::cancel},
+        {"Cancel, faded out", false, QStringLiteral("One"), Close::cancel},
+        {"captures kept, faded out", false, QStringLiteral("One"), Close::keepCaptures},
+        {"captures trashed, at once", true, QStringLiteral("Two"), Close::trashCaptures},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScopedReduceMotion motion{c.reduceMotion};
+        Project project;
+        for (const Project &listed : shown.model->projects())
+            if (listed.name == c.project)
+                project = listed;
+        shown.model->requestProjectDeletion(project);
+        QPointer<DeleteProjectView> sheet = qobject_cast<DeleteProjectView *>(shown.root.modalContent());
+        ASSERT_NE(sheet, nullptr);
+        // On screen at its own size, as the user sees it before a click.
+        QWidget *container = shown.root.modalHost()->modalContainer();
+        ASSERT_TRUE(waitUntil([&] {
+            return shown.root.modalHost()->transitionProgress() >= 1 && sheet->isVisible()
+                   && container->size() == container->sizeHint() && !sheet->cancelButton()->size().isEmpty();
+        }));
+        if (c.close == Close::cancel) {
+            QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(c.close == Close::keepCaptures ? sheet->keepCard() : sheet->trashCard(), Qt::LeftButton);
+            QTest::mouseClick(sheet->deleteButton(), Qt::LeftButton);
+        }
+        ASSERT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+        EXPECT_EQ(shown.root.modalContent(), nullptr);
+        EXPECT_FALSE(shown.root.modalHost()->isPresented());
+        ASSERT_TRUE(waitUntil([&] { return !shown.model->projectDeletionProgress() && !shown.model->isScanning(); }));
+    }
+    EXPECT_TRUE(shown.model->projects().isEmpty());
 }
 
 TEST(RootView, EscapeClosesEveryModalButTheScopeQuestionReturnsToTheRuleEditor)

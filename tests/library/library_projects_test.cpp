@@ -1,6 +1,7 @@
 #include "foundation/name_rule.h"
 #include "library/library_view_model.h"
 #include "model/container_appearance.h"
+#include "services/collection_store.h"
 #include "services/metadata_store.h"
 #include "services/rule_store.h"
 #include "statistics/analytics_event.h"
@@ -354,6 +355,64 @@ TEST(Projects, WhatChangesWhileAProjectGoesToTheTrashIsKept)
     EXPECT_EQ(favourites, QStringList{d});
     ASSERT_TRUE(waitForScan(*model));
     EXPECT_EQ(model->captures().size(), 2);
+}
+
+// Kept captures are listed at the top of the library folder as soon as the
+// deletion ends, before the rescan, with their records, memberships and
+// selection; records changed while their files moved are kept too (those
+// worked out on the deletion's thread are then not taken).
+TEST(Projects, KeptCapturesAreListedWhereTheyWentWithWhatTheyHold)
+{
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "records changed while the files moved" : "nothing changed meanwhile");
+        LibraryFixture fixture;
+        const QString a = fixture.addCapture(QStringLiteral("a.png"), QStringLiteral("Work"));
+        const QString b = fixture.addCapture(QStringLiteral("b.png"), QStringLiteral("Work"));
+        const QString c = fixture.addCapture(QStringLiteral("c.png"), QStringLiteral("Other"));
+        test::HeldProjectDeletion held;
+        fixture.setBeforeDeletionMove(held.hook());
+        auto model = openScannedLibrary(fixture);
+        model->metadata().addTag(QStringLiteral("client"), a);
+        const CaptureCollection collection =
+            model->collectionStore().createCollection(QStringLiteral("Board"), ContainerAppearance());
+        for (const Capture &capture : model->captures())
+            if (capture.id == a)
+                model->collectionStore().addCaptures({capture}, collection.id);
+        model->setSelectedCaptureIDs({a, c});
+        model->setPrimarySelectionID(a);
+
+        model->deleteProjectKeepingCaptures(projectNamed(*model, QStringLiteral("Work")));
+        ASSERT_TRUE(test::waitUntil([&] { return held.started() > 1; }));
+        if (changedMeanwhile) {
+            model->metadata().addTag(QStringLiteral("late"), b);
+            model->metadata().setFavorite(true, c);
+        }
+        held.release();
+        ASSERT_TRUE(waitForProjectDeletion(*model));
+
+        const QDir library(fixture.libraryPath());
+        const QString aKept = Capture::standardizedPath(library.filePath(QStringLiteral("a.png")));
+        const QString bKept = Capture::standardizedPath(library.filePath(QStringLiteral("b.png")));
+        QHash<QString, std::optional<QString>> listed; // id → project
+        for (const Capture &capture : model->captures())
+            listed.insert(capture.id, capture.projectName);
+        EXPECT_EQ(listed.size(), 3);
+        EXPECT_EQ(listed.value(aKept, QStringLiteral("missing")), std::nullopt);
+        EXPECT_EQ(listed.value(bKept, QStringLiteral("missing")), std::nullopt);
+        EXPECT_EQ(listed.value(c), QStringLiteral("Other"));
+        EXPECT_EQ(model->metadata().metadataFor(aKept).tags, QStringList{QStringLiteral("client")});
+        EXPECT_FALSE(model->metadata().entries().contains(a));
+        EXPECT_EQ(model->selectedCaptureIDs(), (QSet<QString>{aKept, c}));
+        EXPECT_EQ(model->primarySelectionID(), aKept);
+        EXPECT_EQ(model->projectCaptureCount(projectNamed(*model, QStringLiteral("Other"))), 1);
+        EXPECT_EQ(model->collectionStore().memberPaths(collection.id), QSet<QString>{aKept});
+        if (changedMeanwhile) {
+            EXPECT_EQ(model->metadata().metadataFor(bKept).tags, QStringList{QStringLiteral("late")});
+            EXPECT_TRUE(model->metadata().metadataFor(c).isFavorite);
+        }
+        ASSERT_TRUE(waitForScan(*model));
+        EXPECT_EQ(model->captures().size(), 3);
+    }
 }
 
 TEST(Projects, ADeletionThatFailsPartWayKeepsTheProject)

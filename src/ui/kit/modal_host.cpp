@@ -326,13 +326,14 @@ void ModalHost::applyProgress()
     if (wasEffectEnabled && progress >= 1)
         repaintModalAfterTransition();
     backdrop_->update();
-    if (!isPresented_ && progress <= 0) {
+    if (!isPresented_ && progress <= 0 && !container_->isHidden()) {
         backdrop_->hide();
         container_->hide();
         // Off until the next presentation, which turns it on again: that lets
         // the effect's snapshot of the modal go.
         container_->effect()->setEnabled(false);
         container_->effect()->setKeepsSnapshot(false);
+        Q_EMIT dismissed();
     }
 }
 

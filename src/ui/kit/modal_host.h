@@ -60,6 +60,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    // The modal has gone from the screen: the dismissal's transition ended
+    // (at once under reduce motion). The modal is no longer drawn.
+    void dismissed();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
