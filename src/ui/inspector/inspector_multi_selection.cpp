@@ -407,6 +407,9 @@ void MultiSelectionInspector::setSelection(const SelectedCaptures &selection)
         return;
     selection_ = selection;
     shownCount_ = selection.ids.size();
+    // No size until the summary's: the one shown was another selection's
+    // (or none, "Zero kB").
+    totalSize_.reset();
     // The fan's captures are found at once where they are near the top of
     // the lists (Select All finds them in as many lookups), so the fan shows
     // with the count and is drawn before the inspector is, with no fade;
