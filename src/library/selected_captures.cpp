@@ -4,9 +4,9 @@
 
 namespace glimora {
 
-QList<Capture> SelectedCaptures::captures() const
+SelectedCaptures::Found SelectedCaptures::found() const
 {
-    QList<Capture> result;
+    Found result;
     if (ids.isEmpty())
         return result;
     // Which captures are selected, first, so that a whole list selected
@@ -23,19 +23,42 @@ QList<Capture> SelectedCaptures::captures() const
         selected.push_back(ids.contains(capture.id) ? 1 : 0);
         desktopCount += selected.back();
     }
-    if (desktopCount == 0 && libraryCount == library.size())
-        return library;
-    if (libraryCount == 0 && desktopCount == desktop.size())
-        return desktop;
-    result.reserve(libraryCount + desktopCount);
+    result.matchesIDs = (libraryCount == 0 || desktopCount == 0) && libraryCount + desktopCount == ids.size();
+    if (desktopCount == 0 && libraryCount == library.size()) {
+        result.captures = library;
+        return result;
+    }
+    if (libraryCount == 0 && desktopCount == desktop.size()) {
+        result.captures = desktop;
+        return result;
+    }
+    result.captures.reserve(libraryCount + desktopCount);
     size_t at = 0;
     for (const QList<Capture> *list : {&library, &desktop}) {
         for (const Capture &capture : *list) {
             if (selected[at++])
-                result.append(capture);
+                result.captures.append(capture);
         }
     }
     return result;
+}
+
+std::optional<QList<Capture>> SelectedCaptures::firstCaptures(qsizetype count, qsizetype lookingAtMost) const
+{
+    QList<Capture> first;
+    qsizetype looked = 0;
+    for (const QList<Capture> *list : {&library, &desktop}) {
+        for (const Capture &capture : *list) {
+            if (first.size() == count)
+                return first;
+            if (looked++ == lookingAtMost)
+                return std::nullopt;
+            if (ids.contains(capture.id))
+                first.append(capture);
+        }
+    }
+    // Every listed capture looked at: fewer may be selected.
+    return first;
 }
 
 bool SelectedCaptures::isSameAs(const SelectedCaptures &other) const

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 namespace glimora {
 
@@ -18,9 +19,21 @@ struct SelectedCaptures {
     QList<Capture> desktop;
     QSet<QString> ids;
 
-    // The selected captures of `library` then of `desktop`, in list order;
-    // a whole list selected is handed out shared.
-    QList<Capture> captures() const;
+    struct Found {
+        // The selected captures of `library` then of `desktop`, in list
+        // order; a whole list selected is handed out shared.
+        QList<Capture> captures;
+        // Whether `ids` is exactly the set of their ids: every selected id
+        // names a listed capture, all in one list (a list holds each file
+        // once), so the set can stand for theirs.
+        bool matchesIDs = false;
+    };
+    Found found() const;
+    QList<Capture> captures() const { return found().captures; }
+    // The first `count` selected captures in list order, found among the
+    // first `lookingAtMost` listed captures; nothing when they are not all
+    // there. Select All finds them in as many lookups as it wants.
+    std::optional<QList<Capture>> firstCaptures(qsizetype count, qsizetype lookingAtMost) const;
     // Whether `other` was taken from the very same lists and selection.
     bool isSameAs(const SelectedCaptures &other) const;
 };

@@ -12,9 +12,16 @@ enum class WorkPriority {
     userInitiated,
 };
 
-// Runs the calling thread at `priority` from now on. A pool's thread keeps it
-// for its next tasks. Only ever lowers a thread (raising it again needs a
-// privilege a user's process lacks); costs nothing once set.
+// The nice value a thread working at `priority` takes when the window runs
+// at `windowNice`: a step below it, no lower than the lowest there is (19).
+int niceValueFor(WorkPriority priority, int windowNice);
+
+// Runs the calling thread at `priority` from now on: at niceValueFor() the
+// window's own nice value (the main thread's, as it was when first asked),
+// however deep the thread was created, so a thread made by a stepped worker
+// that asks again stays at the same step. A pool's thread keeps it for its
+// next tasks. Only ever lowers a thread (raising it again needs a privilege
+// a user's process lacks); costs nothing once set.
 void runCurrentThreadAt(WorkPriority priority);
 
 } // namespace glimora

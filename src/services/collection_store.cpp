@@ -373,6 +373,8 @@ QHash<QUuid, CollectionMembership> membershipsOf(const QList<CaptureCollection> 
                                                  const QStringList &captureIDs, const IndexOf &indexOf)
 {
     QHash<QUuid, CollectionMembership> result;
+    if (collections.isEmpty())
+        return result;
     result.reserve(collections.size());
     if (captureIDs.isEmpty()) {
         for (const CaptureCollection &collection : collections)
@@ -411,6 +413,30 @@ QHash<QUuid, CollectionMembership> CollectionStore::membershipsIn(const QList<Ca
 {
     return membershipsOf(collections, captureIDs,
                          [](const CaptureCollection &collection) { return indexMembers(collection); });
+}
+
+QHash<QUuid, CollectionMembership> CollectionStore::membershipsIn(const QList<CaptureCollection> &collections,
+                                                                  const QSet<QString> &captureIDs)
+{
+    QHash<QUuid, CollectionMembership> result;
+    result.reserve(collections.size());
+    for (const CaptureCollection &collection : collections) {
+        qsizetype shared = 0;
+        for (const auto &member : collection.members)
+            shared += captureIDs.contains(member.path) ? 1 : 0;
+        // Fewer members among the ids than ids: some at most, whether or not
+        // a path is repeated. Otherwise the distinct paths decide all.
+        if (shared > 0 && shared >= captureIDs.size()) {
+            QSet<QString> distinct;
+            for (const auto &member : collection.members) {
+                if (captureIDs.contains(member.path))
+                    distinct.insert(member.path);
+            }
+            shared = distinct.size();
+        }
+        result.insert(collection.id, membershipOf(shared, captureIDs.size()));
+    }
+    return result;
 }
 
 namespace {

@@ -123,6 +123,10 @@ public:
     // selection's memberships are worked out this way on a worker.
     static QHash<QUuid, CollectionMembership> membershipsIn(const QList<CaptureCollection> &collections,
                                                             const QStringList &captureIDs);
+    // The same for a set of ids (a large selection as the model holds it):
+    // each member's path is looked up once, and nothing is built for the ids.
+    static QHash<QUuid, CollectionMembership> membershipsIn(const QList<CaptureCollection> &collections,
+                                                            const QSet<QString> &captureIDs);
     // A collection's member paths as a set, kept until the store next
     // changes; empty for an unknown id.
     const QSet<QString> &memberPaths(const QUuid &id) const;

@@ -434,6 +434,41 @@ TEST_F(CaptureLists, SelectedCapturesFollowTheCombinedListAndSkipMissingOnes)
     EXPECT_EQ(namesOf(model->selectedCaptures()), QStringList({"b.png", "desk.png"}));
 }
 
+TEST_F(CaptureLists, ASelectionsFirstCapturesAreFoundFromTheTopOfTheLists)
+{
+    const Capture a = make("a.png");
+    const Capture b = make("b.png");
+    const Capture c = make("c.png");
+    const Capture desk = make("desk.png").onDesktop();
+    const SelectedCaptures mixed{{a, b, c}, {desk}, {c.id, desk.id, a.id}};
+    EXPECT_EQ(namesOf(*mixed.firstCaptures(2, 10)), QStringList({"a.png", "c.png"}));
+    EXPECT_EQ(namesOf(*mixed.firstCaptures(3, 10)), QStringList({"a.png", "c.png", "desk.png"}));
+    // Every listed capture looked at: fewer than asked for is the answer.
+    EXPECT_EQ(namesOf(*mixed.firstCaptures(5, 4)), QStringList({"a.png", "c.png", "desk.png"}));
+    // Not all of them among the first looked at: no answer.
+    EXPECT_EQ(mixed.firstCaptures(2, 2), std::nullopt);
+
+    // The selection's set stands for the found captures' ids only when each
+    // id was found, in one list.
+    const struct {
+        SelectedCaptures selection;
+        QStringList names;
+        bool matchesIDs;
+    } cases[] = {
+        {mixed, {"a.png", "c.png", "desk.png"}, false},
+        {{{a, b, c}, {desk}, {a.id, c.id}}, {"a.png", "c.png"}, true},
+        {{{a, b, c}, {desk}, {desk.id}}, {"desk.png"}, true},
+        {{{a, b, c}, {desk}, {a.id, b.id, c.id}}, {"a.png", "b.png", "c.png"}, true},
+        {{{a, b, c}, {desk}, {a.id, QStringLiteral("/nowhere/gone.png")}}, {"a.png"}, false},
+        {{{a, b, c}, {desk}, {}}, {}, false},
+    };
+    for (const auto &item : cases) {
+        const SelectedCaptures::Found found = item.selection.found();
+        EXPECT_EQ(namesOf(found.captures), item.names);
+        EXPECT_EQ(found.matchesIDs, item.matchesIDs) << item.names.join(',').toStdString();
+    }
+}
+
 TEST_F(CaptureLists, CountsTakeOnlyPresentCaptures)
 {
     const Capture weekOld = make("week-old.png").created(ago(604'800));

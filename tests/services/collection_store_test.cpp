@@ -205,9 +205,23 @@ TEST_F(CollectionStoreTest, MembershipsOfEveryCollectionFollowEachChange)
             EXPECT_EQ(memberships.value(id), store->membership(ids, id)) << ids.join(',').toStdString();
         // Worked out from a copy of the collections (as a worker does), the same.
         EXPECT_EQ(CollectionStore::membershipsIn(store->collections(), ids), memberships) << ids.join(',').toStdString();
+        EXPECT_EQ(CollectionStore::membershipsIn(store->collections(), QSet<QString>(ids.cbegin(), ids.cend())),
+                  memberships)
+            << ids.join(',').toStdString();
     };
     for (const QStringList &ids : {QStringList{"a", "b"}, QStringList{"b", "b"}, QStringList{"a", "x"}, QStringList{}})
         agree(ids);
+    // A path a collection holds twice (files written before repeats were
+    // dropped) counts once, for a list of ids and for a set alike.
+    CaptureCollection repeated;
+    repeated.id = QUuid::createUuid();
+    repeated.members = {CaptureCollection::Member{"a"}, CaptureCollection::Member{"a"}};
+    for (const auto &[ids, expected] : {std::pair{QStringList{"a", "b"}, CollectionMembership::some},
+                                        std::pair{QStringList{"a"}, CollectionMembership::all}}) {
+        EXPECT_EQ(CollectionStore::membershipsIn({repeated}, ids).value(repeated.id), expected);
+        EXPECT_EQ(CollectionStore::membershipsIn({repeated}, QSet<QString>(ids.cbegin(), ids.cend())).value(repeated.id),
+                  expected);
+    }
     EXPECT_EQ(store->memberships({"a", "b"}).value(some), CollectionMembership::some);
     EXPECT_TRUE(store->memberPaths(all).contains("a"));
 

@@ -3,6 +3,7 @@
 
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
+#include "platform/work_priority.h"
 #include "services/file_digest.h"
 
 #include "support/counting_capture_file_reader.h"
@@ -21,11 +22,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
+#include <QMutex>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <limits>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -902,6 +906,28 @@ TEST_F(LibraryScannerTest, UnchangedRescanSharesThePreviousListsAndAChangeDoesNo
     const ScanResult fourth = scan();
     EXPECT_FALSE(fourth.sharesCapturesWith(third.captures));
     EXPECT_EQ(ids(fourth), joined({at("Client/b.png")}));
+}
+
+// A scan's threads run a step below the window: its own thread, the walk
+// threads it makes and the header threads those make, each of which starts
+// at its maker's value, all end at that one step.
+TEST_F(LibraryScannerTest, EveryThreadOfAScanRunsOneStepBelowTheWindow)
+{
+    for (int i = 0; i < 150; ++i)
+        png(QStringLiteral("Client %1/Sub/shot-%2.png").arg(i % 3).arg(i));
+    const int step = niceValueFor(WorkPriority::userInitiated, getpriority(PRIO_PROCESS, id_t(getpid())));
+    QMutex mutex;
+    QMap<int, int> niceByThread;
+    reader_->beforeRead = [&](const QString &) {
+        const int thread = int(gettid());
+        const int nice = getpriority(PRIO_PROCESS, id_t(thread));
+        QMutexLocker lock(&mutex);
+        niceByThread.insert(thread, nice);
+    };
+    ASSERT_EQ(scan().captures.size(), 150);
+    ASSERT_FALSE(niceByThread.isEmpty());
+    for (auto it = niceByThread.cbegin(); it != niceByThread.cend(); ++it)
+        EXPECT_EQ(it.value(), step) << "thread " << it.key() << " of " << niceByThread.size();
 }
 
 // Many new files are read on several threads while the walk goes on: every

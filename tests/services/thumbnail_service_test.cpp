@@ -1,6 +1,7 @@
 #include "services/thumbnail_service.h"
 
 #include "model/capture.h"
+#include "platform/work_priority.h"
 #include "services/file_digest.h"
 #include "services/thumbnail_cache_key.h"
 #include "services/thumbnail_renderer.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace glimora {
@@ -273,17 +275,41 @@ TEST_F(ThumbnailServiceTest, DiskCopiesBeyondTheWritersBacklogAreNotWritten)
 // Renders run below the thread that asks for them (the GUI thread), so a
 // pool of decodes that fills every core gives way to the window's frames;
 // the asking thread keeps its own priority.
-TEST_F(ThumbnailServiceTest, RendersRunBelowTheThreadThatAsks)
+// Renders run a step below the window, also on render threads made by a
+// thread that already runs at that step (a pool's threads start at their
+// maker's value), and the thread that asks keeps its own. From a window at 14
+// on, a step and two steps both end at 19: the step's arithmetic itself is
+// checked with the platform's tests.
+TEST_F(ThumbnailServiceTest, RendersRunAStepBelowTheWindow)
 {
     const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, id_t(gettid())); };
-    const int asking = niceOfThisThread();
+    const int window = getpriority(PRIO_PROCESS, id_t(getpid()));
+    const int step = niceValueFor(WorkPriority::userInitiated, window);
     std::atomic<int> rendering = -100;
     hold_ = [&](const QString &) { rendering = niceOfThisThread(); };
-    auto service = makeService(4, false);
     const Capture shot = capture("shot.png", test::bandedImage(200, 100, 4, Qt::white, Qt::gray), "png");
+    const Capture other = capture("other.png", test::bandedImage(200, 100, 4, Qt::white, Qt::blue), "png");
+
+    auto service = makeService(4, false);
     ASSERT_FALSE(service->image(shot, ThumbnailSize::grid).result().isNull());
-    EXPECT_EQ(rendering.load(), std::min(asking + 5, 19));
-    EXPECT_EQ(niceOfThisThread(), asking);
+    EXPECT_EQ(rendering.load(), step);
+    EXPECT_EQ(niceOfThisThread(), window);
+
+    // Asked from a worker at the step: the service's render threads are made
+    // by that worker.
+    rendering = -100;
+    int asking = -100;
+    bool rendered = false;
+    std::thread([&] {
+        runCurrentThreadAt(WorkPriority::userInitiated);
+        asking = niceOfThisThread();
+        auto fromWorker = makeService(4, false);
+        rendered = !fromWorker->image(other, ThumbnailSize::grid).result().isNull();
+    }).join();
+    EXPECT_TRUE(rendered);
+    EXPECT_EQ(asking, step);
+    EXPECT_EQ(rendering.load(), step);
+    EXPECT_EQ(niceOfThisThread(), window);
 }
 
 TEST_F(ThumbnailServiceTest, ResultsReachTheGuiThreadThroughAContext)

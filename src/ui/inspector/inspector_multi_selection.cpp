@@ -407,6 +407,15 @@ void MultiSelectionInspector::setSelection(const SelectedCaptures &selection)
         return;
     selection_ = selection;
     shownCount_ = selection.ids.size();
+    // No size until the summary's: the one shown was another selection's
+    // (or none, "Zero kB").
+    totalSize_.reset();
+    // The fan's captures are found at once where they are near the top of
+    // the lists (Select All finds them in as many lookups), so the fan shows
+    // with the count and is drawn before the inspector is, with no fade;
+    // else they come with the summary.
+    if (const auto first = selection.firstCaptures(InspectorThumbnailFan::maxThumbnails, fanLookupLimit))
+        showOnFan(*first);
     summariseOnWorker([selection](const QList<CaptureCollection> &collections) {
         return summarise(selection, collections);
     });
@@ -421,14 +430,21 @@ qint64 MultiSelectionInspector::totalSize(const QList<Capture> &captures)
     return total;
 }
 
-MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const QList<Capture> &captures,
-                                                                    const QList<CaptureCollection> &collections)
+MultiSelectionInspector::Summary MultiSelectionInspector::summaryWithoutMemberships(
+    const QList<Capture> &captures, const QList<CaptureCollection> &collections)
 {
     Summary summary;
     summary.captures = captures;
     summary.captureIDs = captureIDList(captures);
     summary.totalSize = totalSize(captures);
     summary.collections = collections;
+    return summary;
+}
+
+MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const QList<Capture> &captures,
+                                                                    const QList<CaptureCollection> &collections)
+{
+    Summary summary = summaryWithoutMemberships(captures, collections);
     summary.memberships = CollectionStore::membershipsIn(collections, summary.captureIDs);
     return summary;
 }
@@ -436,7 +452,14 @@ MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const QList<
 MultiSelectionInspector::Summary MultiSelectionInspector::summarise(const SelectedCaptures &selection,
                                                                     const QList<CaptureCollection> &collections)
 {
-    return summarise(selection.captures(), collections);
+    const SelectedCaptures::Found found = selection.found();
+    if (!found.matchesIDs)
+        return summarise(found.captures, collections);
+    // The selection's own set stands for the captures' ids: the members are
+    // looked up in it, rather than tens of thousands of ids hashed afresh.
+    Summary summary = summaryWithoutMemberships(found.captures, collections);
+    summary.memberships = CollectionStore::membershipsIn(collections, selection.ids);
+    return summary;
 }
 
 QString MultiSelectionInspector::countText() const
@@ -464,9 +487,20 @@ void MultiSelectionInspector::changeEvent(QEvent *event)
     QScrollArea::changeEvent(event);
 }
 
+void MultiSelectionInspector::showOnFan(const QList<Capture> &captures)
+{
+    const QList<Capture> first = captures.mid(0, InspectorThumbnailFan::maxThumbnails);
+    // The same captures again (a summary bringing those shown at once)
+    // leave the fan as it is drawn, thumbnails still on their way included.
+    if (fanCaptures_ && *fanCaptures_ == first)
+        return;
+    fanCaptures_ = first;
+    fan_->setCaptures(first);
+}
+
 void MultiSelectionInspector::showCaptures()
 {
-    fan_->setCaptures(captures_);
+    showOnFan(captures_);
     shownCount_ = captures_.size();
     if (captures_.size() < summaryOnWorkerFrom) {
         summaryJob_.cancel();
@@ -497,7 +531,7 @@ void MultiSelectionInspector::showSummary(const Summary &summary)
         // The captures themselves came with the summary.
         captures_ = summary.captures;
         shownCount_ = captures_.size();
-        fan_->setCaptures(captures_);
+        showOnFan(captures_);
     }
     totalSize_ = summary.totalSize;
     if (collections_)

@@ -115,13 +115,17 @@ public:
     // memberships are worked out on a worker: the count and the fan show at
     // once, the size and the collections as soon as the worker is done.
     static constexpr qsizetype summaryOnWorkerFrom = 1000;
+    // How many listed captures the GUI thread looks at for a large
+    // selection's first captures: a fraction of a millisecond.
+    static constexpr qsizetype fanLookupLimit = 2000;
 
     MultiSelectionInspector(LibraryViewModel &library, const QList<Capture> &captures, QWidget *parent = nullptr);
 
     void setCaptures(const QList<Capture> &captures);
     // A selection of summaryOnWorkerFrom or more: which captures it holds is
     // worked out on the worker with the rest of the summary, the count of
-    // selected ids showing until then.
+    // selected ids showing until then, and the fan at once when its captures
+    // are among the first fanLookupLimit listed.
     void setSelection(const SelectedCaptures &selection);
     const QList<Capture> &captures() const { return captures_; }
 
@@ -155,7 +159,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Puts the first of `captures` on the fan, unless it shows them already.
+    void showOnFan(const QList<Capture> &captures);
     void showCaptures();
+    static Summary summaryWithoutMemberships(const QList<Capture> &captures,
+                                             const QList<CaptureCollection> &collections);
     void summariseOnWorker(std::function<Summary(const QList<CaptureCollection> &)> summarise);
     void showSummary(const Summary &summary);
     void showTexts();
@@ -168,6 +176,8 @@ private:
     // The number the count shows.
     qsizetype shownCount_ = 0;
     InspectorThumbnailFan *fan_;
+    // What the fan was last given.
+    std::optional<QList<Capture>> fanCaptures_;
     QLabel *count_;
     QLabel *size_;
     QWidget *collections_ = nullptr;

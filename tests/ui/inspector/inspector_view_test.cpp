@@ -14,6 +14,7 @@
 #include "ui/inspector/inspector_symbol_button.h"
 #include "services/collection_store.h"
 #include "ui/kit/glimora_button.h"
+#include "ui/kit/latest_job.h"
 #include "ui/organise/collections/add_to_collection_popover.h"
 #include "ui/organise/collections/collection_chip.h"
 #include "ui/organise/collections/collections_inspector_section.h"
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -188,6 +190,38 @@ TEST_F(InspectorViewTest, ALargeSelectionIsCountedAndFannedFromThePresentCapture
     EXPECT_EQ(summary->captures(), selected);
     EXPECT_EQ(summary->fan()->shownCount(), 3);
     const QString count = Localization::shared().locale().toString(qlonglong(selected.size()));
+    EXPECT_EQ(summary->countText(), count + " captures selected");
+    EXPECT_EQ(summary->sizeText(), formatByteCount(MultiSelectionInspector::totalSize(selected)));
+}
+
+// The fan of a large selection shows with its count, before the summary's
+// worker is done (here held up by a job ahead of it), and what the summary
+// brings leaves it as it is.
+TEST_F(InspectorViewTest, ALargeSelectionFansItsFirstCapturesWithTheCount)
+{
+    browser.addCaptures(int(MultiSelectionInspector::summaryOnWorkerFrom) + 500);
+    const QList<Capture> all = browser.model->captures();
+    QStringList ids;
+    for (qsizetype index = 5; index < all.size(); ++index)
+        ids.append(all[index].id);
+    QSemaphore workerFree;
+    const QFuture<void> holding = QtConcurrent::run(&summaryWorkers(), [&workerFree] { workerFree.acquire(); });
+    browser.select(ids, all[5].id);
+    settle();
+    MultiSelectionInspector *summary = view.multiSelectionInspector();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->isSummarising());
+    EXPECT_EQ(summary->fan()->shownCount(), 3);
+    const QString count = Localization::shared().locale().toString(qlonglong(ids.size()));
+    EXPECT_EQ(summary->countText(), count + " captures selected");
+    EXPECT_EQ(summary->sizeText(), QString());
+
+    workerFree.release();
+    ASSERT_TRUE(test::waitUntil([&] { return !summary->isSummarising(); }));
+    EXPECT_TRUE(holding.isFinished());
+    const QList<Capture> selected = all.mid(5);
+    EXPECT_EQ(summary->captures(), selected);
+    EXPECT_EQ(summary->fan()->shownCount(), 3);
     EXPECT_EQ(summary->countText(), count + " captures selected");
     EXPECT_EQ(summary->sizeText(), formatByteCount(MultiSelectionInspector::totalSize(selected)));
 }
