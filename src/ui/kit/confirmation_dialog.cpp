@@ -88,7 +88,11 @@ void ConfirmationDialog::setTitle(const QString &title)
 
 void ConfirmationDialog::setMessage(const QString &message)
 {
-    message_->setText(message);
+    // A message of several paragraphs (several errors said together) keeps
+    // its breaks: the text layout breaks lines only at line separators.
+    QString shown = message;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    message_->setText(shown);
 }
 
 void ConfirmationDialog::setConfirmTitle(const QString &title)
@@ -135,7 +139,9 @@ QString ConfirmationDialog::title() const
 
 QString ConfirmationDialog::message() const
 {
-    return message_->text();
+    QString given = message_->text();
+    given.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return given;
 }
 
 void ConfirmationDialog::confirm()

@@ -9,6 +9,7 @@
 #include "support/library_fixture.h"
 #include "support/recorded_statistics.h"
 #include "support/scanned_library.h"
+#include "ui/kit/balanced_title_label.h"
 #include "ui/kit/glimora_button.h"
 #include "ui/kit/glimora_text_field.h"
 
@@ -138,6 +139,28 @@ TEST(LibraryConfirmationDialogs, EachDialogShowsItsTextsForOneAndSeveralCaptures
                  QStringLiteral("Rename")});
     EXPECT_EQ(window.dialog(Kind::rename)->textField()->placeholderText(), QStringLiteral("Name"));
     EXPECT_EQ(window.dialog(Kind::rename)->textField()->text(), QStringLiteral("Checkout page"));
+}
+
+// Errors said together (two files that could not be saved) come as
+// paragraphs: each starts on a line of its own, and the message reads back
+// as it was given.
+TEST(ConfirmationDialogMessage, ParagraphsStayApart)
+{
+    ConfirmationDialog dialog(QStringLiteral("OK"), ConfirmationDialog::ConfirmRole::plain, nullptr);
+    const QString message = QStringLiteral("First file failed.\n\nSecond file failed.");
+    dialog.setMessage(message);
+    dialog.show();
+    const QList<BalancedTitleLabel *> labels = dialog.findChildren<BalancedTitleLabel *>();
+    const auto shown = std::find_if(labels.cbegin(), labels.cend(), [](const BalancedTitleLabel *label) {
+        return label->text().contains(QStringLiteral("Second"));
+    });
+    ASSERT_NE(shown, labels.cend());
+    QStringList lines = (*shown)->shownLines();
+    for (QString &line : lines)
+        line = line.remove(QChar::LineSeparator).trimmed();
+    lines.removeAll(QString());
+    EXPECT_EQ(lines, QStringList({QStringLiteral("First file failed."), QStringLiteral("Second file failed.")}));
+    EXPECT_EQ(dialog.message(), message);
 }
 
 TEST(LibraryConfirmationDialogs, ReturnConfirmsTheTrashOnce)
