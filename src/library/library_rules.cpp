@@ -394,10 +394,12 @@ void LibraryViewModel::countRuleMarks(const std::vector<std::pair<QUuid, qint64>
     // One change and one (debounced) save per rule, not per capture. A rule
     // deleted meanwhile is skipped.
     QHash<QUuid, qint64> counted;
-    for (const auto &[id, count] : marked) {
+    for (const auto &mark : marked) {
+        const QUuid &id = mark.first;
+        const qint64 count = mark.second;
         QList<CaptureRule> stored = ruleStore_->rules();
         const auto found =
-            std::find_if(stored.begin(), stored.end(), [&](const CaptureRule &rule) { return rule.id == id; });
+            std::find_if(stored.begin(), stored.end(), [&id](const CaptureRule &rule) { return rule.id == id; });
         if (found == stored.end())
             continue;
         found->appliedCount += count;

@@ -346,7 +346,11 @@ TEST(OrganiseCaptures, WhatChangesWhileCapturesMoveIsKeptBesideWhatMoved)
 TEST(OrganiseCaptures, WhileAMoveRunsRescansAndRulesWaitForItsOutcome)
 {
     HeldMove move;
-    auto &[fixture, ids, held, model] = move;
+    // Named references, not structured bindings: lambdas capture them.
+    LibraryFixture &fixture = move.fixture;
+    const QStringList &ids = move.ids;
+    test::HeldProjectDeletion &held = move.held;
+    std::unique_ptr<Model> &model = move.model;
     for (const QString &id : ids)
         model->metadata().addTag(QStringLiteral("paper"), id);
     const QDir work(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work")));
@@ -381,7 +385,11 @@ TEST(OrganiseCaptures, WhileAMoveRunsRescansAndRulesWaitForItsOutcome)
 TEST(OrganiseCaptures, RescansAskedForWithoutPauseNeverHoldAMoveBack)
 {
     HeldMove move;
-    auto &[fixture, ids, held, model] = move;
+    // Named references, not structured bindings: lambdas capture them.
+    LibraryFixture &fixture = move.fixture;
+    const QStringList &ids = move.ids;
+    test::HeldProjectDeletion &held = move.held;
+    std::unique_ptr<Model> &model = move.model;
     EXPECT_TRUE(model->moveCaptures(ids, QStringLiteral("Work")));
     // A folder watcher reporting every change: a rescan asked for on every
     // turn of the event loop, during the move and after it.
@@ -427,7 +435,11 @@ TEST(OrganiseCaptures, AFileThatCannotMoveIsReportedAndStaysWithItsRecord)
 TEST(OrganiseCaptures, QuittingDuringAMoveKeepsTheRecordsOfWhatMoved)
 {
     HeldMove move;
-    auto &[fixture, ids, held, model] = move;
+    // Named references, not structured bindings: lambdas capture them.
+    LibraryFixture &fixture = move.fixture;
+    const QStringList &ids = move.ids;
+    test::HeldProjectDeletion &held = move.held;
+    std::unique_ptr<Model> &model = move.model;
     for (const QString &id : ids)
         model->metadata().setFavorite(true, id);
     const QDir work(QDir(fixture.libraryPath()).filePath(QStringLiteral("Work")));
