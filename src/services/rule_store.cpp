@@ -128,14 +128,15 @@ void RuleStore::save()
     // A write handed to the store's thread must not land after this one.
     writer_.waitForIdle();
     QString error;
-    if (file_.write(encoded(), saveFailedMessage, &error))
+    const bool wrote = file_.write(encoded(), saveFailedMessage, &error);
+    if (wrote)
         writtenRevision_->store(revision_);
-    tellWritten(error);
+    tellWritten(wrote, error);
 }
 
-void RuleStore::tellWritten(const QString &error)
+void RuleStore::tellWritten(bool wrote, const QString &error)
 {
-    if (error.isEmpty())
+    if (wrote)
         Q_EMIT saved();
     else
         Q_EMIT saveFailed(file_.path(), error);
@@ -156,7 +157,7 @@ QFuture<std::optional<QString>> RuleStore::saveInBackground()
             // Told before the result: whoever waits for it hears of the
             // failure after the store's own word. The word dies with the
             // store, whose destruction waits for this write.
-            QMetaObject::invokeMethod(this, [this, error] { tellWritten(error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, wrote, error] { tellWritten(wrote, error); }, Qt::QueuedConnection);
             promise.addResult(wrote ? std::optional<QString>() : std::optional<QString>(error));
         });
 }

@@ -115,7 +115,7 @@ private:
     // A change the file does not hold yet.
     void noteChange() { ++revision_; }
     // Tells how a write went, on this object's thread.
-    void tellWritten(const QString &error);
+    void tellWritten(bool wrote, const QString &error);
 
     QList<CaptureRule> rules_;
     QHash<QUuid, qint64> withheldCounts_;
