@@ -6,6 +6,7 @@
 #include "foundation/log.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <cmath>
 #include <cstdlib>
@@ -118,6 +119,8 @@ void UserDefaults::load()
         return;
     // What this process changed before is read back as it was changed.
     flush();
+    // Whatever the file turns out to hold, none of the values read is unsaved.
+    const auto noteHeld = qScopeGuard([this] { pending_->held = encodedLocked(); });
     QFile file(filePath_);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
@@ -160,7 +163,7 @@ void UserDefaults::saveLocked()
     if (queued)
         return; // the write already queued takes the newest content
     // `this` outlives the write: destruction waits for the writer.
-    preferencesWriter().start([this, pending = pending_, path = filePath_] {
+    preferencesWriter().start([this, pending = pending_] {
         std::optional<QByteArray> bytes;
         {
             QMutexLocker lock(&pending->mutex);
@@ -169,8 +172,28 @@ void UserDefaults::saveLocked()
         if (!bytes)
             return;
         QString error;
-        tellWritten(AtomicFile::write(path, *bytes, &error), error);
+        const bool wrote = writeFile(*bytes, &error);
+        tellWritten(wrote, error);
     });
+}
+
+bool UserDefaults::writeFile(const QByteArray &bytes, QString *error)
+{
+    if (!AtomicFile::write(filePath_, bytes, error))
+        return false;
+    QMutexLocker lock(&pending_->mutex);
+    pending_->held = bytes;
+    return true;
+}
+
+bool UserDefaults::hasUnsavedChanges() const
+{
+    if (filePath_.isEmpty())
+        return false;
+    QMutexLocker lock(&mutex_);
+    const QByteArray current = encodedLocked();
+    QMutexLocker pendingLock(&pending_->mutex);
+    return pending_->bytes.has_value() || current != pending_->held;
 }
 
 void UserDefaults::retryFailedWrite()
@@ -178,27 +201,20 @@ void UserDefaults::retryFailedWrite()
     if (filePath_.isEmpty())
         return;
     flush();
-    {
-        QMutexLocker lock(&pending_->mutex);
-        if (!pending_->failed)
-            return;
-    }
+    if (!hasUnsavedChanges())
+        return;
     bool wrote = false;
     QString error;
     {
         // Held through the write, so no change queues another one meanwhile.
         QMutexLocker lock(&mutex_);
-        wrote = AtomicFile::write(filePath_, encodedLocked(), &error);
+        wrote = writeFile(encodedLocked(), &error);
     }
     tellWritten(wrote, error);
 }
 
 void UserDefaults::tellWritten(bool wrote, const QString &error)
 {
-    {
-        QMutexLocker lock(&pending_->mutex);
-        pending_->failed = !wrote;
-    }
     if (wrote) {
         Q_EMIT saved();
         return;

@@ -57,10 +57,15 @@ public:
     // Waits until every change made so far in this process is in its file.
     // A normal exit waits too; reading a file waits first.
     static void flush();
-    // Waits for the writes made so far and, when the latest of them failed,
-    // writes the values again on the calling thread: a quit's last attempt.
-    // Tells how that went through `saved` or `saveFailed`, from this thread.
+    // Waits for the writes made so far and, when the file still lacks the
+    // values (the latest write failed), writes them again on the calling
+    // thread: a quit's last attempt. Tells how that went through `saved` or
+    // `saveFailed`, from this thread.
     void retryFailedWrite();
+    // Whether the file lacks a value set or removed since it was read or
+    // last written (a write under way counts as not done yet). Values
+    // changed back to what the file holds are not unsaved.
+    bool hasUnsavedChanges() const;
 
 Q_SIGNALS:
     // Emitted after a key was set or removed, from the calling thread.
@@ -75,6 +80,8 @@ private:
     void load();
     QByteArray encodedLocked() const;
     void saveLocked();
+    // Puts `bytes` in the file and, when that worked, notes them as held.
+    bool writeFile(const QByteArray &bytes, QString *error);
     // Tells how a write of the file went.
     void tellWritten(bool wrote, const QString &error);
 
@@ -85,8 +92,8 @@ private:
     struct PendingWrite {
         QMutex mutex;
         std::optional<QByteArray> bytes;
-        // The latest write failed.
-        bool failed = false;
+        // What the file holds: the values as read or as last written.
+        QByteArray held;
     };
     std::shared_ptr<PendingWrite> pending_ = std::make_shared<PendingWrite>();
     std::map<QString, QVariant> values_;

@@ -261,17 +261,8 @@ void LibraryViewModel::prepareForTermination()
 
     analytics_->stopAnalytics();
 
-    // A pending delayed save would be lost at exit: write all three now.
-    // What still fails is for the quit to say, not the window.
-    savesForQuit_ = true;
-    collectionStore_->cancelPendingSave();
-    collectionStore_->save();
-    metadata_->cancelPendingSave();
-    metadata_->save();
-    ruleStore_->cancelPendingSave();
-    ruleStore_->save();
-    // Preferences are written at every change; one that failed gets its last try.
-    defaults_->retryFailedWrite();
+    // A pending delayed save would be lost at exit: write the stores now.
+    saveStoresForQuit();
 
     // The digest cache writes on its own worker; nothing waits for it here
     // (its executor finishes queued work before the process lets it go).

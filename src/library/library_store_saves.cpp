@@ -37,4 +37,34 @@ void LibraryViewModel::storeSaveFailed(const QString &filePath, const QString &r
     setErrorMessage(errorMessage_ ? *errorMessage_ + QStringLiteral("\n\n") + *news : *news);
 }
 
+void LibraryViewModel::saveStoresForQuit()
+{
+    // What still fails is for the quit to say, not the window.
+    savesForQuit_ = true;
+    // A file that holds its store's state already is not written: with the
+    // disk full, that write would fail and lose nothing.
+    const auto saveUnsaved = [](auto &store) {
+        store.cancelPendingSave();
+        if (store.hasUnsavedChanges())
+            store.save();
+    };
+    saveUnsaved(*collectionStore_);
+    saveUnsaved(*metadata_);
+    saveUnsaved(*ruleStore_);
+    // Preferences are written at every change; one that failed gets its last try.
+    defaults_->retryFailedWrite();
+
+    // A failure heard earlier loses nothing once the file holds the state:
+    // a later save succeeded (its word came before a late failure's), or
+    // the changes were undone.
+    const auto forgetIfHeld = [this](const auto &store, const QString &filePath) {
+        if (!store.hasUnsavedChanges())
+            saveFailures_.noteSaved(filePath);
+    };
+    forgetIfHeld(*metadata_, metadata_->fileURL());
+    forgetIfHeld(*collectionStore_, collectionStore_->fileURL());
+    forgetIfHeld(*ruleStore_, ruleStore_->fileURL());
+    forgetIfHeld(*defaults_, defaults_->filePath());
+}
+
 } // namespace glimora

@@ -1133,6 +1133,9 @@ private:
     // Follows every store's saves into saveFailures_.
     void watchStoreSaves();
     void storeSaveFailed(const QString &filePath, const QString &reason);
+    // The quit's saves: every store whose file lacks its latest changes is
+    // written now; what still fails stays in saveFailures_, and only that.
+    void saveStoresForQuit();
 
     // ---- Desktop screenshots (library_desktop.cpp) ----
 

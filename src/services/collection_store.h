@@ -94,6 +94,8 @@ public:
     // Whether a save that took its snapshot at `revision` or later has
     // finished writing the file. A store without a file has nothing to save.
     bool hasSaved(quint64 revision) const { return !file_.hasPath() || savedRevision_ >= revision; }
+    // Whether the file lacks a change made since it was read or last written.
+    bool hasUnsavedChanges() const { return !hasSaved(revision_); }
     bool hasPendingSave() const { return saveTimer_.isActive(); }
     void cancelPendingSave() { saveTimer_.stop(); }
     int saveDelay() const { return saveTimer_.interval(); }

@@ -163,6 +163,9 @@ public:
     // Whether a save that took its snapshot at `revision` or later has
     // finished writing the file. A store without a file has nothing to save.
     bool hasSaved(quint64 revision) const { return !file_.hasPath() || savedRevision_ >= revision; }
+    // Whether the file lacks a change made since it was read or last written
+    // (a background save still under way counts as not written yet).
+    bool hasUnsavedChanges() const { return !hasSaved(revision_); }
     int saveDelay() const { return saveTimer_.interval(); }
     void setSaveDelay(int milliseconds) { saveTimer_.setInterval(milliseconds); }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace glimora {
 namespace {
@@ -88,7 +89,7 @@ const StoreCase stores[] = {
      }},
     {"collections", [](Model &model) { return model.collectionStore().fileURL(); },
      [](Model &model) -> QObject * { return &model.collectionStore(); },
-     [](Model &model, const QString &mark) { EXPECT_EQ(model.createCollection(mark, {}, {}), std::nullopt); }},
+     [](Model &model, const QString &mark) { model.collectionStore().createCollection(mark, {}); }},
     {"rules", [](Model &model) { return model.ruleStore().fileURL(); },
      [](Model &model) -> QObject * { return &model.ruleStore(); },
      [](Model &model, const QString &mark) {
@@ -184,6 +185,62 @@ TEST(FailedSave, FilesFailingTogetherAreSaidInOneAlertAndTheQuitTriesEachAgain)
 
     mendFile(collections);
     mendFile(preferences);
+}
+
+TEST(FailedSave, TheQuitNamesOnlyTheFilesWhoseChangesCouldNotBeWritten)
+{
+    const QString probe = QStringLiteral("failedSaveProbe");
+    struct QuitCase {
+        const char *name;
+        // What the user changes while no file can be written.
+        std::function<void(Model &)> change;
+        // The store whose changes are then lost, if any.
+        const StoreCase *unsaved;
+    };
+    std::vector<QuitCase> cases = {
+        {"nothing changed", [](Model &) {}, nullptr},
+        {"a preference changed and changed back",
+         [&](Model &model) {
+             waitForSave(&model.defaults(), [&] { model.defaults().setString(probe, QStringLiteral("changed")); });
+             waitForSave(&model.defaults(), [&] { model.defaults().remove(probe); });
+         },
+         nullptr},
+    };
+    for (const StoreCase &store : stores) {
+        cases.push_back({store.name,
+                         [&store](Model &model) {
+                             waitForSave(store.store(model), [&] { store.change(model, QStringLiteral("Unsaved")); });
+                         },
+                         &store});
+    }
+
+    for (const QuitCase &quit : cases) {
+        SCOPED_TRACE(quit.name);
+        LibraryFixture fixture;
+        fixture.addCapture(QStringLiteral("a.png"));
+        auto model = test::openScannedLibrary(fixture);
+        // Every file holds its store's state; then none can be written.
+        model->metadata().save();
+        model->collectionStore().save();
+        model->ruleStore().save();
+        QStringList files;
+        for (const StoreCase &store : stores) {
+            files.append(store.file(*model));
+            breakFile(files.last());
+        }
+
+        quit.change(*model);
+        model->prepareForTermination();
+
+        QStringList named;
+        for (const StoreSaveFailures::Failure &failure : model->saveFailures().failing())
+            named.append(failure.filePath);
+        EXPECT_EQ(named, quit.unsaved ? QStringList{quit.unsaved->file(*model)} : QStringList());
+
+        model.reset();
+        for (const QString &file : std::as_const(files))
+            mendFile(file);
+    }
 }
 
 } // namespace
