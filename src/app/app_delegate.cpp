@@ -13,10 +13,22 @@
 
 namespace glimora {
 
+LibraryViewModel *AppDelegate::library() const
+{
+    return library_;
+}
+
 void AppDelegate::windowDidAppear(LibraryViewModel &library)
 {
     library_ = &library;
     attachUpdater(library);
+}
+
+void AppDelegate::terminationSignalled()
+{
+    terminationSignalled_ = true;
+    if (quitAlert_)
+        quitAlert_->dismiss();
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -37,22 +49,26 @@ void AppDelegate::applicationWillTerminate()
 
 void AppDelegate::tellUnsavedChanges()
 {
-    const QList<StoreSaveFailures::Failure> &failing = library_->saveFailures().failing();
+    // A copy: the alert's loop may hear of more failures while it is up.
+    const QList<StoreSaveFailures::Failure> failing = library_->saveFailures().failing();
     if (failing.isEmpty())
         return;
-    if (terminationSignalled_) {
-        for (const StoreSaveFailures::Failure &failure : failing) {
-            qCCritical(Log::library, "Quitting on a signal with changes not saved to %s: %s",
-                       qUtf8Printable(failure.filePath), qUtf8Printable(failure.reason));
-        }
-        return;
+    Q_EMIT aboutToAskAtQuit();
+    if (!terminationSignalled_) {
+        // The event loop has ended: the alert waits in one of its own, and
+        // the process ends once the user has read it or a signal closed it.
+        const std::unique_ptr<ConfirmationDialog> alert(ErrorAlert::makeDialog(nullptr));
+        alert->setMessage(StoreSaveFailures::quitText(failing));
+        alert->setWindowModality(Qt::ApplicationModal);
+        quitAlert_ = alert.get();
+        alert->exec();
     }
-    // The event loop has ended: the alert waits in one of its own, and the
-    // process ends once the user has read it.
-    const std::unique_ptr<ConfirmationDialog> alert(ErrorAlert::makeDialog(nullptr));
-    alert->setMessage(StoreSaveFailures::quitText(failing));
-    alert->setWindowModality(Qt::ApplicationModal);
-    alert->exec();
+    if (!terminationSignalled_)
+        return;
+    for (const StoreSaveFailures::Failure &failure : failing) {
+        qCCritical(Log::library, "Quitting on a signal with changes not saved to %s: %s",
+                   qUtf8Printable(failure.filePath), qUtf8Printable(failure.reason));
+    }
 }
 
 } // namespace glimora

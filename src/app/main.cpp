@@ -2,6 +2,7 @@
 #include "app/appearance_applier.h"
 #include "app/dialog_folder_picker.h"
 #include "app/main_window.h"
+#include "app/quit_wiring.h"
 #include "foundation/app_language.h"
 #include "foundation/appearance_preference.h"
 #include "foundation/localization.h"
@@ -31,9 +32,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // A logout, `kill` or Ctrl+C ends the event loop like a quit, so the model saves.
+    // A logout, `kill` or Ctrl+C ends the event loop like a quit, so the model
+    // saves (a signal waits in the pipe until the event loop runs).
     TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
 
     // The stored appearance is applied before any window appears, and the
     // language tables (and QLocale's default) are installed once the
@@ -52,9 +53,8 @@ int main(int argc, char **argv)
     folderPicker.setParentWindow(&window);
     QObject::connect(&window, &MainWindow::contentDidAppear, &delegate, [&] { delegate.windowDidAppear(library); });
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &MainWindow::bringToFront);
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &delegate,
-                     &AppDelegate::terminationSignalled);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    // Last: at quit the window keeps its geometry before the quit's saves run.
+    wireQuit(app, terminationSignals, delegate);
 
     window.show();
     return app.exec();

@@ -46,7 +46,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
     }
     writeDescriptor = descriptors[0];
     notifier_ = new QSocketNotifier(descriptors[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readPending);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::deliverPending);
 
     struct sigaction action = {};
     action.sa_handler = handleSignal;
@@ -70,8 +70,10 @@ TerminationSignals::~TerminationSignals()
     descriptors[0] = descriptors[1] = -1;
 }
 
-void TerminationSignals::readPending()
+void TerminationSignals::deliverPending()
 {
+    if (!notifier_)
+        return;
     unsigned char byte = 0;
     while (::read(descriptors[1], &byte, 1) == 1)
         Q_EMIT terminationRequested(int(byte));

@@ -20,13 +20,16 @@ public:
     // Whether the handlers are installed (the pipe could be made).
     bool isActive() const { return notifier_ != nullptr; }
 
+    // Emits terminationRequested now for the signals that arrived and were
+    // not told yet. The event loop does this on its own; work that keeps it
+    // from running (the quit's saves) asks here to learn of one at once.
+    void deliverPending();
+
 Q_SIGNALS:
     // One of the signals arrived; `signalNumber` says which.
     void terminationRequested(int signalNumber);
 
 private:
-    void readPending();
-
     QSocketNotifier *notifier_ = nullptr;
 };
 
