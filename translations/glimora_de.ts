@@ -2147,16 +2147,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Der Datenträger ist voll: Gib etwas Speicherplatz frei und versuche es erneut.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird, und hat daher keine verschoben. Der Datenträger ist voll: Gib auf dem Datenträger des Datenordners von Glimora Pro (%@) etwas Speicherplatz frei und versuche es erneut.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Der Datenordner von Glimora Pro ist schreibgeschützt oder kann nicht beschrieben werden: Prüfe seine Zugriffsrechte.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird, und hat daher keine verschoben. Der Datenordner von Glimora Pro (%@) oder ein Ordner darin ist schreibgeschützt oder kann nicht beschrieben werden: Prüfe ihre Zugriffsrechte.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird (%@), und hat daher keine verschoben. Anstelle des eigenen Ordners von Glimora Pro befindet sich ein Link oder ein Ordner eines anderen Benutzers: Entferne ihn und versuche es erneut.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>Glimora Pro konnte nicht notieren, welche Dateien es verschieben wird, und hat daher keine verschoben. Im Datenordner von Glimora Pro (%@) befindet sich anstelle eines eigenen Ordners von Glimora Pro ein Link oder ein Ordner eines anderen Benutzers: Entferne ihn und versuche es erneut.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

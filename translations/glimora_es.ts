@@ -2147,16 +2147,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>Glimora Pro no pudo anotar qué archivos va a mover (%@), así que no movió ninguno. El disco está lleno: libera algo de espacio y vuelve a intentarlo.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>Glimora Pro no pudo anotar qué archivos va a mover, así que no movió ninguno. El disco está lleno: libera algo de espacio en el disco de la carpeta de datos de Glimora Pro (%@) y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>Glimora Pro no pudo anotar qué archivos va a mover (%@), así que no movió ninguno. La carpeta de datos de Glimora Pro es de solo lectura o no se puede escribir en ella: revisa sus permisos.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>Glimora Pro no pudo anotar qué archivos va a mover, así que no movió ninguno. La carpeta de datos de Glimora Pro (%@), o una carpeta dentro de ella, es de solo lectura o no se puede escribir en ella: revisa sus permisos.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>Glimora Pro no pudo anotar qué archivos va a mover (%@), así que no movió ninguno. En lugar de la carpeta propia de Glimora Pro hay un enlace o una carpeta de otro usuario: quítalo de ahí y vuelve a intentarlo.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>Glimora Pro no pudo anotar qué archivos va a mover, así que no movió ninguno. En la carpeta de datos de Glimora Pro (%@) hay un enlace o una carpeta de otro usuario en lugar de una carpeta propia de Glimora Pro: quítalo de ahí y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

@@ -2147,16 +2147,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer (%@) et n’en a donc déplacé aucun. Le disque est plein : libérez de l’espace et réessayez.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer et n’en a donc déplacé aucun. Le disque est plein : libérez de l’espace sur le disque du dossier de données de Glimora Pro (%@) et réessayez.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer (%@) et n’en a donc déplacé aucun. Le dossier de données de Glimora Pro est en lecture seule ou n’est pas accessible en écriture : vérifiez ses autorisations.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer et n’en a donc déplacé aucun. Le dossier de données de Glimora Pro (%@), ou un dossier qu’il contient, est en lecture seule ou n’est pas accessible en écriture : vérifiez leurs autorisations.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer (%@) et n’en a donc déplacé aucun. Un lien ou un dossier d’un autre utilisateur se trouve à la place du dossier de Glimora Pro : déplacez-le et réessayez.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>Glimora Pro n’a pas pu noter les fichiers qu’il s’apprête à déplacer et n’en a donc déplacé aucun. Dans le dossier de données de Glimora Pro (%@), un lien ou un dossier d’un autre utilisateur se trouve à la place d’un dossier de Glimora Pro : déplacez-le et réessayez.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

@@ -2147,16 +2147,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare (%@), quindi non ne ha spostato nessuno. Il disco è pieno: libera un po’ di spazio e riprova.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare, quindi non ne ha spostato nessuno. Il disco è pieno: libera un po’ di spazio sul disco della cartella dei dati di Glimora Pro (%@) e riprova.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare (%@), quindi non ne ha spostato nessuno. La cartella dei dati di Glimora Pro è di sola lettura o non vi si può scrivere: controlla i suoi permessi.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare, quindi non ne ha spostato nessuno. La cartella dei dati di Glimora Pro (%@), o una cartella al suo interno, è di sola lettura o non vi si può scrivere: controlla i loro permessi.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare (%@), quindi non ne ha spostato nessuno. Al posto della cartella di Glimora Pro c’è un collegamento o una cartella di un altro utente: spostalo altrove e riprova.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>Glimora Pro non è riuscito ad annotare quali file sta per spostare, quindi non ne ha spostato nessuno. Nella cartella dei dati di Glimora Pro (%@) c’è un collegamento o una cartella di un altro utente al posto di una cartella di Glimora Pro: spostalo altrove e riprova.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

@@ -2118,16 +2118,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。ディスクがいっぱいです。空き容量を増やしてからもう一度お試しください。</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>Glimora Pro は移動するファイルを記録できなかったため、ファイルを移動しませんでした。ディスクがいっぱいです。Glimora Pro のデータフォルダ（%@）があるディスクの空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。Glimora Pro のデータフォルダが読み取り専用か、書き込めません。アクセス権を確認してください。</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>Glimora Pro は移動するファイルを記録できなかったため、ファイルを移動しませんでした。Glimora Pro のデータフォルダ（%@）またはその中のフォルダが読み取り専用か、書き込めません。アクセス権を確認してください。</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>Glimora Pro は移動するファイルを記録できなかったため（%@）、ファイルを移動しませんでした。Glimora Pro 専用のフォルダの場所に、リンクまたは別のユーザのフォルダがあります。それを移動してからもう一度お試しください。</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>Glimora Pro は移動するファイルを記録できなかったため、ファイルを移動しませんでした。Glimora Pro のデータフォルダ（%@）の中で、Glimora Pro 専用のフォルダの場所にリンクまたは別のユーザのフォルダがあります。それを移動してからもう一度お試しください。</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

@@ -2118,16 +2118,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. 디스크가 가득 찼습니다. 공간을 확보한 뒤 다시 시도하세요.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>Glimora Pro가 옮길 파일을 기록하지 못해 아무 파일도 옮기지 않았습니다. 디스크가 가득 찼습니다. Glimora Pro 데이터 폴더(%@)가 있는 디스크의 공간을 확보한 뒤 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. Glimora Pro의 데이터 폴더가 읽기 전용이거나 쓸 수 없습니다. 폴더 권한을 확인하세요.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>Glimora Pro가 옮길 파일을 기록하지 못해 아무 파일도 옮기지 않았습니다. Glimora Pro 데이터 폴더(%@) 또는 그 안의 폴더가 읽기 전용이거나 쓸 수 없습니다. 폴더 권한을 확인하세요.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>Glimora Pro가 옮길 파일을 기록하지 못해(%@) 아무 파일도 옮기지 않았습니다. Glimora Pro 전용 폴더 자리에 링크나 다른 사용자의 폴더가 있습니다. 그것을 옮긴 뒤 다시 시도하세요.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>Glimora Pro가 옮길 파일을 기록하지 못해 아무 파일도 옮기지 않았습니다. Glimora Pro 데이터 폴더(%@) 안에 Glimora Pro 전용 폴더 대신 링크나 다른 사용자의 폴더가 있습니다. 그것을 옮긴 뒤 다시 시도하세요.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

@@ -2147,16 +2147,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. O disco está cheio: libere espaço e tente novamente.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover, então não moveu nenhum. O disco está cheio: libere espaço no disco da pasta de dados do Glimora Pro (%@) e tente novamente.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. A pasta de dados do Glimora Pro é somente leitura ou não pode ser gravada: verifique as permissões dela.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover, então não moveu nenhum. A pasta de dados do Glimora Pro (%@), ou uma pasta dentro dela, é somente leitura ou não pode ser gravada: verifique as permissões delas.</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover (%@), então não moveu nenhum. Há um link ou uma pasta de outro usuário no lugar da pasta do próprio Glimora Pro: tire-o de lá e tente novamente.</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>O Glimora Pro não conseguiu anotar quais arquivos vai mover, então não moveu nenhum. Na pasta de dados do Glimora Pro (%@), há um link ou uma pasta de outro usuário no lugar de uma pasta do próprio Glimora Pro: tire-o de lá e tente novamente.</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

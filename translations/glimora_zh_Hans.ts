@@ -2118,16 +2118,16 @@
         </translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. The disk is full: free some space and try again.</source>
-        <translation>Glimora Pro 无法记下即将移动的文件（%@），因此没有移动任何文件。磁盘已满：请释放一些空间后重试。</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. The disk is full: free some space on the disk of Glimora Pro&apos;s data folder (%@) and try again.</source>
+        <translation>Glimora Pro 无法记下即将移动的文件，因此没有移动任何文件。磁盘已满：请在 Glimora Pro 数据文件夹（%@）所在的磁盘上释放一些空间后重试。</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. Glimora Pro&apos;s data folder is read-only or cannot be written: check its permissions.</source>
-        <translation>Glimora Pro 无法记下即将移动的文件（%@），因此没有移动任何文件。Glimora Pro 的数据文件夹为只读或无法写入：请检查它的权限。</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. Glimora Pro&apos;s data folder (%@), or a folder in it, is read-only or cannot be written: check their permissions.</source>
+        <translation>Glimora Pro 无法记下即将移动的文件，因此没有移动任何文件。Glimora Pro 的数据文件夹（%@）或其中的某个文件夹为只读或无法写入：请检查它们的权限。</translation>
     </message>
     <message>
-        <source>Glimora Pro could not note which files it is about to move (%@), so it moved none. A link or a folder of another user is in place of Glimora Pro&apos;s own folder: move it away and try again.</source>
-        <translation>Glimora Pro 无法记下即将移动的文件（%@），因此没有移动任何文件。Glimora Pro 自己的文件夹所在位置是一个链接或其他用户的文件夹：请将其移走后重试。</translation>
+        <source>Glimora Pro could not note which files it is about to move, so it moved none. A link or a folder of another user is in Glimora Pro&apos;s data folder (%@) in place of a folder of Glimora Pro&apos;s own: move it away and try again.</source>
+        <translation>Glimora Pro 无法记下即将移动的文件，因此没有移动任何文件。Glimora Pro 的数据文件夹（%@）中，Glimora Pro 自己的某个文件夹所在位置是一个链接或其他用户的文件夹：请将其移走后重试。</translation>
     </message>
     <message>
         <source>TimePickerWhen</source>

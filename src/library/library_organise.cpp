@@ -152,7 +152,7 @@ bool LibraryViewModel::moveCaptures(const QStringList &captureIDs, const std::op
 
 bool LibraryViewModel::moveHeldCaptures(const QList<Capture> &held, const std::optional<QString> &projectName)
 {
-    const QList<Capture> targets = capturesToActOn(held);
+    const QList<Capture> targets = capturesToActOn(held, AnalyticsErrorOrganiseCode::moveFailed);
     if (targets.isEmpty())
         return false;
 

@@ -29,6 +29,13 @@ namespace {
 
 constexpr double recentActivitySeconds = 604800.0; // 7 days
 
+// The capture given with a new project could not move into it: counted
+// wherever that is said, in the sheet or as an alert.
+AnalyticsEvent moveFailed()
+{
+    return AnalyticsEvent::errorShown(AnalyticsError::organise(AnalyticsErrorOrganiseCode::moveFailed));
+}
+
 // What file managers leave in any folder they show; not the user's work.
 bool isFileManagerClutter(const QString &name)
 {
@@ -103,8 +110,10 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     const std::optional<Capture> capture = heldCapture ? presentCapture(*heldCapture) : std::nullopt;
     if (!rootURL_)
         return localize(QStringLiteral("Choose a Glimora folder first."));
-    if (heldCapture && !capture)
+    if (heldCapture && !capture) {
+        track(moveFailed());
         return FileOperationError::fileMissing(heldCapture->filename).description();
+    }
     // The journal must take the capture's move before anything is made: a
     // refused move leaves no empty project behind, and the sheet says why.
     if (capture) {
@@ -112,8 +121,10 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
         const std::optional<QString> refusal = noteMoves({*capture}, {}, &trial);
         // Nothing moves under this note: the move notes the file again.
         journalWorkApplied(trial);
-        if (refusal)
+        if (refusal) {
+            track(moveFailed());
             return refusal;
+        }
     }
 
     const FileOperationAttempt created
@@ -139,7 +150,7 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     // they left it.
     const QString folder = created.path;
     const bool queued = queueFileCommand({*capture}, [this, folder](const QList<Capture> &held) {
-        const QList<Capture> present = capturesToActOn(held);
+        const QList<Capture> present = capturesToActOn(held, AnalyticsErrorOrganiseCode::moveFailed);
         if (!present.isEmpty()) {
             moveCaptureIntoNewProject(present.first(), folder);
             return;
@@ -164,6 +175,7 @@ void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const Q
     // Applied whichever way this ends: the move is done or refused here.
     const auto applied = qScopeGuard([&] { journalWorkApplied(noted); });
     if (!noteFilesAboutToMove({capture}, {folder}, &noted)) {
+        track(moveFailed());
         rescanLibrary(ScanTrigger::manual);
         return;
     }
@@ -178,7 +190,7 @@ void LibraryViewModel::moveCaptureIntoNewProject(const Capture &capture, const Q
         // The project exists and the editor is closed: the move's failure
         // becomes an alert.
         setErrorMessage(moved.error);
-        track(AnalyticsEvent::errorShown(AnalyticsError::organise(AnalyticsErrorOrganiseCode::moveFailed)));
+        track(moveFailed());
         rescanLibrary(ScanTrigger::manual);
     }
 }

@@ -64,24 +64,40 @@ RefusalCause refusalCause(int code)
     }
 }
 
-QString refusalText(RefusalCause cause, const QString &error)
+// `folder` as a user finds it in a file manager or a terminal: below the
+// home folder, "~/" and the rest.
+QString homeRelativePath(const QString &folder)
 {
+    const QString path = QDir::cleanPath(folder);
+    const QString home = QDir::cleanPath(AppPaths::currentHomeFolder());
+    if (home.isEmpty() || home == QLatin1String("/") || !path.startsWith(home + QLatin1Char('/')))
+        return path;
+    return QStringLiteral("~") + path.mid(home.size());
+}
+
+// What the user can do about a page that could not be written, by the
+// folder they know: the page's name and the system's words are the log's.
+QString refusalText(RefusalCause cause, const QString &dataFolder)
+{
+    const QString place = homeRelativePath(dataFolder);
     switch (cause) {
     case RefusalCause::diskFull:
-        return localize(QStringLiteral("Glimora Pro could not note which files it is about to move (%@), so it moved none. "
-                                       "The disk is full: free some space and try again."),
-                        {error});
+        return localize(QStringLiteral("Glimora Pro could not note which files it is about to move, so it moved none. "
+                                       "The disk is full: free some space on the disk of Glimora Pro's data folder (%@) "
+                                       "and try again."),
+                        {place});
     case RefusalCause::notOwnFolder:
-        return localize(QStringLiteral("Glimora Pro could not note which files it is about to move (%@), so it moved none. "
-                                       "A link or a folder of another user is in place of Glimora Pro's own folder: "
-                                       "move it away and try again."),
-                        {error});
+        return localize(QStringLiteral("Glimora Pro could not note which files it is about to move, so it moved none. "
+                                       "A link or a folder of another user is in Glimora Pro's data folder (%@) in place "
+                                       "of a folder of Glimora Pro's own: move it away and try again."),
+                        {place});
     case RefusalCause::notWritable:
         break;
     }
-    return localize(QStringLiteral("Glimora Pro could not note which files it is about to move (%@), so it moved none. "
-                                   "Glimora Pro's data folder is read-only or cannot be written: check its permissions."),
-                    {error});
+    return localize(QStringLiteral("Glimora Pro could not note which files it is about to move, so it moved none. "
+                                   "Glimora Pro's data folder (%@), or a folder in it, is read-only or cannot be written: "
+                                   "check their permissions."),
+                    {place});
 }
 
 Json encodeEntry(const FileMoveJournal::Entry &entry)
@@ -431,7 +447,8 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
                                  + pageSuffix;
             QString error;
             if (!AtomicFile::writeNew(*folder, name, encodePage(moves, root), &error)) {
-                failure = FolderFailure{error, refusalCause(errno)};
+                const int code = errno;
+                failure = FolderFailure{QStringLiteral("%1 in %2").arg(error, folder_), refusalCause(code)};
                 break;
             }
             if (written_)
@@ -441,7 +458,7 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
     if (!failure)
         return std::nullopt;
     qCCritical(Log::metadata).noquote() << QStringLiteral("Could not note the files about to move: %1").arg(failure->text);
-    return refusalText(failure->cause, failure->text);
+    return refusalText(failure->cause, QFileInfo(folder_).path());
 }
 
 QList<FileMoveJournal::Page> FileMoveJournal::pages(const QString &libraryFolder) const

@@ -46,12 +46,15 @@ const char *name(Command command)
 }
 
 // What the statistics count for the command's failure, where the command
-// has one: the Trash's and the rename's, whose file is what is missing.
+// has one: those that act on the file, which is what is missing (a new
+// project's is the move of its capture into it).
 std::optional<AnalyticsErrorOrganiseCode> failureCode(Command command)
 {
     switch (command) {
     case Command::trash: return AnalyticsErrorOrganiseCode::recycleFailed;
     case Command::rename: return AnalyticsErrorOrganiseCode::renameFailed;
+    case Command::newProject:
+    case Command::moveToProject: return AnalyticsErrorOrganiseCode::moveFailed;
     default: return std::nullopt;
     }
 }

@@ -6,6 +6,7 @@
 #include "services/folder_access_service.h"
 #include "services/metadata_store.h"
 #include "support/library_fixture.h"
+#include "support/log_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,11 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -587,6 +591,98 @@ INSTANTIATE_TEST_SUITE_P(
                       MovingCase{MovingPath::newProjectWithCapture, false}, MovingCase{MovingPath::ruleMove, true},
                       MovingCase{MovingPath::ruleMove, false}),
     [](const ::testing::TestParamInfo<MovingCase> &info) { return movingCaseName(info.param); });
+
+// ---- What a refusal says ------------------------------------------------------
+//
+// A journal that cannot be written refuses the move with what the user can
+// do about it, naming Glimora Pro's data folder as they find it; the page it
+// tried to write, the journal folder and the system's words go to the log.
+
+struct RefusalCase {
+    const char *name;
+    // Makes the journal unwritable before the record (false: skip the case).
+    std::function<bool(const QString &dataFolder)> shape;
+    bool diskFull;
+    // What the text tells the user to do.
+    const char *whatToDo;
+};
+
+void PrintTo(const RefusalCase &refusal, std::ostream *out)
+{
+    *out << refusal.name;
+}
+
+class JournalRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(JournalRefusal, SaysWhatToDoAndNamesNothingInternal)
+{
+    LibraryFixture fixture;
+    const QString capture = fixture.addCapture(QStringLiteral("a.png"));
+    const QString dataFolder = QFileInfo(journalFolder()).path();
+    clearJournalFolder();
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    const auto restore = qScopeGuard([&] {
+        if (QFileInfo(dataFolder).isFile())
+            QFile::remove(dataFolder);
+        QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(journalFolder()).isDir() && !QFileInfo(journalFolder()).isSymLink())
+            QFile::setPermissions(journalFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        clearJournalFolder();
+    });
+    if (!GetParam().shape(dataFolder))
+        GTEST_SKIP() << "permissions do not hold for root";
+
+    const test::LogCapture log(QStringLiteral("com.tessoma.GlimoraPro.Metadata"));
+    std::optional<QString> refusal;
+    {
+        std::optional<FullDisk> full;
+        if (GetParam().diskFull)
+            full.emplace();
+        refusal = FileMoveJournal(journalFolder()).record({captureAt(capture)}, fixture.libraryPath());
+    }
+    ASSERT_TRUE(refusal);
+    const std::string said = refusal->toStdString();
+    EXPECT_TRUE(refusal->contains(QString::fromUtf8(GetParam().whatToDo))) << said;
+    EXPECT_TRUE(refusal->contains(QStringLiteral("(~/.local/share/Glimora Pro)"))) << said;
+    for (const QString &internal :
+         {journalFolder(), QFileInfo(journalFolder()).fileName(), QStringLiteral(".json"), QStringLiteral(".saving-"),
+          FileMoveJournal::pageNamePrefix(fixture.libraryPath()), QString::fromLocal8Bit(std::strerror(EFBIG)),
+          QString::fromLocal8Bit(std::strerror(EACCES))})
+        EXPECT_FALSE(refusal->contains(internal)) << said << " names " << internal.toStdString();
+    // The detail is the log's.
+    const QStringList logged = log.messages();
+    EXPECT_TRUE(std::any_of(logged.cbegin(), logged.cend(),
+                            [](const QString &message) { return message.contains(journalFolder()); }))
+        << logged.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(capture));
+}
+
+bool makeReadOnly(const QString &folder)
+{
+    return ::geteuid() != 0 && QDir().mkpath(folder) && ::chmod(QFile::encodeName(folder).constData(), 0500) == 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    causes, JournalRefusal,
+    ::testing::Values(
+        RefusalCase{"DiskFull", [](const QString &) { return true; }, true, "free some space"},
+        RefusalCase{"ReadOnlyJournalFolder", [](const QString &) { return makeReadOnly(journalFolder()); }, false,
+                    "check their permissions"},
+        RefusalCase{"ReadOnlyDataFolder", [](const QString &dataFolder) { return makeReadOnly(dataFolder); }, false,
+                    "check their permissions"},
+        RefusalCase{"FileInPlaceOfTheDataFolder",
+                    [](const QString &dataFolder) {
+                        QFile file(dataFolder);
+                        return QDir(dataFolder).removeRecursively() && file.open(QIODevice::WriteOnly);
+                    },
+                    false, "check their permissions"},
+        RefusalCase{"LinkInPlaceOfTheJournalFolder",
+                    [](const QString &dataFolder) {
+                        const QString theirs = QDir(dataFolder).filePath(QStringLiteral("../Theirs"));
+                        return QDir().mkpath(theirs) && QFile::link(theirs, journalFolder());
+                    },
+                    false, "move it away"}),
+    [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
 
 // ---- Paths reused before a kill -------------------------------------------------
 //
