@@ -85,11 +85,13 @@ void LibraryViewModel::replayMoveJournal()
         forgetRemovedJournalPages(moveJournal_, *metadata_, *collectionStore_);
         return;
     }
-    // What each store's file holds already: a kill can land between the
-    // two stores' saves or before a page's removal, and a store may not
-    // have been able to save at all. A page is replayed only against a
-    // store that does not hold its moves; replaying it against one that
-    // does would carry records already right on to other files.
+    // What each store holds already: a kill can land between the two
+    // stores' saves or before a page's removal, and a store may not have
+    // been able to save at all. A page is replayed only against a store
+    // that does not hold its moves; replaying it against one that does
+    // would carry records already right on to other files. At a folder's
+    // first opening the stores hold what their files hold; at a later one
+    // in the same run they also hold this run's work, saved or not.
     QSet<QString> recordsSaved;
     QSet<QString> membershipsSaved;
     QList<FileMoveJournal::Page> unfinished;
@@ -143,14 +145,12 @@ void LibraryViewModel::replayMoveJournal()
         metadata_->save();
     if (!collectionStore_->hasSaved(collectionStore_->revision()))
         collectionStore_->save();
-    const bool recordsWritten = metadata_->hasSaved(metadata_->revision());
-    const bool membershipsWritten = collectionStore_->hasSaved(collectionStore_->revision());
-    // A page whose store could not save stays, for a launch to replay
-    // against that store alone.
+    // A page goes once the files of the stores it protects name it: one
+    // whose store could not save stays, for a launch to replay against
+    // that store alone (what the store holds in memory is lost with the run).
     QList<FileMoveJournal::Page> done;
     for (const FileMoveJournal::Page &page : pages) {
-        if ((recordsWritten || recordsSaved.contains(page.name()))
-            && (membershipsWritten || membershipsSaved.contains(page.name())))
+        if (journalRetirement_->isSaved(page))
             done.append(page);
     }
     moveJournal_.remove(done);

@@ -118,7 +118,10 @@ std::optional<QString> LibraryViewModel::createProject(const QString &name, cons
     // refused move leaves no empty project behind, and the sheet says why.
     if (capture) {
         MoveJournalRetirement::Ticket trial;
-        const std::optional<QString> refusal = noteMoves({*capture}, {}, &trial);
+        // Noted with the folder it is to go into (made below, in the
+        // library folder), as the move notes it.
+        const std::optional<QString> refusal =
+            noteMoves({*capture}, {QDir(rootURL_->toLocalFile()).filePath(name.trimmed())}, &trial);
         // Nothing moves under this note: the move notes the file again.
         journalWorkApplied(trial);
         if (refusal) {

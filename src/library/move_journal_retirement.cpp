@@ -7,6 +7,19 @@
 
 namespace glimora {
 
+namespace {
+
+QStringList namesOf(const QList<FileMoveJournal::Page> &pages)
+{
+    QStringList names;
+    names.reserve(pages.size());
+    for (const FileMoveJournal::Page &page : pages)
+        names.append(page.name());
+    return names;
+}
+
+} // namespace
+
 MoveJournalRetirement::MoveJournalRetirement(FileMoveJournal journal, MetadataStore &metadata,
                                              CollectionStore &collections)
     : journal_(std::move(journal))
@@ -25,38 +38,39 @@ void MoveJournalRetirement::applied(const Ticket &ticket)
 {
     if (!ticket)
         return;
-    const QStringList pages = ticket->names();
+    const QList<FileMoveJournal::Page> pages = ticket->taken();
     if (pages.isEmpty())
         return;
-    metadata_.includeJournalPages(pages);
-    collections_.includeJournalPages(pages);
+    const QStringList names = namesOf(pages);
     // The stores as they are now hold the work's moves and say so: a save
-    // counts once its snapshot is this one or later.
-    waiting_.append({ticket, metadata_.revision(), collections_.revision()});
+    // counts once its snapshot names the pages.
+    metadata_.includeJournalPages(names);
+    collections_.includeJournalPages(names);
+    waiting_.append(pages);
     retireSaved();
 }
 
-bool MoveJournalRetirement::isSaved(const Applied &work) const
+bool MoveJournalRetirement::isSaved(const FileMoveJournal::Page &page) const
 {
-    return metadata_.hasSaved(work.metadataRevision) && collections_.hasSaved(work.collectionsRevision);
+    const QString name = page.name();
+    return metadata_.fileIncludesJournalPage(name)
+           && (!page.mayCrossFileSystems || collections_.fileIncludesJournalPage(name));
 }
 
 void MoveJournalRetirement::retireSaved()
 {
-    QList<FileMoveJournal::Page> retired;
-    waiting_.removeIf([&](const Applied &work) {
-        if (!isSaved(work))
+    QList<FileMoveJournal::Page> saved;
+    waiting_.removeIf([&](const FileMoveJournal::Page &page) {
+        if (!isSaved(page))
             return false;
-        retired.append(work.pages->taken());
+        saved.append(page);
         return true;
     });
-    if (retired.isEmpty())
+    if (saved.isEmpty())
         return;
-    journal_.retire(retired);
-    QStringList names;
-    names.reserve(retired.size());
-    for (const FileMoveJournal::Page &page : std::as_const(retired))
-        names.append(page.name());
+    // A page that could not be removed is logged once and left to the next
+    // launch, whose files name it.
+    const QStringList names = namesOf(journal_.retire(saved));
     metadata_.forgetJournalPages(names);
     collections_.forgetJournalPages(names);
 }

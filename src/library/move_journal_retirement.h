@@ -19,9 +19,15 @@ class MetadataStore;
 // that writes the moves says so in the same file: a launch after a kill at
 // any moment, or after a run whose other store could not save, replays a
 // page only against a store file that does not hold its moves yet. Once
-// the metadata store and the collection store have each finished a save
-// whose snapshot was taken after that, the work's pages go, one file
-// removal each, and the stores forget their names.
+// every store a page protects has a file naming it (a save whose snapshot
+// was taken after that has finished), the page goes, one file removal
+// each, and the stores forget its name once it is gone: a page that cannot
+// be removed stays named, so that no launch replays it against files that
+// hold its moves. The records need every page; the collections only a page
+// whose moves may cross file systems, since a member follows a renamed
+// file by its identity at the next scan (CollectionStore::reconcileMembers)
+// but not a copy (UnfinishedMoveRecovery): while the collections file
+// cannot be written, the journal still does not grow.
 //
 // A work opens a ticket and notes its files with the journal it is given
 // (on whatever thread); the model says when the work's moves are applied
@@ -41,25 +47,24 @@ public:
     // writes in `*ticket` (a new one): the journal a work notes its files with.
     static FileMoveJournal open(const FileMoveJournal &journal, Ticket *ticket);
     // The work's moves are applied to the stores: they take its pages'
-    // names, and the pages go once both have saved what follows. An empty
-    // ticket, or one whose work wrote no page, is ignored.
+    // names, and each page goes once the stores it protects have saved
+    // what follows. An empty ticket, or one whose work wrote no page, is
+    // ignored.
     void applied(const Ticket &ticket);
     // Retires the pages the stores' finished saves now cover: called after
     // each save of either store.
     void retireSaved();
+    // Whether every store `page` protects has a file that names it, so that
+    // the page protects nothing any more: the one test of the run and of a
+    // launch for a page to go.
+    bool isSaved(const FileMoveJournal::Page &page) const;
 
 private:
-    struct Applied {
-        Ticket pages;
-        quint64 metadataRevision = 0;
-        quint64 collectionsRevision = 0;
-    };
-    bool isSaved(const Applied &work) const;
-
     FileMoveJournal journal_;
     MetadataStore &metadata_;
     CollectionStore &collections_;
-    QList<Applied> waiting_;
+    // The pages of the works applied, until their stores' files name them.
+    QList<FileMoveJournal::Page> waiting_;
 };
 
 } // namespace glimora

@@ -85,7 +85,8 @@ void CollectionStore::load()
         unreadableMessage);
     if (!ok)
         return;
-    includedJournalPages_ = std::move(included);
+    includedJournalPages_ = included;
+    journalPagesInFile_ = std::move(included);
     std::swap(loaded, collections_);
     memberSets_.clear();
     sortCollections();
@@ -110,6 +111,7 @@ void CollectionStore::save()
         return;
     }
     savedRevision_ = snapshot;
+    journalPagesInFile_ = includedJournalPages_;
     Q_EMIT saved();
 }
 

@@ -89,6 +89,13 @@ public:
     // Pages gone for good: their names need not be written any more.
     void forgetJournalPages(const QStringList &pageNames) { includedJournalPages_.remove(pageNames); }
     const IncludedJournalPages &includedJournalPages() const { return includedJournalPages_; }
+    // Whether the file names the page, as the load read it or the last
+    // finished save wrote it (the names above may be this run's, unsaved).
+    // A store without a file has nothing to save.
+    bool fileIncludesJournalPage(const QString &pageName) const
+    {
+        return !file_.hasPath() || journalPagesInFile_.contains(pageName);
+    }
     // Grows with every change the file must take.
     quint64 revision() const { return revision_; }
     // Whether a save that took its snapshot at `revision` or later has
@@ -204,6 +211,7 @@ private:
 
     QList<CaptureCollection> collections_;
     IncludedJournalPages includedJournalPages_;
+    IncludedJournalPages journalPagesInFile_;
     // A collection's distinct member paths, as a set and with each path's
     // hash, built on demand; every change clears them (see notify()).
     struct MemberIndex {

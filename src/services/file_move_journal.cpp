@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
@@ -115,7 +116,28 @@ Json encodeEntry(const FileMoveJournal::Entry &entry)
         encoded["hadRecord"] = *entry.hadRecord;
     if (entry.replacesRecordAt)
         encoded["replacesRecordAt"] = json::toStd(*entry.replacesRecordAt);
+    if (entry.destinationDevice)
+        encoded["destinationDevice"] = *entry.destinationDevice;
     return encoded;
+}
+
+// The file system a move into `folder` lands on: the folder's, or for a
+// folder not made yet its parent's, where the work makes it. Absent when
+// that cannot be told.
+std::optional<quint64> fileSystemOfDestination(const QString &folder)
+{
+    std::optional<FileIdentity> identity = FileIdentity::of(folder);
+    if (!identity)
+        identity = FileIdentity::of(QFileInfo(folder).path());
+    if (!identity || !identity->isDirectory)
+        return std::nullopt;
+    return identity->device;
+}
+
+bool mayCrossFileSystems(const QList<FileMoveJournal::Entry> &entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [](const FileMoveJournal::Entry &entry) { return !entry.staysOnItsFileSystem(); });
 }
 
 QByteArray encodePage(const Json &moves, const QString &libraryFolder)
@@ -150,9 +172,11 @@ FileMoveJournal::Page decodePage(const QString &file, const QByteArray &bytes)
             entry.destination = json::decodeIfPresent<QString>(move, "destination", path);
             entry.hadRecord = json::decodeIfPresent<bool>(move, "hadRecord", path);
             entry.replacesRecordAt = json::decodeIfPresent<QString>(move, "replacesRecordAt", path);
+            entry.destinationDevice = json::decodeIfPresent<quint64>(move, "destinationDevice", path);
         }
         page.entries.append(std::move(entry));
     }
+    page.mayCrossFileSystems = mayCrossFileSystems(page.entries);
     return page;
 }
 
@@ -345,6 +369,11 @@ bool FileMoveJournal::Entry::isNotedFile(const FileIdentity &file) const
            && (!bornAt || !file.bornAt || file.bornAt == bornAt);
 }
 
+bool FileMoveJournal::Entry::staysOnItsFileSystem() const
+{
+    return device && destinationDevice && *device == *destinationDevice;
+}
+
 bool FileMoveJournal::Entry::isCopyOfNotedFile(const FileIdentity &file) const
 {
     return file.isRegularFile && device && file.device != *device && modifiedAt && file.modifiedAt == *modifiedAt
@@ -354,16 +383,6 @@ bool FileMoveJournal::Entry::isCopyOfNotedFile(const FileIdentity &file) const
 QString FileMoveJournal::Page::name() const
 {
     return QFileInfo(file).fileName();
-}
-
-QStringList FileMoveJournal::WrittenPages::names() const
-{
-    const QMutexLocker lock(&mutex_);
-    QStringList names;
-    names.reserve(pages_.size());
-    for (const Page &page : pages_)
-        names.append(page.name());
-    return names;
 }
 
 void FileMoveJournal::WrittenPages::add(const Page &page)
@@ -398,8 +417,13 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
     if (folder_.isEmpty() || captures.isEmpty())
         return std::nullopt;
     const QString root = Capture::standardizedPath(libraryFolder);
-    // The entries, encoded, cut into pages of at most the largest size.
+    // The entries, encoded, cut into pages of at most the largest size, and
+    // whether each page's moves may cross file systems.
     QList<Json> pages{Json::array()};
+    QList<bool> crossing{false};
+    // Each destination folder examined once: a rule run moves thousands of
+    // files into a few.
+    QHash<QString, std::optional<quint64>> destinationDevices;
     qint64 pageSize = 0;
     const qint64 entriesAllowance = maximumPageSize - pageFrameAllowance;
     for (qsizetype index = 0; index < captures.size(); ++index) {
@@ -409,8 +433,13 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
             continue;
         Entry noted{capture.id, identity->device, identity->inode, identity->size, identity->modifiedAt, identity->bornAt,
                     std::nullopt, std::nullopt};
-        if (index < destinations.size() && !destinations.at(index).isEmpty())
+        if (index < destinations.size() && !destinations.at(index).isEmpty()) {
             noted.destination = Capture::standardizedPath(destinations.at(index));
+            auto device = destinationDevices.find(*noted.destination);
+            if (device == destinationDevices.end())
+                device = destinationDevices.insert(*noted.destination, fileSystemOfDestination(*noted.destination));
+            noted.destinationDevice = *device;
+        }
         if (hasRecord_) {
             noted.hadRecord = hasRecord_(capture.id);
             QString arrival;
@@ -425,9 +454,11 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
         const qint64 size = qint64(json::encodeCompact(entry).size()) + 1;
         if (pageSize + size > entriesAllowance && !pages.back().empty()) {
             pages.append(Json::array());
+            crossing.append(false);
             pageSize = 0;
         }
         pages.back().push_back(entry);
+        crossing.back() = crossing.back() || !noted.staysOnItsFileSystem();
         pageSize += size;
     }
     if (pages.back().empty())
@@ -438,7 +469,7 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
     if (folder) {
         const Descriptor opened(*folder);
         const QString prefix = pageNamePrefix(root);
-        for (const Json &moves : std::as_const(pages)) {
+        for (qsizetype index = 0; index < pages.size(); ++index) {
             // Named by the time it was written, so that the names sort oldest first.
             const QString name = prefix
                                  + QStringLiteral("%1-%2")
@@ -446,13 +477,13 @@ std::optional<QString> FileMoveJournal::record(const QList<Capture> &captures, c
                                        .arg(QUuid::createUuid().toString(QUuid::WithoutBraces))
                                  + pageSuffix;
             QString error;
-            if (!AtomicFile::writeNew(*folder, name, encodePage(moves, root), &error)) {
+            if (!AtomicFile::writeNew(*folder, name, encodePage(pages.at(index), root), &error)) {
                 const int code = errno;
                 failure = FolderFailure{QStringLiteral("%1 in %2").arg(error, folder_), refusalCause(code)};
                 break;
             }
             if (written_)
-                written_->add(Page{QDir(folder_).filePath(name), root, {}});
+                written_->add(Page{QDir(folder_).filePath(name), root, {}, crossing.at(index)});
         }
     }
     if (!failure)
@@ -515,38 +546,56 @@ std::optional<QSet<QString>> FileMoveJournal::pageNames() const
     return names;
 }
 
-void FileMoveJournal::remove(const QList<Page> &pages) const
+QList<FileMoveJournal::Page> FileMoveJournal::remove(const QList<Page> &pages) const
 {
-    removePages(pages, /*withLeftovers=*/true);
+    return removePages(pages, /*withLeftovers=*/true);
 }
 
-void FileMoveJournal::retire(const QList<Page> &pages) const
+QList<FileMoveJournal::Page> FileMoveJournal::retire(const QList<Page> &pages) const
 {
-    removePages(pages, /*withLeftovers=*/false);
+    return removePages(pages, /*withLeftovers=*/false);
 }
 
-void FileMoveJournal::removePages(const QList<Page> &pages, bool withLeftovers) const
+QList<FileMoveJournal::Page> FileMoveJournal::removePages(const QList<Page> &pages, bool withLeftovers) const
 {
+    // Without a folder no page is left.
     if (folder_.isEmpty() || pages.isEmpty())
-        return;
+        return pages;
     std::optional<FolderFailure> failure;
     const std::optional<int> folder = openFolder(folder_, /*create=*/false, &failure);
-    if (!folder)
-        return;
+    if (!folder) {
+        if (!failure)
+            return pages;
+        qCCritical(Log::metadata).noquote()
+            << QStringLiteral("The notes of files that moved are not removed: %1").arg(failure->text);
+        return {};
+    }
     const Descriptor opened(*folder);
     // Only pages of ours, named as we name them, in our folder.
+    QList<Page> gone;
     bool removed = false;
     for (const Page &page : pages) {
         const QFileInfo file(page.file);
-        if (QDir(file.path()) == QDir(folder_) && isPageName(file.fileName(), pageNamePrefix(page.libraryFolder)))
-            removed = ::unlinkat(*folder, QFile::encodeName(file.fileName()).constData(), 0) == 0 || removed;
+        if (QDir(file.path()) != QDir(folder_) || !isPageName(file.fileName(), pageNamePrefix(page.libraryFolder)))
+            continue;
+        if (::unlinkat(*folder, QFile::encodeName(file.fileName()).constData(), 0) == 0) {
+            removed = true;
+            gone.append(page);
+        } else if (errno == ENOENT) {
+            gone.append(page);
+        } else {
+            qCCritical(Log::metadata).noquote()
+                << QStringLiteral("A note of files that moved could not be removed (%1): %2/%3 stays, and the stores "
+                                  "go on naming it")
+                       .arg(systemError(errno), folder_, file.fileName());
+        }
     }
     // The stores forget the names of the pages removed: a removal lost to a
     // power cut would bring back a page that no store file says it holds.
     if (removed)
         ::fsync(*folder);
     if (!withLeftovers)
-        return;
+        return gone;
     const QString prefix = pageNamePrefix(pages.front().libraryFolder);
     // Only old ones: a page of a work starting now may be being written.
     const QString leftoverStart = QLatin1Char('.') + prefix;
@@ -563,6 +612,7 @@ void FileMoveJournal::removePages(const QList<Page> &pages, bool withLeftovers) 
             && status.st_mtime < before)
             ::unlinkat(*folder, encoded.constData(), 0);
     }
+    return gone;
 }
 
 } // namespace glimora

@@ -26,9 +26,9 @@ namespace glimora {
 // One page (file) per piece of work, written atomically and never changed,
 // so that works running side by side need no lock. A page protects only
 // what the stores have not saved yet: each store names, in its own file,
-// the pages whose moves it holds (IncludedJournalPages), and once both
-// have saved the state that follows the work's moves, the run retires its
-// pages (MoveJournalRetirement). A launch replays a page only against a
+// the pages whose moves it holds (IncludedJournalPages), and once the
+// stores a page protects have saved the state that follows its moves, the
+// run retires it (MoveJournalRetirement). A launch replays a page only against a
 // store whose file does not name it, whatever moment a kill picked.
 //
 // The folder is the application's own and its content is trusted only so
@@ -65,7 +65,15 @@ public:
         // run as at a replay. A record found at the file's new path that
         // was not there when noted was written after the page, and stays.
         std::optional<QString> replacesRecordAt;
+        // The file system of the folder it moves into (or of that folder's
+        // parent, for a folder the work makes), when the page was written
+        // (absent in older pages, or when it could not be examined).
+        std::optional<quint64> destinationDevice;
         friend bool operator==(const Entry &, const Entry &) = default;
+
+        // Whether the move is known to stay on the file's own file system:
+        // a rename, which keeps the file's identity.
+        bool staysOnItsFileSystem() const;
 
         // Whether `file` is the file noted, moved or renamed on its file system.
         bool isNotedFile(const FileIdentity &file) const;
@@ -77,23 +85,28 @@ public:
         QString file;
         QString libraryFolder; // the library folder of the work, standardized
         QList<Entry> entries;
+        // Whether a move it notes may cross file systems (unknown counts as
+        // may): a copy, which collection members cannot follow by the file's
+        // identity the way they follow a rename, so that only then does the
+        // page protect the collections file too. Read pages tell it by their
+        // entries; the pages a work wrote, as it noted them.
+        bool mayCrossFileSystems = true;
 
         // The file's name: unique, never given again, and what the stores
         // write to say they hold the page's moves (IncludedJournalPages).
         QString name() const;
     };
     // The pages one work wrote, filled in by `record` on whatever thread the
-    // work notes its files, and taken once the work is over (for those the
-    // file and the library folder only).
+    // work notes its files, and taken once the work is over (without their
+    // entries: the file, the library folder and whether they may cross
+    // file systems).
     class WrittenPages {
     public:
         void add(const Page &page);
         QList<Page> taken();
-        // The names of the pages written so far, leaving them in place.
-        QStringList names() const;
 
     private:
-        mutable QMutex mutex_;
+        QMutex mutex_;
         QList<Page> pages_;
     };
 
@@ -141,11 +154,13 @@ public:
     // Removes the pages given, and the temporary files of page writes of
     // the same library folder that a kill cut short. The removals are on
     // disk when this returns: a power cut must not bring back a page that
-    // a store written since no longer names.
-    void remove(const QList<Page> &pages) const;
+    // a store written since no longer names. Returns the pages that are
+    // gone (removed now or before); one that could not be removed is
+    // logged and stays, and a store must go on naming it.
+    QList<Page> remove(const QList<Page> &pages) const;
     // Removes the pages given and nothing else: one removal per page, on
-    // disk when this returns.
-    void retire(const QList<Page> &pages) const;
+    // disk when this returns. Returns the pages that are gone, as `remove`.
+    QList<Page> retire(const QList<Page> &pages) const;
 
     // The name a page of `libraryFolder` starts with.
     static QString pageNamePrefix(const QString &libraryFolder);
@@ -153,7 +168,7 @@ public:
     static QString setAsideSuffix();
 
 private:
-    void removePages(const QList<Page> &pages, bool withLeftovers) const;
+    QList<Page> removePages(const QList<Page> &pages, bool withLeftovers) const;
 
     QString folder_;
     RecordLookup hasRecord_;

@@ -1,5 +1,7 @@
 #include "services/included_journal_pages.h"
 
+#include "foundation/log.h"
+
 #include <algorithm>
 
 namespace glimora {
@@ -41,13 +43,28 @@ IncludedJournalPages IncludedJournalPages::readFrom(const Json &root)
 {
     IncludedJournalPages included;
     const auto found = root.find(key);
-    if (found == root.end() || !found->is_array())
+    if (found == root.end() || found->is_null())
         return included;
-    for (const Json &name : *found) {
-        if (!name.is_string())
-            return {};
-        included.names_.insert(QString::fromStdString(name.get<std::string>()));
+    if (!found->is_array()) {
+        qCCritical(Log::metadata).noquote()
+            << QStringLiteral("The move journal's page names could not be read (%1 in place of a list): "
+                              "every page is replayed against this file")
+                   .arg(QString::fromUtf8(found->type_name()));
+        return included;
     }
+    qsizetype dropped = 0;
+    for (const Json &name : *found) {
+        if (name.is_string())
+            included.names_.insert(QString::fromStdString(name.get<std::string>()));
+        else
+            ++dropped;
+    }
+    if (dropped > 0)
+        qCCritical(Log::metadata).noquote()
+            << QStringLiteral("%1 of the move journal's page names could not be read (not text) and are left out; "
+                              "the %2 others are kept")
+                   .arg(dropped)
+                   .arg(included.names_.size());
     return included;
 }
 

@@ -18,8 +18,9 @@ namespace glimora {
 // Page names are unique (each holds a UUID) and never given again, so a
 // name left in a file after its page went is only dead weight, dropped at
 // the next save. A file without the key (an earlier version's) includes
-// no page; a value that cannot be read is taken the same way, which at
-// worst replays as before.
+// no page. A damaged value keeps what it can: the names that are text stay
+// (each one dropped would have its page replayed against records that
+// already hold its moves), and what is dropped is logged.
 class IncludedJournalPages {
 public:
     static constexpr const char *key = "includedJournalPages";

@@ -94,6 +94,7 @@ void MetadataStore::load()
     setEntries(contents.entries);
     setProjectAppearances(contents.projectAppearances);
     includedJournalPages_ = contents.includedJournalPages;
+    journalPagesInFile_ = contents.includedJournalPages;
     // The maps are what the file holds.
     savedRevision_ = revision_;
 }
@@ -150,6 +151,7 @@ void MetadataStore::finishLoad(const LoadOutcome &outcome)
         entries_ = outcome.contents.entries;
         projectAppearances_ = outcome.contents.projectAppearances;
         includedJournalPages_ = outcome.contents.includedJournalPages;
+        journalPagesInFile_ = outcome.contents.includedJournalPages;
         {
             // The changes made early take their place on the records read
             // (each schedules the save as usual); observers hear once below.
@@ -504,8 +506,9 @@ void MetadataStore::save()
     // A delayed save still under way holds an older state: let it land first.
     waitForBackgroundSave();
     QString error;
+    const quint64 write = ++writesStarted_;
     if (writeFile(file_, entries_, projectAppearances_, includedJournalPages_, &error))
-        noteSaved(revision_);
+        noteSaved(write, revision_, includedJournalPages_);
     else
         Q_EMIT saveFailed(file_.path(), error);
 }
@@ -521,12 +524,13 @@ void MetadataStore::saveInBackground()
     // The copies share their data with the maps until the next change, so the
     // snapshot costs the GUI thread next to nothing.
     savePool_.start([this, file = file_, entries = entries_, appearances = projectAppearances_,
-                     included = includedJournalPages_, revision = revision_] {
+                     included = includedJournalPages_, revision = revision_, write = ++writesStarted_] {
         // Told on this object's thread; the word dies with the object (whose
         // destruction waits for this write).
         QString error;
         if (writeFile(file, entries, appearances, included, &error)) {
-            QMetaObject::invokeMethod(this, [this, revision] { noteSaved(revision); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, write, revision, included] { noteSaved(write, revision, included); }, Qt::QueuedConnection);
         } else {
             QMetaObject::invokeMethod(
                 this, [this, path = file.path(), error] { Q_EMIT saveFailed(path, error); }, Qt::QueuedConnection);
@@ -534,10 +538,14 @@ void MetadataStore::saveInBackground()
     });
 }
 
-void MetadataStore::noteSaved(quint64 revision)
+void MetadataStore::noteSaved(quint64 write, quint64 revision, const IncludedJournalPages &includedJournalPages)
 {
     // A background save's word can come after a later synchronous save.
     savedRevision_ = std::max(savedRevision_, revision);
+    if (write > lastWriteHeard_) {
+        lastWriteHeard_ = write;
+        journalPagesInFile_ = includedJournalPages;
+    }
     Q_EMIT saved();
 }
 

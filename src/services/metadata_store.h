@@ -146,6 +146,13 @@ public:
     // Pages gone for good: their names need not be written any more.
     void forgetJournalPages(const QStringList &pageNames);
     const IncludedJournalPages &includedJournalPages() const { return includedJournalPages_; }
+    // Whether the file names the page, as the load read it or the last
+    // finished save wrote it (the names above may be this run's, unsaved).
+    // A store without a file has nothing to save.
+    bool fileIncludesJournalPage(const QString &pageName) const
+    {
+        return !file_.hasPath() || journalPagesInFile_.contains(pageName);
+    }
 
     // (Re)starts the delayed save.
     void scheduleSave();
@@ -211,12 +218,14 @@ private:
     void saveInBackground();
     static bool writeFile(const JsonStoreFile &file, const Entries &entries, const ProjectAppearances &appearances,
                           const IncludedJournalPages &includedJournalPages, QString *error);
-    // A save that took its snapshot at `revision` is on disk.
-    void noteSaved(quint64 revision);
+    // The write numbered `write`, whose snapshot was taken at `revision`
+    // and named `includedJournalPages`, is on disk.
+    void noteSaved(quint64 write, quint64 revision, const IncludedJournalPages &includedJournalPages);
 
     Entries entries_;
     ProjectAppearances projectAppearances_;
     IncludedJournalPages includedJournalPages_;
+    IncludedJournalPages journalPagesInFile_;
     JsonStoreFile file_;
     const Clock &clock_;
     QTimer saveTimer_;
@@ -240,6 +249,11 @@ private:
     quint64 revision_ = 0;
     // What the file holds: the revision of the snapshot the last finished save wrote.
     quint64 savedRevision_ = 0;
+    // Writes are numbered as their snapshots are taken, so that the word of
+    // a background write heard after a later synchronous one changes
+    // nothing of what the file is known to name.
+    quint64 writesStarted_ = 0;
+    quint64 lastWriteHeard_ = 0;
 };
 
 } // namespace glimora

@@ -3,6 +3,7 @@
 #include "platform/file_identity.h"
 #include "services/collection_store.h"
 #include "services/file_move_journal.h"
+#include "services/file_operations.h"
 #include "services/folder_access_service.h"
 #include "services/metadata_store.h"
 #include "support/library_fixture.h"
@@ -33,6 +34,7 @@ namespace glimora {
 namespace {
 
 using test::LibraryFixture;
+using test::LogCapture;
 using test::waitUntil;
 
 CaptureMetadata tagged(const QString &tag)
@@ -798,12 +800,30 @@ struct ReusedPaths {
         return id;
     }
 
-    void launch()
+    // `beforeTheScan` runs once the stores are read, before the first
+    // scan is applied (and with it the journal's replay).
+    void launch(const std::function<void()> &beforeTheScan = {})
     {
         model = fixture.makeModel();
         model->launch();
+        if (beforeTheScan)
+            beforeTheScan();
+        waitForScan();
+    }
+
+    void waitForScan() const
+    {
         ASSERT_TRUE(waitUntil([&] { return model->lastScanDate() && !model->isScanning() && !model->isSyncingDesktop(); },
                               20000));
+    }
+
+    // The user chooses `folder` as the library folder in this run.
+    void open(const QString &folder)
+    {
+        fixture.picker().willChoose(QUrl::fromLocalFile(folder));
+        model->chooseLibraryFolder();
+        ASSERT_EQ(model->rootURL(), QUrl::fromLocalFile(folder));
+        waitForScan();
     }
 
     void waitForFileWork() const
@@ -823,12 +843,19 @@ struct ReusedPaths {
         return captureAt(id);
     }
 
-    void rename(const QString &id, const QString &name)
+    // Renames the capture; a store's failing save may be said meanwhile.
+    void renameSayingWhatFails(const QString &id, const QString &name)
     {
         model->setRenameText(name);
         model->setCaptureToRename(listed(id));
         model->commitRename();
         waitForFileWork();
+        ASSERT_TRUE(QFile::exists(FileOperations::renamedPath(id, name))) << name.toStdString();
+    }
+
+    void rename(const QString &id, const QString &name)
+    {
+        renameSayingWhatFails(id, name);
         ASSERT_FALSE(model->errorMessage()) << model->errorMessage()->toStdString();
     }
 
@@ -1458,6 +1485,32 @@ struct DiskAtAKill {
     }
 };
 
+// A folder in a file's place while it lives: every write of the file
+// fails, for root too (a read-only folder would not stop root). Then the
+// file is as it was.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(QString path)
+        : path_(std::move(path))
+        , saved_(DiskAtAKill::bytesOf(path_))
+    {
+        QFile::remove(path_);
+        EXPECT_TRUE(QDir().mkpath(QDir(path_).filePath(QStringLiteral("in-the-way"))));
+    }
+    ~UnwritableFile()
+    {
+        QDir(path_).removeRecursively();
+        if (saved_)
+            writeFile(path_, *saved_);
+    }
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+
+private:
+    QString path_;
+    std::optional<QByteArray> saved_;
+};
+
 enum class CommitKill {
     // The collections are saved, then the records' file is replaced and
     // the run is killed before its window hears of it.
@@ -1601,15 +1654,7 @@ TEST_P(a_saved_record_is_never_carried_again, EveryRecordAndMembershipStaysOnIts
         break;
     }
     case CommitKill::collectionsUnwritable: {
-        // A folder in the file's place: every write of it fails.
-        const QString file = CollectionStore::defaultFileURL();
-        const QByteArray saved = contentOf(file);
-        ASSERT_TRUE(QFile::remove(file));
-        ASSERT_TRUE(QDir().mkpath(QDir(file).filePath(QStringLiteral("in-the-way"))));
-        const auto writableAgain = qScopeGuard([&] {
-            QDir(file).removeRecursively();
-            writeFile(file, saved);
-        });
+        const UnwritableFile unwritable(CollectionStore::defaultFileURL());
         runSteps(paths, *sequence);
         paths.end(RunEnd::quit);
         break;
@@ -1645,6 +1690,128 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(CommitKill::recordsJustReplaced, CommitKill::relaunchAfterReplaySave,
                                          CommitKill::collectionsUnwritable, CommitKill::collectionsSavedLater)),
     commitCaseName);
+
+// ---- A page goes only once the store files it protects name it ------------------
+//
+// A page protects the moves a store has not written yet: it goes once the
+// file of every store that needs it names it, and a store forgets a name
+// only once its page is gone. Whatever refuses a write or a removal, the
+// next launch replays a page against exactly the files that lack its
+// moves, and the journal does not grow while one store cannot save.
+
+// The journal's folder refuses to remove the pages of a swap (each page is
+// a folder of its name, which root cannot unlink either): the stores go on
+// naming them, so that the next launch, the pages mended, does not carry
+// the records again; each refusal is logged once.
+TEST(pages_and_store_files, a_page_that_cannot_be_removed_keeps_its_name)
+{
+    ReusedPaths paths;
+    sequences[0].prepare(paths);
+    paths.launch();
+    paths.holdSaves();
+    for (const Step &step : sequences[0].steps) {
+        step(paths);
+        if (HasFatalFailure())
+            return;
+    }
+    QList<std::pair<QString, QByteArray>> pages;
+    for (const QString &name : journalEntries()) {
+        const QString path = QDir(journalFolder()).filePath(name);
+        pages.append({name, contentOf(path)});
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(QDir(path).filePath(QStringLiteral("in-the-way"))));
+    }
+    ASSERT_EQ(pages.size(), 3);
+    {
+        const LogCapture log(QStringLiteral("com.tessoma.GlimoraPro.Metadata"));
+        paths.letStoresSave();
+        paths.end(RunEnd::quit);
+        for (const auto &[name, bytes] : std::as_const(pages))
+            EXPECT_EQ(log.messages().filter(name).size(), 1) << name.toStdString();
+    }
+    for (const auto &[name, bytes] : std::as_const(pages)) {
+        const QString path = QDir(journalFolder()).filePath(name);
+        ASSERT_TRUE(QDir(path).removeRecursively());
+        writeFile(path, bytes);
+    }
+
+    paths.launch();
+    paths.expectEachFileWithItsOwnRecord();
+    EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+}
+
+// The records file cannot be written; a capture is renamed, another
+// library folder is opened and then this one again, in the same run. The
+// records in memory hold the rename, the file does not: the page stays,
+// and once the file is mended the next launch carries the record.
+TEST(pages_and_store_files, a_folder_opened_again_replays_what_its_files_lack)
+{
+    ReusedPaths paths;
+    const QString a = paths.add(QStringLiteral("a.png"), QStringLiteral("p"));
+    const QString other = Capture::standardizedPath(paths.fixture.makeFolder(QStringLiteral("OtherLibrary")));
+    paths.fixture.addCaptureIn(other, QStringLiteral("o.png"));
+    paths.launch();
+    paths.holdSaves();
+    {
+        const UnwritableFile records(MetadataStore::defaultFileURL());
+        paths.rename(a, QStringLiteral("b"));
+        paths.open(other);
+        paths.open(paths.root);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("b.png"))), tags("p"));
+        EXPECT_EQ(pagesLeft().size(), 1);
+        paths.end(RunEnd::quit);
+    }
+
+    paths.launch();
+    EXPECT_EQ(paths.tagsOf(paths.at(QStringLiteral("b.png"))), tags("p"));
+    EXPECT_FALSE(paths.model->metadata().entries().contains(a));
+    EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+}
+
+// The collections file cannot be written, in a run with several renames
+// and over the launches after it (each with a rename): a rename's page
+// goes once the records file names it, since members follow a renamed
+// file by its identity. Neither the journal nor the names in the records
+// file grow, and every record and membership stays on its own file.
+TEST(pages_and_store_files, the_journal_stays_bounded_while_a_store_cannot_save)
+{
+    ReusedPaths paths;
+    captures({{"a.png", "p"}, {"b.png", "q"}})(paths);
+    paths.launch();
+    const OwnCollections held(paths);
+    if (HasFatalFailure())
+        return;
+    const auto renames = [&](std::initializer_list<std::pair<const char *, const char *>> steps) {
+        for (const auto &[from, to] : steps) {
+            paths.renameSayingWhatFails(paths.at(QString::fromUtf8(from)), QString::fromUtf8(to));
+            ASSERT_TRUE(waitUntil([] { return pagesLeft().isEmpty(); }))
+                << from << ": " << pagesLeft().join(u' ').toStdString();
+        }
+        paths.end(RunEnd::quit);
+        EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+        MetadataStore written(MetadataStore::defaultFileURL());
+        written.load();
+        EXPECT_EQ(written.includedJournalPages().names().join(u' ').toStdString(), "");
+    };
+    {
+        const UnwritableFile collections(CollectionStore::defaultFileURL());
+        renames({{"a.png", "x"}, {"b.png", "a"}, {"x.png", "b"}});
+    }
+    for (const auto &[from, to] : {std::pair{"b.png", "c"}, {"a.png", "b"}, {"c.png", "a"}}) {
+        SCOPED_TRACE(from);
+        std::optional<UnwritableFile> collections;
+        paths.launch([&] { collections.emplace(CollectionStore::defaultFileURL()); });
+        renames({{from, to}});
+        if (HasFatalFailure())
+            return;
+    }
+
+    paths.launch();
+    paths.expectEachFileWithItsOwnRecord();
+    held.expectEachWithItsOwnFile(paths);
+}
 
 } // namespace
 } // namespace glimora

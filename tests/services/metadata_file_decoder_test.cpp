@@ -133,8 +133,8 @@ TEST(MetadataFileDecoderTest, DatesOutOfRangeAreRefused)
     EXPECT_TRUE(decodedOutcome("{\"captures\":{\"a\":{\"lastViewedAt\":300000000000}}}").contents);
 }
 
-// The move journal's pages the records hold are read by name; a list that
-// cannot be read costs only the names (the pages are then replayed, as an
+// The move journal's pages the records hold are read by name; a value that
+// is not a list costs only the names (the pages are then replayed, as an
 // earlier version's file without the list has them replayed), never the
 // records.
 TEST(MetadataFileDecoderTest, TheJournalPagesTheRecordsHoldAreReadAndABadListCostsOnlyThem)
@@ -144,7 +144,6 @@ TEST(MetadataFileDecoderTest, TheJournalPagesTheRecordsHoldAreReadAndABadListCos
     EXPECT_EQ(named.includedJournalPages.names(),
               (QStringList{QStringLiteral("0a-1.json"), QStringLiteral("0b-2.json")}));
     const QByteArray unnamed[] = {
-        R"({"captures":{"a":{"isFavorite":true}},"includedJournalPages":["0a-1.json",2]})",
         R"({"captures":{"a":{"isFavorite":true}},"includedJournalPages":{"0a-1.json":1}})",
         R"({"captures":{"a":{"isFavorite":true}}})",
     };
