@@ -1338,6 +1338,9 @@ private:
     // appliedCount; the rules file takes the counts once the marks are on
     // disk (settleRuleCounts).
     void countRuleMarks(const std::vector<std::pair<QUuid, qint64>> &marked);
+    // Raises the count of each of a run's rules that is below the number
+    // of records carrying its mark (`marked`, as the run left them).
+    void catchUpRuleCounts(const std::vector<PreparedRule> &rules, const MarkedRecordCounts &marked);
     void settleRuleCounts();
     RuleCountsAwaitingMarks ruleCountsAwaitingMarks_;
     // Moves the files a rule run chose projects for, on the move work's
