@@ -1272,7 +1272,10 @@ private:
     // which tells the user (library_stopped_work.cpp).
     void rememberStoppedCaptureMove();
     void rememberStoppedDeletionWork(const ProjectDeletionWork &work, const QString &projectName);
-    void rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total);
+    void rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total,
+                                 const QString &ruleID = {});
+    // The name of the rule, when it is active and moves captures into `project`.
+    std::optional<QString> ruleMovingCapturesInto(const QString &ruleID, const QString &project) const;
     void tellStoppedFileWork();
     // Notes the files of `captures` in the move journal before they move
     // on this thread, each with the folder it moves into (`destinations` in

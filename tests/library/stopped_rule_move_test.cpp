@@ -170,6 +170,12 @@ TEST(RuleMoves, a_stopped_rule_move_leaves_the_rest_for_its_next_run)
         fixture.setBeforeCaptureMove({});
         model = fixture.makeModel();
         model->launch();
+        // A quit told the launch which rule stopped: it moves the others.
+        if (end == End::quit) {
+            EXPECT_EQ(model->errorMessage().value_or(QString()).toStdString(),
+                      "Glimora Pro was closed while the rule “File” moved captures into “Done”: 4 of 10 were moved. "
+                      "The rule moves the others now.");
+        }
         ASSERT_TRUE(waitUntil(
             [&] {
                 return model->lastScanDate() && test::isQuiet(*model)
@@ -243,6 +249,64 @@ TEST(RuleMoves, a_rule_count_catches_up_after_a_stop)
         model->prepareForTermination();
         model.reset();
         EXPECT_EQ(marksAndCountOnDisk(rule.id), std::make_pair(qint64(marked + row.left), row.expected));
+    }
+}
+
+// What the launch after a quit part-way through a rule's moves says: that
+// the rule moves the others, only while it is on and moves into that
+// project; otherwise, and for what an older version stored, where things
+// were left.
+TEST(RuleMoves, the_launch_after_a_stopped_rule_move_says_whether_the_rule_moves_the_others)
+{
+    const QString movesTheOthers = QStringLiteral(
+        "Glimora Pro was closed while the rule “File” moved captures into “Done”: 4 of 10 were moved. The rule moves the "
+        "others now.");
+    const QString othersStayed = QStringLiteral(
+        "Glimora Pro was closed while it moved captures into “Done”: 4 of 10 were moved, and the others stayed where "
+        "they were.");
+    enum class Change { none, switchedOff, movesElsewhere, deleted, storedByAnOlderVersion };
+    struct Case {
+        const char *what;
+        Change change;
+        QString expected;
+    };
+    for (const Case &row : {Case{"as it was", Change::none, movesTheOthers},
+                            Case{"switched off", Change::switchedOff, othersStayed},
+                            Case{"moves elsewhere", Change::movesElsewhere, othersStayed},
+                            Case{"deleted", Change::deleted, othersStayed},
+                            Case{"stored by an older version", Change::storedByAnOlderVersion, othersStayed}}) {
+        SCOPED_TRACE(row.what);
+        FilingLibrary library;
+        LibraryFixture &fixture = library.fixture;
+        CaptureRule rule = filingRule();
+        {
+            RuleStore rules(RuleStore::defaultFileURL());
+            switch (row.change) {
+            case Change::switchedOff:
+                rule.isEnabled = false;
+                break;
+            case Change::movesElsewhere:
+                rule.action = CaptureRule::Action::moveToProject(QStringLiteral("Elsewhere"));
+                break;
+            case Change::none:
+            case Change::deleted:
+            case Change::storedByAnOlderVersion:
+                break;
+            }
+            if (row.change != Change::deleted)
+                rules.upsert(rule);
+            rules.save();
+        }
+        QStringList stopped{QStringLiteral("ruleMove"), QStringLiteral("Done"), QStringLiteral("4"),
+                            QStringLiteral("10"), uuidText(rule.id)};
+        if (row.change == Change::storedByAnOlderVersion)
+            stopped = QStringList{QStringLiteral("move"), QStringLiteral("Done"), QStringLiteral("4"), QStringLiteral("10")};
+        fixture.defaults().setStringList(QStringLiteral("stoppedFileWork"), stopped);
+
+        std::unique_ptr<LibraryViewModel> model = fixture.makeModel();
+        model->launch();
+        EXPECT_EQ(model->errorMessage().value_or(QString()).toStdString(), row.expected.toStdString());
+        ASSERT_TRUE(waitUntil([&] { return model->lastScanDate() && test::isQuiet(*model); }, 20000));
     }
 }
 
