@@ -2133,6 +2133,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>Glimora Pro wurde geschlossen, während die Regel „%@“ Aufnahmen nach „%@“ verschob: %lld von %lld wurde verschoben. Die Regel verschiebt die übrigen jetzt.</numerusform>
+            <numerusform>Glimora Pro wurde geschlossen, während die Regel „%@“ Aufnahmen nach „%@“ verschob: %lld von %lld wurden verschoben. Die Regel verschiebt die übrigen jetzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>Glimora Pro wurde geschlossen, während es Aufnahmen in den Papierkorb verschob: %lld von %lld wurde verschoben, die anderen blieben, wo sie waren.</numerusform>

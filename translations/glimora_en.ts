@@ -2133,6 +2133,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld was moved. The rule moves the others now.</numerusform>
+            <numerusform>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld was moved, and the others stayed where they were.</numerusform>

@@ -2133,6 +2133,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>Glimora Pro se cerró mientras la regla «%@» movía capturas a «%@»: se movió %lld de %lld. La regla mueve las demás ahora.</numerusform>
+            <numerusform>Glimora Pro se cerró mientras la regla «%@» movía capturas a «%@»: se movieron %lld de %lld. La regla mueve las demás ahora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>Glimora Pro se cerró mientras movía capturas a la papelera: se movió %lld de %lld, y las demás se quedaron donde estaban.</numerusform>

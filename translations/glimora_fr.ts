@@ -2133,6 +2133,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>Glimora Pro a été fermé pendant que la règle « %@ » déplaçait des captures vers « %@ » : %lld sur %lld a été déplacée. La règle déplace les autres maintenant.</numerusform>
+            <numerusform>Glimora Pro a été fermé pendant que la règle « %@ » déplaçait des captures vers « %@ » : %lld sur %lld ont été déplacées. La règle déplace les autres maintenant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>Glimora Pro a été fermé pendant qu’il mettait des captures à la corbeille : %lld sur %lld a été déplacée, et les autres sont restées où elles étaient.</numerusform>

@@ -2133,6 +2133,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>Glimora Pro è stato chiuso mentre la regola “%@” spostava le catture in “%@”: %lld di %lld è stata spostata. La regola sposta ora le altre.</numerusform>
+            <numerusform>Glimora Pro è stato chiuso mentre la regola “%@” spostava le catture in “%@”: %lld di %lld sono state spostate. La regola sposta ora le altre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>Glimora Pro è stato chiuso mentre spostava le catture nel cestino: %lld di %lld è stata spostata, e le altre sono rimaste dov’erano.</numerusform>

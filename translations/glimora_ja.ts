@@ -2106,6 +2106,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>ルール「%@」がキャプチャを「%@」に移動中に Glimora Pro が終了しました。%lld 件（全 %lld 件）を移動しました。残りはこのルールが今から移動します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>キャプチャをゴミ箱に移動中に Glimora Pro が終了しました。%lld 件（全 %lld 件）を移動し、残りは元の場所にあります。</numerusform>

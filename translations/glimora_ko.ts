@@ -2106,6 +2106,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>규칙 “%@”이(가) 캡처를 “%@”(으)로 옮기는 중에 Glimora Pro가 닫혔습니다. %lld개(전체 %lld개)를 옮겼습니다. 나머지는 이제 규칙이 옮깁니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>캡처를 휴지통으로 옮기는 중에 Glimora Pro가 닫혔습니다. %lld개(전체 %lld개)를 옮겼고 나머지는 원래 위치에 남아 있습니다.</numerusform>

@@ -2133,6 +2133,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>O Glimora Pro foi fechado enquanto a regra “%@” movia capturas para “%@”: %lld de %lld foi movida. A regra move as outras agora.</numerusform>
+            <numerusform>O Glimora Pro foi fechado enquanto a regra “%@” movia capturas para “%@”: %lld de %lld foram movidas. A regra move as outras agora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>O Glimora Pro foi fechado enquanto movia capturas para a Lixeira: %lld de %lld foi movida, e as outras ficaram onde estavam.</numerusform>

@@ -2106,6 +2106,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Glimora Pro was closed while the rule “%@” moved captures into “%@”: %lld of %lld were moved. The rule moves the others now.</source>
+        <translation>
+            <numerusform>Glimora Pro 在规则“%@”将截图移入“%@”时被关闭：已移动 %lld 个（共 %lld 个）。该规则现在会移动其余的截图。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Glimora Pro was closed while it moved captures to the Trash: %lld of %lld were moved, and the others stayed where they were.</source>
         <translation>
             <numerusform>Glimora Pro 在将截图移到回收站时被关闭：已移动 %lld 个（共 %lld 个），其余的留在原处。</numerusform>

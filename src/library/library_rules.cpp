@@ -241,6 +241,9 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
                 outcomes.erase(at);
             }
         }
+        // The marked records counted are those the run leaves.
+        const auto plannedRecord = plan.entries.constFind(id);
+        plan.markedRecords.replace(plannedRecord == plan.entries.cend() ? nullptr : &*plannedRecord, &result);
         return result;
     };
     std::optional<MetadataStore::Entries> records;
@@ -346,18 +349,41 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
         if (counts[index] > 0)
             result.insert(rules[index].rule.id, counts[index]);
     }
-    if (result.isEmpty())
-        return result;
+    if (!result.isEmpty()) {
+        track(AnalyticsEvent::rulesApplied(), int(outcomes.size()));
 
-    track(AnalyticsEvent::rulesApplied(), int(outcomes.size()));
-
-    std::vector<std::pair<QUuid, qint64>> markedNow;
-    for (std::size_t index = 0; index < rules.size(); ++index) {
-        if (marked[index] > 0)
-            markedNow.emplace_back(rules[index].rule.id, marked[index]);
+        std::vector<std::pair<QUuid, qint64>> markedNow;
+        for (std::size_t index = 0; index < rules.size(); ++index) {
+            if (marked[index] > 0)
+                markedNow.emplace_back(rules[index].rule.id, marked[index]);
+        }
+        countRuleMarks(markedNow);
     }
-    countRuleMarks(markedNow);
+    // Also after a run that matched nothing: the one after a stop may find
+    // every capture done.
+    if (replaceRecords)
+        catchUpRuleCounts(rules, plan.markedRecords);
     return result;
+}
+
+void LibraryViewModel::catchUpRuleCounts(const std::vector<PreparedRule> &rules, const MarkedRecordCounts &marked)
+{
+    // Every mark is counted as it is made, and no count goes down when
+    // marks go (cleared by the user, or with a capture's record): a count
+    // below its marks was left short by a process that ended after the
+    // marks were written and before the count was. It takes the missing
+    // captures as a run's marks, so the rules file has them once the
+    // records holding them are on disk.
+    if (marked.size() != rules.size())
+        return;
+    std::vector<std::pair<QUuid, qint64>> missing;
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        const std::optional<CaptureRule> stored = ruleStore_->ruleWithID(rules[index].rule.id);
+        if (stored && stored->appliedCount < marked.count(index))
+            missing.emplace_back(stored->id, marked.count(index) - stored->appliedCount);
+    }
+    if (!missing.empty())
+        countRuleMarks(missing);
 }
 
 void LibraryViewModel::markRuleMoves(const QList<CaptureMoveWork::Result> &results, const RuleMoves &moves,

@@ -8,6 +8,8 @@
 
 #include "foundation/localization.h"
 #include "foundation/user_defaults.h"
+#include "model/collection.h"
+#include "services/rule_store.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -16,11 +18,28 @@ namespace glimora {
 
 namespace {
 
-// [kind, name, done, total], written at quit and removed once told.
+// [kind, name, done, total], written at quit and removed once told; a
+// rule's move adds the rule's id.
 const QString stoppedFileWorkKey = QStringLiteral("stoppedFileWork");
 const QString moveKind = QStringLiteral("move");
+const QString ruleMoveKind = QStringLiteral("ruleMove");
 const QString trashKind = QStringLiteral("trash");
 const QString projectDeletionKind = QStringLiteral("deleteProject");
+
+// The one rule whose marks every move of a rule run waits for: the rule
+// that chose them all. None when several rules chose moves.
+std::optional<QString> soleMoveRule(const QList<QStringList> &marks)
+{
+    std::optional<QString> sole;
+    for (const QStringList &capture : marks) {
+        for (const QString &mark : capture) {
+            if (sole && *sole != mark)
+                return std::nullopt;
+            sole = mark;
+        }
+    }
+    return sole;
+}
 
 } // namespace
 
@@ -33,6 +52,12 @@ void LibraryViewModel::rememberStoppedCaptureMove()
                                         [](const CaptureMoveWork::Result &result) { return !result.error; }));
     const QString destination = captureMoveProject_ ? *captureMoveProject_
                                                     : (rootURL_ ? QFileInfo(rootURL_->toLocalFile()).fileName() : QString());
+    // The captures a rule's move never reached carry no mark of it: its
+    // next run moves them, which the next launch can tell.
+    if (const std::optional<QString> rule = ruleMoves_ ? soleMoveRule(ruleMoves_->marks) : std::nullopt) {
+        rememberStoppedFileWork(ruleMoveKind, destination, moved, captureMove_->total(), *rule);
+        return;
+    }
     rememberStoppedFileWork(moveKind, destination, moved, captureMove_->total());
 }
 
@@ -46,9 +71,26 @@ void LibraryViewModel::rememberStoppedDeletionWork(const ProjectDeletionWork &wo
                             int(outcome.moved.size()), work.total());
 }
 
-void LibraryViewModel::rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total)
+void LibraryViewModel::rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total,
+                                               const QString &ruleID)
 {
-    defaults_->setStringList(stoppedFileWorkKey, {kind, name, QString::number(done), QString::number(total)});
+    QStringList stopped{kind, name, QString::number(done), QString::number(total)};
+    if (!ruleID.isEmpty())
+        stopped.append(ruleID);
+    defaults_->setStringList(stoppedFileWorkKey, stopped);
+}
+
+std::optional<QString> LibraryViewModel::ruleMovingCapturesInto(const QString &ruleID, const QString &project) const
+{
+    const std::optional<QUuid> id = uuidFromText(ruleID);
+    if (!id)
+        return std::nullopt;
+    const CaptureRule::Action moveThere = CaptureRule::Action::moveToProject(project);
+    for (const CaptureRule &rule : ruleStore_->activeRules()) {
+        if (rule.id == *id && rule.action == moveThere)
+            return rule.name;
+    }
+    return std::nullopt;
 }
 
 void LibraryViewModel::tellStoppedFileWork()
@@ -57,7 +99,7 @@ void LibraryViewModel::tellStoppedFileWork()
     if (!stopped)
         return;
     defaults_->remove(stoppedFileWorkKey);
-    if (stopped->size() != 4)
+    if (stopped->size() != (stopped->value(0) == ruleMoveKind ? 5 : 4))
         return;
     const QString &kind = stopped->at(0);
     const QString &name = stopped->at(1);
@@ -67,7 +109,15 @@ void LibraryViewModel::tellStoppedFileWork()
     const qlonglong total = stopped->at(3).toLongLong(&totalRead);
     if (!doneRead || !totalRead || done < 0 || total <= done)
         return;
-    if (kind == moveKind) {
+    // Told as a plain move unless the rule still moves the others into the
+    // project (its next run, after the first scan, does).
+    const std::optional<QString> rule = kind == ruleMoveKind ? ruleMovingCapturesInto(stopped->at(4), name)
+                                                             : std::nullopt;
+    if (rule) {
+        setErrorMessage(localize(QStringLiteral("Glimora Pro was closed while the rule “%@” moved captures into “%@”: "
+                                                "%lld of %lld were moved. The rule moves the others now."),
+                                 {*rule, name, done, total}));
+    } else if (kind == moveKind || kind == ruleMoveKind) {
         setErrorMessage(localize(QStringLiteral("Glimora Pro was closed while it moved captures into “%@”: %lld of %lld "
                                                 "were moved, and the others stayed where they were."),
                                  {name, done, total}));

@@ -1275,7 +1275,10 @@ private:
     // which tells the user (library_stopped_work.cpp).
     void rememberStoppedCaptureMove();
     void rememberStoppedDeletionWork(const ProjectDeletionWork &work, const QString &projectName);
-    void rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total);
+    void rememberStoppedFileWork(const QString &kind, const QString &name, int done, int total,
+                                 const QString &ruleID = {});
+    // The name of the rule, when it is active and moves captures into `project`.
+    std::optional<QString> ruleMovingCapturesInto(const QString &ruleID, const QString &project) const;
     void tellStoppedFileWork();
     // Notes the files of `captures` in the move journal before they move
     // on this thread, each with the folder it moves into (`destinations` in
@@ -1341,6 +1344,9 @@ private:
     // appliedCount; the rules file takes the counts once the marks are on
     // disk (settleRuleCounts).
     void countRuleMarks(const std::vector<std::pair<QUuid, qint64>> &marked);
+    // Raises the count of each of a run's rules that is below the number
+    // of records carrying its mark (`marked`, as the run left them).
+    void catchUpRuleCounts(const std::vector<PreparedRule> &rules, const MarkedRecordCounts &marked);
     void settleRuleCounts();
     RuleCountsAwaitingMarks ruleCountsAwaitingMarks_;
     // Moves the files a rule run chose projects for, on the move work's

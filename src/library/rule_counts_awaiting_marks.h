@@ -16,7 +16,8 @@ class MetadataStore;
 // written (RuleStore::withholdCounts). Whatever ends the process, the file
 // then never counts a capture whose mark is not on disk, which the next run
 // would act on and count again: a kill between the two writes leaves the
-// count short by what the last run marked, never doubled.
+// count short by what the last run marked, never doubled, and the rule's
+// next run raises it to its marks (LibraryViewModel::catchUpRuleCounts).
 class RuleCountsAwaitingMarks {
 public:
     // `counts` (rule → captures) were added with the marks of the metadata

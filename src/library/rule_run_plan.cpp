@@ -342,6 +342,11 @@ RuleRunPlan planRuleRun(const RuleRunSnapshot &snapshot)
             plan.outcomes.push_back(std::move(*outcome));
         }
     }
+    QStringList ruleIDs;
+    ruleIDs.reserve(qsizetype(rules.size()));
+    for (const PreparedRule &rule : rules)
+        ruleIDs.append(rule.idText);
+    plan.markedRecords = MarkedRecordCounts(ruleIDs, plan.entries);
     return plan;
 }
 

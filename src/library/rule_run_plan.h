@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/marked_record_counts.h"
 #include "library/metadata_columns.h"
 #include "model/capture.h"
 #include "model/capture_metadata.h"
@@ -70,6 +71,8 @@ struct RuleRunPlan {
     // that changes most records would else have the GUI thread build them
     // anew once they are in.
     std::optional<MetadataColumns> columns;
+    // How many of `entries` carry each rule's mark (the snapshot's rules).
+    MarkedRecordCounts markedRecords;
 };
 
 // A run worked out before the call that applies it: a scan's worker works

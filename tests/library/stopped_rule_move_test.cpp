@@ -63,6 +63,26 @@ std::pair<qint64, qint64> marksAndCountOnDisk(const QUuid &rule)
     return {marks, stored ? stored->appliedCount : -1};
 }
 
+// The rule the user saves: every PNG goes into "Done".
+CaptureRule filingRule()
+{
+    CaptureRule rule;
+    rule.id = QUuid::createUuid();
+    rule.name = QStringLiteral("File");
+    rule.condition = CaptureRule::Condition::formatIs(CaptureFormat::png);
+    rule.action = CaptureRule::Action::moveToProject(QStringLiteral("Done"));
+    return rule;
+}
+
+// How many of the model's records carry the rule's mark.
+qint64 recordsMarkedBy(const LibraryViewModel &model, const QUuid &rule)
+{
+    qint64 marked = 0;
+    for (const CaptureMetadata &record : model.metadata().entries())
+        marked += record.appliedRuleIDs.contains(uuidText(rule)) ? 1 : 0;
+    return marked;
+}
+
 struct StoredStateCleared {
     StoredStateCleared() { clear(); }
     ~StoredStateCleared() { clear(); }
@@ -73,15 +93,24 @@ struct StoredStateCleared {
     }
 };
 
+// A library set up with a "Done" project, and no data files of another test.
+struct FilingLibrary {
+    FilingLibrary()
+    {
+        fixture.storeCompletedSetup();
+        fixture.addProject(QStringLiteral("Done"));
+    }
+    const StoredStateCleared cleared;
+    LibraryFixture fixture;
+};
+
 TEST(RuleMoves, a_stopped_rule_move_leaves_the_rest_for_its_next_run)
 {
     for (const End end : {End::quit, End::killedAfterTheDelayedSaves, End::killedBeforeTheRecordsAreWritten}) {
         SCOPED_TRACE(end == End::quit ? "quit" : end == End::killedAfterTheDelayedSaves ? "killed after the delayed saves"
                                                                                          : "killed before the records are written");
-        const StoredStateCleared cleared;
-        LibraryFixture fixture;
-        fixture.storeCompletedSetup();
-        fixture.addProject(QStringLiteral("Done"));
+        FilingLibrary library;
+        LibraryFixture &fixture = library.fixture;
         QStringList loose;
         for (int index = 0; index < looseCaptures; ++index)
             loose.append(fixture.addCapture(QStringLiteral("shot-%1.png").arg(index)));
@@ -97,11 +126,7 @@ TEST(RuleMoves, a_stopped_rule_move_leaves_the_rest_for_its_next_run)
         ASSERT_TRUE(waitUntil([&] { return model->lastScanDate() && !model->isScanning(); }, 20000));
         if (end == End::killedBeforeTheRecordsAreWritten)
             model->metadata().setSaveDelay(3'600'000);
-        CaptureRule rule;
-        rule.id = QUuid::createUuid();
-        rule.name = QStringLiteral("File");
-        rule.condition = CaptureRule::Condition::formatIs(CaptureFormat::png);
-        rule.action = CaptureRule::Action::moveToProject(QStringLiteral("Done"));
+        const CaptureRule rule = filingRule();
         ASSERT_EQ(model->applyRule(rule, CaptureRule::Scope::existingAndFuture, fixture.clock().now(), false),
                   std::nullopt);
         ASSERT_TRUE(waitUntil([&] { return reached->load() > heldAt; }, 20000));
@@ -145,6 +170,12 @@ TEST(RuleMoves, a_stopped_rule_move_leaves_the_rest_for_its_next_run)
         fixture.setBeforeCaptureMove({});
         model = fixture.makeModel();
         model->launch();
+        // A quit told the launch which rule stopped: it moves the others.
+        if (end == End::quit) {
+            EXPECT_EQ(model->errorMessage().value_or(QString()).toStdString(),
+                      "Glimora Pro was closed while the rule “File” moved captures into “Done”: 4 of 10 were moved. "
+                      "The rule moves the others now.");
+        }
         ASSERT_TRUE(waitUntil(
             [&] {
                 return model->lastScanDate() && test::isQuiet(*model)
@@ -163,6 +194,119 @@ TEST(RuleMoves, a_stopped_rule_move_leaves_the_rest_for_its_next_run)
         model.reset();
         const qint64 all = looseCaptures + filedCaptures;
         EXPECT_EQ(marksAndCountOnDisk(rule.id), std::make_pair(all, all));
+    }
+}
+
+// A kill after the records took a run's marks and before the rules file took
+// its count leaves the file short of them: the rule's next run counts every
+// record carrying its mark, whether or not it has captures left to act on. A
+// count above its marks (marks the user cleared, records of captures gone)
+// is left as it is.
+TEST(RuleMoves, a_rule_count_catches_up_after_a_stop)
+{
+    constexpr int marked = 6; // in "Done" already, carrying the rule's mark
+    struct Case {
+        const char *what;
+        int left; // PNGs the rule has still to move
+        qint64 storedCount;
+        qint64 expected;
+    };
+    for (const Case &row : {Case{"short, with captures left", 4, 1, marked + 4},
+                            Case{"short, with nothing left to do", 0, 1, marked},
+                            Case{"above its marks", 4, 20, 20 + 4}}) {
+        SCOPED_TRACE(row.what);
+        FilingLibrary library;
+        LibraryFixture &fixture = library.fixture;
+        CaptureRule rule = filingRule();
+        rule.appliedCount = row.storedCount;
+        {
+            MetadataStore metadata(MetadataStore::defaultFileURL());
+            for (int index = 0; index < marked; ++index)
+                metadata.appendAppliedRuleIDs({uuidText(rule.id)},
+                                              fixture.addCapture(QStringLiteral("moved-%1.png").arg(index),
+                                                                 QStringLiteral("Done")));
+            metadata.save();
+            RuleStore rules(RuleStore::defaultFileURL());
+            rules.upsert(rule);
+            rules.save();
+        }
+        for (int index = 0; index < row.left; ++index)
+            fixture.addCapture(QStringLiteral("left-%1.png").arg(index));
+        ASSERT_EQ(marksAndCountOnDisk(rule.id), std::make_pair(qint64(marked), row.storedCount));
+
+        std::unique_ptr<LibraryViewModel> model = fixture.makeModel();
+        model->launch();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return model->lastScanDate() && test::isQuiet(*model)
+                       && test::captureFilesIn(fixture.libraryPath()).filter(QStringLiteral("Done/")).size()
+                              == marked + row.left;
+            },
+            20000))
+            << test::captureFilesIn(fixture.libraryPath()).join(u' ').toStdString();
+        EXPECT_EQ(recordsMarkedBy(*model, rule.id), marked + row.left);
+        EXPECT_EQ(model->ruleStore().ruleWithID(rule.id).value_or(CaptureRule()).appliedCount, row.expected);
+        model->prepareForTermination();
+        model.reset();
+        EXPECT_EQ(marksAndCountOnDisk(rule.id), std::make_pair(qint64(marked + row.left), row.expected));
+    }
+}
+
+// What the launch after a quit part-way through a rule's moves says: that
+// the rule moves the others, only while it is on and moves into that
+// project; otherwise, and for what an older version stored, where things
+// were left.
+TEST(RuleMoves, the_launch_after_a_stopped_rule_move_says_whether_the_rule_moves_the_others)
+{
+    const QString movesTheOthers = QStringLiteral(
+        "Glimora Pro was closed while the rule “File” moved captures into “Done”: 4 of 10 were moved. The rule moves the "
+        "others now.");
+    const QString othersStayed = QStringLiteral(
+        "Glimora Pro was closed while it moved captures into “Done”: 4 of 10 were moved, and the others stayed where "
+        "they were.");
+    enum class Change { none, switchedOff, movesElsewhere, deleted, storedByAnOlderVersion };
+    struct Case {
+        const char *what;
+        Change change;
+        QString expected;
+    };
+    for (const Case &row : {Case{"as it was", Change::none, movesTheOthers},
+                            Case{"switched off", Change::switchedOff, othersStayed},
+                            Case{"moves elsewhere", Change::movesElsewhere, othersStayed},
+                            Case{"deleted", Change::deleted, othersStayed},
+                            Case{"stored by an older version", Change::storedByAnOlderVersion, othersStayed}}) {
+        SCOPED_TRACE(row.what);
+        FilingLibrary library;
+        LibraryFixture &fixture = library.fixture;
+        CaptureRule rule = filingRule();
+        {
+            RuleStore rules(RuleStore::defaultFileURL());
+            switch (row.change) {
+            case Change::switchedOff:
+                rule.isEnabled = false;
+                break;
+            case Change::movesElsewhere:
+                rule.action = CaptureRule::Action::moveToProject(QStringLiteral("Elsewhere"));
+                break;
+            case Change::none:
+            case Change::deleted:
+            case Change::storedByAnOlderVersion:
+                break;
+            }
+            if (row.change != Change::deleted)
+                rules.upsert(rule);
+            rules.save();
+        }
+        QStringList stopped{QStringLiteral("ruleMove"), QStringLiteral("Done"), QStringLiteral("4"),
+                            QStringLiteral("10"), uuidText(rule.id)};
+        if (row.change == Change::storedByAnOlderVersion)
+            stopped = QStringList{QStringLiteral("move"), QStringLiteral("Done"), QStringLiteral("4"), QStringLiteral("10")};
+        fixture.defaults().setStringList(QStringLiteral("stoppedFileWork"), stopped);
+
+        std::unique_ptr<LibraryViewModel> model = fixture.makeModel();
+        model->launch();
+        EXPECT_EQ(model->errorMessage().value_or(QString()).toStdString(), row.expected.toStdString());
+        ASSERT_TRUE(waitUntil([&] { return model->lastScanDate() && test::isQuiet(*model); }, 20000));
     }
 }
 
