@@ -45,6 +45,13 @@ IncludedJournalPages IncludedJournalPages::readFrom(const Json &root)
     const auto found = root.find(key);
     if (found == root.end() || found->is_null())
         return included;
+    // A lone name in place of the list (a hand edit) is still that page's.
+    if (found->is_string()) {
+        included.names_.insert(QString::fromStdString(found->get<std::string>()));
+        qCCritical(Log::metadata).noquote()
+            << QStringLiteral("The move journal's page names were one text in place of a list: it is kept as one name");
+        return included;
+    }
     if (!found->is_array()) {
         qCCritical(Log::metadata).noquote()
             << QStringLiteral("The move journal's page names could not be read (%1 in place of a list): "

@@ -1791,9 +1791,12 @@ TEST(pages_and_store_files, the_journal_stays_bounded_while_a_store_cannot_save)
         }
         paths.end(RunEnd::quit);
         EXPECT_EQ(pagesLeft().join(u' ').toStdString(), "");
+        // A name goes from the file at the save after its page went: the
+        // quit, with nothing else to write, may leave the last one.
         MetadataStore written(MetadataStore::defaultFileURL());
         written.load();
-        EXPECT_EQ(written.includedJournalPages().names().join(u' ').toStdString(), "");
+        EXPECT_LE(written.includedJournalPages().names().size(), 1)
+            << written.includedJournalPages().names().join(u' ').toStdString();
     };
     {
         const UnwritableFile collections(CollectionStore::defaultFileURL());

@@ -28,7 +28,7 @@ TEST(included_journal_pages, damaged_page_names_keep_the_readable_ones)
         {R"([null,{"0c-3.json":1},["0d-4.json"],"0a-1.json"])", {QStringLiteral("0a-1.json")}, true},
         {R"([1,true])", {}, true},
         {R"({"0a-1.json":1})", {}, true},
-        {R"("0a-1.json")", {}, true},
+        {R"("0a-1.json")", {QStringLiteral("0a-1.json")}, true},
         {R"(7)", {}, true},
         {R"([])", {}, false},
         {R"(null)", {}, false},
