@@ -241,9 +241,6 @@ QHash<QUuid, int> LibraryViewModel::applyRules(std::optional<PreparedRuleRun> pr
                 outcomes.erase(at);
             }
         }
-        // The marked records counted are those the run leaves.
-        const auto plannedRecord = plan.entries.constFind(id);
-        plan.markedRecords.replace(plannedRecord == plan.entries.cend() ? nullptr : &*plannedRecord, &result);
         return result;
     };
     std::optional<MetadataStore::Entries> records;
@@ -373,14 +370,21 @@ void LibraryViewModel::catchUpRuleCounts(const std::vector<PreparedRule> &rules,
     // below its marks was left short by a process that ended after the
     // marks were written and before the count was. It takes the missing
     // captures as a run's marks, so the rules file has them once the
-    // records holding them are on disk.
+    // records holding them are on disk. The marks and the counts compared
+    // are the snapshot's, taken together; what changed since was counted
+    // as it changed.
     if (marked.size() != rules.size())
         return;
     std::vector<std::pair<QUuid, qint64>> missing;
     for (std::size_t index = 0; index < rules.size(); ++index) {
-        const std::optional<CaptureRule> stored = ruleStore_->ruleWithID(rules[index].rule.id);
-        if (stored && stored->appliedCount < marked.count(index))
-            missing.emplace_back(stored->id, marked.count(index) - stored->appliedCount);
+        const CaptureRule &rule = rules[index].rule;
+        // Caught up once per process: from then on each mark is counted as
+        // it is made (a run planned alongside must not add the gap again).
+        if (!marked.counts(index) || ruleCountsCaughtUp_.contains(rule.id))
+            continue;
+        ruleCountsCaughtUp_.insert(rule.id);
+        if (rule.appliedCount < marked.count(index))
+            missing.emplace_back(rule.id, marked.count(index) - rule.appliedCount);
     }
     if (!missing.empty())
         countRuleMarks(missing);

@@ -405,6 +405,11 @@ public:
     MetadataStore &metadata() const { return *metadata_; }
     CollectionStore &collectionStore() const { return *collectionStore_; }
     RuleStore &ruleStore() const { return *ruleStore_; }
+    // Whether a run in this process has brought the rule's appliedCount up
+    // to the records carrying its mark: a count a kill left short (its
+    // marks written, the count not yet) catches up at the rule's first run
+    // after the launch.
+    bool ruleCountCaughtUp(const QUuid &ruleID) const { return ruleCountsCaughtUp_.contains(ruleID); }
     SoftwareUpdateController &updates() const { return *updates_; }
     Analytics &analytics() const { return *analytics_; }
     const FolderAccessService &access() const { return *access_; }
@@ -1347,6 +1352,8 @@ private:
     // Raises the count of each of a run's rules that is below the number
     // of records carrying its mark (`marked`, as the run left them).
     void catchUpRuleCounts(const std::vector<PreparedRule> &rules, const MarkedRecordCounts &marked);
+    // The rules whose count has caught up with their marks in this process.
+    QSet<QUuid> ruleCountsCaughtUp_;
     void settleRuleCounts();
     RuleCountsAwaitingMarks ruleCountsAwaitingMarks_;
     // Moves the files a rule run chose projects for, on the move work's

@@ -9,23 +9,17 @@ MarkedRecordCounts::MarkedRecordCounts(const QStringList &ruleIDs, const Metadat
     : ruleIDs_(ruleIDs)
     , counts_(std::size_t(ruleIDs.size()), 0)
 {
-    for (qsizetype index = 0; index < ruleIDs.size(); ++index)
-        indexOfID_.insert(ruleIDs.at(index), std::size_t(index));
-    if (ruleIDs.isEmpty())
+    for (qsizetype index = 0; index < ruleIDs.size(); ++index) {
+        if (!ruleIDs.at(index).isEmpty())
+            indexOfID_.insert(ruleIDs.at(index), std::size_t(index));
+    }
+    if (indexOfID_.isEmpty())
         return;
     for (const CaptureMetadata &record : entries)
-        add(record, 1);
+        add(record);
 }
 
-void MarkedRecordCounts::replace(const CaptureMetadata *before, const CaptureMetadata *after)
-{
-    if (before)
-        add(*before, -1);
-    if (after)
-        add(*after, 1);
-}
-
-void MarkedRecordCounts::add(const CaptureMetadata &record, qint64 step)
+void MarkedRecordCounts::add(const CaptureMetadata &record)
 {
     // Marks are appended in rule order: the rule after the last one found
     // is tried before the lookup.
@@ -43,7 +37,7 @@ void MarkedRecordCounts::add(const CaptureMetadata &record, qint64 step)
         if (std::find(found.cbegin(), found.cend(), index) != found.cend())
             continue;
         found.append(index);
-        counts_[index] += step;
+        counts_[index] += 1;
     }
 }
 

@@ -17,23 +17,22 @@ namespace glimora {
 // marks and the counts are written by two stores at two moments, and a kill
 // between the metadata's write and the rules' write leaves the rules file
 // short of the marks on disk; only the rule's next run can tell. A record
-// carrying a mark twice counts once. Counted once per run, over every
-// record, where the run is worked out.
+// carrying a mark twice counts once. Counted over every record where the
+// run is worked out, for the rules whose first run since the launch it is.
 class MarkedRecordCounts {
 public:
     MarkedRecordCounts() = default;
-    // `ruleIDs` are the UUID texts of the run's rules, in its order.
+    // `ruleIDs` are the UUID texts of the run's rules, in its order; an
+    // empty one is a rule not counted.
     MarkedRecordCounts(const QStringList &ruleIDs, const MetadataStore::Entries &entries);
 
-    // One record replaced by another: `before` or `after` null when there
-    // was none or is none now.
-    void replace(const CaptureMetadata *before, const CaptureMetadata *after);
-
     std::size_t size() const { return counts_.size(); }
+    // Whether the rule's records were counted.
+    bool counts(std::size_t rule) const { return !ruleIDs_.at(qsizetype(rule)).isEmpty(); }
     qint64 count(std::size_t rule) const { return counts_[rule]; }
 
 private:
-    void add(const CaptureMetadata &record, qint64 step);
+    void add(const CaptureMetadata &record);
 
     QStringList ruleIDs_;
     QHash<QString, std::size_t> indexOfID_;

@@ -190,9 +190,12 @@ RuleRunSnapshot takeRuleRunSnapshot(const LibraryViewModel &model,
 {
     RuleRunSnapshot snapshot;
     const QList<CaptureRule> activeRules = model.ruleStore().activeRules();
+    // Records still loading cannot tell how many carry a mark.
+    const bool recordsIn = !model.metadata().isLoading();
     snapshot.rules.reserve(std::size_t(activeRules.size()));
     for (const CaptureRule &rule : activeRules) {
-        PreparedRule prepared{rule, uuidText(rule.id), CaptureRuleCondition::Matcher(rule.condition), true, {}};
+        PreparedRule prepared{rule, uuidText(rule.id), CaptureRuleCondition::Matcher(rule.condition), true, {},
+                              recordsIn && !model.ruleCountCaughtUp(rule.id)};
         switch (rule.action.kind()) {
         case ActionKind::moveToProject:
             prepared.hasTarget = isProjectName(rule.action.text());
@@ -342,11 +345,14 @@ RuleRunPlan planRuleRun(const RuleRunSnapshot &snapshot)
             plan.outcomes.push_back(std::move(*outcome));
         }
     }
+    // The records as the snapshot took them, with the rules' counts of the
+    // same moment: what this run marks is counted as it is made. An empty
+    // id leaves a rule uncounted; with none to count, no record is read.
     QStringList ruleIDs;
     ruleIDs.reserve(qsizetype(rules.size()));
     for (const PreparedRule &rule : rules)
-        ruleIDs.append(rule.idText);
-    plan.markedRecords = MarkedRecordCounts(ruleIDs, plan.entries);
+        ruleIDs.append(rule.countsMarks ? rule.idText : QString());
+    plan.markedRecords = MarkedRecordCounts(ruleIDs, snapshot.entries);
     return plan;
 }
 

@@ -31,6 +31,10 @@ struct PreparedRule {
     bool hasTarget = true;
     // The trimmed tag of addTag.
     QString tag;
+    // Whether the run counts the records carrying its mark, for its count to
+    // catch up with them: only its first run since the launch, since while
+    // the process runs every mark is counted as it is made.
+    bool countsMarks = false;
 };
 
 // Everything a rule run reads, taken on the GUI thread in one go. The lists
@@ -71,7 +75,8 @@ struct RuleRunPlan {
     // that changes most records would else have the GUI thread build them
     // anew once they are in.
     std::optional<MetadataColumns> columns;
-    // How many of `entries` carry each rule's mark (the snapshot's rules).
+    // How many of the snapshot's records carry each rule's mark (of the
+    // rules that count them).
     MarkedRecordCounts markedRecords;
 };
 

@@ -154,7 +154,7 @@ TEST(FailedSave, UnderATerminationSignalTheQuitOnlyLogsWhatStaysUnsaved)
 // a SIGHUP, a Ctrl+C) comes during the quit's saves or while its alert
 // waits for an answer. Through main()'s own wiring, the quit ends at once
 // without anyone's answer and the log says what stays unsaved.
-TEST(FailedSave, ATerminationSignalEndsTheQuit)
+TEST(FailedSave, a_termination_signal_ends_the_quit)
 {
     enum class When { duringTheSaves, whileTheAlertIsUp };
     for (const When when : {When::duringTheSaves, When::whileTheAlertIsUp}) {
