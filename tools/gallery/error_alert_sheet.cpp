@@ -25,8 +25,7 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(24, 24, 24, 24);
         column->setSpacing(6);
-        for (const QString &caption : {QStringLiteral("Short message"), QStringLiteral("Long message"),
-                                       QStringLiteral("Refused move"), QStringLiteral("Rule move stopped by a quit")}) {
+        for (const QString &caption : {QStringLiteral("Short message"), QStringLiteral("Long message")}) {
             column->addWidget(gallery::caption(caption));
             ConfirmationDialog *alert = ErrorAlert::makeDialog(nullptr);
             // Drawn inside the sheet rather than as a window of its own.
@@ -54,13 +53,6 @@ private:
         alerts_[1]->setMessage(localize(QStringLiteral("“%@” could not be moved to “%@”: %@"),
                                         {QStringLiteral("Checkout page – step 2 of 3.png"), QStringLiteral("Client Portal"),
                                          QStringLiteral("No space left on device")}));
-        alerts_[2]->setMessage(localize(QStringLiteral("Glimora Pro could not note which files it is about to move, so it "
-                                                       "moved none. The disk is full: free some space on the disk of "
-                                                       "Glimora Pro's data folder (%@) and try again."),
-                                        {QStringLiteral("~/.local/share/Glimora Pro")}));
-        alerts_[3]->setMessage(localize(QStringLiteral("Glimora Pro was closed while the rule “%@” moved captures into "
-                                                       "“%@”: %lld of %lld were moved. The rule moves the others now."),
-                                        {QStringLiteral("Invoices to Accounts"), QStringLiteral("Accounts"), 2924, 9811}));
     }
 
     QList<ConfirmationDialog *> alerts_;
