@@ -141,9 +141,9 @@ void LibraryViewModel::replayMoveJournal()
     // written before the pages go: a kill from here on replays none again.
     metadata_->includeJournalPages(names);
     collectionStore_->includeJournalPages(names);
-    if (!metadata_->hasSaved(metadata_->revision()))
+    if (metadata_->hasUnsavedChanges())
         metadata_->save();
-    if (!collectionStore_->hasSaved(collectionStore_->revision()))
+    if (collectionStore_->hasUnsavedChanges())
         collectionStore_->save();
     // A page goes once the files of the stores it protects name it: one
     // whose store could not save stays, for a launch to replay against
